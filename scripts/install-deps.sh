@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what Tarnel needs to build and test on Debian 12; does nothing when all is there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  poppler-utils fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+# Refresh the package lists only when something has no install candidate.
+for p in "${missing[@]}"; do
+  if ! apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+    "${sudo_cmd[@]}" apt-get update -q
+    break
+  fi
+done
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
