@@ -2,6 +2,7 @@
 // asked for, a QApplication, and a temporary start folder.
 
 #include "common/TestFolder.h"
+#include "tools/Platform.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const auto folder = TestSupport::TestFolder();
   std::filesystem::current_path(folder);
+  Platform::SetStartFolder(folder);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);

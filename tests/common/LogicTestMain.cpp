@@ -2,6 +2,7 @@
 // folder, which is the start folder, and removes it afterwards.
 
 #include "common/TestFolder.h"
+#include "tools/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const auto folder = TestSupport::TestFolder();
   std::filesystem::current_path(folder);
+  Platform::SetStartFolder(folder);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
