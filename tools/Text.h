@@ -104,18 +104,24 @@ void JoinTab(int n, const std::string fields[], std::string& out);
 // As JoinTab, followed by CR LF; n < 1 gives an empty out without CR LF.
 void JoinTabLine(int n, const std::string fields[], std::string& out);
 // Splits text at TABs into at most n fields; returns the non-empty ones
-// stored. Elements past the fields stored keep their contents.
+// stored. Once n fields are stored the rest of the text is ignored; n < 1
+// stores nothing and gives 0; elements past the fields stored keep their
+// contents.
 int SplitTab(std::string text, int n, std::string fields[]);
 // As SplitTab; returns every field stored, empty ones included.
 int SplitTabCount(std::string text, int n, std::string fields[]);
-// Empties fields and appends at most n + 1 fields and one more entry;
-// returns the number of non-empty entries.
+// Empties fields and appends the fields of text: a text of at most n + 1
+// fields whole, a longer one as its first n + 1 fields and one empty entry.
+// Returns the number of non-empty entries.
 int SplitTabList(std::string text, int n, std::list<std::string>& fields);
 
 // --- Blanks, case and letters ------------------------------------------------
 
+// Without its leading blanks (TAB is not a blank).
 std::string TrimLeft(std::string text);
+// Without its trailing blanks.
 std::string TrimRight(std::string text);
+// Without leading and trailing blanks; blanks only give the empty text.
 std::string Trim(std::string text);
 // Trimmed, with every run of blanks between words made one blank.
 std::string SingleSpaces(std::string text);
@@ -123,23 +129,32 @@ std::string SingleSpaces(std::string text);
 std::string NormaliseSpaces(std::string text);
 // Without any blank or NUL.
 std::string RemoveSpaces(std::string text);
+// Removes every NUL from text, in place.
 void RemoveNuls(std::string& text);
+// n blanks.
 std::string Spaces(unsigned n);
 // Exactly n characters: cut, or padded on the right with blanks.
 std::string PadRight(std::string text, unsigned n);
+// 'a' to 'z' made upper case; every other byte, accented ones too, kept.
 std::string ToUpper(std::string text);
+// 'A' to 'Z' made lower case; every other byte kept.
 std::string ToLower(std::string text);
+// Only the ASCII letters of text, in their order.
 std::string LettersOnly(std::string text);
+// True when text begins with prefix, ASCII letters compared without case;
+// an empty prefix always matches.
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 
 // --- Cuts --------------------------------------------------------------------
 
-// The text before its last '.'.
+// The text before its last '.', which may lie in a folder name; the whole
+// text when it has none, the empty text when it is the first character.
 std::string RemoveExtension(std::string fileName);
-// The text before its first CR LF.
+// The text before its first CR LF; a lone CR or LF is kept.
 std::string FirstLine(std::string text);
 // Cuts a text longer than width so that it ends with marker and is exactly
-// width long; width 0, or a marker of at least width characters, empties it.
+// width long; width 0, or a marker of at least width characters, empties
+// it; a null marker counts as the empty one.
 void FitWidth(unsigned width, const char* marker, std::string& text);
 
 }  // namespace Tools

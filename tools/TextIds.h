@@ -4,5 +4,53 @@
 
 namespace TextId {
 // BEGIN IDS
+inline constexpr int CaptionSoftwareError = 111;
+inline constexpr int CaptionOperatorError = 112;
+inline constexpr int CaptionWarning = 113;
+inline constexpr int CaptionInformation = 114;
+inline constexpr int CaptionFileWarning = 116;
+inline constexpr int CaptionSyntaxError = 117;
+inline constexpr int CaptionUnknownError = 119;
+inline constexpr int ETourClassName = 121;
+inline constexpr int CannotStartErrorLog = 122;
+inline constexpr int NotEnoughMemoryHelp = 124;
+inline constexpr int FatalErrorWillTerminate = 125;
+inline constexpr int AlreadyExists = 141;
+inline constexpr int WishToOverwrite = 142;
+inline constexpr int Shutdown = 171;
+inline constexpr int Detected = 172;
+inline constexpr int HelpFileMissing = 180;
+inline constexpr int SystemErrorCode = 181;
+inline constexpr int SystemCallFailed = 182;
+inline constexpr int ModuleTour = 501;
+inline constexpr int ModuleTourStream = 502;
+inline constexpr int FunctionGTour = 505;
+inline constexpr int FunctionReBuild = 507;
+inline constexpr int FunctionLoad = 508;
+inline constexpr int FunctionTieValue = 509;
+inline constexpr int FunctionClubCode = 514;
+inline constexpr int FunctionClubName = 515;
+inline constexpr int FunctionLandCode = 516;
+inline constexpr int FunctionLandName = 517;
+inline constexpr int FunctionSaveHeader = 554;
+inline constexpr int MessageBadWriteSize = 801;
+inline constexpr int MessageCorruptStringList = 809;
+inline constexpr int MessageCannotOpenFile = 822;
+inline constexpr int ModulePrinterAPI = 1501;
+inline constexpr int TourStateTexts = 3001;
+inline constexpr int ModuleTarnelGUI = 4002;
+inline constexpr int ModuleTourMaster = 4201;
+inline constexpr int ModuleTextSmith = 4202;
+inline constexpr int ModuleRegMaster = 4321;
+inline constexpr int ModulePlayerMaster = 4331;
+inline constexpr int ModuleTarnelForm = 4601;
+inline constexpr int ModuleSettingsMUI = 4703;
+inline constexpr int ModulePairEvent = 4710;
+inline constexpr int FunctionGetPlayer = 5170;
+inline constexpr int FunctionBeginCommand = 5240;
+inline constexpr int FunctionSaveTournament = 5252;
+inline constexpr int MessageNotEnoughMemory = 6040;
+inline constexpr int MessageIndexOutOfRange = 8010;
+inline constexpr int MessageBadCommand = 8030;
 // END IDS
 }  // namespace TextId

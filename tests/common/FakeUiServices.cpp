@@ -1,0 +1,80 @@
+#include "common/FakeUiServices.h"
+
+#include <utility>
+
+namespace TestSupport {
+
+FakeUiServices::FakeUiServices() : previous_(&Platform::CurrentUi()) { Platform::SetCurrentUi(this); }
+
+// The headless default comes back as nullptr would: installing the object
+// CurrentUi() gave before is the same thing.
+FakeUiServices::~FakeUiServices() { Platform::SetCurrentUi(previous_); }
+
+void FakeUiServices::setNextAnswer(int button) { answers_.push_back(button); }
+
+void FakeUiServices::setDefaultAnswer(int button) { defaultAnswer_ = button; }
+
+void FakeUiServices::setNextFileName(const std::filesystem::path& file) { fileNames_.push_back(file); }
+
+std::vector<std::string> FakeUiServices::boxTexts() const {
+  std::vector<std::string> texts;
+  for (const RecordedBox& box : boxes_) texts.push_back(box.text);
+  return texts;
+}
+
+void FakeUiServices::clear() {
+  answers_.clear();
+  defaultAnswer_ = 0;
+  fileNames_.clear();
+  boxes_.clear();
+  beeps_ = 0;
+  cursorChanges_.clear();
+  helpCalls_.clear();
+  fileRequests_.clear();
+}
+
+int FakeUiServices::nextAnswer(Platform::BoxButtons buttons) {
+  if (answers_.empty()) return defaultAnswer_ != 0 ? defaultAnswer_ : Platform::DefaultButton(buttons);
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+int FakeUiServices::messageBox(const std::string& caption, const std::string& text, Platform::BoxIcon icon,
+                               Platform::BoxButtons buttons) {
+  const int answer = nextAnswer(buttons);
+  boxes_.push_back({caption, text, icon, buttons, false, answer});
+  return answer;
+}
+
+void FakeUiServices::plainBox(const std::string& text) {
+  // The plain box has OK only, but it still takes its turn in the queue so
+  // that a script lines up with the boxes shown.
+  const int answer = nextAnswer(Platform::BoxButtons::Ok);
+  boxes_.push_back({"", text, Platform::BoxIcon::None, Platform::BoxButtons::Ok, true, answer});
+}
+
+void FakeUiServices::showHelp(const std::filesystem::path& helpFile, int context) {
+  helpCalls_.push_back({helpFile, context});
+}
+
+std::filesystem::path FakeUiServices::nextFileName(FileRequest request) {
+  fileRequests_.push_back(std::move(request));
+  if (fileNames_.empty()) return {};
+  std::filesystem::path file = fileNames_.front();
+  fileNames_.pop_front();
+  return file;
+}
+
+std::filesystem::path FakeUiServices::openFileName(const std::string& caption, const std::string& filter,
+                                                   const std::filesystem::path& startFolder) {
+  return nextFileName({false, caption, filter, startFolder, ""});
+}
+
+std::filesystem::path FakeUiServices::saveFileName(const std::string& caption, const std::string& filter,
+                                                   const std::filesystem::path& startFolder,
+                                                   const std::string& suggestedName) {
+  return nextFileName({true, caption, filter, startFolder, suggestedName});
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,116 @@
+#include "tools/ErrorLog.h"
+
+#include "ErrorLogFixture.h"
+#include "common/TestFolder.h"
+#include "tools/ETour.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using ToolsGUI::GlobalErrorLog;
+using ToolsGUI::MaxErrorLogEntries;
+
+class ErrorLogTest : public TestSupport::StartedLogTest {};
+
+// Another process holding the log, as far as flock can tell.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~HeldLock() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+TEST_F(ErrorLogTest, StartOverAnOldLogLeavesTheHeaderOnly) {
+  GlobalErrorLog().Log("old entry");
+  GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  EXPECT_EQ(GlobalErrorLog().path(), Platform::StartFolder() / "TarnelLOG.txt");
+  EXPECT_EQ(LogFile(), "05/03/2024 14:07:09 Version 6.5.1\r\n");
+  EXPECT_EQ(GlobalErrorLog().count(), 0);
+}
+
+TEST_F(ErrorLogTest, EntriesAreWrittenInUtf8) {
+  GlobalErrorLog().Log("caf\xE9 \x80");
+  EXPECT_EQ(LogFile(), Header() + Entry("caf\xC3\xA9 \xE2\x82\xAC"));
+  EXPECT_EQ(GlobalErrorLog().count(), 1);
+}
+
+TEST_F(ErrorLogTest, AtMost32EntriesInARun) {
+  std::string expected = Header();
+  for (int i = 0; i < MaxErrorLogEntries + 5; ++i) {
+    GlobalErrorLog().Log("entry " + std::to_string(i));
+    if (i < MaxErrorLogEntries) expected += Entry("entry " + std::to_string(i));
+  }
+  GlobalErrorLog().Log(Tools::LoadText(TextId::Shutdown));
+  EXPECT_EQ(LogFile(), expected);
+  EXPECT_EQ(GlobalErrorLog().count(), MaxErrorLogEntries);
+}
+
+TEST_F(ErrorLogTest, FailedWriteIsLostAndNotCounted) {
+  {
+    HeldLock lock(GlobalErrorLog().path());
+    GlobalErrorLog().Log("lost while locked");
+  }
+  GlobalErrorLog().Log("kept");
+  EXPECT_EQ(LogFile(), Header() + Entry("kept"));
+  EXPECT_EQ(GlobalErrorLog().count(), 1);
+}
+
+TEST_F(ErrorLogTest, DeletedLogTakesNoMoreEntries) {
+  std::filesystem::remove(GlobalErrorLog().path());
+  GlobalErrorLog().Log("lost");
+  EXPECT_FALSE(std::filesystem::exists(GlobalErrorLog().path()));
+  EXPECT_EQ(GlobalErrorLog().count(), 0);
+}
+
+TEST_F(ErrorLogTest, LogBeforeStartWritesNothing) {
+  std::filesystem::remove(GlobalErrorLog().path());
+  GlobalErrorLog().Reset();
+  GlobalErrorLog().Log("too early");
+  EXPECT_EQ(GlobalErrorLog().count(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Platform::StartFolder() / ToolsGUI::ErrorLogFileName));
+}
+
+TEST_F(ErrorLogTest, StartThatCannotWriteThrowsAPlainError) {
+  GlobalErrorLog().Log("before");
+  const std::string before = LogFile();
+  auto expectStartFails = [](const std::string& fileName) {
+    try {
+      GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, fileName);
+      ADD_FAILURE() << "Start succeeded on " << fileName;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Cannot start error log file");
+      EXPECT_EQ(dynamic_cast<const ToolsGUI::ETour*>(&e), nullptr);
+    }
+  };
+  {
+    // A log that another process holds is left as it stands.
+    HeldLock lock(GlobalErrorLog().path());
+    expectStartFails(ToolsGUI::ErrorLogFileName);
+  }
+  EXPECT_EQ(LogFile(), before);
+  std::filesystem::create_directory(Platform::StartFolder() / "LogIsAFolder");
+  expectStartFails("LogIsAFolder");
+}
+
+TEST_F(ErrorLogTest, DateAndTimeAreZeroPadded) {
+  Platform::SetFixedTime(Platform::LocalTime{2031, 12, 31, 23, 59, 58});
+  EXPECT_EQ(ToolsGUI::LogDateTime(), "31/12/2031 23:59:58");
+  Platform::SetFixedTime(Platform::LocalTime{2024, 1, 2, 3, 4, 5});
+  EXPECT_EQ(ToolsGUI::LogDateTime(), "02/01/2024 03:04:05");
+}
+
+}  // namespace
