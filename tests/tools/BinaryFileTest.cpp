@@ -1,0 +1,190 @@
+#include "tools/BinaryFile.h"
+
+#include "common/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ReadFileBytes;
+using TestSupport::TestFolder;
+using TestSupport::WriteFileBytes;
+using Tools::BinaryFile;
+using Tools::FileResult;
+
+fs::path FreshFile(const std::string& name, const std::string& bytes) {
+  const fs::path file = TestFolder() / name;
+  WriteFileBytes(file, bytes);
+  return file;
+}
+
+TEST(BinaryFileTest, AHeldLockIsReportedAsInUse) {
+  const fs::path file = FreshFile("held.kpf", "old content");
+  BinaryFile holder;
+  ASSERT_EQ(holder.Open(file, BinaryFile::Mode::ReadWrite), FileResult::Ok);
+  for (auto mode : {BinaryFile::Mode::ReadOnly, BinaryFile::Mode::ReadWrite, BinaryFile::Mode::Create}) {
+    BinaryFile second;
+    EXPECT_EQ(second.Open(file, mode), FileResult::InUse);
+    EXPECT_FALSE(second.IsOpen());
+  }
+  // Create must not have emptied the file it could not lock.
+  EXPECT_EQ(ReadFileBytes(file), "old content");
+  ASSERT_TRUE(holder.Close());
+  BinaryFile after;
+  EXPECT_EQ(after.Open(file, BinaryFile::Mode::ReadOnly), FileResult::Ok) << "closing releases the lock";
+}
+
+TEST(BinaryFileTest, OtherOpenFailuresAreNotInUse) {
+  BinaryFile file;
+  EXPECT_EQ(file.Open(TestFolder() / "missing.kpf", BinaryFile::Mode::ReadOnly), FileResult::NotFound);
+  EXPECT_EQ(file.Open(TestFolder() / "no-folder" / "x.kpf", BinaryFile::Mode::Create), FileResult::Failed);
+  EXPECT_EQ(file.Open(TestFolder(), BinaryFile::Mode::ReadOnly), FileResult::Failed) << "a folder";
+  EXPECT_NE(file.LastError(), 0);
+}
+
+TEST(BinaryFileTest, LittleEndianFieldsRoundTripWithExactBytes) {
+  std::string buffer;
+  Tools::LittleEndian::Put8(buffer, 0xAB);
+  Tools::LittleEndian::Put16(buffer, 0x1234);
+  Tools::LittleEndian::Put32(buffer, 0x89ABCDEF);
+  Tools::LittleEndian::Put16(buffer, static_cast<std::uint16_t>(-2));
+  Tools::LittleEndian::Put32(buffer, static_cast<std::uint32_t>(-3));
+  Tools::LittleEndian::PutDouble(buffer, 1.5);
+  Tools::LittleEndian::PutBytes(buffer, "Tour", 4);
+  const std::string expected(
+      "\xAB"
+      "\x34\x12"
+      "\xEF\xCD\xAB\x89"
+      "\xFE\xFF"
+      "\xFD\xFF\xFF\xFF"
+      "\x00\x00\x00\x00\x00\x00\xF8\x3F"
+      "Tour",
+      25);
+  EXPECT_EQ(buffer, expected);
+
+  std::vector<unsigned char> vector;
+  Tools::LittleEndian::Put32(vector, 0x89ABCDEF);
+  EXPECT_EQ(vector, (std::vector<unsigned char>{0xEF, 0xCD, 0xAB, 0x89}));
+
+  const fs::path path = TestFolder() / "fields.bin";
+  {
+    BinaryFile out;
+    ASSERT_EQ(out.Open(path, BinaryFile::Mode::Create), FileResult::Ok);
+    ASSERT_EQ(out.Write(buffer), buffer.size());
+    ASSERT_TRUE(out.Close());
+  }
+  EXPECT_EQ(ReadFileBytes(path), expected);
+
+  BinaryFile in;
+  ASSERT_EQ(in.Open(path, BinaryFile::Mode::ReadOnly), FileResult::Ok);
+  std::string read(buffer.size(), '\0');
+  ASSERT_EQ(in.Read(read.data(), read.size()), read.size());
+  Tools::ByteReader reader(read);
+  std::uint8_t u8 = 0;
+  std::uint16_t u16 = 0;
+  std::uint32_t u32 = 0;
+  std::int16_t i16 = 0;
+  std::int32_t i32 = 0;
+  double real = 0;
+  char stamp[4] = {};
+  ASSERT_TRUE(reader.Get8(u8) && reader.Get16(u16) && reader.Get32(u32) && reader.Get16(i16) &&
+              reader.Get32(i32) && reader.GetDouble(real) && reader.GetBytes(stamp, 4));
+  EXPECT_EQ(u8, 0xAB);
+  EXPECT_EQ(u16, 0x1234);
+  EXPECT_EQ(u32, 0x89ABCDEFu);
+  EXPECT_EQ(i16, -2);
+  EXPECT_EQ(i32, -3);
+  EXPECT_EQ(real, 1.5);
+  EXPECT_EQ(std::string(stamp, 4), "Tour");
+  EXPECT_EQ(reader.Remaining(), 0u);
+}
+
+TEST(BinaryFileTest, ReadingPastTheBlockFailsAndMovesNothing) {
+  const std::string block("\x01\x02\x03", 3);
+  Tools::ByteReader reader(block);
+  std::uint32_t value = 7;
+  EXPECT_FALSE(reader.Get32(value));
+  EXPECT_EQ(value, 7u);
+  EXPECT_EQ(reader.Position(), 0u);
+  std::uint16_t half = 0;
+  EXPECT_TRUE(reader.Get16(half));
+  EXPECT_EQ(half, 0x0201);
+  char bytes[2];
+  EXPECT_FALSE(reader.GetBytes(bytes, 2));
+  EXPECT_EQ(reader.Remaining(), 1u);
+}
+
+TEST(BinaryFileTest, SeekSizeAndSetSize) {
+  BinaryFile file;
+  ASSERT_EQ(file.Open(TestFolder() / "sized.bin", BinaryFile::Mode::Create), FileResult::Ok);
+  ASSERT_EQ(file.Write(std::string("0123456789")), 10u);
+  EXPECT_EQ(file.Size(), 10);
+  EXPECT_EQ(file.Position(), 10);
+  EXPECT_EQ(file.Seek(-3, Tools::SeekFrom::End), 7);
+  EXPECT_EQ(file.Seek(-1), -1) << "before the start";
+  EXPECT_NE(file.LastError(), 0);
+  ASSERT_TRUE(file.SetSize(4));
+  EXPECT_EQ(file.Size(), 4);
+  EXPECT_EQ(file.Seek(0), 0);
+  std::string rest(10, '\0');
+  EXPECT_EQ(file.Read(rest.data(), rest.size()), 4u) << "a short read at the end";
+  EXPECT_EQ(file.LastError(), 0);
+  EXPECT_EQ(rest.substr(0, 4), "0123");
+}
+
+TEST(BinaryFileTest, CreateEmptiesAnExistingFile) {
+  const fs::path path = FreshFile("longer.bin", "a much longer old content");
+  {
+    BinaryFile file;
+    ASSERT_EQ(file.Open(path, BinaryFile::Mode::Create), FileResult::Ok);
+    ASSERT_EQ(file.Write(std::string("new")), 3u);
+  }
+  EXPECT_EQ(ReadFileBytes(path), "new");
+}
+
+TEST(BinaryFileTest, SafeSaveReplacesTheWholeFile) {
+  const fs::path path = FreshFile("whole.kpf", "old and longer content");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  // A torn temporary file left by a crash must not leak into the new file.
+  WriteFileBytes(Tools::SafeSaveTempPath(path), "torn remains of an earlier save");
+  EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::Ok);
+  EXPECT_EQ(ReadFileBytes(path), "new");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path)));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  EXPECT_EQ(Tools::SaveFileSafely(TestFolder() / "fresh.kpf", "first"), FileResult::Ok);
+  EXPECT_EQ(ReadFileBytes(TestFolder() / "fresh.kpf"), "first");
+}
+
+TEST(BinaryFileTest, FailedSafeSaveLeavesTheOldFile) {
+  const fs::path path = FreshFile("kept.kpf", "old content");
+  const auto halfThenFail = [](BinaryFile& out) {
+    out.Write(std::string("half of the new"));
+    return false;
+  };
+  EXPECT_EQ(Tools::SaveFileSafely(path, halfThenFail), FileResult::Failed);
+  EXPECT_EQ(ReadFileBytes(path), "old content");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path)));
+
+  BinaryFile holder;
+  ASSERT_EQ(holder.Open(path, BinaryFile::Mode::ReadWrite), FileResult::Ok);
+  EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::InUse);
+  EXPECT_EQ(ReadFileBytes(path), "old content");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path)));
+}
+
+TEST(BinaryFileTest, SafeSaveThroughALinkKeepsTheLink) {
+  const fs::path real = FreshFile("real.kpf", "old");
+  const fs::path link = TestFolder() / "link.kpf";
+  fs::create_symlink(real, link);
+  EXPECT_EQ(Tools::SaveFileSafely(link, "new"), FileResult::Ok);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(real), "new");
+}
+
+}  // namespace

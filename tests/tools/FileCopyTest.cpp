@@ -1,0 +1,131 @@
+#include "tools/FileCopy.h"
+
+#include "common/TestFolder.h"
+#include "tools/BinaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ReadFileBytes;
+using TestSupport::TestFolder;
+using TestSupport::WriteFileBytes;
+using Tools::BinaryFile;
+using Tools::CopyFileByStreams;
+
+// Makes every write past limit bytes of a file fail (EFBIG) while it lives,
+// so a copy can be made to fail half-way even when the tests run as root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+// Larger than one copy block, so the copy takes several reads and writes.
+std::string LargeContent() {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += static_cast<char>(i * 7 % 256);
+  return bytes;
+}
+
+TEST(FileCopyTest, ReplacesTheWholeDestination) {
+  const std::string content = LargeContent();
+  const fs::path source = TestFolder() / "tour.kpf";
+  const fs::path destination = TestFolder() / "tour.kpf.bak";
+  WriteFileBytes(source, content);
+  WriteFileBytes(destination, std::string(200000, 'x'));
+  EXPECT_EQ(CopyFileByStreams(source, destination), 1);
+  EXPECT_EQ(ReadFileBytes(destination), content) << "whole content, nothing of the longer old file";
+  EXPECT_EQ(ReadFileBytes(source), content);
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(destination)));
+
+  const fs::path empty = TestFolder() / "empty.kpf";
+  WriteFileBytes(empty, "");
+  EXPECT_EQ(CopyFileByStreams(empty, destination), 1);
+  EXPECT_EQ(fs::file_size(destination), 0u);
+}
+
+TEST(FileCopyTest, MissingSourceGivesZeroAndNoDestination) {
+  const fs::path destination = TestFolder() / "never.bak";
+  EXPECT_EQ(CopyFileByStreams(TestFolder() / "missing.kpf", destination), 0);
+  EXPECT_FALSE(fs::exists(destination));
+  EXPECT_EQ(CopyFileByStreams(TestFolder(), destination), 0) << "a folder is no file";
+  EXPECT_FALSE(fs::exists(destination));
+}
+
+TEST(FileCopyTest, CopyOntoItselfIsRefusedAndTheSourceKept) {
+  const fs::path source = TestFolder() / "self.kpf";
+  WriteFileBytes(source, "precious");
+  const fs::path hardLink = TestFolder() / "self-link.kpf";
+  fs::create_hard_link(source, hardLink);
+  for (const fs::path& destination :
+       {source, TestFolder() / "." / "self.kpf", hardLink, fs::relative(source, fs::current_path())}) {
+    EXPECT_EQ(CopyFileByStreams(source, destination), 0) << destination;
+    EXPECT_EQ(ReadFileBytes(source), "precious") << destination;
+  }
+}
+
+TEST(FileCopyTest, SourceHeldByAnotherOpenerGivesZero) {
+  const fs::path source = TestFolder() / "held.kpf";
+  const fs::path destination = TestFolder() / "held.bak";
+  WriteFileBytes(source, "in use");
+  WriteFileBytes(destination, "old backup");
+  BinaryFile holder;
+  ASSERT_EQ(holder.Open(source, BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+  EXPECT_EQ(CopyFileByStreams(source, destination), 0);
+  EXPECT_EQ(ReadFileBytes(destination), "old backup");
+}
+
+TEST(FileCopyTest, DestinationInAMissingFolderGivesZero) {
+  const fs::path source = TestFolder() / "any.kpf";
+  WriteFileBytes(source, "content");
+  EXPECT_EQ(CopyFileByStreams(source, TestFolder() / "no-such-folder" / "any.bak"), 0);
+}
+
+TEST(FileCopyTest, DestinationInAReadOnlyFolderGivesZero) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  const fs::path source = TestFolder() / "any.kpf";
+  WriteFileBytes(source, "content");
+  const fs::path locked = TestFolder() / "read-only";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(CopyFileByStreams(source, locked / "any.bak"), 0);
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST(FileCopyTest, FailureHalfWayLeavesTheOldDestination) {
+  const fs::path source = TestFolder() / "big.kpf";
+  const fs::path destination = TestFolder() / "big.bak";
+  WriteFileBytes(source, LargeContent());
+  WriteFileBytes(destination, "old backup");
+  {
+    const FileSizeLimit limit(4096);
+    EXPECT_EQ(CopyFileByStreams(source, destination), 0);
+  }
+  EXPECT_EQ(ReadFileBytes(destination), "old backup");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(destination)));
+}
+
+}  // namespace

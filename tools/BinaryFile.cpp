@@ -1,0 +1,288 @@
+#include "tools/BinaryFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+int SeekOrigin(SeekFrom from) {
+  switch (from) {
+    case SeekFrom::Current:
+      return SEEK_CUR;
+    case SeekFrom::End:
+      return SEEK_END;
+    case SeekFrom::Start:
+      break;
+  }
+  return SEEK_SET;
+}
+
+// Makes a rename in folder durable; a failure is not reported, because by
+// then the new file is in place and the caller must not roll back.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+// --- BinaryFile ----------------------------------------------------------------
+
+BinaryFile::~BinaryFile() { Close(); }
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      writable_(other.writable_),
+      error_(other.error_),
+      path_(std::move(other.path_)) {}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    writable_ = other.writable_;
+    error_ = other.error_;
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+bool BinaryFile::Fail(int error) {
+  error_ = error;
+  return false;
+}
+
+FileResult BinaryFile::Open(const fs::path& path, Mode mode) {
+  Close();
+  error_ = 0;
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case Mode::ReadOnly:
+      flags |= O_RDONLY;
+      break;
+    case Mode::ReadWrite:
+      flags |= O_RDWR;
+      break;
+    case Mode::Create:
+      // No O_TRUNC: the file is emptied only once the lock is ours.
+      flags |= O_RDWR | O_CREAT;
+      break;
+  }
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error_ = errno;
+    // For Create a missing name means a missing folder, not a missing file.
+    return error_ == ENOENT && mode != Mode::Create ? FileResult::NotFound : FileResult::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error_ = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return FileResult::Failed;
+  }
+  int locked = -1;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    error_ = errno;
+    ::close(fd);
+    return error_ == EWOULDBLOCK ? FileResult::InUse : FileResult::Failed;
+  }
+  if (mode == Mode::Create && ::ftruncate(fd, 0) != 0) {
+    error_ = errno;
+    ::close(fd);
+    return FileResult::Failed;
+  }
+  fd_ = fd;
+  writable_ = mode != Mode::ReadOnly;
+  path_ = path;
+  return FileResult::Ok;
+}
+
+bool BinaryFile::Close() {
+  if (fd_ < 0) return true;
+  error_ = 0;
+  bool ok = true;
+  if (writable_ && ::fsync(fd_) != 0) ok = Fail(errno);
+  // The lock goes with the descriptor. close is not retried on EINTR: on
+  // Linux the descriptor is released whatever it returns.
+  if (::close(fd_) != 0 && ok) ok = Fail(errno);
+  fd_ = -1;
+  writable_ = false;
+  path_.clear();
+  return ok;
+}
+
+template <typename Io>
+std::size_t BinaryFile::Transfer(std::size_t size, Io io) {
+  error_ = 0;
+  if (fd_ < 0) {
+    Fail(EBADF);
+    return 0;
+  }
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = io(done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+      break;
+    }
+    // Nothing moved: the end of the file on reading.
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::size_t BinaryFile::Read(void* data, std::size_t size) {
+  return Transfer(size, [this, bytes = static_cast<char*>(data)](std::size_t done, std::size_t left) {
+    return ::read(fd_, bytes + done, left);
+  });
+}
+
+std::size_t BinaryFile::Write(const void* data, std::size_t size) {
+  return Transfer(size, [this, bytes = static_cast<const char*>(data)](std::size_t done, std::size_t left) {
+    return ::write(fd_, bytes + done, left);
+  });
+}
+
+std::int64_t BinaryFile::Seek(std::int64_t offset, SeekFrom from) {
+  error_ = 0;
+  const off_t at = fd_ < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(offset), SeekOrigin(from));
+  if (at < 0) Fail(fd_ < 0 ? EBADF : errno);
+  return at;
+}
+
+std::int64_t BinaryFile::Position() const {
+  if (fd_ < 0) return -1;
+  return ::lseek(fd_, 0, SEEK_CUR);
+}
+
+std::int64_t BinaryFile::Size() const {
+  if (fd_ < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) return -1;
+  return info.st_size;
+}
+
+bool BinaryFile::SetSize(std::int64_t size) {
+  error_ = 0;
+  if (fd_ < 0) return Fail(EBADF);
+  if (size < 0) return Fail(EINVAL);
+  int result = -1;
+  do {
+    result = ::ftruncate(fd_, static_cast<off_t>(size));
+  } while (result != 0 && errno == EINTR);
+  return result == 0 || Fail(errno);
+}
+
+bool BinaryFile::Sync() {
+  error_ = 0;
+  if (fd_ < 0) return Fail(EBADF);
+  return ::fsync(fd_) == 0 || Fail(errno);
+}
+
+// --- Whole-file save -------------------------------------------------------------
+
+fs::path SafeSaveTempPath(const fs::path& file) {
+  fs::path temp = file;
+  temp += ".tmp";
+  return temp;
+}
+
+FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
+  std::error_code error;
+  // Replace what a link points at, not the link.
+  fs::path target = file;
+  if (fs::is_symlink(file, error)) {
+    target = fs::canonical(file, error);
+    if (error) return FileResult::Failed;
+  }
+  // Hold the old file's lock throughout, so no other opener is mid-work on
+  // the file that is being replaced.
+  BinaryFile old;
+  std::optional<fs::perms> keep;
+  if (fs::exists(target, error)) {
+    const FileResult held = old.Open(target, BinaryFile::Mode::ReadOnly);
+    if (held == FileResult::InUse || held == FileResult::Failed) return held;
+    keep = fs::status(target, error).permissions();
+  }
+  const fs::path temp = SafeSaveTempPath(target);
+  BinaryFile out;
+  const FileResult opened = out.Open(temp, BinaryFile::Mode::Create);
+  if (opened != FileResult::Ok) return opened;
+  bool ok = !keep || (fs::permissions(temp, *keep, error), !error);
+  ok = ok && write(out);
+  ok = out.Close() && ok;
+  ok = ok && (fs::rename(temp, target, error), !error);
+  if (!ok) {
+    fs::remove(temp, error);
+    return FileResult::Failed;
+  }
+  SyncFolder(target.parent_path());
+  return FileResult::Ok;
+}
+
+FileResult SaveFileSafely(const fs::path& file, std::string_view bytes) {
+  return SaveFileSafely(file, [bytes](BinaryFile& out) { return out.Write(bytes) == bytes.size(); });
+}
+
+// --- ByteReader ------------------------------------------------------------------
+
+ByteReader::ByteReader(const void* data, std::size_t size)
+    : data_(static_cast<const unsigned char*>(data)), size_(size) {}
+
+bool ByteReader::GetUnsigned(std::uint64_t& value, std::size_t count) {
+  if (Remaining() < count) return false;
+  value = 0;
+  for (std::size_t i = 0; i < count; ++i) value |= std::uint64_t{data_[position_ + i]} << (8 * i);
+  position_ += count;
+  return true;
+}
+
+template <typename T>
+bool ByteReader::GetAs(T& value) {
+  std::uint64_t raw = 0;
+  if (!GetUnsigned(raw, sizeof(T))) return false;
+  // Signed fields are two's complement, which the conversion keeps.
+  value = static_cast<T>(raw);
+  return true;
+}
+
+bool ByteReader::Get8(std::uint8_t& value) { return GetAs(value); }
+bool ByteReader::Get16(std::uint16_t& value) { return GetAs(value); }
+bool ByteReader::Get16(std::int16_t& value) { return GetAs(value); }
+bool ByteReader::Get32(std::uint32_t& value) { return GetAs(value); }
+bool ByteReader::Get32(std::int32_t& value) { return GetAs(value); }
+
+bool ByteReader::GetDouble(double& value) {
+  std::uint64_t raw = 0;
+  if (!GetUnsigned(raw, 8)) return false;
+  value = std::bit_cast<double>(raw);
+  return true;
+}
+
+bool ByteReader::GetBytes(void* data, std::size_t size) {
+  if (Remaining() < size) return false;
+  if (size > 0) std::memcpy(data, data_ + position_, size);
+  position_ += size;
+  return true;
+}
+
+}  // namespace Tools

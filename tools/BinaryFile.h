@@ -1,0 +1,198 @@
+#pragma once
+// Binary files over a POSIX file descriptor. Every open takes an exclusive
+// lock, so a file that another opener (this program or another) holds is
+// reported as in use instead of being read or written under it. Fields are
+// encoded explicitly little-endian into a byte buffer and written in one go;
+// nothing is ever copied from a struct's memory.
+
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tools {
+
+// How an open or a whole-file save went.
+enum class FileResult {
+  Ok,        // done
+  InUse,     // another opener holds the file's lock
+  NotFound,  // no file of that name (opening an existing file)
+  Failed,    // any other failure; the errno is kept where a BinaryFile was involved
+};
+
+// Where a seek counts from.
+enum class SeekFrom { Start, Current, End };
+
+// One open file, locked for as long as it is open; closed (and synced when it
+// was opened for writing) by Close or the destructor.
+class BinaryFile {
+ public:
+  // How to open: an existing file to read, an existing file to read and
+  // write, or a file created or emptied for writing.
+  enum class Mode { ReadOnly, ReadWrite, Create };
+
+  BinaryFile() = default;
+  ~BinaryFile();
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+  BinaryFile(BinaryFile&& other) noexcept;
+  BinaryFile& operator=(BinaryFile&& other) noexcept;
+
+  // Opens the file (closing any file open before) and locks it. Create
+  // empties an existing file only once the lock is held, so a file in use is
+  // never cut. A folder is refused (Failed).
+  FileResult Open(const std::filesystem::path& path, Mode mode);
+
+  // True while a file is open.
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // Syncs a file opened for writing, then closes it; false when either
+  // failed. True when nothing was open.
+  bool Close();
+
+  // Reads up to size bytes; returns the count read, fewer at the end of the
+  // file or on an error (LastError then is non-zero).
+  std::size_t Read(void* data, std::size_t size);
+
+  // Writes size bytes; returns the count written, fewer on an error.
+  std::size_t Write(const void* data, std::size_t size);
+  std::size_t Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+  std::size_t Write(const std::vector<unsigned char>& bytes) { return Write(bytes.data(), bytes.size()); }
+
+  // Moves the position; returns the new position, -1 on failure.
+  std::int64_t Seek(std::int64_t offset, SeekFrom from = SeekFrom::Start);
+
+  // The position; -1 when no file is open.
+  std::int64_t Position() const;
+
+  // The file's size in bytes; -1 when no file is open.
+  std::int64_t Size() const;
+
+  // Cuts or extends the file to size bytes; the position does not move.
+  bool SetSize(std::int64_t size);
+
+  // Flushes the file's data to the disk.
+  bool Sync();
+
+  // The errno of the last failed operation; 0 when the last one succeeded.
+  int LastError() const { return error_; }
+
+  // The name the file was opened under; empty when none.
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  bool Fail(int error);
+  // Runs io(done, left) until size bytes moved, nothing moved or an error;
+  // returns the count moved.
+  template <typename Io>
+  std::size_t Transfer(std::size_t size, Io io);
+
+  int fd_ = -1;                 // -1 when no file is open
+  bool writable_ = false;       // opened for writing: synced before close
+  int error_ = 0;               // errno of the last failure, 0 after a success
+  std::filesystem::path path_;  // empty when no file is open
+};
+
+// The temporary file a whole-file save writes beside file: its name with
+// ".tmp" appended.
+std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
+
+// Replaces file as a whole so that a crash leaves either the old or the new
+// file, never a torn one: write fills the temporary file (created and
+// locked), which is synced and renamed over file, and the folder is synced.
+// While it runs file itself is locked, so a file in use gives InUse and is not
+// touched. A false from write or any failure removes the temporary file and
+// leaves file as it was. A symbolic link is followed and kept; a replaced
+// file keeps its permissions.
+FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
+
+// The same with the whole new content given.
+FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes);
+
+// --- Little-endian fields in a byte buffer -----------------------------------
+
+// The buffers fields are encoded into.
+template <typename Buffer>
+concept ByteBuffer = std::same_as<Buffer, std::string> || std::same_as<Buffer, std::vector<unsigned char>>;
+
+namespace LittleEndian {
+
+// Appends the low `bytes` bytes of value, lowest first.
+template <ByteBuffer Buffer>
+void PutUnsigned(Buffer& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) {
+    out.push_back(static_cast<typename Buffer::value_type>((value >> (8 * i)) & 0xFF));
+  }
+}
+
+template <ByteBuffer Buffer>
+void Put8(Buffer& out, std::uint8_t value) {
+  PutUnsigned(out, value, 1);
+}
+
+// A signed value is stored in two's complement.
+template <ByteBuffer Buffer>
+void Put16(Buffer& out, std::uint16_t value) {
+  PutUnsigned(out, value, 2);
+}
+
+template <ByteBuffer Buffer>
+void Put32(Buffer& out, std::uint32_t value) {
+  PutUnsigned(out, value, 4);
+}
+
+// An IEEE 754 double, 8 bytes.
+template <ByteBuffer Buffer>
+void PutDouble(Buffer& out, double value) {
+  PutUnsigned(out, std::bit_cast<std::uint64_t>(value), 8);
+}
+
+template <ByteBuffer Buffer>
+void PutBytes(Buffer& out, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  out.insert(out.end(), bytes, bytes + size);
+}
+
+}  // namespace LittleEndian
+
+// Reads little-endian fields from a byte block in order. A read that would
+// pass the end returns false and moves nothing, so a short block is caught
+// before any field of it is used.
+class ByteReader {
+ public:
+  ByteReader(const void* data, std::size_t size);
+  explicit ByteReader(std::string_view bytes) : ByteReader(bytes.data(), bytes.size()) {}
+  explicit ByteReader(const std::vector<unsigned char>& bytes) : ByteReader(bytes.data(), bytes.size()) {}
+  // The reader keeps no copy, so a temporary block would be gone before use.
+  explicit ByteReader(std::string&&) = delete;
+  explicit ByteReader(std::vector<unsigned char>&&) = delete;
+
+  bool Get8(std::uint8_t& value);
+  bool Get16(std::uint16_t& value);
+  bool Get16(std::int16_t& value);
+  bool Get32(std::uint32_t& value);
+  bool Get32(std::int32_t& value);
+  bool GetDouble(double& value);
+  bool GetBytes(void* data, std::size_t size);
+
+  // Bytes read so far.
+  std::size_t Position() const { return position_; }
+  // Bytes left to read.
+  std::size_t Remaining() const { return size_ - position_; }
+
+ private:
+  bool GetUnsigned(std::uint64_t& value, std::size_t count);
+  template <typename T>
+  bool GetAs(T& value);
+
+  const unsigned char* data_;  // the block, not owned
+  std::size_t size_;           // its length
+  std::size_t position_ = 0;   // next byte to read
+};
+
+}  // namespace Tools
