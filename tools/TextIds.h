@@ -34,9 +34,11 @@ inline constexpr int FunctionLandCode = 516;
 inline constexpr int FunctionLandName = 517;
 inline constexpr int FunctionSaveHeader = 554;
 inline constexpr int MessageBadWriteSize = 801;
+inline constexpr int MessageIndexOutOfRangeTour = 806;
 inline constexpr int MessageCorruptStringList = 809;
 inline constexpr int MessageCannotOpenFile = 822;
 inline constexpr int ModulePrinterAPI = 1501;
+inline constexpr int TieBreakHeads = 2304;
 inline constexpr int TourStateTexts = 3001;
 inline constexpr int ModuleTarnelGUI = 4002;
 inline constexpr int ModuleTourMaster = 4201;
@@ -52,5 +54,6 @@ inline constexpr int FunctionSaveTournament = 5252;
 inline constexpr int MessageNotEnoughMemory = 6040;
 inline constexpr int MessageIndexOutOfRange = 8010;
 inline constexpr int MessageBadCommand = 8030;
+inline constexpr int TieBreakNames = 12760;
 // END IDS
 }  // namespace TextId
