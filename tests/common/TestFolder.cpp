@@ -1,5 +1,9 @@
 #include "common/TestFolder.h"
 
+#include "tools/Platform.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,6 +37,17 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+int RunTestsInTestFolder() {
+  const auto folder = TestFolder();
+  std::filesystem::current_path(folder);
+  Platform::SetStartFolder(folder);
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+  std::filesystem::remove_all(folder, ignored);
+  return result;
 }
 
 }  // namespace TestSupport

@@ -16,6 +16,10 @@ std::filesystem::path SourcePath(const std::string& relative);
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
+// Runs every test with the temporary folder as current and start folder,
+// then removes the folder; returns the test run's result.
+int RunTestsInTestFolder();
+
 // Writes bytes to a file, replacing it.
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
