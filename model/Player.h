@@ -129,7 +129,6 @@ class GPlayer {
   // One game per round of the rules.
   std::vector<GGame> games;
 
- private:
   // Game r (counted from 1); null when he has no such game.
   const GGame* RoundGame(int r) const;
 };

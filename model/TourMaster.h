@@ -1,0 +1,131 @@
+#pragma once
+// The tournament master: the one live tournament of the program, a GTour
+// extended by what the commands and the main window need beyond the stored
+// tournament: the pending status message, the counters, the club and
+// country usage counts, the register sort of the running command, the draw
+// edit flag and the boards of the current round. Nothing here writes the
+// tournament file or the screen; the callers save and show.
+
+#include "model/Board.h"
+#include "model/Tour.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TourMaster {
+
+// A club or country code and the number of counted players carrying it.
+// Two values are equal when their codes are, whatever their counts.
+struct GCodeCount {
+  GCodeCount(std::string code, std::int32_t count);
+
+  bool operator==(const GCodeCount& other) const { return Code == other.Code; }
+
+  // The code as stored on the player (3 letters a club, 2 a country).
+  std::string Code;
+  // Counted players carrying it; at least 1 while the entry is in a list.
+  std::int32_t Count = 0;
+};
+
+}  // namespace TourMaster
+
+// The tournament master; exactly one, TheTourMaster. No virtual operations.
+class GTourMaster : public GTour {
+ public:
+  // An empty tournament, every counter 0, the register sort column and
+  // direction 0 and the next player number 1.
+  GTourMaster();
+
+  // Counts one player in: registered, codes, now and next, results and
+  // forced edits (from state 4), bar populations, prize counts. True when
+  // a club or country came into use.
+  bool CountPlayer(const GPlayer& player);
+  // Takes one player out by the same rules. True when a code's count fell
+  // to 0 and its entry left its list; a code not in its list changes nothing.
+  bool UncountPlayer(const GPlayer& player);
+  // Moves the counters from the old to the new version of one player; a
+  // code that differs leaves its old entry and joins its new one. True when
+  // an entry was added to or removed from a list.
+  bool ChangePlayer(const GPlayer& oldPlayer, const GPlayer& newPlayer);
+  // By PlayerState, 0 meaning no player: counts the new copy in, the old
+  // one out, or moves between them; false when both are 0. The result asks
+  // the caller to rewrite the file's codes area when it saves the player.
+  bool UpdatePlayer(const GPlayer& oldCopy, const GPlayer& newCopy);
+  // Every counter from ClubsInUse to PrizeCandidates and both lists
+  // worked out afresh (nobody is counted in states 0 and 1); PendingStatus
+  // and NextNumber are kept.
+  void Recount();
+  // Sets the state from the viewed round and the missing results: nothing
+  // in round 0; 12 while an earlier round than the latest is viewed; else
+  // 7 or 6 with no result missing, 5 with some, 4 when all are missing.
+  void UpdateState();
+
+  // The player of slot 1 to playerCount is in the draw: never below state
+  // 3; always in state 3; later when he plays a round up to the latest
+  // round drawn. False for any other slot.
+  bool InDraw(int slot) const;
+  // The player of slot 1 to playerCount does not sit the current round out;
+  // false for any other slot and before the first round.
+  bool PlaysThisRound(int slot) const;
+
+  // Leaves message as the status of the running command unless one is
+  // pending already: the first message of a command wins.
+  void SetPendingStatus(int message);
+
+  // String-table number of the status message of the running command; 0 none.
+  std::int32_t PendingStatus = 0;
+  // Entries of ClubCounts: distinct club codes among the counted players.
+  std::int32_t ClubsInUse = 0;
+  // Entries of CountryCounts.
+  std::int32_t CountriesInUse = 0;
+  // Counted players in PlayerState 2 or above.
+  std::int32_t Registered = 0;
+  // Counted players who play the current round (before round 1: round 1).
+  std::int32_t PlayingNow = 0;
+  // Counted players who play the round after the current one.
+  std::int32_t PlayingNext = 0;
+  // Counted players who play the next round but not the current one.
+  std::int32_t JoiningNext = 0;
+  // Counted players whose current game lacks its result (from state 4); the
+  // draw engine's result operations move it too.
+  std::int32_t ResultsMissing = 0;
+  // Expected prize winners: the winners plus half the candidates, rounded
+  // down; 0 below state 4.
+  std::int32_t PrizeEstimate = 0;
+  // Counted players whom a register edit makes join or leave the drawn
+  // current round (from state 4); Restore lowers it too.
+  std::int32_t ForcedEdits = 0;
+  // Counted players whose entry score is at or above the McMahon bar.
+  std::int32_t McMahonBarPopulation = 0;
+  // Counted players whose entry score is at or below the handicap bar.
+  std::int32_t HandicapBarPopulation = 0;
+  // Counted players whose entry score is at or below the novice bar.
+  std::int32_t NoviceBarPopulation = 0;
+  // Counted players whose win points reach the prize threshold (from state 4).
+  std::int32_t PrizeWinners = 0;
+  // Counted players within one win of the threshold, winners included (from
+  // state 4, not in state 7).
+  std::int32_t PrizeCandidates = 0;
+  // The number the next new player receives; Recount leaves it alone.
+  std::int32_t NextNumber = 1;
+  // 1 once a draw edit has carried a register join or leave into the draw, else 0.
+  std::uint8_t DrawEditsApplied = 0;
+  // The register sort column in force when the running command began.
+  std::int32_t SavedSortColumn = 0;
+  // Its direction (+1, -1, 0).
+  std::int32_t SavedSortDirection = 0;
+  // One entry per club code in use, in the order codes came into use.
+  std::vector<TourMaster::GCodeCount> ClubCounts;
+  // One entry per country code in use.
+  std::vector<TourMaster::GCodeCount> CountryCounts;
+  // The boards of the current round: element n is board n, element 0 empty.
+  std::vector<GBoard> Boards;
+};
+
+// The one tournament master, from static initialisation to exit.
+extern GTourMaster TheTourMaster;
+
+// Gives TheTourMaster the content of a newly built master, for tests that
+// need it fresh.
+void ResetTheTourMaster();
