@@ -1,0 +1,150 @@
+#pragma once
+// The reader and writer of one open tournament file. A stream is made for
+// one save or one load, moves blocks of the file (stamp, header, codes area,
+// player records) between the file and a GTour, and is closed at once; the
+// file is never held open between operations. While a stream holds a file no
+// other opener, in this program or another, can open it.
+//
+// Record-sized writes (header, one player record, codes area) go in place and
+// are synced when the stream closes. A whole new file is written by
+// WriteNewFile to "<name>.tmp" beside it and renamed over the old file, so a
+// failure leaves either the old or the new file, never a torn one.
+//
+// Errors are ETour: module "TourStream" for the block operations, module
+// "Tour" for opening; class 0 errors are logged when raised.
+
+#include "model/ByteStream.h"
+#include "model/Player.h"
+#include "model/Tour.h"
+#include "tools/BinaryFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+// One open tournament file; see the top of this file.
+class GTourStream {
+ public:
+  // Opens the existing file fileName: kind 1 (Tours::FileKinds) to read and
+  // write, kind 0 to read only, both locked against every other opener. Any
+  // other kind raises OPERATOR ERROR 824; a file that cannot be opened
+  // (missing, held by another opener, not allowed) OPERATOR ERROR 822 (module
+  // "Tour", function "GTourStream"). For kind 1 the stamp block is checked
+  // (LoadFileStamp); a refused stamp closes the file before the error leaves.
+  GTourStream(int kind, const std::string& fileName);
+
+  // Writes a whole new tournament file fileName: a stream over "<name>.tmp"
+  // gets the stamp block (size field 0) and a blank codes area, then write
+  // fills it (header, codes, players), then the size field gets the true size
+  // and the file is synced and renamed over any old file. When write raises,
+  // its error passes on and the old file stays as it was. A file held by
+  // another opener raises OPERATOR ERROR 822 (module "Tour"); any other
+  // failure of the platform raises std::filesystem::filesystem_error.
+  static void WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write);
+
+  // Close, with any error it meets dropped: a stream destroyed by another
+  // error must not hide that error.
+  ~GTourStream();
+  GTourStream(const GTourStream&) = delete;
+  GTourStream& operator=(const GTourStream&) = delete;
+
+  // When the file's size differs from the size at opening, rewrites the size
+  // field (SaveFileSize); then syncs and closes the file (801 "SaveFileSize"
+  // when the sync fails). Further calls do nothing.
+  void Close();
+
+  // True when version is the one this program reads and writes, "1.0.4".
+  static bool VersionMatches(const std::string& version);
+
+  // Seeks to 0 and writes "TourFile", "1.0.4" and the size at opening.
+  void SaveFileStamp();
+  // Seeks to 13 and writes the file's current size.
+  void SaveFileSize();
+  // Reads the stamp block: a file too short to hold it or a stamp other than
+  // "TourFile" raises OPERATOR ERROR 821, another version 825, a size field
+  // other than the file's size 826.
+  void LoadFileStamp();
+
+  // 8192 zero bytes at 418; any failure raises WARNING 124.
+  void SaveCodes();
+  // The codes area of the entries the tournament's players use (and then
+  // those of count players not yet in it). Every entry is checked before any
+  // byte is written: one of more than 254 characters raises SOFTWARE ERROR
+  // 805, entries that do not fit in 8192 bytes OPERATOR ERROR 827, and either
+  // leaves the old area in the file. A code without entry raises 809
+  // (module "Tour").
+  void SaveCodes(const GTour& tour);
+  void SaveCodes(const GTour& tour, int count, const GPlayer players[]);
+  // Appends the club entries of the codes area to tour's club list and the
+  // country entries to its country list; any other entry (or one running
+  // past the area) raises SOFTWARE ERROR 809.
+  void LoadCodes(GTour& tour);
+
+  // Seeks to 17 and writes the 401-byte header.
+  void SaveHeader(const GTour& tour);
+  // Reads the header and checks it before anything reaches tour: rounds
+  // outside 1 to 12, a state above 12, a current round above the latest, a
+  // latest round above the rounds, a room count outside 0 to 16, a negative
+  // attempts count or a player count that disagrees with the file's size
+  // raises OPERATOR ERROR 821 and changes nothing.
+  void LoadHeader(GTour& tour);
+
+  // The player's record at the current position. Every SavePlayer form first
+  // cuts the player's name and note in the object itself
+  // (Tours::FitPlayerTexts).
+  void SavePlayer(GPlayer& player);
+  // The player's record at the end of the file.
+  void AppendPlayer(GPlayer& player);
+  // The record of master's player in slot number, in that slot; a number
+  // outside 1 to the player count raises SOFTWARE ERROR 806. A slot one above
+  // the last record stored extends the file.
+  void SavePlayer(std::int64_t number, GTour& master);
+  // The same with the given player object in slot number.
+  void SavePlayer(std::int64_t number, const GTour& master, GPlayer& player);
+  // One record at the current position into the player (built with one game
+  // per round, GPlayer(number, rounds)).
+  void LoadPlayer(GPlayer& player);
+
+  // Header, codes area and every player record in slot order: the content of
+  // a whole new file (WriteNewFile).
+  void SaveTour(GTour& tour);
+  // Loads the whole file into a fresh tournament and, only when all of it was
+  // read and found sound, moves that into tour with the stream's file name;
+  // tour's register sort is kept. A game whose opponent lies outside 0 to the
+  // player count or whose board lies outside 0 to (count + 1) / 2 raises
+  // OPERATOR ERROR 821. On any error tour is left exactly as it was.
+  void LoadTour(GTour& tour);
+
+  // The file name the stream was made with.
+  const std::string& FileName() const { return fileName_; }
+  // The file's size when the stream opened it; 0 for a new file.
+  std::int64_t SizeAtOpening() const { return sizeAtOpening_; }
+  // The open file, for users that need more than the blocks (reading a
+  // legacy file, cutting the file after deleting players).
+  Tools::BinaryFile& File() { return *file_; }
+
+ private:
+  // A stream over the temporary file of WriteNewFile: writes the stamp block
+  // and a blank codes area.
+  GTourStream(Tools::BinaryFile& created, const std::string& fileName);
+
+  // Raise 803 unless the seek or the position lands at offset.
+  void SeekTo(std::int64_t offset, short function);
+  void ExpectPosition(std::int64_t offset, short function);
+  // Raise 801 or 802 when fewer than size bytes move.
+  void WriteAll(const void* data, std::size_t size, short function);
+  void ReadAll(void* data, std::size_t size, short function);
+  // Writes the codes area of entries at 418.
+  void WriteCodes(const std::list<std::string>& entries);
+  // The record of player at the current position.
+  void WriteRecord(GPlayer& player);
+  // Seeks to slot number of master for player (806, 803).
+  void SeekSlot(std::int64_t number, const GTour& master, const GPlayer* player);
+
+  std::string fileName_;            // as given
+  std::int64_t sizeAtOpening_ = 0;  // 0 for a new file
+  Tools::BinaryFile owned_;         // the file opened by the public constructor
+  Tools::BinaryFile* file_;         // owned_, or the temporary file of a new file
+  bool closed_ = false;             // Close has run
+};
