@@ -1,9 +1,12 @@
-# Fails when a logic folder includes a Qt Widgets header or a header of a
-# window folder. The preferences and path units of the main window are the
-# one part of a window folder that the logic may read.
+# Fails when a logic folder, or a plain unit of a window folder, includes a
+# Qt Widgets header or a window folder's header. The preferences and path
+# units of the main window are the one part of a window folder that the
+# logic may read.
+set(PROJECT_SOURCE_DIR ${SRC})
+include(${SRC}/cmake/PlainUnits.cmake)
 set(logic_dirs tools model draw register textfiles)
 set(window_dirs mainwindow playereditor dialogs printing)
-set(allowed "mainwindow/Prefs.h" "mainwindow/Paths.h")
+set(allowed ${TARNEL_LOGIC_MAY_INCLUDE})
 set(widget_headers "QtWidgets|QtGui|QtPrintSupport|QWidget|QApplication|QMessageBox|QDialog|QPainter|QPrinter|QFileDialog|QMainWindow|QCursor|QScreen|QGuiApplication")
 set(bad "")
 set(logic_sources "")
@@ -11,15 +14,27 @@ foreach(dir IN LISTS logic_dirs)
   file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
   list(APPEND logic_sources ${files})
 endforeach()
-foreach(unit IN LISTS allowed)
-  string(REPLACE ".h" ".cpp" cpp ${unit})
-  foreach(f IN ITEMS ${SRC}/${unit} ${SRC}/${cpp})
+# The plain units of the window folders build into the logic library, so
+# they may not include Qt Widgets either.
+foreach(unit IN LISTS TARNEL_PLAIN_UNITS)
+  foreach(f IN ITEMS ${SRC}/${unit}.h ${SRC}/${unit}.cpp)
     if(EXISTS ${f})
-      list(APPEND logic_sources ${f})
+      list(APPEND plain_sources ${f})
     endif()
   endforeach()
 endforeach()
-foreach(f IN LISTS logic_sources)
+set(plain_headers "")
+foreach(unit IN LISTS TARNEL_PLAIN_UNITS)
+  list(APPEND plain_headers ${unit}.h)
+endforeach()
+foreach(f IN LISTS logic_sources plain_sources)
+  # A plain unit may include the other plain units; a logic folder only the
+  # preferences and path helpers.
+  if(f IN_LIST plain_sources)
+    set(may_include ${plain_headers})
+  else()
+    set(may_include ${allowed})
+  endif()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     if(line MATCHES "[<\"](${widget_headers})[/>.\"]")
@@ -27,7 +42,7 @@ foreach(f IN LISTS logic_sources)
     endif()
     foreach(wdir IN LISTS window_dirs)
       if(line MATCHES "[<\"]${wdir}/([^>\"]+)[>\"]")
-        if(NOT "${wdir}/${CMAKE_MATCH_1}" IN_LIST allowed)
+        if(NOT "${wdir}/${CMAKE_MATCH_1}" IN_LIST may_include)
           list(APPEND bad "${f}: ${line}")
         endif()
       endif()

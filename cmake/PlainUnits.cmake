@@ -1,0 +1,25 @@
+# Plain units of the window folders: no Qt Widgets, built into the logic
+# library and tested without a window (tests/<folder>_logic). The logic
+# folders may include only the preferences and path helpers among them.
+set(TARNEL_PLAIN_UNITS
+  mainwindow/Prefs
+  mainwindow/Paths
+  playereditor/EditPlayerTube
+  playereditor/PlayerFiles
+)
+set(TARNEL_LOGIC_MAY_INCLUDE mainwindow/Prefs.h mainwindow/Paths.h)
+
+# The existing source files of the plain units of one window folder.
+function(tarnel_plain_sources folder out)
+  set(found)
+  foreach(unit IN LISTS TARNEL_PLAIN_UNITS)
+    if(unit MATCHES "^${folder}/")
+      foreach(ext IN ITEMS .h .cpp)
+        if(EXISTS ${PROJECT_SOURCE_DIR}/${unit}${ext})
+          list(APPEND found ${PROJECT_SOURCE_DIR}/${unit}${ext})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
