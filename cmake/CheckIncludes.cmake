@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a logic folder, or a plain unit of a window folder, includes a
 # Qt Widgets header or a window folder's header. The preferences and path
 # units of the main window are the one part of a window folder that the
