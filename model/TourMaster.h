@@ -73,6 +73,54 @@ class GTourMaster : public GTour {
   // pending already: the first message of a command wins.
   void SetPendingStatus(int message);
 
+  // --- New, open, seed and saving (TourMasterFile.cpp) ---------------------
+  // Every save opens the tournament file, works and closes it. A save that
+  // returns false has reported its failure (module "TourMaster") and shows
+  // no other message. The record writer cuts over-long names and notes in
+  // the players themselves (Tours::FitPlayerTexts); a record that does not
+  // reach the file leaves its player's texts as they were.
+
+  // An empty tournament in state (TourStates): no players and no file name,
+  // 3 rounds, year 2000, a name of 24 blanks, the default rules (top bar 76)
+  // and pairing parameters, NextNumber 1, recounted. The score of an
+  // unresolved game and the supergroup displacement keep their values.
+  void New(TourState state);
+  // Opens the tournament file or converts the legacy file path
+  // (Tours::Load), then sets NextNumber (highest player number + 1), the tie
+  // values, the boards of the current round, the register in player-number
+  // order (column 0, direction +1) and the counters. All of it is done aside
+  // and taken over only at the end: an error passes to the caller and leaves
+  // the master and every file as they were. False, with nothing changed or
+  // opened, when the director would not let a conversion overwrite its file.
+  bool Load(const std::string& path);
+  // Makes the tournament just read by Tours::Load a new one with the same
+  // players, rules, code lists and rooms: players numbered 1 to count, listed
+  // but not registered, with their entry scores worked out under the seed
+  // tournament's rules and state, and no games, groups or notes; no round
+  // drawn; state 2; NextNumber count + 1; recounted. Name, year and file name
+  // stay for the caller to set.
+  void Seed();
+  // Writes the whole tournament as the new file path, which becomes its
+  // file name. Errors pass to the caller; the file name is then the old one.
+  void SaveAs(const std::string& path);
+  // Writes the whole tournament file anew (to "<file>.tmp", renamed over the
+  // file): a failure leaves the old file whole. False when it failed.
+  bool SaveTournament();
+  // Rewrites the header of the tournament file in place; false when it failed
+  // (a file held by another opener included).
+  bool SaveHeader();
+  // Rewrites the record of the player in slot in place; false when it failed.
+  bool SavePlayer(std::int64_t slot);
+  // Saves one player with the header: the codes area when codesChanged (a
+  // club or country came into or went out of use), his record (a slot one
+  // above the last record stored extends the file), then the header. A
+  // failure cuts a record that extended the file away again, so the file
+  // still opens as it was; undoing the change in memory is the caller's.
+  // False when it failed.
+  bool SavePlayerWithHeader(std::int64_t slot, bool codesChanged);
+  // Rewrites the records of the players in slots alone; false when it failed.
+  bool SavePlayers(const std::vector<std::int64_t>& slots);
+
   // String-table number of the status message of the running command; 0 none.
   std::int32_t PendingStatus = 0;
   // Entries of ClubCounts: distinct club codes among the counted players.

@@ -1,24 +1,165 @@
 #pragma once
-// The register logic: the rules of the register's fields, the register sort
-// and the register's part of closing registration. Free functions with no
-// state of their own; they read and change the one tournament master, or the
-// tournament handed in where the model works on a tournament of its own
-// (a load or a seed built aside before it replaces the master).
+// The register logic: the rules of the register's fields, the parsing of a
+// register line, the register sort and the register's part of closing
+// registration. Free functions with no state of their own; they read and
+// change the one tournament master, or the tournament handed in where the
+// model works on a tournament of its own (a load or a seed built aside
+// before it replaces the master).
 
 #include "model/Player.h"
 #include "model/Tour.h"
+#include "model/Values.h"
+#include "tools/ETour.h"
+#include "tools/TextIds.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace RegMaster {
 
 // --- Field rules ---------------------------------------------------------------
 
+// The non-empty registration marks of the Reg column: registered, joining
+// the drawn round, leaving it. The empty mark means not registered.
+inline constexpr std::array<std::string_view, 3> RegMarks = {"R", "J", "L"};
+
+// Results of check_player_id.
+namespace PlayerIdChecks {
+inline constexpr int Valid = 0;      // a number from 1 to the next free number
+inline constexpr int NotNumber = 1;  // empty, or a character that is not a digit
+inline constexpr int Zero = 2;       // the number 0
+inline constexpr int AboveNext = 3;  // above the next free player number
+}  // namespace PlayerIdChecks
+
+// Codes check_group reports beside its result.
+namespace GroupChecks {
+inline constexpr int Valid = 0;          // a valid group, or none
+inline constexpr int NoGroups = -1;      // a group in a draw system without groups
+inline constexpr int BadAttribute = -2;  // a letter Id without one of "*~-+"
+inline constexpr int BadDigit = -3;      // a digit Id without ":", or a lone ":"
+inline constexpr int BadForm = -4;       // any other form
+}  // namespace GroupChecks
+
+// How normalise_import_name reads a name; any other value reads nothing.
+namespace NameLayouts {
+inline constexpr int GivenFirst = 1;   // "Anna Mae Hart"; no comma
+inline constexpr int FamilyFirst = 2;  // "Hart,Anna Mae" or "Hart Anna Mae"
+inline constexpr int OnePart = 3;      // one word, the family name
+}  // namespace NameLayouts
+
+// The code sizes make_region knows: the country list and the club list.
+inline constexpr int LandCodeSize = 2;
+inline constexpr int ClubCodeSize = 3;
+
+// Raises ETour of class cls with module "RegMaster", function and message
+// (string-table numbers); class 0 is logged first.
+[[noreturn]] void fail(ErrorClass cls, int function, int message);
+
+// True for the empty mark and for exactly "R", "J" or "L" (case counts).
+bool check_reg_mark(const std::string& mark);
+
+// The player number typed in the Edit Player form (PlayerIdChecks). A text
+// of digits is rewritten by the picture "0000" ("????" from 10000 on) and
+// read into number; above the next free number, number becomes the next
+// free number. Any other text and number are left alone.
+int check_player_id(std::string& text, int& number);
+
+// The club and country rule: letters, with single blanks or '-' each
+// following a letter; first and last character letters (so not empty).
+bool check_region_text(const std::string& name);
+
+// Upper-cases 'a' to 'z' at the start and after a blank, an apostrophe or
+// '-'; every other character is kept (o'dorn-hart gives O'Dorn-Hart).
+void capitalise(std::string& text);
+
+// The typed name in normal form "Family,Given Second", blanks normalised
+// and each part capitalised. False, text unchanged, when it breaks the name
+// rule.
+bool normalise_name(std::string& name);
+
+// The normal form of a name column of an imported list read by layout
+// (NameLayouts), blanks as they stand; empty when the name breaks the rule
+// or the layout is unknown.
+std::string normalise_import_name(int layout, const std::string& name);
+
+// A club (codeSize 3) or country (2) name capitalised in place and its code
+// found or added in the tournament master's list. False with code empty for
+// an empty name (nothing shown); false, both unchanged, for a name that
+// breaks check_region_text; false with code empty and a box shown for an
+// unknown size (SOFTWARE ERROR 8035) or a full list (OPERATOR ERROR 6090 or
+// 6091). reportFunction names the caller in those reports. A new entry
+// stays in its list whatever follows. A corrupt list raises ETour 809.
+bool make_region(int codeSize, std::string& name, std::string& code,
+                 int reportFunction = TextId::FunctionMakeRegion);
+
+// The group code (check sets GroupChecks). Empty: two blanks, true in every
+// draw system. Outside McMahon and Bar Low: two blanks, false. Otherwise a
+// digit and ":" or a letter (either case, kept as typed) and one of "*~-+"
+// is true; a longer text is cut to two characters first. There id gets the
+// first character upper-cased (left alone for an empty text); a lone
+// attribute or other sign comes back as it and a blank.
+bool check_group(std::string& group, char& id, int& check);
+
+// The grade text lower-cased in place and read into grade ("12k", "3d",
+// "2p"; "0k", "0d", "0p" the unknown grades, refused with grade -396 from
+// the close of registration on). False for any other text; grade is then
+// 0, or the first digit's grade of a three-character dan or pro text.
+bool parse_grade(std::string& text, GradeCode& grade);
+
+// A rating of the known-players data as a decimal grade text ("12.3k") and
+// a whole grade text ("12k"): 1 converted; 0 with only decimal set to
+// "??.?z" (not a number), "??.?n" (99 or below) or "??.?x" (2970 or above).
+int rating_to_grade(const std::string& rating, std::string& decimal, std::string& grade);
+
 // Replaces text with one item per round in round order: the round number
 // where the flag is set, else "_" ("__" from round 10 on), the items joined
 // by single blanks ("1 2 _ 4"). An empty vector gives the empty text.
 void rounds_to_text(const std::vector<bool>& rounds, std::string& text);
+
+// The rounds text read into one flag per round of the tournament master.
+// Empty: every round. All-play-all: every round, and text rewritten to list
+// them. Otherwise the rounds whose numbers the text holds; false at the
+// first number out of range (the flags read so far stay set), and false
+// with nothing changed when rounds has not one flag per round.
+bool text_to_rounds(std::string& text, std::vector<bool>& rounds);
+
+// Playing: a game marked not playing (9) gets no result yet (10), any other
+// code, an entered result too, stays. Not playing: 9.
+void set_round_play(bool plays, ResultCode& code);
+
+// --- Register lines --------------------------------------------------------------
+
+// The nine texts of a register row in column order (RegisterFields).
+using RegisterLine = std::vector<std::string>;
+
+// The fields of a register line; each number is its register column.
+namespace RegisterFields {
+inline constexpr int Id = 0;
+inline constexpr int Reg = 1;
+inline constexpr int Name = 2;
+inline constexpr int Grade = 3;
+inline constexpr int Club = 4;
+inline constexpr int Country = 5;
+inline constexpr int Rounds = 6;
+inline constexpr int Group = 7;
+inline constexpr int Note = 8;
+inline constexpr int Count = 9;  // also parse_player's result for a good line
+}  // namespace RegisterFields
+
+// The string-table message of bad field f (1 to 8) is FieldMessageBase + f.
+inline constexpr int FieldMessageBase = TextId::MessageIllegalRegistration - 1;
+
+// Fills the register fields of player (state, name, grade, club and country
+// codes, round codes, group, note) from line, field by field, rewriting
+// each field into its normal form. Returns RegisterFields::Count when all
+// are good, else the number (1 to 8) of the first bad field; what was
+// written before it stays. A line of fewer than nine texts is padded with
+// empty ones. New clubs and countries stay in the master's lists. A player
+// without one game per round raises SOFTWARE ERROR 8010 before anything
+// changes; a corrupt code list raises ETour 809.
+int parse_player(RegisterLine& line, GPlayer& player);
 
 // --- Register sort -------------------------------------------------------------
 

@@ -1,0 +1,71 @@
+#include "model/TourFile.h"
+
+#include "model/ByteStream.h"
+#include "model/Legacy.h"
+#include "model/TourStream.h"
+#include "tools/ETour.h"
+#include "tools/TextIds.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace Tours {
+
+void Save(GTour& tour) {
+  KeptPlayerTexts texts;
+  texts.KeepAll(tour);
+  try {
+    GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); });
+  } catch (...) {
+    // The file was not replaced, so its players keep the texts it holds.
+    texts.PutBack();
+    throw;
+  }
+}
+
+bool Load(const std::string& fileName, GTour& tour) {
+  const int kind = FileKind(fileName);
+  if (kind == FileKinds::Other)
+    Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageBadFileExtension);
+
+  GTour loaded;
+  if (kind == FileKinds::Tour) {
+    // The register sort is not stored; the file's tournament keeps tour's.
+    loaded.sortColumn = tour.sortColumn;
+    loaded.sortDirection = tour.sortDirection;
+    GTourStream stream(kind, fileName);
+    stream.LoadTour(loaded);
+    stream.Close();
+  } else {
+    // Asked before anything is opened: a director who keeps the converted
+    // file (it may hold the rounds played since) loses nothing.
+    if (!MayReplaceConverted(std::filesystem::path(fileName))) return false;
+    GTourStream legacy(kind, fileName);
+    LoadLegacy(legacy.File(), loaded);
+    // Written while the legacy file is still held, so nobody changes it
+    // between reading and writing; a failed conversion writes nothing.
+    Save(loaded);
+    legacy.Close();
+  }
+  tour = std::move(loaded);
+  return true;
+}
+
+void KeptPlayerTexts::Keep(GTour& tour, std::int64_t slot) {
+  GPlayer* player = tour.PlayerAt(slot);
+  if (player != nullptr) kept_.push_back({player, player->name, player->note});
+}
+
+void KeptPlayerTexts::KeepAll(GTour& tour) {
+  kept_.reserve(kept_.size() + tour.playerCount);
+  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) Keep(tour, slot);
+}
+
+void KeptPlayerTexts::PutBack() const {
+  for (const Texts& texts : kept_) {
+    texts.player->name = texts.name;
+    texts.player->note = texts.note;
+  }
+}
+
+}  // namespace Tours

@@ -1,0 +1,559 @@
+// The tournament master's new, open and seed operations and its saves: what
+// each leaves in memory and in the file, and that a failed load or save
+// leaves the open tournament, its file and every other file as they were.
+
+#include "TourFileFixtures.h"
+
+#include "common/FakeUiServices.h"
+#include "common/TestFolder.h"
+#include "model/ByteStream.h"
+#include "model/Ranking.h"
+#include "model/TourFile.h"
+#include "model/TourMaster.h"
+#include "register/RegMaster.h"
+#include "tools/BinaryFile.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TestSupport::ReadFileBytes;
+using TestSupport::TestFolder;
+using TestSupport::WriteFileBytes;
+
+// Every test starts from a freshly built master.
+class TourMasterFile : public testing::Test {
+ protected:
+  void SetUp() override { ResetTheTourMaster(); }
+};
+
+std::string PathOf(const std::string& name) { return (TestFolder() / name).string(); }
+
+// Writes a sample tournament file and returns its path.
+std::string WriteSample(const std::string& name, std::uint32_t count, int rounds, unsigned seed) {
+  GTour sample = TourFileTest::SampleTour(count, rounds, seed, PathOf(name));
+  TourFileTest::SaveWhole(sample);
+  return sample.fileName;
+}
+
+// What the master keeps beside the stored tournament, for checks that a
+// failed operation changed nothing.
+std::string MasterState(const GTourMaster& master) {
+  std::string state = TourFileTest::Dump(master);
+  state += "next " + std::to_string(master.NextNumber) + " boards " + std::to_string(master.Boards.size()) +
+           " registered " + std::to_string(master.Registered) + " clubs " + std::to_string(master.ClubsInUse);
+  for (const std::uint32_t slot : master.order) state += ' ' + std::to_string(slot);
+  return state;
+}
+
+// A legacy file of one completed round: Ann Lee (Black) beats Bo Chan on
+// board 1. Its header names it storedName.
+std::string LegacyBytes(const std::string& storedName) {
+  std::string bytes(191, ' ');
+  const auto put = [](std::string& block, std::size_t at, const std::string& text) {
+    block.replace(at, text.size(), text);
+  };
+  put(bytes, 0, storedName);
+  put(bytes, 16, "  7");  // round completed
+  put(bytes, 20, "  1");  // current round
+  put(bytes, 25, "  1");  // rounds
+  put(bytes, 29, "  1");  // tie-breaks SOS and none
+  put(bytes, 33, "  5");
+  put(bytes, 37, "  3");   // McMahon bar 2 dan
+  put(bytes, 92, "999");   // no rooms
+  put(bytes, 186, "  2");  // players
+  struct Player {
+    const char* name;
+    const char* grade;
+    char colour;
+    char result;
+  };
+  for (const Player& player : {Player{"Ann Lee", "5k", 'F', '1'}, Player{"Bo Chan", "3k", 'S', '0'}}) {
+    std::string block(85, ' ');
+    block[0] = static_cast<char>(93);  // entry score 0
+    put(block, 2, player.name);
+    put(block, 25, player.grade);
+    put(block, 29, "Leeds");
+    put(block, 43, "England");
+    // Round 1: board, colour, float and result.
+    put(block, 75, std::string("  1") + player.colour + ' ' + player.result);
+    bytes += block;
+  }
+  return bytes;
+}
+
+// --- New, Load, Seed --------------------------------------------------------
+
+TEST_F(TourMasterFile, LoadSetsNextNumberTieValuesBoardsAndRegisterOrder) {
+  // Numbers run down while slots run up, so player-number order is visible.
+  GTour sample = TourFileTest::SampleTour(7, 4, 11, PathOf("load.kpf"));
+  for (std::uint32_t slot = 1; slot <= 7; ++slot)
+    sample.PlayerAt(slot)->number = static_cast<std::int32_t>(30 - slot);
+  TourFileTest::SaveWhole(sample);
+  TheTourMaster.sortColumn = 2;
+  TheTourMaster.sortDirection = -1;
+
+  ASSERT_TRUE(TheTourMaster.Load(sample.fileName));
+  GTourMaster& m = TheTourMaster;
+  EXPECT_EQ(m.fileName, sample.fileName);
+  EXPECT_EQ(m.NextNumber, 30);
+  EXPECT_EQ(m.sortColumn, 0);
+  EXPECT_EQ(m.sortDirection, 1);
+  EXPECT_EQ(m.order, (std::vector<std::uint32_t>{0, 7, 6, 5, 4, 3, 2, 1}));
+
+  // The file carries no tie values; the load works them out.
+  bool anyTieValue = false;
+  for (std::uint32_t slot = 1; slot <= 7; ++slot) {
+    const GPlayer& player = *m.PlayerAt(slot);
+    EXPECT_EQ(player.tieValue1, Tours::TieValue(m, m.rules.tieBreak1, slot)) << slot;
+    EXPECT_EQ(player.tieValue2, Tours::TieValue(m, m.rules.tieBreak2, slot)) << slot;
+    anyTieValue = anyTieValue || player.tieValue1 != 0;
+  }
+  EXPECT_TRUE(anyTieValue);
+
+  // Every player seated in the viewed round sits on his board in his colour.
+  ASSERT_GE(m.Boards.size(), 2u);
+  int seated = 0;
+  for (std::uint32_t slot = 1; slot <= 7; ++slot) {
+    const GGame& game = m.PlayerAt(slot)->games[m.currentRound - 1];
+    if (game.board == 0) continue;
+    ++seated;
+    const GBoard& board = m.Boards.at(static_cast<std::size_t>(game.board));
+    EXPECT_EQ(game.colour < 0 ? board.black : board.white, static_cast<std::int32_t>(slot));
+  }
+  EXPECT_EQ(seated, 6);
+  EXPECT_GT(m.ClubsInUse, 0) << "recounted";
+
+  // A file without players gives the number 1.
+  m.New(TourStates::WaitingToRegister);
+  m.SaveAs(PathOf("empty.kpf"));
+  m.NextNumber = 9;
+  ASSERT_TRUE(m.Load(PathOf("empty.kpf")));
+  EXPECT_EQ(m.NextNumber, 1);
+  EXPECT_TRUE(m.Boards.empty());
+}
+
+TEST_F(TourMasterFile, NewGivesAnEmptyTournamentWithTheDefaultRules) {
+  ASSERT_TRUE(TheTourMaster.Load(WriteSample("busy.kpf", 9, 5, 3)));
+  GTourMaster& m = TheTourMaster;
+  m.rules.unresolvedScore = 4;
+  m.rules.supergroupDisplacement = 12;
+  m.DrawEditsApplied = 1;
+
+  m.New(TourStates::WaitingToRegister);
+  EXPECT_EQ(m.state, TourStates::WaitingToRegister);
+  EXPECT_EQ(m.playerCount, 0u);
+  EXPECT_EQ(m.fileName, "");
+  EXPECT_EQ(m.name, std::string(24, ' '));
+  EXPECT_EQ(m.year, 2000u);
+  EXPECT_EQ(m.currentRound, 0u);
+  EXPECT_EQ(m.NextNumber, 1);
+  EXPECT_EQ(m.DrawEditsApplied, 0);
+  EXPECT_TRUE(m.Boards.empty());
+  EXPECT_TRUE(m.ClubCounts.empty());
+  EXPECT_EQ(m.ClubsInUse + m.Registered + m.PlayingNow + m.McMahonBarPopulation + m.NoviceBarPopulation, 0);
+  EXPECT_EQ(m.clubs.entries, (std::vector<std::string>{Tours::NoClubEntry, Tours::LastClubEntry}));
+
+  const RulesRecord& r = m.rules;
+  EXPECT_EQ(r.legacy, 0);
+  EXPECT_EQ(r.rounds, 3);
+  EXPECT_EQ(r.tieBreak1, TieBreaks::Sos);
+  EXPECT_EQ(r.tieBreak2, TieBreaks::None);
+  EXPECT_EQ(r.drawSystem, DrawSystems::McMahon);
+  EXPECT_EQ(r.ruleSet, 0);
+  EXPECT_EQ(r.segregation, 0);
+  EXPECT_EQ(r.mcmahonBar, 12);
+  EXPECT_EQ(r.topBar, 76);
+  EXPECT_EQ(r.noviceBar, -120);
+  EXPECT_EQ(r.handicapBar, -40);
+  EXPECT_EQ(r.handicapAdjustment, -4);
+  EXPECT_EQ(r.komiPerStone, 60);
+  EXPECT_EQ(r.prizeThreshold, 12);
+  EXPECT_EQ(r.unresolvedScore, 4) << "kept";
+  EXPECT_EQ(r.supergroupDisplacement, 12) << "kept";
+  EXPECT_EQ(m.pairing.ToImage(), PairPars().ToImage());
+}
+
+TEST_F(TourMasterFile, SeedOfACompletedTournamentOf40Players) {
+  GTour seed = TourFileTest::SampleTour(40, 5, 21, PathOf("seed.kpf"));
+  seed.state = TourStates::TournamentCompleted;
+  seed.currentRound = seed.latestRound = 5;
+  seed.rules.drawSystem = DrawSystems::McMahon;
+  TourFileTest::SaveWhole(seed);
+  // The entry scores come from the seed's rules, state and games once the
+  // group is gone: a strong player who sat a round out stays a step below
+  // the bar.
+  std::vector<QuarterPoints> entries;
+  int differFromGrade = 0;
+  for (std::uint32_t slot = 1; slot <= 40; ++slot) {
+    GPlayer copy = *seed.PlayerAt(slot);
+    copy.group = "  ";
+    RegMaster::set_mcmahon_grade(seed, copy);
+    entries.push_back(copy.entryScore);
+    differFromGrade += copy.entryScore != copy.grade ? 1 : 0;
+  }
+  ASSERT_GT(differFromGrade, 0);
+
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(Tours::Load(seed.fileName, m));
+  m.Seed();
+
+  EXPECT_EQ(m.playerCount, 40u);
+  EXPECT_EQ(m.NextNumber, 41);
+  EXPECT_EQ(m.state, TourStates::Registering);
+  EXPECT_EQ(m.currentRound, 0u);
+  EXPECT_EQ(m.latestRound, 0u);
+  EXPECT_EQ(m.sortColumn, 0);
+  EXPECT_EQ(m.sortDirection, 1);
+  EXPECT_EQ(m.reserved, (std::array<std::int32_t, 2>{0, 0}));
+  EXPECT_EQ(m.rules.legacy, 0);
+  EXPECT_EQ(m.pairing.ToImage(), PairPars().ToImage());
+  EXPECT_TRUE(m.Boards.empty());
+  EXPECT_EQ(m.Registered, 0) << "recounted: everyone is listed, nobody registered";
+  EXPECT_GT(m.ClubsInUse, 0);
+
+  // Kept: rules but the legacy flag, code lists, rooms, name, year, file name.
+  GTour expected = seed;
+  expected.rules.legacy = 0;
+  EXPECT_EQ(m.rules.mcmahonBar, expected.rules.mcmahonBar);
+  EXPECT_EQ(m.rules.supergroupDisplacement, expected.rules.supergroupDisplacement);
+  EXPECT_EQ(m.rules.tieBreak1, expected.rules.tieBreak1);
+  EXPECT_EQ(m.clubs.entries, TourFileTest::LoadWhole(seed.fileName).clubs.entries);
+  EXPECT_EQ(m.boardsPerRoom, seed.boardsPerRoom);
+  EXPECT_EQ(m.name, seed.name);
+  EXPECT_EQ(m.year, seed.year);
+  EXPECT_EQ(m.fileName, seed.fileName);
+
+  for (std::uint32_t slot = 1; slot <= 40; ++slot) {
+    const GPlayer& p = *m.PlayerAt(slot);
+    const GPlayer& old = *seed.PlayerAt(slot);
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(p.number, static_cast<std::int32_t>(slot));
+    EXPECT_EQ(p.state, PlayerStates::Listed);
+    EXPECT_EQ(p.name, old.name);
+    EXPECT_EQ(p.club, old.club);
+    EXPECT_EQ(p.grade, old.grade);
+    EXPECT_EQ(p.group, "  ");
+    EXPECT_EQ(p.note, "");
+    EXPECT_EQ(p.entryScore, entries[slot - 1]);
+    EXPECT_EQ(p.score, p.entryScore);
+    EXPECT_EQ(p.colourBalance + p.floatBalance + p.floatCount + p.place + p.tieValue1 + p.tieValue2, 0);
+    EXPECT_EQ(p.marks, GPlayer().marks);
+    ASSERT_EQ(p.games.size(), 5u);
+    for (const GGame& game : p.games) {
+      EXPECT_EQ(game.board + game.opponent + game.komi + game.stones + game.colour + game.floatMark, 0);
+      EXPECT_EQ(game.result, ResultCodes::NoResult);
+    }
+  }
+}
+
+// --- Saving -----------------------------------------------------------------
+
+TEST_F(TourMasterFile, SaveAsWritesTheWholeTournamentUnderTheNewName) {
+  GTourMaster& m = TheTourMaster;
+  static_cast<GTour&>(m) = TourFileTest::SampleTour(12, 6, 5, PathOf("old name.kpf"));
+  const std::string path = PathOf("Spring Open 2024.kpf");
+  m.SaveAs(path);
+  EXPECT_EQ(m.fileName, path);
+  EXPECT_FALSE(std::filesystem::exists(Tools::SafeSaveTempPath(path)));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("old name.kpf")));
+  GTour back;
+  ASSERT_TRUE(Tours::Load(path, back));
+  EXPECT_EQ(TourFileTest::Dump(back), TourFileTest::Dump(m));
+
+  // A name that cannot be written: the error passes on, the name stays.
+  EXPECT_THROW(m.SaveAs(PathOf("no such folder/x.kpf")), std::exception);
+  EXPECT_EQ(m.fileName, path);
+}
+
+TEST_F(TourMasterFile, SavesToAFileHeldByAnotherOpenerFailAndChangeNothing) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("held.kpf", 5, 3, 8)));
+  const std::string longName(50, 'N');
+  m.PlayerAt(1)->name = longName;
+  m.name = Tools::PadRight("Changed", GTour::NameLength);
+  const std::string before = MasterState(m);
+  const std::string fileBefore = ReadFileBytes(m.fileName);
+
+  {
+    Tools::BinaryFile other;
+    ASSERT_EQ(other.Open(m.fileName, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+    EXPECT_FALSE(m.SaveHeader());
+    EXPECT_FALSE(m.SavePlayer(1));
+    EXPECT_FALSE(m.SavePlayerWithHeader(1, true));
+    EXPECT_FALSE(m.SaveTournament());
+  }
+  ASSERT_EQ(ui.boxes().size(), 4u);
+  for (const TestSupport::RecordedBox& box : ui.boxes()) {
+    EXPECT_EQ(box.caption, Tools::LoadText(TextId::CaptionOperatorError));
+    EXPECT_EQ(box.text, Tools::LoadText(TextId::MessageCannotOpenFile));
+  }
+  EXPECT_EQ(MasterState(m), before) << "the over-long name is not cut by a write that failed";
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+
+  // Free again: the header save writes the header and nothing else.
+  EXPECT_TRUE(m.SaveHeader());
+  const GTour back = TourFileTest::LoadWhole(m.fileName);
+  EXPECT_EQ(back.name, m.name);
+  EXPECT_NE(back.PlayerAt(1)->name, m.PlayerAt(1)->name);
+  EXPECT_EQ(m.PlayerAt(1)->name, longName);
+}
+
+TEST_F(TourMasterFile, WholeFileSaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("gone.kpf", 4, 3, 9)));
+  m.fileName = PathOf("no such folder/gone.kpf");
+  m.PlayerAt(2)->note = std::string(20, 'n');
+  EXPECT_FALSE(m.SaveTournament());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_NE(ui.boxes()[0].text.find(Tools::LoadText(TextId::MessageNotEnoughMemory)), std::string::npos);
+  EXPECT_EQ(m.PlayerAt(2)->note, std::string(20, 'n'));
+}
+
+// A record that cannot be encoded (a group code of the wrong width) fails
+// after the writer has cut the texts of the players before it.
+TEST_F(TourMasterFile, TextsAreCutOnlyInRecordsThatReachTheFile) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("cut.kpf", 4, 3, 6)));
+  const std::string longName(50, 'L');
+  const std::string longNote(20, 'n');
+  m.PlayerAt(1)->name = longName;
+  m.PlayerAt(3)->note = longNote;
+  m.PlayerAt(3)->group = "ABC";
+  const std::string fileBefore = ReadFileBytes(m.fileName);
+
+  // The whole file is replaced or not at all: nobody is cut.
+  EXPECT_FALSE(m.SaveTournament());
+  EXPECT_EQ(m.PlayerAt(1)->name, longName);
+  EXPECT_EQ(m.PlayerAt(3)->note, longNote);
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+
+  // Records go one by one: the first is written and cut, the third is not.
+  EXPECT_FALSE(m.SavePlayers({1, 3}));
+  EXPECT_EQ(m.PlayerAt(1)->name, longName.substr(0, 44) + "XXX");
+  EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).PlayerAt(1)->name, m.PlayerAt(1)->name);
+  EXPECT_EQ(m.PlayerAt(3)->note, longNote);
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageBytesOverflow));
+}
+
+TEST_F(TourMasterFile, RecordSavesWriteTheirRecordsInPlace) {
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("records.kpf", 4, 3, 12)));
+  const auto size = std::filesystem::file_size(m.fileName);
+  for (std::uint32_t slot = 1; slot <= 4; ++slot) m.PlayerAt(slot)->group = "Q+";
+  m.year = 1999;
+  ASSERT_TRUE(m.SavePlayers({1, 3}));
+  ASSERT_TRUE(m.SavePlayer(4));
+  const GTour back = TourFileTest::LoadWhole(m.fileName);
+  EXPECT_EQ(back.PlayerAt(1)->group, "Q+");
+  EXPECT_NE(back.PlayerAt(2)->group, "Q+") << "not asked for";
+  EXPECT_EQ(back.PlayerAt(3)->group, "Q+");
+  EXPECT_EQ(back.PlayerAt(4)->group, "Q+");
+  EXPECT_NE(back.year, 1999u) << "records alone leave the header";
+  EXPECT_EQ(std::filesystem::file_size(m.fileName), size);
+}
+
+TEST_F(TourMasterFile, NewPlayerExtendsTheFileAndBringsHisClubIntoTheCodesArea) {
+  GTourMaster& m = TheTourMaster;
+  m.New(TourStates::WaitingToRegister);
+  m.SaveAs(PathOf("register.kpf"));
+  m.state = TourStates::Registering;
+  for (int i = 1; i <= 3; ++i) {
+    GPlayer player(i, m.rules.rounds);
+    player.state = PlayerStates::Registered;
+    player.name = "Player,N" + std::to_string(i);
+    player.note.clear();
+    player.group = "  ";
+    player.club = m.ClubCode(i == 3 ? "Zagreb Go" : "Leeds");
+    player.country = m.LandCode("England");
+    m.AddPlayer(player);
+    ++m.NextNumber;
+    const bool codesChanged = m.UpdatePlayer(GPlayer(), player);
+    EXPECT_EQ(codesChanged, i != 2) << i;
+    ASSERT_TRUE(m.SavePlayerWithHeader(i, codesChanged)) << i;
+    EXPECT_EQ(std::filesystem::file_size(m.fileName), TourFile::FileSize(i, 3)) << i;
+  }
+  m.PlayerAt(1)->note = "paid";
+  ASSERT_TRUE(m.SavePlayerWithHeader(1, false));
+
+  ASSERT_TRUE(m.Load(m.fileName));
+  EXPECT_EQ(m.playerCount, 3u);
+  EXPECT_EQ(m.state, TourStates::Registering);
+  EXPECT_EQ(m.ClubName(m.PlayerAt(3)->club), "Zagreb Go");
+  EXPECT_EQ(m.ClubName(m.PlayerAt(1)->club), "Leeds");
+  EXPECT_EQ(m.PlayerAt(1)->note, "paid");
+  EXPECT_EQ(m.PlayerAt(3)->name, "Player,N3");
+  EXPECT_EQ(m.NextNumber, 4);
+}
+
+// The register's save of a new player writes his record, the codes area and
+// the header: when the codes area refuses his club after his record went in,
+// the file is cut back, so it still opens and holds what it held.
+TEST_F(TourMasterFile, NewPlayerWhoseClubDoesNotFitLeavesTheFileAsItWas) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  m.New(TourStates::Registering);
+  m.fileName = PathOf("full.kpf");
+  // Club entries of 250 characters take 251 bytes each: with the country's
+  // 11, 32 of them fit in the 8192 bytes and a 33rd does not.
+  const auto addPlayer = [&m](int i) {
+    const std::string code =
+        std::string("C") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
+    m.clubs.entries.push_back(code + "=" + std::string(246, static_cast<char>('a' + i % 26)));
+    GPlayer player(i + 1, m.rules.rounds);
+    player.state = PlayerStates::Registered;
+    player.name = "Member,M";
+    player.note.clear();
+    player.group = "  ";
+    player.club = code;
+    player.country = "XX";
+    m.AddPlayer(player);
+  };
+  for (int i = 0; i < 32; ++i) addPlayer(i);
+  m.SaveAs(m.fileName);
+  const std::string fileBefore = ReadFileBytes(m.fileName);
+
+  addPlayer(32);
+  EXPECT_FALSE(m.SavePlayerWithHeader(33, true));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCodesAreaFull));
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+  EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).playerCount, 32u);
+}
+
+// --- Failed loads -----------------------------------------------------------
+
+TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  const std::string open = WriteSample("open.kpf", 6, 4, 1);
+  ASSERT_TRUE(m.Load(open));
+  const std::string good = ReadFileBytes(WriteSample("other.kpf", 5, 3, 2));
+
+  std::string shortFile = good;
+  shortFile.pop_back();
+  std::string badCodes = good;
+  badCodes.replace(TourFile::CodesOffset, 3, std::string("\x03=X", 3));
+  // The last record is read after everything else has been taken in: its
+  // first game's opponent is no player.
+  std::string badOpponent = good;
+  TourFileTest::Set(badOpponent, TourFile::FileSize(4, 3) + TourFile::PlayerFixedSize + 4, 99, 4);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    ErrorClass cls;
+    int module;
+    int function;
+    int message;
+  };
+  const std::vector<Case> cases = {
+      {"short.kpf", shortFile, ErrorClasses::Operator, TextId::ModuleTourStream,
+       TextId::FunctionLoadFileStamp, TextId::MessageFileSizeTampered},
+      {"codes.kpf", badCodes, ErrorClasses::Software, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
+       TextId::MessageCorruptStringList},
+      {"opponent.kpf", badOpponent, ErrorClasses::Operator, TextId::ModuleTourStream,
+       TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt},
+      {"other.txt", good, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoad,
+       TextId::MessageBadFileExtension},
+      {"RENAMED.95", LegacyBytes("SPRING.95"), ErrorClasses::Operator, TextId::ModuleTour,
+       TextId::FunctionLoadOldHeader, TextId::MessageFileCorrupt},
+  };
+  const std::string before = MasterState(m);
+  const std::string openBytes = ReadFileBytes(open);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf(c.name);
+    WriteFileBytes(path, c.bytes);
+    TourFileTest::ExpectError([&] { m.Load(path); }, c.cls, c.module, c.function, c.message);
+    EXPECT_EQ(MasterState(m), before);
+    EXPECT_EQ(ReadFileBytes(path), c.bytes);
+    EXPECT_EQ(ReadFileBytes(open), openBytes);
+  }
+  EXPECT_FALSE(std::filesystem::exists(PathOf("RENAMED_95.kpf"))) << "a failed conversion writes nothing";
+
+  // The next record save goes into the open tournament's own file.
+  m.PlayerAt(2)->note = "after";
+  ASSERT_TRUE(m.SavePlayer(2));
+  EXPECT_EQ(TourFileTest::LoadWhole(open).PlayerAt(2)->note, "after");
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+// --- Legacy files -------------------------------------------------------------
+
+TEST_F(TourMasterFile, LegacyFileIsConvertedSavedBesideItAndOpened) {
+  TestSupport::FakeUiServices ui;
+  const std::string legacy = PathOf("SPRING.95");
+  const std::string converted = PathOf("SPRING_95.kpf");
+  const std::string legacyBytes = LegacyBytes("SPRING.95");
+  WriteFileBytes(legacy, legacyBytes);
+  GTourMaster& m = TheTourMaster;
+
+  ASSERT_TRUE(m.Load(legacy));
+  EXPECT_TRUE(ui.boxes().empty()) << "nothing to replace, nothing asked";
+  EXPECT_EQ(ReadFileBytes(legacy), legacyBytes);
+  EXPECT_EQ(m.fileName, converted);
+  EXPECT_EQ(m.name, Tools::PadRight("SPRING", GTour::NameLength));
+  EXPECT_EQ(m.rules.legacy, 1);
+  EXPECT_EQ(m.NextNumber, 3);
+  ASSERT_EQ(m.Boards.size(), 2u);
+  EXPECT_EQ(m.Boards[1].black, 1);
+  EXPECT_EQ(m.Boards[1].white, 2);
+  const GTour written = TourFileTest::LoadWhole(converted);
+  EXPECT_EQ(written.playerCount, 2u);
+  EXPECT_EQ(written.PlayerAt(1)->name, "Lee,Ann ");
+  EXPECT_EQ(written.ClubName(written.PlayerAt(2)->club), "Leeds");
+  EXPECT_EQ(written.PlayerAt(2)->games[0].opponent, 1);
+  EXPECT_EQ(written.rules.legacy, 1);
+
+  // Converting again would overwrite the file the director has played on
+  // since: declined, nothing is opened (the legacy file may even be held)
+  // and nothing changes.
+  m.PlayerAt(1)->note = "since";
+  ASSERT_TRUE(m.SavePlayer(1));
+  const std::string convertedBytes = ReadFileBytes(converted);
+  ASSERT_TRUE(m.Load(WriteSample("elsewhere.kpf", 3, 3, 4)));
+  const std::string before = MasterState(m);
+  {
+    Tools::BinaryFile held;
+    ASSERT_EQ(held.Open(legacy, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+    ui.setNextAnswer(Platform::BoxResult::No);
+    EXPECT_FALSE(m.Load(legacy));
+  }
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].buttons, Platform::BoxButtons::YesNo);
+  EXPECT_EQ(MasterState(m), before);
+  EXPECT_EQ(ReadFileBytes(converted), convertedBytes);
+  EXPECT_EQ(ReadFileBytes(legacy), legacyBytes);
+
+  // Agreed, but the converted file is held by another opener: the
+  // conversion cannot be written, so it is not taken over either (read
+  // straight into the master, as File New reads a seed file).
+  {
+    Tools::BinaryFile held;
+    ASSERT_EQ(held.Open(converted, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+    ui.setNextAnswer(Platform::BoxResult::Yes);
+    TourFileTest::ExpectError([&] { Tours::Load(legacy, m); }, ErrorClasses::Operator, TextId::ModuleTour,
+                              TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
+  }
+  EXPECT_EQ(MasterState(m), before);
+  EXPECT_EQ(ReadFileBytes(converted), convertedBytes);
+
+  // Agreed: converted afresh over it.
+  ui.setNextAnswer(Platform::BoxResult::Yes);
+  ASSERT_TRUE(m.Load(legacy));
+  EXPECT_EQ(m.fileName, converted);
+  EXPECT_EQ(TourFileTest::LoadWhole(converted).PlayerAt(1)->note, "");
+}
+
+}  // namespace
