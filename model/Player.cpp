@@ -80,10 +80,6 @@ bool GPlayer::PlaysInRound(int r) const {
   return game != nullptr && !NotPlaying(*game);
 }
 
-bool GPlayer::ReadyForDraw() const {
-  return state == PlayerStates::Registered || state == PlayerStates::ResultEntered;
-}
-
 bool GPlayer::SleepsInRound(int r) const {
   const GGame* game = RoundGame(r);
   return game != nullptr && state == PlayerStates::OutOfDraw && NotPlaying(*game);

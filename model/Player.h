@@ -44,8 +44,11 @@ class GPlayer {
   bool PlaysAllRounds() const;
   // r >= 1 and game r is not NotPlaying.
   bool PlaysInRound(int r) const;
-  // State Registered or ResultEntered: he may be drawn.
-  bool ReadyForDraw() const;
+  // State Registered or ResultEntered: he may be drawn. Inline: the draw
+  // engine asks it of every waiting player before every pair.
+  bool ReadyForDraw() const {
+    return state == PlayerStates::Registered || state == PlayerStates::ResultEntered;
+  }
   // State OutOfDraw and game r NotPlaying.
   bool SleepsInRound(int r) const;
   // State OutOfDraw and game r NoResult: out of the drawn round, due to join it.

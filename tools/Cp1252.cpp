@@ -125,9 +125,17 @@ std::string DecodeOutsideText(std::string_view bytes) {
 
 bool ReadOutsideTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
   lines.clear();
+  // A folder opens as a stream on Linux but cannot be read: not a text file.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string raw;
+  try {
+    raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (in.bad()) return false;
   const std::string text = DecodeOutsideText(raw);
   std::size_t start = 0;

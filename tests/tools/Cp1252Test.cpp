@@ -2,6 +2,8 @@
 #include "tools/Cp1252.h"
 #include "tools/Text.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,8 @@ TEST(Cp1252, ReadsLinesEndingInCrLfOrLf) {
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "thr\xE9", "", "last"}));
   EXPECT_FALSE(Cp1252::ReadOutsideTextLines(TestSupport::TestFolder() / "none.txt", lines));
   EXPECT_TRUE(lines.empty());
+  std::filesystem::create_directory(TestSupport::TestFolder() / "folder.txt");
+  EXPECT_FALSE(Cp1252::ReadOutsideTextLines(TestSupport::TestFolder() / "folder.txt", lines));
 }
 
 }  // namespace

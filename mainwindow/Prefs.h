@@ -1,0 +1,150 @@
+#pragma once
+// The director's preferences: grid colours, the printing font, how names,
+// clubs and countries appear in the printouts and the draw grid, the backup
+// folder, the tournament re-opened at start-up and the main window's place.
+// One object, ThePrefs, holds them for the whole run; the preferences file
+// "TarnelINI.kpi" in the start folder keeps them between runs. Other parts of
+// the program read the fields directly.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace PrefsMaster {
+
+// A colour as the preferences file stores it: blue, green and red in the three
+// low bytes for a plain colour, or the top bit set and a system colour's index
+// in the low byte (so negative) for a colour of the desktop's scheme. The
+// window code turns it into a screen colour.
+using PrefColour = std::int32_t;
+
+// The colour of the desktop scheme with that index.
+constexpr PrefColour SystemColour(int index) {
+  return static_cast<PrefColour>(0x80000000u | static_cast<std::uint32_t>(index));
+}
+
+// The defaults of the colours.
+namespace DefaultColours {
+inline constexpr PrefColour Pane = SystemColour(5);    // window background
+inline constexpr PrefColour Edit = 0x00FFFF;           // yellow
+inline constexpr PrefColour Sleep = SystemColour(19);  // inactive caption text
+inline constexpr PrefColour Entry = SystemColour(2);   // active caption
+inline constexpr PrefColour Highlight = SystemColour(13);
+}  // namespace DefaultColours
+
+// How a name, club or country column is shown (ClubStyle, LandStyle,
+// NameStyle, ScreenNameStyle hold 0 to 2).
+namespace Styles {
+inline constexpr int None = 0;   // club, country: empty; name: with McMahon score
+inline constexpr int Code = 1;   // club, country: the code; name: with grade
+inline constexpr int Named = 2;  // club, country: the name; name: alone
+}  // namespace Styles
+
+// The main window's bounds in screen pixels; all four -1 mark a window that
+// was maximized.
+struct WindowBounds {
+  std::int32_t left = 0;      // left edge; -1 in the maximized marker
+  std::int32_t top = 0;       // top edge; -1 in the maximized marker
+  std::int32_t right = 800;   // just past the right edge; -1 in the marker
+  std::int32_t bottom = 600;  // just past the bottom edge; -1 in the marker
+
+  friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
+};
+
+// The bounds stored for a maximized window.
+inline constexpr WindowBounds MaximizedBounds{-1, -1, -1, -1};
+
+// The name of the wish-list file the Preferences dialog keeps in StartFolder.
+inline constexpr const char* WishListFile = "GoWish.txt";
+// The country of an imported player whose line names none.
+inline constexpr const char* DefaultCountryCode = "UK";
+
+// The preferences; the one instance is ThePrefs. Texts are 1252 bytes except
+// the folders and file names, which are native paths.
+class GPrefsTube {
+ public:
+  GPrefsTube() = default;
+  GPrefsTube(const GPrefsTube&) = delete;
+
+  // Reads the preferences file into the fields. A missing file is written
+  // with the values in force. A file that cannot be read, or a numeric value
+  // that is not a whole number, shows "The preferences file is corrupt" and
+  // stops there: the keys read before keep what the file gave, the rest keep
+  // their values. A TOURFILE naming no existing file is reported and emptied.
+  void Load();
+
+  // Writes the 17 stored keys, sorted, replacing the file safely (a crash
+  // leaves the old or the new file, never a torn one). A failure shows a
+  // software error box and leaves file and fields as they were; returns
+  // whether the file was written (callers go on either way).
+  bool Save();
+
+  // Empties AutostartFile and saves, so the tournament is not re-opened.
+  void ClearAutostart();
+
+  // True when the stored bounds can be applied as they stand (left and top
+  // at least 0, right and bottom at least 1); false for the maximized marker.
+  bool WindowRectValid() const;
+
+  // The bounds as "left top right bottom".
+  std::string WriteWindowRect() const;
+
+  // Sets WindowRect from four signed numbers in value. Unreadable numbers, a
+  // rectangle that is not proper or lies outside the desktop's work area
+  // give 0, 0, 800, 600; four times -1 is kept as the maximized marker.
+  void ReadWindowRect(const std::string& value);
+
+  // Puts every field back to its default (tests).
+  void Reset();
+
+  // The folder of the wish list; empty until the start-up sets it.
+  std::filesystem::path StartFolder;
+  // Key BACKUPPATH: the folder Backup copies into; empty for none.
+  std::string BackupPath;
+  // Key TOURFILE: the tournament file opened at start-up; empty for none.
+  std::string AutostartFile;
+  // Country of an imported player without one (not stored in the file).
+  std::string DefaultCountry = DefaultCountryCode;
+  // Key PANECOLOR: background of the register, draw and results grids.
+  PrefColour PaneColor = DefaultColours::Pane;
+  // Key EDITCOLOR: background of the in-cell editors of the draw and results.
+  PrefColour EditColor = DefaultColours::Edit;
+  // Key SLEEPCOLOR: kept and edited; nothing draws with it.
+  PrefColour SleepColor = DefaultColours::Sleep;
+  // Key ENTRYCOLOR: text colour of the register's new-player row.
+  PrefColour EntryColor = DefaultColours::Entry;
+  // Selected cells of the register grid (not stored in the file).
+  PrefColour HighlightColor = DefaultColours::Highlight;
+  // Key PRINTFONT: face name of the printing font; empty means the
+  // printer's standard font.
+  std::string PrintFont = "Arial";
+  // Key CLUBSTYLE: club column of the rank list (Styles, 0 to 2).
+  int ClubStyle = Styles::Named;
+  // Key LANDSTYLE: country column of the rank list (Styles, 0 to 2).
+  int LandStyle = Styles::Code;
+  // Key NAMESTYLE: player names in the printed draw (Styles, 0 to 2).
+  int NameStyle = Styles::None;
+  // Key SCREENFLAGCLUB: the draw marks a same-club pair as a defect.
+  bool ScreenFlagClub = true;
+  // Key SCREENFLAGLAND: the draw marks a same-country pair as a defect.
+  bool ScreenFlagLand = false;
+  // Key SCREENNAMESTYLE: player names in the draw grid and draw-editing pane.
+  int ScreenNameStyle = Styles::None;
+  // Key AUTOBACKUP: kept in the file; nothing else uses it.
+  bool AutoBackup = false;
+  // Key REUSEWINDOW: the main window starts at WindowRect.
+  bool ReuseWindow = false;
+  // Key WINDOWRECT: the main window's last bounds.
+  WindowBounds WindowRect;
+  // Key JOININGPROMPT: kept in the file; nothing else uses it.
+  bool JoiningPrompt = false;
+
+ private:
+  // Reset's way back to the defaults; no other copy is ever made.
+  GPrefsTube& operator=(const GPrefsTube&) = default;
+};
+
+}  // namespace PrefsMaster
+
+// The one preferences object, from static initialisation to exit.
+extern PrefsMaster::GPrefsTube ThePrefs;
