@@ -1,0 +1,186 @@
+#include "draw/SimulatedResults.h"
+
+#include "draw/BoardList.h"
+#include "draw/PairPars.h"
+#include "draw/PairTool.h"
+#include "model/Board.h"
+#include "model/Game.h"
+#include "model/TourMaster.h"
+#include "tools/Maths.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+
+namespace {
+
+// The win-probability model: S = sum over i of (c0[i] + c1[i] d^2) d
+// exp(k i m) for the strength gap d and the weaker strength m; the higher
+// terms make a gap count for more among strong players.
+constexpr std::array<double, 4> LinearCoefficients{0.0571865, 0.126337, 0.0, 0.0139085};
+constexpr std::array<double, 4> CubicCoefficients{0.00271373, 0.00239026, 0.0, 0.000004};
+constexpr double StrengthFactor = 0.204062;
+
+// The numbers of the result bands, from the top of the range down.
+constexpr int UnresolvedFrom = 1029;
+constexpr int VoidFrom = 1025;
+constexpr int LostByDefaultFrom = 1019;
+constexpr int WonByDefaultFrom = 1011;
+constexpr int JigoFrom = 1001;
+// The numbers below JigoFrom are shared between a win and a loss by the
+// win probability, on this scale.
+constexpr double PlayedGameScale = 1000.0;
+
+// The player's game of the round, or null when he has none.
+GGame* GameOf(GPlayer& player, int round) {
+  if (round < 1 || static_cast<std::size_t>(round) > player.games.size()) return nullptr;
+  return &player.games[static_cast<std::size_t>(round) - 1];
+}
+
+// Stores a new code for one player: his McMahon score trades the old code's
+// points for the new one's; without a result he is on his board again and
+// counts as missing, with one he is ready for the next draw.
+void SetResult(GTourMaster& master, ResultCode code, GGame& game, GPlayer& player, int round) {
+  player.score =
+      static_cast<QuarterPoints>(player.score - GGame::ResultPoints(game.result) + GGame::ResultPoints(code));
+  game.result = code;
+  player.state = code == ResultCodes::NoResult ? PlayerStates::OnBoard : PlayerStates::ResultEntered;
+  if (player.UndecidedInRound(round)) ++master.ResultsMissing;
+}
+
+// Takes a player's result away: its points leave his McMahon score and he
+// counts as missing again.
+void ClearResult(GTourMaster& master, GGame& game, GPlayer& player) {
+  player.score = static_cast<QuarterPoints>(player.score - GGame::ResultPoints(game.result));
+  player.state = PlayerStates::OnBoard;
+  game.result = ResultCodes::NoResult;
+  ++master.ResultsMissing;
+}
+
+// Puts a result on a board of the current round: both codes into both games
+// with the McMahon scores, the missing count and the tournament state, then
+// the header (when the state changed) and both player records into the
+// file. The draw engine's board-result operation does the same for the
+// results grid; this one serves the training mode until the two meet.
+bool StoreBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
+  GTourMaster& master = TheTourMaster;
+  const int round = static_cast<int>(master.currentRound);
+  if (round < 1 || board < 1 || board > DrawMaster::BoardCount(master.Boards)) return false;
+  const TourState stateBefore = master.state;
+  const GBoard& pair = master.Boards[static_cast<std::size_t>(board)];
+  GPlayer* black = master.PlayerAt(pair.black);
+  GPlayer* white = master.PlayerAt(pair.white);
+  if (black == nullptr || white == nullptr) return true;
+  GGame* blackGame = GameOf(*black, round);
+  GGame* whiteGame = GameOf(*white, round);
+  if (blackGame == nullptr || whiteGame == nullptr) return false;
+  if (blackGame->result == blackCode && whiteGame->result == whiteCode) return true;
+
+  if (blackGame->result == ResultCodes::NoResult || whiteGame->result == ResultCodes::NoResult) {
+    // A count of 0 with a result missing here means the counters disagree
+    // with the games; storing would take the count below 0.
+    if (master.ResultsMissing == 0) return false;
+    if (black->UndecidedInRound(round)) --master.ResultsMissing;
+    if (white->UndecidedInRound(round)) --master.ResultsMissing;
+    SetResult(master, blackCode, *blackGame, *black, round);
+    SetResult(master, whiteCode, *whiteGame, *white, round);
+  } else if (blackCode == ResultCodes::NoResult) {
+    if (!black->UndecidedInRound(round)) ClearResult(master, *blackGame, *black);
+    if (!white->UndecidedInRound(round)) ClearResult(master, *whiteGame, *white);
+  } else {
+    SetResult(master, blackCode, *blackGame, *black, round);
+    SetResult(master, whiteCode, *whiteGame, *white, round);
+  }
+
+  master.UpdateState();
+  if (master.state != stateBefore && !master.SaveHeader()) return false;
+  return master.SavePlayer(pair.black) && master.SavePlayer(pair.white);
+}
+
+// Runs store over boards 1, 2, ... of the current round up to the first
+// that fails; after a full run the counters and the state follow the games.
+bool ForEveryBoard(const std::function<bool(int)>& store) {
+  for (int board = 1; board <= DrawMaster::BoardCount(TheTourMaster.Boards); ++board) {
+    if (!store(board)) return false;
+  }
+  TheTourMaster.Recount();
+  TheTourMaster.UpdateState();
+  return true;
+}
+
+}  // namespace
+
+int SimulationStrength(const GPlayer& player) { return (7 * player.grade + 3 * player.score) / 10; }
+
+double WinProbability(int a, int b) {
+  // Equal strengths are an even game whatever the strength; said outright so
+  // that no term of the sum can make it anything else.
+  if (a == b) return 0.5;
+  const double gap = static_cast<double>(b) - static_cast<double>(a);
+  const double weaker = gap >= 0 ? a : b;
+  double sum = 0.0;
+  for (std::size_t i = 0; i < LinearCoefficients.size(); ++i) {
+    const double coefficient = LinearCoefficients[i] + CubicCoefficients[i] * gap * gap;
+    // A zero term stays zero even where the exponential overflows.
+    if (coefficient == 0.0) continue;
+    sum += coefficient * gap * std::exp(StrengthFactor * static_cast<double>(i) * weaker);
+  }
+  return 0.5 * (1.0 - Tools::ErfApprox(sum));
+}
+
+void ResultOfDraw(int r, int a, int b, ResultCode& codeA, ResultCode& codeB) {
+  if (r >= UnresolvedFrom) {
+    codeA = codeB = ResultCodes::Unresolved;
+  } else if (r >= VoidFrom) {
+    codeA = codeB = ResultCodes::Void;
+  } else if (r >= LostByDefaultFrom) {
+    codeA = ResultCodes::LostByDefault;
+    codeB = ResultCodes::WonByDefault;
+  } else if (r >= WonByDefaultFrom) {
+    codeA = ResultCodes::WonByDefault;
+    codeB = ResultCodes::LostByDefault;
+  } else if (r >= JigoFrom) {
+    codeA = codeB = ResultCodes::Jigo;
+  } else {
+    const bool aWins = r < PlayedGameScale * WinProbability(a, b);
+    codeA = aWins ? ResultCodes::Win : ResultCodes::Loss;
+    codeB = aWins ? ResultCodes::Loss : ResultCodes::Win;
+  }
+}
+
+void RandomResult(int a, int b, ResultCode& codeA, ResultCode& codeB) {
+  ResultOfDraw(PairTool::RandomBelow(ResultDrawRange), a, b, codeA, codeB);
+}
+
+void SimulatedBoardResult(int black, int white, std::uint8_t drawMode, ResultCode& blackCode,
+                          ResultCode& whiteCode) {
+  RandomResult(black, white, blackCode, whiteCode);
+  // Test mode gives every game a winner.
+  if (drawMode == DrawModes::Test &&
+      (blackCode == ResultCodes::Jigo || blackCode == ResultCodes::Unresolved)) {
+    blackCode = ResultCodes::Loss;
+    whiteCode = ResultCodes::Win;
+  }
+}
+
+bool SimulateBoard(int board) {
+  GTourMaster& master = TheTourMaster;
+  if (master.currentRound < 1 || board < 1 || board > DrawMaster::BoardCount(master.Boards)) return false;
+  const GBoard& pair = master.Boards[static_cast<std::size_t>(board)];
+  const GPlayer* black = master.PlayerAt(pair.black);
+  const GPlayer* white = master.PlayerAt(pair.white);
+  if (black == nullptr || white == nullptr) return true;
+  ResultCode blackCode = ResultCodes::NoResult;
+  ResultCode whiteCode = ResultCodes::NoResult;
+  SimulatedBoardResult(SimulationStrength(*black), SimulationStrength(*white), master.pairing.DrawMode(),
+                       blackCode, whiteCode);
+  return StoreBoardResult(board, blackCode, whiteCode);
+}
+
+bool SimulateRoundResults() { return ForEveryBoard(SimulateBoard); }
+
+bool ClearRoundResults() {
+  return ForEveryBoard(
+      [](int board) { return StoreBoardResult(board, ResultCodes::NoResult, ResultCodes::NoResult); });
+}
