@@ -184,4 +184,75 @@ void set_mcmahon_grade(const GTour& tour, GPlayer& player);
 // The same under the tournament master's rules and state.
 void set_mcmahon_grade(GPlayer& player);
 
+// --- Registration state, saving and deleting players ---------------------------
+
+// The round-status change an edit of a player made, passed through the Edit
+// Player save (compare_round_status, replace_player) and the Groups command
+// (refresh_player_mms); the form then shows text PlayerChangeTexts + code.
+namespace ChangeCodes {
+inline constexpr int None = 0;          // no change of round status
+inline constexpr int MmsAdjusted = 1;   // the entry McMahon score changed
+inline constexpr int Joining = 2;       // he now joins the draw of the viewed round
+inline constexpr int Leaving = 3;       // he now leaves it
+inline constexpr int Restored = 4;      // an earlier join or leave of it is undone
+inline constexpr int AllRestored = 5;   // the last pending join or leave is undone
+inline constexpr int GradeChanged = 6;  // set by the Edit Player save itself
+inline constexpr int NotWritten = 7;    // his record did not reach the file
+}  // namespace ChangeCodes
+
+// Results of the register operations that write the tournament file.
+namespace WriteResults {
+inline constexpr int Saved = 9;    // written
+inline constexpr int Failed = -1;  // refused, or not written (the error already shown)
+}  // namespace WriteResults
+
+// Gives a player who enters after rounds were drawn his entry score
+// (set_mcmahon_grade), his McMahon score (the entry score and one point for
+// every whole pair of the rounds before the latest) and, once a round is
+// drawn, the state of a player out of the current draw. His games stay.
+void set_late_entry_mms(GPlayer& player);
+
+// Sets code (ChangeCodes) from what the edit from oldCopy to newCopy does to
+// the viewed round: 0 when both hold the same result; 2 or 3 when he now
+// joins or leaves it (the tournament then waits to edit the draw); 4 when an
+// earlier join or leave is undone (a restored leaver gets the mirror of his
+// opponent's result); 5 instead of 4 when it was the only pending one.
+void compare_round_status(const GPlayer& oldCopy, GPlayer& newCopy, int& code);
+
+// Puts newCopy into the player of register row (counters moved from oldCopy)
+// and saves his record with the header, and the code lists when a club or
+// country came into or went out of use. When the last pending join or leave
+// is undone the counters, state and boards are worked out afresh and code
+// becomes 5. WriteResults::Saved, or Failed with code 7 and the tournament
+// as it was before the call. A bad row raises SOFTWARE ERROR 8010 before
+// anything changes.
+int replace_player(const GPlayer& oldCopy, const GPlayer& newCopy, int row, int& code);
+
+// After a change of groups: newCopy's entry score and McMahon score at the
+// viewed round worked out again; code becomes 1 when it is still 0 and the
+// entry score differs from oldCopy's.
+void refresh_player_mms(const GPlayer& oldCopy, GPlayer& newCopy, int& code);
+
+// Writes the player of slot and the header, with the code lists when
+// writeCodeLists (WriteResults). A failure has been shown and leaves the
+// file as it was; the tournament in memory is the caller's to restore.
+int save_player(bool writeCodeLists, int slot);
+
+// Registers a listed player of register row or un-registers a registered
+// one (any other non-empty state becomes listed) and saves his record: the
+// new state less one (0 listed, 1 registered); WriteResults::Failed, his
+// state unchanged, when registration is closed (state 3 on), the record is
+// empty or the write failed. The counters are the caller's to recount.
+int toggle_registration(int row);
+
+// Deletes register rows first to last: the player of the current last slot
+// moves into each freed slot (only those records are written), the header
+// follows and the file is cut to the remaining players; the code lists stay.
+// Then the counters, the register sort and the next free number (highest
+// remaining + 1) are worked out again; with nobody left the state becomes 1.
+// A file that cannot be opened raises its ETour with nothing changed. A bad
+// range ("Could not delete players") or a failed write is shown here and
+// leaves tournament and file as they were.
+void delete_players(unsigned first, unsigned last);
+
 }  // namespace RegMaster

@@ -1,0 +1,74 @@
+// One board result entered into a tournament of 2000 players: the scores,
+// the missing count and the state in memory, then the header (the state
+// changes with the first result of the round) and the two player records
+// written in place in the tournament file, each write synced.
+
+#include "draw/BoardResults.h"
+#include "draw/PairOps.h"
+#include "model/TourMaster.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kPlayers = 2000;
+constexpr int kRounds = 5;
+
+// Round 1 drawn for every player, board b holding slot 2b - 1 against 2b,
+// saved as a new file in the temporary folder; returns its path.
+std::filesystem::path DrawRoundOne() {
+  ResetTheTourMaster();
+  GTourMaster& master = TheTourMaster;
+  master.rules.rounds = kRounds;
+  master.ReBuild(kPlayers);
+  master.name = std::string(GTour::NameLength, ' ');
+  master.currentRound = 1;
+  master.latestRound = 1;
+  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
+    GPlayer& player = *master.PlayerAt(slot);
+    player.state = PlayerStates::Registered;
+    player.number = static_cast<std::int32_t>(slot);
+    player.name = "Player,N" + std::to_string(slot);
+    player.club = "NOC";
+    player.country = "XX";
+    player.group = "  ";
+    player.note.clear();
+  }
+  master.Boards = {{}};
+  for (int board = 1; board <= kPlayers / 2; ++board) {
+    PairOps::SetGame(board, 2 * board - 1, 2 * board, 0, 0);
+    master.Boards.push_back({2 * board - 1, 2 * board});
+  }
+  master.state = TourStates::DrawCompleted;
+  master.NextNumber = kPlayers + 1;
+  master.Recount();
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tarnel_result_bench_" + std::to_string(::getpid()) + ".kpf");
+  master.SaveAs(path.string());
+  return path;
+}
+
+void BM_EnterOneResult(benchmark::State& state) {
+  const std::filesystem::path path = DrawRoundOne();
+  for (auto _ : state) {
+    if (!DrawMaster::SetBoardResult(1, ResultCodes::Win, ResultCodes::Loss)) {
+      state.SkipWithError("the result was not stored");
+      break;
+    }
+    // Cleared again untimed, so that every entry changes the state anew.
+    state.PauseTiming();
+    DrawMaster::SetBoardResult(1, ResultCodes::NoResult, ResultCodes::NoResult);
+    state.ResumeTiming();
+  }
+  state.SetLabel("2000 players: header and two records");
+  std::filesystem::remove(path);
+  ResetTheTourMaster();
+}
+BENCHMARK(BM_EnterOneResult)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

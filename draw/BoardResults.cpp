@@ -1,0 +1,222 @@
+#include "draw/BoardResults.h"
+
+#include "draw/BoardList.h"
+#include "model/Board.h"
+#include "model/Ranking.h"
+#include "model/TourMaster.h"
+#include "tools/Pictures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int CurrentRound() { return static_cast<int>(TheTourMaster.currentRound); }
+
+// The player's game of round r, or null when he has none.
+GGame* GameOf(GPlayer& player, int r) {
+  if (r < 1 || static_cast<std::size_t>(r) > player.games.size()) return nullptr;
+  return &player.games[static_cast<std::size_t>(r) - 1];
+}
+
+// Whether the current round is one of the rules' rounds, so that a player's
+// games reach it.
+bool InRulesRounds(const GTour& tour) {
+  return tour.currentRound >= 1 && static_cast<std::int64_t>(tour.currentRound) <= tour.rules.rounds;
+}
+
+// What a board result changes of one player, kept so that a result the file
+// did not take can be taken back.
+struct KeptResult {
+  KeptResult(GPlayer& p, GGame& g) : player(p), game(g), state(p.state), score(p.score), result(g.result) {}
+  void PutBack() const {
+    player.state = state;
+    player.score = score;
+    game.result = result;
+  }
+
+  GPlayer& player;
+  GGame& game;
+  PlayerState state;
+  QuarterPoints score;
+  ResultCode result;
+};
+
+// Stores Black's code, then White's.
+void SetBoth(ResultCode blackCode, KeptResult& black, ResultCode whiteCode, KeptResult& white) {
+  DrawMaster::SetResult(blackCode, black.game, black.player);
+  DrawMaster::SetResult(whiteCode, white.game, white.player);
+}
+
+// Runs the writes in order up to the first that fails. After a failure the
+// caller's putBack restores memory, and every write that did reach the file
+// is made again from the restored memory, so that file and memory agree.
+bool WriteOrPutBack(const std::vector<std::function<bool()>>& writes, const std::function<void()>& putBack) {
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i]()) continue;
+    putBack();
+    for (std::size_t done = 0; done < i; ++done) writes[done]();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace DrawMaster {
+
+void BoardsFromGames() {
+  GTourMaster& master = TheTourMaster;
+  const int round = CurrentRound();
+  master.Boards.resize(static_cast<std::size_t>(std::max(0, master.PlayingNow) / 2) + 1);
+  // A hand-numbered board past the count still gets its place, but never more
+  // boards than the players could fill.
+  const std::int64_t most = (static_cast<std::int64_t>(master.playerCount) + 1) / 2;
+  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
+    const GGame* game = master.PlayerAt(slot)->RoundGame(round);
+    if (game == nullptr || game->board < 1 || game->board > most) continue;
+    const auto index = static_cast<std::size_t>(game->board);
+    if (index >= master.Boards.size()) master.Boards.resize(index + 1);
+    const auto self = static_cast<std::int32_t>(slot);
+    GBoard& board = master.Boards[index];
+    if (game->colour == -1) {
+      board = {self, game->opponent};
+    } else if (game->colour == +1) {
+      board = {game->opponent, self};
+    } else {
+      board = {};
+    }
+  }
+}
+
+bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
+  GTourMaster& master = TheTourMaster;
+  const int round = CurrentRound();
+  if (round < 1 || board < 1 || board > BoardCount(master.Boards)) return false;
+  const GBoard pair = master.Boards[static_cast<std::size_t>(board)];
+  GPlayer* blackPlayer = master.PlayerAt(pair.black);
+  GPlayer* whitePlayer = master.PlayerAt(pair.white);
+  if (blackPlayer == nullptr || whitePlayer == nullptr) return true;
+  GGame* blackGame = GameOf(*blackPlayer, round);
+  GGame* whiteGame = GameOf(*whitePlayer, round);
+  if (blackGame == nullptr || whiteGame == nullptr) return false;
+  if (blackGame->result == blackCode && whiteGame->result == whiteCode) return true;
+
+  const TourState stateBefore = master.state;
+  const std::int32_t missingBefore = master.ResultsMissing;
+  KeptResult black(*blackPlayer, *blackGame);
+  KeptResult white(*whitePlayer, *whiteGame);
+
+  if (black.result == ResultCodes::NoResult || white.result == ResultCodes::NoResult) {
+    // A count of 0 with a result missing here means the counters disagree
+    // with the games; storing would take the count below 0.
+    if (master.ResultsMissing == 0) return false;
+    if (blackPlayer->UndecidedInRound(round)) --master.ResultsMissing;
+    if (whitePlayer->UndecidedInRound(round)) --master.ResultsMissing;
+    SetBoth(blackCode, black, whiteCode, white);
+  } else if (blackCode == ResultCodes::NoResult) {
+    if (!blackPlayer->UndecidedInRound(round)) ClearResult(*blackGame, *blackPlayer);
+    if (!whitePlayer->UndecidedInRound(round)) ClearResult(*whiteGame, *whitePlayer);
+  } else {
+    SetBoth(blackCode, black, whiteCode, white);
+  }
+  master.UpdateState();
+
+  // The header (only when the state changed), then Black's record, then
+  // White's; a write that fails stops the ones after it.
+  std::vector<std::function<bool()>> writes;
+  if (master.state != stateBefore) writes.emplace_back([&master] { return master.SaveHeader(); });
+  writes.emplace_back([&master, &pair] { return master.SavePlayer(pair.black); });
+  writes.emplace_back([&master, &pair] { return master.SavePlayer(pair.white); });
+  return WriteOrPutBack(writes, [&] {
+    white.PutBack();
+    black.PutBack();
+    master.ResultsMissing = missingBefore;
+    master.state = stateBefore;
+  });
+}
+
+short ClearResult(GGame& game, GPlayer& player) {
+  const short points = GGame::ResultPoints(game.result);
+  player.score = static_cast<QuarterPoints>(player.score - points);
+  player.state = PlayerStates::OnBoard;
+  game.result = ResultCodes::NoResult;
+  ++TheTourMaster.ResultsMissing;
+  return points;
+}
+
+bool SetResult(ResultCode code, GGame& game, GPlayer& player) {
+  player.score =
+      static_cast<QuarterPoints>(player.score - GGame::ResultPoints(game.result) + GGame::ResultPoints(code));
+  game.result = code;
+  player.state = code == ResultCodes::NoResult ? PlayerStates::OnBoard : PlayerStates::ResultEntered;
+  const bool undecided = player.UndecidedInRound(CurrentRound());
+  if (undecided) ++TheTourMaster.ResultsMissing;
+  return undecided;
+}
+
+ResultCode MirroredResult(ResultCode opponentCode) {
+  switch (opponentCode) {
+    case ResultCodes::Loss:
+      return ResultCodes::Win;
+    case ResultCodes::Win:
+      return ResultCodes::Loss;
+    case ResultCodes::LostByDefault:
+      return ResultCodes::WonByDefault;
+    case ResultCodes::WonByDefault:
+      return ResultCodes::LostByDefault;
+    case ResultCodes::Jigo:
+    case ResultCodes::Unresolved:
+    case ResultCodes::Void:
+      return opponentCode;
+    default:
+      return ResultCodes::NoResult;
+  }
+}
+
+void MirrorOpponentResult(GPlayer& player) {
+  if (!InRulesRounds(TheTourMaster)) return;
+  const int round = CurrentRound();
+  GGame* game = GameOf(player, round);
+  if (game == nullptr) return;
+  // Without an opponent there is no result to mirror: the game has none.
+  const GPlayer* opponent = TheTourMaster.PlayerAt(game->opponent);
+  const GGame* theirs = opponent != nullptr ? opponent->RoundGame(round) : nullptr;
+  game->result = theirs != nullptr ? MirroredResult(theirs->result) : ResultCodes::NoResult;
+}
+
+int ApplyPlayerResult(GPlayer& player) {
+  if (!InRulesRounds(TheTourMaster)) return 0;
+  const int round = CurrentRound();
+  if (player.WaitingInRound(round)) {
+    GameOf(player, round)->result = ResultCodes::NotPlaying;
+    return -1;
+  }
+  if (player.AbsentInRound(round)) {
+    MirrorOpponentResult(player);
+    return 1;
+  }
+  return 0;
+}
+
+std::string ScoreText(const GPlayer* player) {
+  if (player == nullptr) return {};
+  const std::uint32_t latest = TheTourMaster.latestRound;
+  const int points = latest < 1 ? 0 : Tours::PointsTo(true, latest - 1, *player);
+  return Tours::HalfText(static_cast<QuarterPoints>(points));
+}
+
+std::string WinsText(const GPlayer* player) {
+  if (player == nullptr) return {};
+  return Tours::HalfText(static_cast<QuarterPoints>(Tours::Wins(TheTourMaster, *player)));
+}
+
+std::string SameClubOpponentsText(const GPlayer* player) {
+  if (player == nullptr) return {};
+  return Tools::IntToStd(Tours::SameClubOpponents(TheTourMaster, *player));
+}
+
+}  // namespace DrawMaster
