@@ -1,6 +1,7 @@
 #include "draw/SimulatedResults.h"
 
 #include "draw/BoardList.h"
+#include "draw/BoardResults.h"
 #include "draw/PairPars.h"
 #include "draw/PairTool.h"
 #include "model/Board.h"
@@ -31,72 +32,6 @@ constexpr int JigoFrom = 1001;
 // The numbers below JigoFrom are shared between a win and a loss by the
 // win probability, on this scale.
 constexpr double PlayedGameScale = 1000.0;
-
-// The player's game of the round, or null when he has none.
-GGame* GameOf(GPlayer& player, int round) {
-  if (round < 1 || static_cast<std::size_t>(round) > player.games.size()) return nullptr;
-  return &player.games[static_cast<std::size_t>(round) - 1];
-}
-
-// Stores a new code for one player: his McMahon score trades the old code's
-// points for the new one's; without a result he is on his board again and
-// counts as missing, with one he is ready for the next draw.
-void SetResult(GTourMaster& master, ResultCode code, GGame& game, GPlayer& player, int round) {
-  player.score =
-      static_cast<QuarterPoints>(player.score - GGame::ResultPoints(game.result) + GGame::ResultPoints(code));
-  game.result = code;
-  player.state = code == ResultCodes::NoResult ? PlayerStates::OnBoard : PlayerStates::ResultEntered;
-  if (player.UndecidedInRound(round)) ++master.ResultsMissing;
-}
-
-// Takes a player's result away: its points leave his McMahon score and he
-// counts as missing again.
-void ClearResult(GTourMaster& master, GGame& game, GPlayer& player) {
-  player.score = static_cast<QuarterPoints>(player.score - GGame::ResultPoints(game.result));
-  player.state = PlayerStates::OnBoard;
-  game.result = ResultCodes::NoResult;
-  ++master.ResultsMissing;
-}
-
-// Puts a result on a board of the current round: both codes into both games
-// with the McMahon scores, the missing count and the tournament state, then
-// the header (when the state changed) and both player records into the
-// file. The draw engine's board-result operation does the same for the
-// results grid; this one serves the training mode until the two meet.
-bool StoreBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
-  GTourMaster& master = TheTourMaster;
-  const int round = static_cast<int>(master.currentRound);
-  if (round < 1 || board < 1 || board > DrawMaster::BoardCount(master.Boards)) return false;
-  const TourState stateBefore = master.state;
-  const GBoard& pair = master.Boards[static_cast<std::size_t>(board)];
-  GPlayer* black = master.PlayerAt(pair.black);
-  GPlayer* white = master.PlayerAt(pair.white);
-  if (black == nullptr || white == nullptr) return true;
-  GGame* blackGame = GameOf(*black, round);
-  GGame* whiteGame = GameOf(*white, round);
-  if (blackGame == nullptr || whiteGame == nullptr) return false;
-  if (blackGame->result == blackCode && whiteGame->result == whiteCode) return true;
-
-  if (blackGame->result == ResultCodes::NoResult || whiteGame->result == ResultCodes::NoResult) {
-    // A count of 0 with a result missing here means the counters disagree
-    // with the games; storing would take the count below 0.
-    if (master.ResultsMissing == 0) return false;
-    if (black->UndecidedInRound(round)) --master.ResultsMissing;
-    if (white->UndecidedInRound(round)) --master.ResultsMissing;
-    SetResult(master, blackCode, *blackGame, *black, round);
-    SetResult(master, whiteCode, *whiteGame, *white, round);
-  } else if (blackCode == ResultCodes::NoResult) {
-    if (!black->UndecidedInRound(round)) ClearResult(master, *blackGame, *black);
-    if (!white->UndecidedInRound(round)) ClearResult(master, *whiteGame, *white);
-  } else {
-    SetResult(master, blackCode, *blackGame, *black, round);
-    SetResult(master, whiteCode, *whiteGame, *white, round);
-  }
-
-  master.UpdateState();
-  if (master.state != stateBefore && !master.SaveHeader()) return false;
-  return master.SavePlayer(pair.black) && master.SavePlayer(pair.white);
-}
 
 // Runs store over boards 1, 2, ... of the current round up to the first
 // that fails; after a full run the counters and the state follow the games.
@@ -175,12 +110,12 @@ bool SimulateBoard(int board) {
   ResultCode whiteCode = ResultCodes::NoResult;
   SimulatedBoardResult(SimulationStrength(*black), SimulationStrength(*white), master.pairing.DrawMode(),
                        blackCode, whiteCode);
-  return StoreBoardResult(board, blackCode, whiteCode);
+  return DrawMaster::SetBoardResult(board, blackCode, whiteCode);
 }
 
 bool SimulateRoundResults() { return ForEveryBoard(SimulateBoard); }
 
 bool ClearRoundResults() {
   return ForEveryBoard(
-      [](int board) { return StoreBoardResult(board, ResultCodes::NoResult, ResultCodes::NoResult); });
+      [](int board) { return DrawMaster::SetBoardResult(board, ResultCodes::NoResult, ResultCodes::NoResult); });
 }

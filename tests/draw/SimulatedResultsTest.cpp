@@ -239,9 +239,9 @@ TEST_F(SimulatedResultsRoundTest, AFailedWriteStopsTheRunAndIsReported) {
   TheTourMaster.fileName = (TestSupport::TestFolder() / "missing" / "gone.kpf").string();
   EXPECT_FALSE(SimulateRoundResults());
   EXPECT_FALSE(ui_.boxes().empty());
-  // The first board keeps what it got in memory; the later ones are untouched.
-  EXPECT_NE(Slot(1).games[0].result, ResultCodes::NoResult);
-  for (int slot = 3; slot <= Players; ++slot) EXPECT_EQ(Slot(slot).games[0].result, ResultCodes::NoResult);
+  // A board whose result cannot be written keeps none, so memory and file
+  // agree; the later boards are untouched.
+  for (int slot = 1; slot <= Players; ++slot) EXPECT_EQ(Slot(slot).games[0].result, ResultCodes::NoResult);
 }
 
 }  // namespace
