@@ -124,9 +124,20 @@ int TieBreakOffset(const GTourMaster* tour, TieBreak code) {
 
 }  // namespace GoRGUI
 
+namespace {
+
+// The tournament file's name with its extension replaced. Only the file's
+// own name is cut, so a dot in a folder name never sends the file elsewhere.
+std::filesystem::path RatingPathOf(const std::string& tourFile) {
+  const std::filesystem::path file(tourFile);
+  return file.parent_path() /
+         (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
+}
+
+}  // namespace
+
 GoRRankFile::GoRRankFile(std::filesystem::path, GTourMaster* tour)
-    : RankFile(std::filesystem::path(Tools::RemoveExtension(tour->fileName) + FileNames::RatingExtension),
-               tour) {}
+    : RankFile(RatingPathOf(tour->fileName), tour) {}
 
 std::string GoRRankFile::RoundCell(const GGame& game) const {
   const RoundOutcome outcome = OutcomeOf(game.result);

@@ -46,6 +46,16 @@ std::vector<std::string> WordsAfterGrade(const std::string& line) {
 
 }  // namespace
 
+TEST_F(GoRRankFileTest, OnlyTheFileNameLosesItsExtension) {
+  TextTest::BuildSmallTour();
+  TheTourMaster.fileName = "/tours/club.2026/spring";
+  EXPECT_EQ(GoRRankFile("ignored.h9", &TheTourMaster).FileName(),
+            std::filesystem::path("/tours/club.2026/spring.h9"));
+  TheTourMaster.fileName = "/tours/club.2026/spring.kpf";
+  EXPECT_EQ(GoRRankFile("ignored.h9", &TheTourMaster).FileName(),
+            std::filesystem::path("/tours/club.2026/spring.h9"));
+}
+
 TEST_F(GoRRankFileTest, WholeFileOfTheSmallTournament) {
   TextTest::BuildSmallTour();
   TextTest::WriteCodeFiles();
