@@ -17,16 +17,6 @@
 
 class GPlayer;
 
-namespace TextSmith {
-
-// The lines ("code=name") of a code file in the start folder. A missing file
-// shows noFileMessage in an OPERATOR ERROR box and gives no list, so the
-// writer goes on with the tournament's own codes; a file that is there but
-// cannot be read raises the OPERATOR ERROR "Cannot open file - it may be in
-// use." rather than print the wrong codes.
-std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage);
-
-}  // namespace TextSmith
 
 // "RegPRI.txt": a header line (the sort column, the tournament, rounds and
 // the page words), the column keywords and one line of nine fields per

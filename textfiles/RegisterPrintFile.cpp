@@ -33,26 +33,6 @@ std::string RegisteredMark(const GPlayer& player) {
 
 }  // namespace
 
-namespace TextSmith {
-
-std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage) {
-  const std::filesystem::path file = AppPath(name);
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(noFileMessage));
-    return std::nullopt;
-  }
-  std::vector<std::string> lines;
-  if (!Cp1252::ReadOutsideTextLines(file, lines)) {
-    Throw(ErrorClasses::Operator, TextId::FunctionTextFile, TextId::MessageCannotOpenFile);
-  }
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) list.append(Tools::ToAnsi(line));
-  return list;
-}
-
-}  // namespace TextSmith
 
 RegisterPriFile::RegisterPriFile(std::filesystem::path fileName, GTourMaster* tour)
     : TextFile(std::move(fileName), tour),

@@ -1,10 +1,15 @@
 #include "textfiles/TextFile.h"
 
+#include "mainwindow/Paths.h"
 #include "tools/BinaryFile.h"
+#include "tools/Cp1252.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <new>
+#include <system_error>
+#include <vector>
 
 namespace TextSmith {
 
@@ -22,6 +27,23 @@ std::string ResultSign(signed char result) {
   if (result == -1) return "-";
   if (result == 1) return "+";
   return "o";
+}
+
+std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage) {
+  const std::filesystem::path file = AppPath(name);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(noFileMessage));
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  if (!Cp1252::ReadOutsideTextLines(file, lines)) {
+    Throw(ErrorClasses::Operator, TextId::FunctionTextFile, TextId::MessageCannotOpenFile);
+  }
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) list.append(Tools::ToAnsi(line));
+  return list;
 }
 
 }  // namespace TextSmith

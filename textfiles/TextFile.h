@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,14 @@ std::string ColourLetter(signed char colour);
 
 // "-" for -1, "+" for +1, "o" for anything else.
 std::string ResultSign(signed char result);
+
+
+// The lines ("code=name") of a code file in the start folder. A missing file
+// shows noFileMessage in an OPERATOR ERROR box and gives no list, so the
+// writer goes on with the tournament's own codes; a file that is there but
+// cannot be read raises the OPERATOR ERROR "Cannot open file - it may be in
+// use." rather than print the wrong codes.
+std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage);
 
 }  // namespace TextSmith
 
