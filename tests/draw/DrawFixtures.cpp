@@ -32,24 +32,24 @@ QuarterPoints EntryScore(const RulesRecord& rules, GradeCode grade) {
   return std::clamp(grade, rules.noviceBar, rules.mcmahonBar);
 }
 
-void MakePlayers(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random) {
-  const int clubs = std::clamp(spec.clubs, 1, static_cast<int>(ClubNames.size()));
-  const int countries = std::clamp(spec.countries, 1, static_cast<int>(CountryNames.size()));
-  const int grades = std::max(0, (spec.highestGrade - spec.lowestGrade) / 4);
-  for (int slot = 1; slot <= spec.players; ++slot) {
+void MakePlayers(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random) {
+  const int clubs = std::clamp(plan.clubs, 1, static_cast<int>(ClubNames.size()));
+  const int countries = std::clamp(plan.countries, 1, static_cast<int>(CountryNames.size()));
+  const int grades = std::max(0, (plan.highestGrade - plan.lowestGrade) / 4);
+  for (int slot = 1; slot <= plan.players; ++slot) {
     GPlayer& player = DrawTest::Slot(slot);
     player.state = PlayerStates::Registered;
     player.name = "Player" + std::to_string(slot) + ", Test";
     player.note.clear();
-    player.grade = static_cast<GradeCode>(spec.lowestGrade + 4 * random.RandomBelow(grades + 1));
+    player.grade = static_cast<GradeCode>(plan.lowestGrade + 4 * random.RandomBelow(grades + 1));
     player.club =
-        Chance(random, spec.noClubPercent)
+        Chance(random, plan.noClubPercent)
             ? std::string(PairTool::NoClub)
             : TheTourMaster.ClubCode(ClubNames[static_cast<std::size_t>(random.RandomBelow(clubs))]);
     player.country =
         TheTourMaster.LandCode(CountryNames[static_cast<std::size_t>(random.RandomBelow(countries))]);
     player.group = "  ";
-    if (Chance(random, spec.groupPercent)) {
+    if (Chance(random, plan.groupPercent)) {
       player.group[0] = static_cast<char>('A' + random.RandomBelow(3));
       player.group[1] = "*~-+"[random.RandomBelow(4)];
     }
@@ -59,12 +59,12 @@ void MakePlayers(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random)
 }
 
 // Pairs the players present in round r at random, one bye for an odd count.
-void PlayRound(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random, int r) {
+void PlayRound(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random, int r) {
   std::vector<int> present;
-  for (int slot = 1; slot <= spec.players; ++slot) {
+  for (int slot = 1; slot <= plan.players; ++slot) {
     GPlayer& player = DrawTest::Slot(slot);
     player.score = player.McMahonScore(r - 1);
-    if (Chance(random, spec.absentPercent)) {
+    if (Chance(random, plan.absentPercent)) {
       player.games[static_cast<std::size_t>(r - 1)].result = ResultCodes::NotPlaying;
     } else {
       present.push_back(slot);
@@ -92,14 +92,14 @@ void PlayRound(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random, i
 }
 
 // Opens round r for its draw: who plays it waits, the others sit out.
-void OpenRound(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random, int r) {
+void OpenRound(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random, int r) {
   const PlayerState waiting = r == 1 ? PlayerStates::Registered : PlayerStates::ResultEntered;
   int lastWaiting = 0;
   int count = 0;
-  for (int slot = 1; slot <= spec.players; ++slot) {
+  for (int slot = 1; slot <= plan.players; ++slot) {
     GPlayer& player = DrawTest::Slot(slot);
     player.score = player.McMahonScore(r - 1);
-    const bool absent = Chance(random, spec.absentPercent);
+    const bool absent = Chance(random, plan.absentPercent);
     player.state = absent ? PlayerStates::OutOfDraw : waiting;
     if (absent) player.games[static_cast<std::size_t>(r - 1)].result = ResultCodes::NotPlaying;
     if (!absent) {
@@ -107,7 +107,7 @@ void OpenRound(const DrawTest::TourSpec& spec, Tools::RandomGenerator& random, i
       ++count;
     }
   }
-  if (spec.evenDraw && count % 2 != 0) {
+  if (plan.evenDraw && count % 2 != 0) {
     DrawTest::Slot(lastWaiting).state = PlayerStates::OutOfDraw;
     DrawTest::Slot(lastWaiting).games[static_cast<std::size_t>(r - 1)].result = ResultCodes::NotPlaying;
   }
@@ -127,22 +127,22 @@ void DrawOrderTest::TearDown() {
   ResetTheTourMaster();
 }
 
-void BuildTour(const TourSpec& spec) {
+void BuildTour(const TourSpec& plan) {
   ResetTheTourMaster();
   GTourMaster& master = TheTourMaster;
-  master.rules.rounds = std::clamp(spec.rounds, 1, 12);
-  master.rules.drawSystem = spec.system;
-  master.pairing.SetStoredAttempts(spec.attempts);
-  master.ReBuild(static_cast<std::uint32_t>(std::max(spec.players, 0)));
+  master.rules.rounds = std::clamp(plan.rounds, 1, 12);
+  master.rules.drawSystem = plan.system;
+  master.pairing.SetStoredAttempts(plan.attempts);
+  master.ReBuild(static_cast<std::uint32_t>(std::max(plan.players, 0)));
   master.name = "Draw Test";
   master.name.resize(GTour::NameLength, ' ');
-  master.NextNumber = spec.players + 1;
+  master.NextNumber = plan.players + 1;
 
-  Tools::RandomGenerator random(spec.seed);
-  MakePlayers(spec, random);
-  const int played = std::clamp(spec.played, 0, master.rules.rounds - 1);
-  for (int r = 1; r <= played; ++r) PlayRound(spec, random, r);
-  OpenRound(spec, random, played + 1);
+  Tools::RandomGenerator random(plan.seed);
+  MakePlayers(plan, random);
+  const int played = std::clamp(plan.played, 0, master.rules.rounds - 1);
+  for (int r = 1; r <= played; ++r) PlayRound(plan, random, r);
+  OpenRound(plan, random, played + 1);
 
   master.currentRound = static_cast<std::uint32_t>(played + 1);
   master.latestRound = master.currentRound;
@@ -151,9 +151,9 @@ void BuildTour(const TourSpec& spec) {
   master.Recount();
 }
 
-std::string Describe(const TourSpec& spec) {
-  return "seed " + std::to_string(spec.seed) + ", " + std::to_string(spec.players) + " players, " +
-         std::to_string(spec.played) + " of " + std::to_string(spec.rounds) + " rounds played";
+std::string Describe(const TourSpec& plan) {
+  return "seed " + std::to_string(plan.seed) + ", " + std::to_string(plan.players) + " players, " +
+         std::to_string(plan.played) + " of " + std::to_string(plan.rounds) + " rounds played";
 }
 
 void PlainTour(int count, int round, int rounds) {

@@ -57,7 +57,7 @@ struct TourSpec {
   GradeCode highestGrade = 24;
 };
 
-// Builds spec's tournament in a fresh TheTourMaster. Entry scores follow the
+// Builds plan's tournament in a fresh TheTourMaster. Entry scores follow the
 // grades and bars in McMahon and Bar Low (0 in the other systems); every
 // played round pairs the players present at random with colours, float
 // marks, results, balances and float counts as the draw would leave them;
@@ -65,10 +65,10 @@ struct TourSpec {
 // current round wait (state 2 in round 1, 6 later), the others are out of
 // the draw (state 3); the float-history counters are counted and the master
 // recounted. The draw order is left alone.
-void BuildTour(const TourSpec& spec);
+void BuildTour(const TourSpec& plan);
 
 // "seed 7, 20 players, 2 of 5 rounds played": for SCOPED_TRACE.
-std::string Describe(const TourSpec& spec);
+std::string Describe(const TourSpec& plan);
 
 // A fresh TheTourMaster of count players standing in round `round` (0 before
 // the first draw) of rounds: every player waiting (state 2 in rounds 0 and

@@ -119,9 +119,9 @@ TEST_F(ModelDrawIncompleteTest, ChanceZeroLeavesTheDrawWholeAndOneUnpairsEveryLo
 // pairs go whole, and the same seed leaves the same pairs out.
 TEST_F(ModelDrawTest, IncompleteDrawByChanceIsReproducibleForASeed) {
   const auto drawOnce = [](unsigned seed) {
-    DrawTest::TourSpec spec;
-    spec.players = 40;
-    DrawTest::BuildTour(spec);
+    DrawTest::TourSpec plan;
+    plan.players = 40;
+    DrawTest::BuildTour(plan);
     int paired = 0;
     EXPECT_TRUE(SlidePairing(paired));
     TheTourMaster.pairing.SetIncompleteChance(3);
@@ -223,14 +223,14 @@ TEST_F(ModelDrawTest, ModelCountsOfAnOddOrEmptyFieldStayWithinTheGroups) {
 // players are left waiting as they were.
 TEST_F(ModelDrawTest, ModelCountsAreTheSameForTheSameRoundWhateverTheGeneratorHeld) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
-    DrawTest::TourSpec spec;
-    spec.seed = seed;
-    spec.players = 30;
-    spec.clubs = 3;
-    spec.countries = 2;
-    spec.attempts = 3;
-    DrawTest::BuildTour(spec);
-    SCOPED_TRACE(DrawTest::Describe(spec));
+    DrawTest::TourSpec plan;
+    plan.seed = seed;
+    plan.players = 30;
+    plan.clubs = 3;
+    plan.countries = 2;
+    plan.attempts = 3;
+    DrawTest::BuildTour(plan);
+    SCOPED_TRACE(DrawTest::Describe(plan));
     const std::vector<PlayerState> before = States();
     PairCount first;
     ModelCounts(first);

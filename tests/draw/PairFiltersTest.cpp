@@ -46,18 +46,18 @@ std::multiset<int> AsSet(const std::vector<int>& slots) { return {slots.begin(),
 
 // A seeded tournament whose players carry random draw scratch as well.
 void ScratchTour(unsigned seed) {
-  DrawTest::TourSpec spec;
-  spec.seed = seed;
-  spec.players = 24;
-  spec.played = 3;
-  spec.groupPercent = 60;
-  spec.absentPercent = 10;
-  spec.noClubPercent = 25;
-  spec.clubs = 3;
-  spec.countries = 2;
-  DrawTest::BuildTour(spec);
+  DrawTest::TourSpec plan;
+  plan.seed = seed;
+  plan.players = 24;
+  plan.played = 3;
+  plan.groupPercent = 60;
+  plan.absentPercent = 10;
+  plan.noClubPercent = 25;
+  plan.clubs = 3;
+  plan.countries = 2;
+  DrawTest::BuildTour(plan);
   Tools::RandomGenerator random(seed);
-  for (int slot = 1; slot <= spec.players; ++slot) {
+  for (int slot = 1; slot <= plan.players; ++slot) {
     GPlayer& p = Slot(slot);
     for (std::uint8_t& mark : p.marks) mark = static_cast<std::uint8_t>(random.RandomBelow(3));
     p.floatOption = static_cast<std::int8_t>(random.RandomBelow(4));

@@ -191,27 +191,27 @@ TEST_F(PairTool, MakeMMGroupsSplitsTheWaitingPlayersByScore) {
 }
 
 // Builds the groups of a seeded tournament and returns the draw order.
-std::vector<int> GroupOrder(const DrawTest::TourSpec& spec, std::vector<::PairTool::MMGroup>& groups) {
-  DrawTest::BuildTour(spec);
-  ::PairTool::InitOrder(spec.players + 1);
+std::vector<int> GroupOrder(const DrawTest::TourSpec& plan, std::vector<::PairTool::MMGroup>& groups) {
+  DrawTest::BuildTour(plan);
+  ::PairTool::InitOrder(plan.players + 1);
   ::PairTool::MakeMMGroups(groups);
   return ::PairTool::DrawOrder;
 }
 
 TEST_F(PairTool, GroupsOfSeededToursHoldEveryWaitingPlayerOnce) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    DrawTest::TourSpec spec;
-    spec.seed = seed;
-    spec.players = 10 + static_cast<int>(seed) * 3;
-    spec.played = static_cast<int>(seed % 5);
-    spec.absentPercent = 15;
-    spec.attempts = seed % 2 == 0 ? 1 : 3;
-    SCOPED_TRACE(DrawTest::Describe(spec));
+    DrawTest::TourSpec plan;
+    plan.seed = seed;
+    plan.players = 10 + static_cast<int>(seed) * 3;
+    plan.played = static_cast<int>(seed % 5);
+    plan.absentPercent = 15;
+    plan.attempts = seed % 2 == 0 ? 1 : 3;
+    SCOPED_TRACE(DrawTest::Describe(plan));
     std::vector<::PairTool::MMGroup> groups;
-    const std::vector<int> order = GroupOrder(spec, groups);
+    const std::vector<int> order = GroupOrder(plan, groups);
 
     int waiting = 0;
-    for (int slot = 1; slot <= spec.players; ++slot) waiting += Slot(slot).ReadyForDraw() ? 1 : 0;
+    for (int slot = 1; slot <= plan.players; ++slot) waiting += Slot(slot).ReadyForDraw() ? 1 : 0;
     ASSERT_FALSE(groups.empty());
     int next = 1;
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -230,32 +230,32 @@ TEST_F(PairTool, GroupsOfSeededToursHoldEveryWaitingPlayerOnce) {
     EXPECT_EQ(next - 1, waiting);
     std::vector<int> sorted(order.begin() + 1, order.end());
     std::sort(sorted.begin(), sorted.end());
-    for (int slot = 1; slot <= spec.players; ++slot)
+    for (int slot = 1; slot <= plan.players; ++slot)
       EXPECT_EQ(sorted[static_cast<std::size_t>(slot - 1)], slot);
   }
 }
 
 TEST_F(PairTool, OnlyOneAttemptShufflesTheGroups) {
-  DrawTest::TourSpec spec;
-  spec.players = 40;
-  spec.played = 0;
-  spec.highestGrade = spec.lowestGrade;  // one score group of 40
+  DrawTest::TourSpec plan;
+  plan.players = 40;
+  plan.played = 0;
+  plan.highestGrade = plan.lowestGrade;  // one score group of 40
   std::vector<::PairTool::MMGroup> groups;
 
   // Several attempts: the same seed gives the same order, and the seeded
   // generator is not touched.
   Tools::TheRandom().Seed(5);
-  const std::vector<int> first = GroupOrder(spec, groups);
+  const std::vector<int> first = GroupOrder(plan, groups);
   ::PairTool::MakeMMGroups(groups);
   EXPECT_EQ(::PairTool::DrawOrder, first);
-  EXPECT_EQ(GroupOrder(spec, groups), first);
+  EXPECT_EQ(GroupOrder(plan, groups), first);
   Tools::RandomGenerator reference(5);
   EXPECT_EQ(Tools::TheRandom().Next(), reference.Next());
 
   // One attempt: each build mixes the group again, from a generator of its own.
-  spec.attempts = 1;
+  plan.attempts = 1;
   Tools::TheRandom().Seed(5);
-  GroupOrder(spec, groups);
+  GroupOrder(plan, groups);
   const std::vector<int> once = ::PairTool::DrawOrder;
   ::PairTool::MakeMMGroups(groups);
   EXPECT_NE(::PairTool::DrawOrder, once);

@@ -170,16 +170,16 @@ TEST_F(RoundTableTest, DrawRoundRunsTheEngineForTheScoreGroupSystemsOnly) {
   for (const DrawSystem system :
        {DrawSystems::McMahon, DrawSystems::Swiss, DrawSystems::SwissHandicap, DrawSystems::BarLow,
         DrawSystems::AllPlayAll, DrawSystems::AllPlayAllHandicap}) {
-    DrawTest::TourSpec spec;
-    spec.system = system;
-    DrawTest::BuildTour(spec);
+    DrawTest::TourSpec plan;
+    plan.system = system;
+    DrawTest::BuildTour(plan);
     SCOPED_TRACE("system " + std::to_string(system));
-    DrawTest::SetOrder(std::vector<int>(static_cast<std::size_t>(spec.players), 0));
+    DrawTest::SetOrder(std::vector<int>(static_cast<std::size_t>(plan.players), 0));
     int paired = -1;
     const bool engine = system != DrawSystems::AllPlayAll && system != DrawSystems::AllPlayAllHandicap;
     EXPECT_EQ(Pair::DrawRound(paired), engine);
     int inPairs = 0;
-    for (int slot = 1; slot <= spec.players; ++slot) {
+    for (int slot = 1; slot <= plan.players; ++slot) {
       if (Opponent(slot) == 0) continue;
       ++inPairs;
       EXPECT_EQ(Opponent(Opponent(slot)), slot);
@@ -337,17 +337,17 @@ TEST_F(RoundTableMustPlayTest, EarlierPendingMessageIsKept) {
 // success means every 'Must Play' player was paired.
 TEST_F(RoundTableTest, MustPlayPairsStayInsideTheirGroupOnSeededTournaments) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    DrawTest::TourSpec spec;
-    spec.seed = seed;
-    spec.players = 24;
-    spec.groupPercent = 60;
-    spec.played = static_cast<int>(seed % 4);
-    DrawTest::BuildTour(spec);
-    SCOPED_TRACE(DrawTest::Describe(spec));
+    DrawTest::TourSpec plan;
+    plan.seed = seed;
+    plan.players = 24;
+    plan.groupPercent = 60;
+    plan.played = static_cast<int>(seed % 4);
+    DrawTest::BuildTour(plan);
+    SCOPED_TRACE(DrawTest::Describe(plan));
     int paired = -1;
     const bool ok = Pair::DrawMustPlayGroups(paired);
     int onBoard = 0;
-    for (int slot = 1; slot <= spec.players; ++slot) {
+    for (int slot = 1; slot <= plan.players; ++slot) {
       const GPlayer& player = Slot(slot);
       const int opponent = Opponent(slot);
       if (opponent == 0) {
