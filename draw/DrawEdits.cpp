@@ -1,5 +1,6 @@
 #include "draw/DrawEdits.h"
 
+#include "draw/DrawDriver.h"
 #include "draw/PairOps.h"
 #include "model/TourMaster.h"
 #include "tools/CharClasses.h"
@@ -50,15 +51,6 @@ bool WeakerByDrawSystem(const GPlayer& a, const GPlayer& b) {
       return a.grade < b.grade;
     default:
       return false;
-  }
-}
-
-// Every player's McMahon score after the current round's games as they stand.
-void RecomputeRoundScores() {
-  GTourMaster& master = TheTourMaster;
-  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    GPlayer& player = *master.PlayerAt(slot);
-    player.score = player.McMahonScore(CurrentRound());
   }
 }
 
@@ -185,7 +177,7 @@ bool SaveDraw(const std::vector<GBoard>& edited, std::list<GHandicap>& loaded, s
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     if (master.PlayerAt(slot)->AbsentInRound(round)) PairOps::UnpairPlayer(static_cast<int>(slot));
   }
-  RecomputeRoundScores();
+  DrawMaster::RecomputeScores();
   loaded.clear();
   saved.clear();
   return true;

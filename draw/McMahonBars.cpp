@@ -1,5 +1,6 @@
 #include "draw/McMahonBars.h"
 
+#include "draw/DrawDriver.h"
 #include "draw/PairOps.h"
 #include "model/Board.h"
 #include "model/RegisterSort.h"
@@ -106,15 +107,6 @@ int SupergroupNumber(const std::string& group) {
   return std::isdigit(first) != 0 ? first - '0' : 0;
 }
 
-// Every player's McMahon score after the current round's results.
-void RecomputeScoresOfTheRound(GTour& tour) {
-  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
-    if (GPlayer* player = tour.PlayerAt(slot)) {
-      player->score = player->McMahonScore(static_cast<int>(tour.currentRound));
-    }
-  }
-}
-
 // Black's game of the round takes the stones and komi that the pair gets
 // under the rules now, White's the same values negated; a board with an
 // empty place, or a player without a game of the round, is left alone.
@@ -215,7 +207,7 @@ void RecomputeBarsAndHandicaps() {
     }
   }
   SetEntryScores(master.rules.noviceBar, master.rules.handicapBar, master.rules.mcmahonBar, master);
-  RecomputeScoresOfTheRound(master);
+  RecomputeScores(master);
   if (master.currentRound == 0) return;
   for (std::size_t board = 1; board < master.Boards.size(); ++board) {
     RecomputeBoardHandicap(master, master.Boards[board]);
