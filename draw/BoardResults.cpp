@@ -16,12 +16,6 @@ namespace {
 
 int CurrentRound() { return static_cast<int>(TheTourMaster.currentRound); }
 
-// The player's game of round r, or null when he has none.
-GGame* GameOf(GPlayer& player, int r) {
-  if (r < 1 || static_cast<std::size_t>(r) > player.games.size()) return nullptr;
-  return &player.games[static_cast<std::size_t>(r) - 1];
-}
-
 // Whether the current round is one of the rules' rounds, so that a player's
 // games reach it.
 bool InRulesRounds(const GTour& tour) {
@@ -100,8 +94,8 @@ bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
   GPlayer* blackPlayer = master.PlayerAt(pair.black);
   GPlayer* whitePlayer = master.PlayerAt(pair.white);
   if (blackPlayer == nullptr || whitePlayer == nullptr) return true;
-  GGame* blackGame = GameOf(*blackPlayer, round);
-  GGame* whiteGame = GameOf(*whitePlayer, round);
+  GGame* blackGame = blackPlayer->RoundGame(round);
+  GGame* whiteGame = whitePlayer->RoundGame(round);
   if (blackGame == nullptr || whiteGame == nullptr) return false;
   if (blackGame->result == blackCode && whiteGame->result == whiteCode) return true;
 
@@ -180,7 +174,7 @@ ResultCode MirroredResult(ResultCode opponentCode) {
 void MirrorOpponentResult(GPlayer& player) {
   if (!InRulesRounds(TheTourMaster)) return;
   const int round = CurrentRound();
-  GGame* game = GameOf(player, round);
+  GGame* game = player.RoundGame(round);
   if (game == nullptr) return;
   // Without an opponent there is no result to mirror: the game has none.
   const GPlayer* opponent = TheTourMaster.PlayerAt(game->opponent);
@@ -192,7 +186,7 @@ int ApplyPlayerResult(GPlayer& player) {
   if (!InRulesRounds(TheTourMaster)) return 0;
   const int round = CurrentRound();
   if (player.WaitingInRound(round)) {
-    GameOf(player, round)->result = ResultCodes::NotPlaying;
+    player.RoundGame(round)->result = ResultCodes::NotPlaying;
     return -1;
   }
   if (player.AbsentInRound(round)) {

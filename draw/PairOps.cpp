@@ -37,11 +37,7 @@ GPlayer& PlayerOrError(int slot, int errorId) {
 
 // The player's game of the current round; null when the round is below 1
 // or he holds no game for it.
-GGame* CurrentGame(GPlayer& player) {
-  const int round = CurrentRound();
-  if (round < 1 || static_cast<std::size_t>(round) > player.games.size()) return nullptr;
-  return &player.games[static_cast<std::size_t>(round) - 1];
-}
+GGame* CurrentGame(GPlayer& player) { return player.RoundGame(CurrentRound()); }
 
 // The player's game of the current round, or an internal error without one.
 GGame& CurrentGameOrError(GPlayer& player, int errorId) {

@@ -134,4 +134,7 @@ class GPlayer {
 
   // Game r (counted from 1); null when he has no such game.
   const GGame* RoundGame(int r) const;
+  GGame* RoundGame(int r) {
+    return const_cast<GGame*>(static_cast<const GPlayer&>(*this).RoundGame(r));
+  }
 };
