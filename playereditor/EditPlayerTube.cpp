@@ -90,17 +90,6 @@ int RegionCode(int codeSize, int failCode, const QString& text, std::string& cod
   return MakeRegion(codeSize, name, code) ? CheckCodes::Accepted : failCode;
 }
 
-// The register row of the first player, in register order, whose stored
-// name upper-cased equals upperName; 0 when none does or the name is empty.
-int RowOfName(const std::string& upperName) {
-  if (upperName.empty()) return 0;
-  GTourMaster& master = TheTourMaster;
-  for (int row = 1; row <= static_cast<int>(master.playerCount); ++row) {
-    if (Tools::ToUpper(master.GetPlayer(row)->name) == upperName) return row;
-  }
-  return 0;
-}
-
 // The round marks applied to the games of player, round by round.
 void ApplyRoundBits(const std::vector<bool>& bits, GPlayer& player) {
   const std::size_t rounds = std::min(bits.size(), player.games.size());
@@ -367,7 +356,7 @@ int MEditPlayerTube::ValidateName(QString& text, GPlayer& player) {
   // The box's own check lets an empty name pass for the form to ask for
   // one; a record must never be written without a name.
   if (name.empty()) return CheckCodes::Name;
-  const int row = RowOfName(Tools::ToUpper(name));
+  const int row = RegMaster::find_name(Tools::ToUpper(name));
   if (row != 0 && row != RegisterRow) {
     DuplicateNumber = TheTourMaster.GetPlayer(row)->number;
     return CheckCodes::DuplicateName;

@@ -184,6 +184,51 @@ void set_mcmahon_grade(const GTour& tour, GPlayer& player);
 // The same under the tournament master's rules and state.
 void set_mcmahon_grade(GPlayer& player);
 
+// The register row (1 to the player count, in the register's current order)
+// of the first player whose stored name, upper-cased by Tools::ToUpper,
+// equals upperName byte for byte; 0 when none does or upperName is empty.
+// The caller upper-cases the name it looks for, so only the case of the
+// letters a to z is ignored. A row whose slot names no player is passed over.
+int find_name(const GTour& tour, const std::string& upperName);
+// The same in the tournament master's register.
+int find_name(const std::string& upperName);
+
+// Puts the top-group mark "0:" on exactly the players whose entry score is
+// the McMahon bar and who have no other group (an empty or blank group
+// counts as none; other marks "0:" are taken away). Outside McMahon and Bar
+// Low every group becomes two blanks. Memory only; the caller saves.
+void set_bar_groups();
+
+// The number of players whose grade is unknown ("0p", "0d" or "0k").
+int count_unknown_grades();
+
+// What close_late_players does with the players still unregistered when
+// registration closes (the close-register dialog's answer).
+namespace LateChoices {
+inline constexpr int Delete = 0;           // delete them from register and file
+inline constexpr int SleepAllRounds = 1;   // register them, sitting out every round
+inline constexpr int SleepFirstRound = 2;  // register them, sitting out round 1 only
+}  // namespace LateChoices
+
+// Deals with the late players, the last rows of a register sorted by Reg
+// with the registered players first (the close command sorts it so before it
+// asks): LateChoices::Delete deletes them through delete_players (which
+// writes the file and shows its own failures; a file that cannot be opened
+// raises its ETour); any other choice registers them (state 2) and marks
+// every round (SleepAllRounds) or round 1 alone not playing, in memory only. When the rows after the
+// registered count do not hold exactly the unregistered players (a stale
+// order or count), the register is sorted by Reg first, so that a registered
+// player is never taken for a late one. Nothing happens when nobody is late,
+// or when even that sort leaves registered and late players mixed (joiners
+// and leavers of a drawn round).
+void close_late_players(int choice);
+
+// Takes in a player imported after registration closed: his entry and
+// McMahon scores as set_late_entry_mms gives them and, once a round has been
+// drawn, every round up to the latest marked not playing and the state of a
+// player out of the current draw (3).
+void init_late_player(GPlayer& player);
+
 // --- Registration state, saving and deleting players ---------------------------
 
 // The round-status change an edit of a player made, passed through the Edit
