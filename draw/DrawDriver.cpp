@@ -53,13 +53,38 @@ void UnpairRound() {
   }
 }
 
+// The players seated on the boards of the current round: two for each
+// board with both places taken.
+int PlayersOnBoards() {
+  const std::vector<GBoard>& boards = Master().Boards;
+  return 2 * static_cast<int>(std::count_if(boards.begin(), boards.end(),
+                                            [](const GBoard& b) { return b.black != 0 && b.white != 0; }));
+}
+
+// Every player's state, slot 1 first.
+std::vector<PlayerState> PlayerStatesNow() {
+  std::vector<PlayerState> states;
+  for (int slot = 1; slot <= PlayerCount(); ++slot) states.push_back(Master().PlayerAt(slot)->state);
+  return states;
+}
+
 // Puts the round opened for a draw back as it was: the pairs of the round
-// undone, the round stepped back, states, scores and boards of the round
-// now shown.
-void AbandonRound() {
+// undone, the round stepped back, the scores and boards of the round now
+// shown. The players get back the states taken before the round was opened
+// (the round-opening rule would make those of a finished round 1 ready for
+// a first draw, unlike the file); a round opened by the manual pairing,
+// whose states before are not known here, gets them by that rule.
+void AbandonRound(const std::vector<PlayerState>* statesBefore) {
   UnpairRound();
   DrawMaster::PreviousRound();
-  DrawMaster::SetRoundStates();
+  if (statesBefore != nullptr && statesBefore->size() == static_cast<std::size_t>(PlayerCount())) {
+    for (int slot = 1; slot <= PlayerCount(); ++slot) {
+      Master().PlayerAt(slot)->state = (*statesBefore)[static_cast<std::size_t>(slot) - 1];
+    }
+    Master().Recount();
+  } else {
+    DrawMaster::SetRoundStates();
+  }
   DrawMaster::RecomputeScores();
   DrawMaster::LoadBoards(Master(), Master().Boards);
 }
@@ -355,33 +380,38 @@ DrawOutcome DrawNextRound(DrawRun& run, int handPaired) {
   run.paired = 0;
   run.saved = false;
 
-  if (manual) {
-    NextRound();
-  } else if (!BeginNextRound(run.model)) {
-    return DrawOutcome::UnevenCount;
-  }
-
+  const std::uint32_t roundBefore = master.currentRound;
+  const std::vector<PlayerState> statesBefore = PlayerStatesNow();
+  const std::vector<PlayerState>* restore = manual ? nullptr : &statesBefore;
   try {
+    if (manual) {
+      NextRound();
+    } else if (!BeginNextRound(run.model)) {
+      return DrawOutcome::UnevenCount;
+    }
     BackupTourFile();
     run.toPair = master.PlayingNow;
     if (run.toPair > handPaired) {
       if (!RunDraw(master.pairing.DrawMode(), run.toPair - handPaired, run.actual, run.trials)) {
         const bool reason = master.PendingStatus != 0;
-        AbandonRound();
+        AbandonRound(restore);
         return reason ? DrawOutcome::EngineRefused : DrawOutcome::EngineFailed;
       }
       if (AllocateBoards(run.paired) < 0) {
-        AbandonRound();
+        AbandonRound(restore);
         return DrawOutcome::BoardsFailed;
       }
     } else {
+      // The boards of the round shown before must not linger where the hand
+      // pairs leave a board number out.
+      master.Boards.clear();
       BoardsFromGames();
       CountDefects(run.actual);
       master.sortColumn = -1;
-      run.paired = handPaired;
+      run.paired = PlayersOnBoards();
     }
   } catch (...) {
-    AbandonRound();
+    if (manual || master.currentRound != roundBefore) AbandonRound(restore);
     throw;
   }
 
