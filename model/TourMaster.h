@@ -114,10 +114,15 @@ class GTourMaster : public GTour {
   // Saves one player with the header: the codes area when codesChanged (a
   // club or country came into or went out of use), his record (a slot one
   // above the last record stored extends the file), then the header. A
-  // failure cuts a record that extended the file away again, so the file
-  // still opens as it was; undoing the change in memory is the caller's.
-  // False when it failed.
+  // failure puts back the bytes of the codes area and of the record as they
+  // were and cuts a record that extended the file away again, so the file
+  // is as it was (unless the disk refuses even that); undoing the change in
+  // memory is the caller's. False when it failed.
   bool SavePlayerWithHeader(std::int64_t slot, bool codesChanged);
+  // The same without the report: a failure raises the file's ETour (any
+  // other exception passes too), for callers that report under their own
+  // module.
+  void WritePlayerWithHeader(std::int64_t slot, bool codesChanged);
   // Rewrites the records of the players in slots alone; false when it failed.
   bool SavePlayers(const std::vector<std::int64_t>& slots);
 

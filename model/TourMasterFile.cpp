@@ -7,12 +7,14 @@
 #include "model/TourMaster.h"
 #include "model/TourStream.h"
 #include "register/RegMaster.h"
+#include "tools/BinaryFile.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,31 @@ void WriteRecord(GTourStream& stream, GTourMaster& master, std::int64_t slot) {
     throw;
   }
 }
+
+// Bytes of an open file kept before a save overwrites them, to be put back
+// when a later step of the same save fails: at most size bytes from offset,
+// as far as the file reaches. Putting back is best effort; the failure that
+// asked for it is the one reported.
+class KeptBytes {
+ public:
+  KeptBytes(Tools::BinaryFile& file, std::int64_t offset, std::int64_t size) : offset_(offset) {
+    const std::int64_t available = std::clamp<std::int64_t>(file.Size() - offset, 0, size);
+    bytes_.resize(static_cast<std::size_t>(available));
+    if (available > 0 && file.Seek(offset) == offset) {
+      bytes_.resize(file.Read(bytes_.data(), bytes_.size()));
+    } else {
+      bytes_.clear();
+    }
+  }
+
+  void PutBack(Tools::BinaryFile& file) const {
+    if (!bytes_.empty() && file.Seek(offset_) == offset_) file.Write(bytes_);
+  }
+
+ private:
+  std::int64_t offset_;
+  std::vector<unsigned char> bytes_;
+};
 
 // The highest player number among the players in slots 1 to the count; 0
 // without players.
@@ -197,21 +224,30 @@ bool GTourMaster::SavePlayers(const std::vector<std::int64_t>& slots) {
 }
 
 bool GTourMaster::SavePlayerWithHeader(std::int64_t slot, bool codesChanged) {
-  return Reported(TextId::FunctionSavePlayer, [&] {
-    WriteInPlace(*this, [&](GTourStream& stream) {
-      // The codes area first: it refuses a list that does not fit before it
-      // writes a byte, so no record is left naming a code the file lacks. The
-      // header, whose player count must agree with the file's size, goes
-      // last; a failure before it cuts away a record that extended the file,
-      // so the file still opens.
-      try {
-        if (codesChanged) stream.SaveCodes(*this);
-        WriteRecord(stream, *this, slot);
-        stream.SaveHeader(*this);
-      } catch (...) {
-        stream.File().SetSize(stream.SizeAtOpening());
-        throw;
-      }
-    });
+  return Reported(TextId::FunctionSavePlayer, [&] { WritePlayerWithHeader(slot, codesChanged); });
+}
+
+void GTourMaster::WritePlayerWithHeader(std::int64_t slot, bool codesChanged) {
+  WriteInPlace(*this, [&](GTourStream& stream) {
+    // The codes area first: it refuses a list that does not fit before it
+    // writes a byte, so no record is left naming a code the file lacks. The
+    // header, whose player count must agree with the file's size, goes
+    // last. Whatever fails, the bytes kept here go back, and a record that
+    // extended the file is cut away again, so the file still holds the
+    // player as memory will once the caller has undone the change.
+    Tools::BinaryFile& file = stream.File();
+    const std::int64_t record = TourFile::PlayerOffset(slot, rules.rounds);
+    const KeptBytes fixedArea(file, 0, TourFile::PlayersOffset);
+    const KeptBytes oldRecord(file, record, TourFile::PlayerRecordSize(rules.rounds));
+    try {
+      if (codesChanged) stream.SaveCodes(*this);
+      WriteRecord(stream, *this, slot);
+      stream.SaveHeader(*this);
+    } catch (...) {
+      oldRecord.PutBack(file);
+      fixedArea.PutBack(file);
+      file.SetSize(stream.SizeAtOpening());
+      throw;
+    }
   });
 }

@@ -1,8 +1,11 @@
-// Deleting a range of register rows: the tournament file is compacted in
-// place (the last record moves into each freed slot) and cut short.
+// Deleting a range of register rows: the last record moves into each freed
+// slot, and the compacted tournament is written as a whole new file, so that
+// a write that fails leaves the old file whole beside the tournament as it
+// was.
 
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
+#include "model/TourFile.h"
 #include "model/TourStream.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
@@ -75,13 +78,10 @@ void ReportDeleteError(const std::exception_ptr& error) {
   }
 }
 
-// Removes rows first to last (checked) from the master and the open file:
-// from the highest slot down, a deleted player's slot takes the player of
-// the current last slot and is written, and the last slot goes. Kept players
-// elsewhere keep their slots and records. fileTouched turns true before the
-// first byte is written.
-void RemoveRows(GTourMaster& master, GTourStream& stream, unsigned first, unsigned last, DeletionUndo& undo,
-                bool& fileTouched) {
+// Removes rows first to last (checked) from the master: from the highest
+// slot down, a deleted player's slot takes the player of the current last
+// slot, and the last slot goes. Kept players elsewhere keep their slots.
+void RemoveRows(GTourMaster& master, unsigned first, unsigned last, DeletionUndo& undo) {
   std::vector<bool> deleted(master.playerCount + 1, false);
   for (unsigned row = first; row <= last; ++row) deleted[master.order[row]] = true;
 
@@ -92,8 +92,6 @@ void RemoveRows(GTourMaster& master, GTourStream& stream, unsigned first, unsign
       GPlayer& freed = *master.bySlot[slot];
       undo.KeepPlayer(freed);
       freed.Assign(*master.bySlot[lastSlot]);
-      fileTouched = true;
-      stream.SavePlayer(slot, master, freed);
     }
     undo.DropLastSlot(master);
   }
@@ -105,12 +103,6 @@ void RemoveRows(GTourMaster& master, GTourStream& stream, unsigned first, unsign
   // The rows of the deleted players are gone; the register is sorted afresh
   // once the file is done.
   master.ResetOrder();
-
-  fileTouched = true;
-  stream.SaveHeader(master);
-  if (!stream.File().SetSize(TourFile::FileSize(master.playerCount, master.rules.rounds)))
-    RegMaster::fail(ErrorClasses::Operator, TextId::FunctionDeletePlayers, TextId::MessageCannotWriteFile);
-  stream.Close();
 }
 
 // The highest player number in the tournament; 0 without players.
@@ -126,26 +118,22 @@ namespace RegMaster {
 
 void delete_players(unsigned first, unsigned last) {
   GTourMaster& master = TheTourMaster;
-  // A file that cannot be opened passes to the caller: nothing has changed.
-  std::optional<GTourStream> stream(std::in_place, Tours::FileKinds::Tour, master.fileName);
+  // A file that cannot be opened (in use, gone) passes to the caller:
+  // nothing has changed. It is closed again before the new file replaces it.
+  GTourStream(Tours::FileKinds::Tour, master.fileName).Close();
 
   DeletionUndo undo(master);
-  bool fileTouched = false;
   try {
     if (first == 0 || first > last || last > master.playerCount)
       fail(ErrorClasses::Software, TextId::FunctionDeletePlayers, TextId::MessageCouldNotDeletePlayers);
-    RemoveRows(master, *stream, first, last, undo, fileTouched);
+    RemoveRows(master, first, last, undo);
+    // The new file goes beside the old one and is renamed over it only when
+    // complete: a failure leaves the old file as it was.
+    Tours::Save(master);
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
-    // Closed first (any error of the close dropped), so that the repair below
-    // can take the file.
-    stream.reset();
     undo.Restore(master);
     ReportDeleteError(error);
-    // Records already moved in place: the whole file is written again from
-    // the tournament as it was, so file and memory agree. A failure of that
-    // is shown by the save itself.
-    if (fileTouched) master.SaveTournament();
     return;
   }
 

@@ -291,9 +291,9 @@ int save_player(bool writeCodeLists, int slot);
 int toggle_registration(int row);
 
 // Deletes register rows first to last: the player of the current last slot
-// moves into each freed slot (only those records are written), the header
-// follows and the file is cut to the remaining players; the code lists stay.
-// Then the counters, the register sort and the next free number (highest
+// moves into each freed slot, and the tournament is written as a whole new
+// file renamed over the old one (its codes area lists the codes still in
+// use; the code lists in memory stay). Then the counters, the register sort and the next free number (highest
 // remaining + 1) are worked out again; with nobody left the state becomes 1.
 // A file that cannot be opened raises its ETour with nothing changed. A bad
 // range ("Could not delete players") or a failed write is shown here and

@@ -5,6 +5,9 @@
 #include "draw/BoardResults.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
+#include "tools/ErrorReport.h"
+#include "tools/ETour.h"
+#include "tools/TextIds.h"
 
 #include <cstdint>
 #include <vector>
@@ -102,8 +105,16 @@ void refresh_player_mms(const GPlayer& oldCopy, GPlayer& newCopy, int& code) {
 }
 
 int save_player(bool writeCodeLists, int slot) {
-  return TheTourMaster.SavePlayerWithHeader(slot, writeCodeLists) ? WriteResults::Saved
-                                                                  : WriteResults::Failed;
+  try {
+    TheTourMaster.WritePlayerWithHeader(slot, writeCodeLists);
+    return WriteResults::Saved;
+  } catch (const ToolsGUI::ETour& error) {
+    ToolsGUI::HandleException(error, TextId::ModuleRegMaster, TextId::FunctionSavePlayerRecord);
+  } catch (...) {
+    ToolsGUI::ReportOperatorError(TextId::ModuleRegMaster, TextId::FunctionSavePlayerRecord,
+                                  TextId::MessageNotEnoughMemory);
+  }
+  return WriteResults::Failed;
 }
 
 int toggle_registration(int row) {

@@ -125,6 +125,7 @@ inline constexpr int FunctionGetPlayer = 5170;
 inline constexpr int FunctionLoadFromFile = 5190;
 inline constexpr int FunctionStartToursDirectory = 5231;
 inline constexpr int FunctionBeginCommand = 5240;
+inline constexpr int FunctionSavePlayerRecord = 5243;
 inline constexpr int FunctionParsePlayer = 5244;
 inline constexpr int FunctionDeletePlayers = 5245;
 inline constexpr int FunctionMakeRegion = 5246;

@@ -5,6 +5,7 @@
 #include "TourFileFixtures.h"
 
 #include "common/FakeUiServices.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestFolder.h"
 #include "model/ByteStream.h"
 #include "model/Ranking.h"
@@ -429,6 +430,32 @@ TEST_F(TourMasterFile, NewPlayerWhoseClubDoesNotFitLeavesTheFileAsItWas) {
   EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCodesAreaFull));
   EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
   EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).playerCount, 32u);
+}
+
+// A new club goes into the codes area before the new player's record; when
+// the record cannot be written (the disk takes no more bytes) the codes area
+// goes back as it was, so the file does not list a club nobody in it has.
+TEST_F(TourMasterFile, NewPlayerWhoseRecordCannotBeWrittenLeavesTheCodesAreaAsItWas) {
+  TestSupport::FakeUiServices ui;
+  GTourMaster& m = TheTourMaster;
+  const std::string path = WriteSample("grow.kpf", 4, 3, 0);
+  ASSERT_TRUE(m.Load(path));
+  const std::string fileBefore = ReadFileBytes(path);
+
+  GPlayer player(5, m.rules.rounds);
+  player.state = PlayerStates::Registered;
+  player.name = "Newcomer,N";
+  player.note.clear();
+  player.group = "  ";
+  player.club = m.ClubCode("Quite New Club");
+  player.country = m.players.front().country;
+  m.AddPlayer(player);
+  {
+    const TestSupport::FileSizeLimit limit(static_cast<rlim_t>(fileBefore.size()));
+    EXPECT_FALSE(m.SavePlayerWithHeader(5, true));
+  }
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(ReadFileBytes(path) == fileBefore) << "the file changed";
 }
 
 // --- Failed loads -----------------------------------------------------------

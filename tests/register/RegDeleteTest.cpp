@@ -45,11 +45,6 @@ GTour Reload() {
   return tour;
 }
 
-// The codes area of the file: the club and country entries it lists.
-std::string CodesArea(const std::string& bytes) {
-  return bytes.substr(TourFile::CodesOffset, TourFile::CodesSize);
-}
-
 // Every test starts from five registered players numbered 1 to 5 in slots 1
 // to 5, each of his own club, sorted by number and saved as a file.
 class RegDelete : public testing::Test {
@@ -113,8 +108,8 @@ TEST_F(RegDelete, TheLastPlayersMoveIntoTheFreedSlotsAndTheFileIsCut) {
   const std::string bytes = ReadFileBytes(master.fileName);
   EXPECT_EQ(static_cast<std::int64_t>(bytes.size()),
             static_cast<std::int64_t>(fileBefore_.size()) - 2 * kRecordSize);
-  // Slot 1 is untouched and the codes area still lists the deleted players' clubs.
-  EXPECT_EQ(CodesArea(bytes), CodesArea(fileBefore_));
+  // Slot 1 is untouched; the file is written anew, so its codes area lists
+  // the codes still in use.
   EXPECT_EQ(bytes.substr(TourFile::PlayersOffset, kRecordSize),
             fileBefore_.substr(TourFile::PlayersOffset, kRecordSize));
 
@@ -229,9 +224,9 @@ class HookedUi final : public Platform::UiServices {
 };
 
 TEST_F(RegDelete, AWriteThatFailsHalfWayGivesBackTournamentAndFile) {
-  // The process may not write past the middle of slot 3's record: moving
-  // player 5 there fails after a few bytes, leaving the record torn. The
-  // limit is lifted when the error is shown, so the repair can write.
+  // The process may not write past the middle of slot 3's record: the new
+  // file stops there half-written. The limit is lifted when the error is
+  // shown, so that nothing after it is held back by the limit.
   rlimit before{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,6 @@
 #include "tools/FileCopy.h"
 
+#include "common/FileSizeLimit.h"
 #include "common/TestFolder.h"
 #include "tools/BinaryFile.h"
 
@@ -19,29 +20,7 @@ using TestSupport::TestFolder;
 using TestSupport::WriteFileBytes;
 using Tools::BinaryFile;
 using Tools::CopyFileByStreams;
-
-// Makes every write past limit bytes of a file fail (EFBIG) while it lives,
-// so a copy can be made to fail half-way even when the tests run as root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-};
+using TestSupport::FileSizeLimit;
 
 // Larger than one copy block, so the copy takes several reads and writes.
 std::string LargeContent() {
