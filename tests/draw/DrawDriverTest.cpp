@@ -395,7 +395,7 @@ TEST_F(DrawDriverTest, FitRoomSizes) {
 }
 
 TEST_F(DrawDriverTest, UndoDrawGivesBackEveryTallyAndStepsTheRoundBack) {
-  const DrawTest::TourSpec plan{.seed = 3, .players = 16, .played = 2};
+  const DrawTest::TourPlan plan{.seed = 3, .players = 16, .played = 2};
   DrawTest::BuildTour(plan);
   SCOPED_TRACE(DrawTest::Describe(plan));
   const Tallies before = TakeTallies();

@@ -32,7 +32,7 @@ QuarterPoints EntryScore(const RulesRecord& rules, GradeCode grade) {
   return std::clamp(grade, rules.noviceBar, rules.mcmahonBar);
 }
 
-void MakePlayers(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random) {
+void MakePlayers(const DrawTest::TourPlan& plan, Tools::RandomGenerator& random) {
   const int clubs = std::clamp(plan.clubs, 1, static_cast<int>(ClubNames.size()));
   const int countries = std::clamp(plan.countries, 1, static_cast<int>(CountryNames.size()));
   const int grades = std::max(0, (plan.highestGrade - plan.lowestGrade) / 4);
@@ -59,7 +59,7 @@ void MakePlayers(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random)
 }
 
 // Pairs the players present in round r at random, one bye for an odd count.
-void PlayRound(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random, int r) {
+void PlayRound(const DrawTest::TourPlan& plan, Tools::RandomGenerator& random, int r) {
   std::vector<int> present;
   for (int slot = 1; slot <= plan.players; ++slot) {
     GPlayer& player = DrawTest::Slot(slot);
@@ -92,7 +92,7 @@ void PlayRound(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random, i
 }
 
 // Opens round r for its draw: who plays it waits, the others sit out.
-void OpenRound(const DrawTest::TourSpec& plan, Tools::RandomGenerator& random, int r) {
+void OpenRound(const DrawTest::TourPlan& plan, Tools::RandomGenerator& random, int r) {
   const PlayerState waiting = r == 1 ? PlayerStates::Registered : PlayerStates::ResultEntered;
   int lastWaiting = 0;
   int count = 0;
@@ -127,7 +127,7 @@ void DrawOrderTest::TearDown() {
   ResetTheTourMaster();
 }
 
-void BuildTour(const TourSpec& plan) {
+void BuildTour(const TourPlan& plan) {
   ResetTheTourMaster();
   GTourMaster& master = TheTourMaster;
   master.rules.rounds = std::clamp(plan.rounds, 1, 12);
@@ -151,7 +151,7 @@ void BuildTour(const TourSpec& plan) {
   master.Recount();
 }
 
-std::string Describe(const TourSpec& plan) {
+std::string Describe(const TourPlan& plan) {
   return "seed " + std::to_string(plan.seed) + ", " + std::to_string(plan.players) + " players, " +
          std::to_string(plan.played) + " of " + std::to_string(plan.rounds) + " rounds played";
 }

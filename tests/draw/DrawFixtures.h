@@ -25,7 +25,7 @@ class DrawOrderTest : public testing::Test {
 };
 
 // What a seeded tournament holds.
-struct TourSpec {
+struct TourPlan {
   // The one source of every random choice of the build.
   unsigned seed = 1;
   // Number of players, slots 1 to players.
@@ -65,10 +65,10 @@ struct TourSpec {
 // current round wait (state 2 in round 1, 6 later), the others are out of
 // the draw (state 3); the float-history counters are counted and the master
 // recounted. The draw order is left alone.
-void BuildTour(const TourSpec& plan);
+void BuildTour(const TourPlan& plan);
 
 // "seed 7, 20 players, 2 of 5 rounds played": for SCOPED_TRACE.
-std::string Describe(const TourSpec& plan);
+std::string Describe(const TourPlan& plan);
 
 // A fresh TheTourMaster of count players standing in round `round` (0 before
 // the first draw) of rounds: every player waiting (state 2 in rounds 0 and

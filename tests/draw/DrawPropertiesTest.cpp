@@ -168,7 +168,7 @@ TEST_F(DrawProperties, SeededTournamentsOfEverySystem) {
   unsigned seed = 100;
   for (const DrawSystem system : systems) {
     for (const Size& size : sizes) {
-      DrawTest::TourSpec setup;
+      DrawTest::TourPlan setup;
       setup.seed = ++seed;
       setup.players = size.players;
       setup.rounds = 8;
@@ -199,7 +199,7 @@ TEST_F(DrawProperties, SeededTournamentsOfEverySystem) {
 
 TEST_F(DrawProperties, OneAttemptMixesItsGroupsAndKeepsEveryRule) {
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::Swiss}) {
-    DrawTest::TourSpec setup;
+    DrawTest::TourPlan setup;
     setup.seed = 77 + system;
     setup.players = 150;
     setup.rounds = 8;
@@ -221,7 +221,7 @@ TEST_F(DrawProperties, SmallFieldsNeverSettleForARepeat) {
   int withoutCompleteDraw = 0;
   int complete = 0;
   for (unsigned tour = 1; tour <= 40; ++tour) {
-    DrawTest::TourSpec setup;
+    DrawTest::TourPlan setup;
     setup.seed = 500 + tour;
     setup.players = 6 + static_cast<int>(tour % 3) * 2;
     setup.rounds = 8;

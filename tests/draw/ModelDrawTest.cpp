@@ -119,7 +119,7 @@ TEST_F(ModelDrawIncompleteTest, ChanceZeroLeavesTheDrawWholeAndOneUnpairsEveryLo
 // pairs go whole, and the same seed leaves the same pairs out.
 TEST_F(ModelDrawTest, IncompleteDrawByChanceIsReproducibleForASeed) {
   const auto drawOnce = [](unsigned seed) {
-    DrawTest::TourSpec plan;
+    DrawTest::TourPlan plan;
     plan.players = 40;
     DrawTest::BuildTour(plan);
     int paired = 0;
@@ -223,7 +223,7 @@ TEST_F(ModelDrawTest, ModelCountsOfAnOddOrEmptyFieldStayWithinTheGroups) {
 // players are left waiting as they were.
 TEST_F(ModelDrawTest, ModelCountsAreTheSameForTheSameRoundWhateverTheGeneratorHeld) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
-    DrawTest::TourSpec plan;
+    DrawTest::TourPlan plan;
     plan.seed = seed;
     plan.players = 30;
     plan.clubs = 3;

@@ -46,7 +46,7 @@ std::multiset<int> AsSet(const std::vector<int>& slots) { return {slots.begin(),
 
 // A seeded tournament whose players carry random draw scratch as well.
 void ScratchTour(unsigned seed) {
-  DrawTest::TourSpec plan;
+  DrawTest::TourPlan plan;
   plan.seed = seed;
   plan.players = 24;
   plan.played = 3;

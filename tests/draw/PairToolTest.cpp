@@ -191,7 +191,7 @@ TEST_F(PairTool, MakeMMGroupsSplitsTheWaitingPlayersByScore) {
 }
 
 // Builds the groups of a seeded tournament and returns the draw order.
-std::vector<int> GroupOrder(const DrawTest::TourSpec& plan, std::vector<::PairTool::MMGroup>& groups) {
+std::vector<int> GroupOrder(const DrawTest::TourPlan& plan, std::vector<::PairTool::MMGroup>& groups) {
   DrawTest::BuildTour(plan);
   ::PairTool::InitOrder(plan.players + 1);
   ::PairTool::MakeMMGroups(groups);
@@ -200,7 +200,7 @@ std::vector<int> GroupOrder(const DrawTest::TourSpec& plan, std::vector<::PairTo
 
 TEST_F(PairTool, GroupsOfSeededToursHoldEveryWaitingPlayerOnce) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    DrawTest::TourSpec plan;
+    DrawTest::TourPlan plan;
     plan.seed = seed;
     plan.players = 10 + static_cast<int>(seed) * 3;
     plan.played = static_cast<int>(seed % 5);
@@ -236,7 +236,7 @@ TEST_F(PairTool, GroupsOfSeededToursHoldEveryWaitingPlayerOnce) {
 }
 
 TEST_F(PairTool, OnlyOneAttemptShufflesTheGroups) {
-  DrawTest::TourSpec plan;
+  DrawTest::TourPlan plan;
   plan.players = 40;
   plan.played = 0;
   plan.highestGrade = plan.lowestGrade;  // one score group of 40

@@ -170,7 +170,7 @@ TEST_F(RoundTableTest, DrawRoundRunsTheEngineForTheScoreGroupSystemsOnly) {
   for (const DrawSystem system :
        {DrawSystems::McMahon, DrawSystems::Swiss, DrawSystems::SwissHandicap, DrawSystems::BarLow,
         DrawSystems::AllPlayAll, DrawSystems::AllPlayAllHandicap}) {
-    DrawTest::TourSpec plan;
+    DrawTest::TourPlan plan;
     plan.system = system;
     DrawTest::BuildTour(plan);
     SCOPED_TRACE("system " + std::to_string(system));
@@ -337,7 +337,7 @@ TEST_F(RoundTableMustPlayTest, EarlierPendingMessageIsKept) {
 // success means every 'Must Play' player was paired.
 TEST_F(RoundTableTest, MustPlayPairsStayInsideTheirGroupOnSeededTournaments) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    DrawTest::TourSpec plan;
+    DrawTest::TourPlan plan;
     plan.seed = seed;
     plan.players = 24;
     plan.groupPercent = 60;
