@@ -3,7 +3,6 @@
 // a write that fails leaves the old file whole beside the tournament as it
 // was.
 
-#include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/TourFile.h"
 #include "model/TourStream.h"
@@ -16,7 +15,6 @@
 #include <exception>
 #include <iterator>
 #include <list>
-#include <optional>
 #include <utility>
 #include <vector>
 
