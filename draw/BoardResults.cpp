@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -43,19 +42,6 @@ struct KeptResult {
 void SetBoth(ResultCode blackCode, KeptResult& black, ResultCode whiteCode, KeptResult& white) {
   DrawMaster::SetResult(blackCode, black.game, black.player);
   DrawMaster::SetResult(whiteCode, white.game, white.player);
-}
-
-// Runs the writes in order up to the first that fails. After a failure the
-// caller's putBack restores memory, and every write that did reach the file
-// is made again from the restored memory, so that file and memory agree.
-bool WriteOrPutBack(const std::vector<std::function<bool()>>& writes, const std::function<void()>& putBack) {
-  for (std::size_t i = 0; i < writes.size(); ++i) {
-    if (writes[i]()) continue;
-    putBack();
-    for (std::size_t done = 0; done < i; ++done) writes[done]();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -119,18 +105,15 @@ bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
   }
   master.UpdateState();
 
-  // The header (only when the state changed), then Black's record, then
-  // White's; a write that fails stops the ones after it.
-  std::vector<std::function<bool()>> writes;
-  if (master.state != stateBefore) writes.emplace_back([&master] { return master.SaveHeader(); });
-  writes.emplace_back([&master, &pair] { return master.SavePlayer(pair.black); });
-  writes.emplace_back([&master, &pair] { return master.SavePlayer(pair.white); });
-  return WriteOrPutBack(writes, [&] {
-    white.PutBack();
-    black.PutBack();
-    master.ResultsMissing = missingBefore;
-    master.state = stateBefore;
-  });
+  // Both records and the header reach the file in one save, so the file
+  // never holds a result on one player only; a save that fails leaves the
+  // file as it was, and memory is put back to agree with it.
+  if (master.SavePlayers({pair.black, pair.white})) return true;
+  white.PutBack();
+  black.PutBack();
+  master.ResultsMissing = missingBefore;
+  master.state = stateBefore;
+  return false;
 }
 
 short ClearResult(GGame& game, GPlayer& player) {

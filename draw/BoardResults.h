@@ -30,15 +30,14 @@ void BoardsFromGames();
 // Enters the codes (ResultCodes) of both players of board (1 to the board
 // count) into their games of the current round; a black code NoResult clears
 // the board (the white code is then not used). Both McMahon scores, both
-// player states, the missing count and the tournament state follow; the
-// header is written when the state changed, then Black's record, then
-// White's. True when done, when both codes are already stored (nothing is
-// written) and for a board with an empty place (left alone). False before the
-// first round, for a board outside the list, a player without a game of the
-// round, a missing result to be entered while the missing count is already 0
-// (nothing changed), and a write that failed: it has been reported, memory is
-// put back as it was and what had reached the file is rewritten, so memory
-// and file still agree.
+// player states, the missing count and the tournament state follow; both
+// records and the header reach the file in one whole-file save. True when
+// done, when both codes are already stored (nothing is written) and for a
+// board with an empty place (left alone). False before the first round, for
+// a board outside the list, a player without a game of the round, a missing
+// result to be entered while the missing count is already 0 (nothing
+// changed), and a save that failed: it has been reported, the file is as it
+// was and memory is put back to agree with it.
 bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode);
 
 // Takes the player's result of game away: the points of the stored code leave

@@ -200,7 +200,8 @@ bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
   // Every attempt starts from the same players' state, so an attempt drawn
   // again from its seed gives the same pairs.
   std::vector<int> seeds(static_cast<std::size_t>(attempts));
-  for (int i = 0; i < attempts; ++i) seeds[static_cast<std::size_t>(i)] = i * CurrentRound() + master.PlayingNow;
+  for (int i = 0; i < attempts; ++i)
+    seeds[static_cast<std::size_t>(i)] = i * CurrentRound() + master.PlayingNow;
 
   if (IsAllPlayAll(master.rules.drawSystem)) {
     if (!Pair::DrawAllPlayAll()) return false;
@@ -370,17 +371,21 @@ DrawOutcome DrawNextRound(DrawRun& run, int handPaired) {
   GTourMaster& master = Master();
   master.PendingStatus = 0;
   const bool manual = master.state == TourStates::ManualDraw;
-  const bool ready = master.state == TourStates::RegistrationClosed || master.state == TourStates::RoundCompleted;
+  const bool ready =
+      master.state == TourStates::RegistrationClosed || master.state == TourStates::RoundCompleted;
   if ((!manual && !ready) || (!manual && CurrentRound() >= master.rules.rounds)) {
     return DrawOutcome::NotAllowed;
   }
   const int stored = master.pairing.StoredAttempts();
-  run.trials.assign(static_cast<std::size_t>(std::clamp(stored, 0, PairPars::MaxAttempts)), PairMaster::PairCount{});
+  run.trials.assign(static_cast<std::size_t>(std::clamp(stored, 0, PairPars::MaxAttempts)),
+                    PairMaster::PairCount{});
   run.actual = PairMaster::PairCount{};
   run.paired = 0;
   run.saved = false;
 
   const std::uint32_t roundBefore = master.currentRound;
+  // Memory as before the draw, to go back to when the file does not take it.
+  const GTourMaster before = master;
   const std::vector<PlayerState> statesBefore = PlayerStatesNow();
   const std::vector<PlayerState>* restore = manual ? nullptr : &statesBefore;
   try {
@@ -420,6 +425,14 @@ DrawOutcome DrawNextRound(DrawRun& run, int handPaired) {
   const bool complete = run.paired == run.toPair;
   master.state = complete ? TourStates::DrawCompleted : TourStates::IncompleteDraw;
   run.saved = master.SaveTournament();
+  if (!run.saved) {
+    // The file still holds the round before; a draw kept only in memory
+    // would have the next result written on top of that old file.
+    GTour* const sortTour = GTour::SortTour();
+    master = before;
+    GTour::SetSortTour(sortTour);
+    return DrawOutcome::SaveFailed;
+  }
   master.Recount();
   return complete ? DrawOutcome::Completed : DrawOutcome::Incomplete;
 }

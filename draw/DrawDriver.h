@@ -128,6 +128,9 @@ enum class DrawOutcome {
   EngineFailed,
   // The boards could not be numbered; the round is back as it was.
   BoardsFailed,
+  // The draw was made but the file would not take it (reported already):
+  // the tournament in memory is back as before the draw, as the file is.
+  SaveFailed,
 };
 
 // What the draw command shows after a draw: the counts for the pairing
@@ -162,7 +165,8 @@ struct DrawRun {
 // round was opened unpairs every player of it and steps the round back, so
 // the tournament is as it was before the draw (a round opened by the manual
 // pairing included); an exception from the engines does the same and then
-// passes on.
+// passes on. A whole-file save that fails puts the whole tournament back as
+// it was before the draw (SaveFailed), so memory agrees with the file.
 DrawOutcome DrawNextRound(DrawRun& run, int handPaired = 0);
 
 }  // namespace DrawMaster

@@ -16,9 +16,9 @@ namespace Tours {
 // Writes tour as a whole new file under its file name: header, codes area
 // and every player record, to "<name>.tmp" beside it, synced and renamed
 // over any old file. Errors of the stream pass to the caller (a file held by
-// another opener OPERATOR ERROR 822, a failure of the platform
-// std::filesystem::filesystem_error); the old file then stays whole and the
-// players' names and notes are as they were before the call.
+// another opener OPERATOR ERROR 822, a read-only file or folder 828, a write
+// the system refuses 6041); the old file then stays whole and the players'
+// names and notes are as they were before the call.
 void Save(GTour& tour);
 
 // Reads fileName into tour. Kind 1 (Tours::FileKinds): the tournament file.

@@ -8,8 +8,10 @@
 
 #include "model/Board.h"
 #include "model/Tour.h"
+#include "tools/BinaryFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,13 +76,19 @@ class GTourMaster : public GTour {
   void SetPendingStatus(int message);
 
   // --- New, open, seed and saving (TourMasterFile.cpp) ---------------------
-  // Every save opens the tournament file, works and closes it. A save that
-  // returns false has reported its failure (module "TourMaster") and shows
-  // no other message. The record writer cuts over-long names and notes in
-  // the players themselves (Tours::FitPlayerTexts); a record that does not
-  // reach the file leaves its player's texts as they were.
+  // The tournament file is locked (Tools::FileLock) from the moment it is
+  // opened or saved under a new name until another is, or New closes it: a
+  // second opener, in this program or another, is told the file is in use.
+  // Every save writes the whole file anew (to "<file>.tmp", synced and
+  // renamed over the file), so a crash or failure at any moment leaves the
+  // file as it was before the change or after it, whole. A save that returns
+  // false has reported its failure (module "TourMaster") and shows no other
+  // message; undoing the change in memory is the caller's. The record writer
+  // cuts over-long names and notes in the players themselves
+  // (Tours::FitPlayerTexts); a save that fails leaves them as they were.
 
-  // An empty tournament in state (TourStates): no players and no file name,
+  // An empty tournament in state (TourStates): no players and no file name
+  // (the file open until now is closed),
   // 3 rounds, year 2000, a name of 24 blanks, the default rules (top bar 76)
   // and pairing parameters, NextNumber 1, recounted. The score of an
   // unresolved game and the supergroup displacement keep their values.
@@ -90,9 +98,17 @@ class GTourMaster : public GTour {
   // values, the boards of the current round, the register in player-number
   // order (column 0, direction +1) and the counters. All of it is done aside
   // and taken over only at the end: an error passes to the caller and leaves
-  // the master and every file as they were. False, with nothing changed or
-  // opened, when the director would not let a conversion overwrite its file.
+  // the master and every file as they were. A file open in another program
+  // raises OPERATOR ERROR 822, a tournament file or folder that may not be
+  // written 828 (module "Tour", function "Load"). False, with nothing
+  // changed or opened, when the director would not let a conversion
+  // overwrite its file.
   bool Load(const std::string& path);
+  // Reads path as Load does, but neither takes its lock nor checks that it
+  // may be written, and keeps the lock held so far: a look at a file open
+  // elsewhere (comparing it with memory, viewing it). What it reads must not
+  // be saved over that file.
+  bool LoadAside(const std::string& path);
   // Makes the tournament just read by Tours::Load a new one with the same
   // players, rules, code lists and rooms: players numbered 1 to count, listed
   // but not registered, with their entry scores worked out under the seed
@@ -101,30 +117,26 @@ class GTourMaster : public GTour {
   // stay for the caller to set.
   void Seed();
   // Writes the whole tournament as the new file path, which becomes its
-  // file name. Errors pass to the caller; the file name is then the old one.
+  // file name and the file locked. Errors pass to the caller (822 and 828 as
+  // for Load); the file name and lock are then the old ones.
   void SaveAs(const std::string& path);
-  // Writes the whole tournament file anew (to "<file>.tmp", renamed over the
-  // file): a failure leaves the old file whole. False when it failed.
+  // Writes the whole tournament file anew: a failure leaves the old file
+  // whole. False when it failed.
   bool SaveTournament();
-  // Rewrites the header of the tournament file in place; false when it failed
-  // (a file held by another opener included).
+  // The saves of a change to the header, to the players in the given slots,
+  // or to one player with the header and maybe the codes area. Each writes
+  // the whole file, which holds every field they name; they differ only in
+  // the function their failure is reported under. False when it failed.
   bool SaveHeader();
-  // Rewrites the record of the player in slot in place; false when it failed.
   bool SavePlayer(std::int64_t slot);
-  // Saves one player with the header: the codes area when codesChanged (a
-  // club or country came into or went out of use), his record (a slot one
-  // above the last record stored extends the file), then the header. A
-  // failure puts back the bytes of the codes area and of the record as they
-  // were and cuts a record that extended the file away again, so the file
-  // is as it was (unless the disk refuses even that); undoing the change in
-  // memory is the caller's. False when it failed.
   bool SavePlayerWithHeader(std::int64_t slot, bool codesChanged);
-  // The same without the report: a failure raises the file's ETour (any
-  // other exception passes too), for callers that report under their own
-  // module.
-  void WritePlayerWithHeader(std::int64_t slot, bool codesChanged);
-  // Rewrites the records of the players in slots alone; false when it failed.
   bool SavePlayers(const std::vector<std::int64_t>& slots);
+  // SavePlayerWithHeader without the report: a failure raises the file's
+  // ETour (any other exception passes too), for callers that report under
+  // their own module.
+  void WritePlayerWithHeader(std::int64_t slot, bool codesChanged);
+  // True while the master holds the lock of an open tournament file.
+  bool HoldsFileLock() const;
 
   // String-table number of the status message of the running command; 0 none.
   std::int32_t PendingStatus = 0;
@@ -174,6 +186,11 @@ class GTourMaster : public GTour {
   std::vector<TourMaster::GCodeCount> CountryCounts;
   // The boards of the current round: element n is board n, element 0 empty.
   std::vector<GBoard> Boards;
+
+ private:
+  // The lock of the open tournament file; shared by copies of the master,
+  // let go when the last of them closes the file. Null when none is open.
+  std::shared_ptr<Tools::FileLock> fileLock_;
 };
 
 // The one tournament master, from static initialisation to exit.

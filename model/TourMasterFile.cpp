@@ -2,17 +2,21 @@
 
 #include "draw/BoardList.h"
 #include "model/ByteStream.h"
+#include "model/Legacy.h"
 #include "model/Ranking.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "model/TourStream.h"
 #include "register/RegMaster.h"
 #include "tools/BinaryFile.h"
+#include "tools/ETour.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,51 +47,27 @@ bool Reported(short function, const std::function<void()>& save) {
   return false;
 }
 
-// Runs write on the tournament file of master, opened in place and closed.
-void WriteInPlace(GTourMaster& master, const std::function<void(GTourStream&)>& write) {
-  GTourStream stream(Tours::FileKinds::Tour, master.fileName);
-  write(stream);
-  stream.Close();
-}
-
-// Writes the record of the player in slot. The writer cuts an over-long name
-// or note in the player himself; when the record does not reach the file he
-// keeps what he had, so memory and file still agree.
-void WriteRecord(GTourStream& stream, GTourMaster& master, std::int64_t slot) {
-  Tours::KeptPlayerTexts texts;
-  texts.Keep(master, slot);
-  try {
-    stream.SavePlayer(slot, master);
-  } catch (...) {
-    texts.PutBack();
-    throw;
+// The lock of the tournament file path for a master about to open or save
+// it: the lock master holds already when it is that file's, else a new one.
+// A file open elsewhere raises OPERATOR ERROR 822, a folder that may not be
+// written 828 (module "Tour", function "Load").
+std::shared_ptr<Tools::FileLock> LockFor(const std::shared_ptr<Tools::FileLock>& held,
+                                         const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path file =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  const std::filesystem::path& key = error ? path : file;
+  if (held && held->Held() && held->LockedFile() == key) return held;
+  auto lock = std::make_shared<Tools::FileLock>();
+  switch (lock->Acquire(key)) {
+    case Tools::FileResult::Ok:
+      return lock;
+    case Tools::FileResult::ReadOnly:
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
+    default:
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotOpenFile);
   }
 }
-
-// Bytes of an open file kept before a save overwrites them, to be put back
-// when a later step of the same save fails: at most size bytes from offset,
-// as far as the file reaches. Putting back is best effort; the failure that
-// asked for it is the one reported.
-class KeptBytes {
- public:
-  KeptBytes(Tools::BinaryFile& file, std::int64_t offset, std::int64_t size) : offset_(offset) {
-    const std::int64_t available = std::clamp<std::int64_t>(file.Size() - offset, 0, size);
-    bytes_.resize(static_cast<std::size_t>(available));
-    if (available > 0 && file.Seek(offset) == offset) {
-      bytes_.resize(file.Read(bytes_.data(), bytes_.size()));
-    } else {
-      bytes_.clear();
-    }
-  }
-
-  void PutBack(Tools::BinaryFile& file) const {
-    if (!bytes_.empty() && file.Seek(offset_) == offset_) file.Write(bytes_);
-  }
-
- private:
-  std::int64_t offset_;
-  std::vector<unsigned char> bytes_;
-};
 
 // The highest player number among the players in slots 1 to the count; 0
 // without players.
@@ -120,6 +100,8 @@ void SeedPlayer(const GTour& seed, std::int32_t number, GPlayer& player) {
 }  // namespace
 
 void GTourMaster::New(TourState newState) {
+  // The tournament open until now is closed.
+  fileLock_.reset();
   Boards.clear();
   ClubCounts.clear();
   CountryCounts.clear();
@@ -145,9 +127,26 @@ void GTourMaster::New(TourState newState) {
 }
 
 bool GTourMaster::Load(const std::string& path) {
+  // The file is ours alone from before it is read until it is closed: a
+  // second program (or window) writing it too would erase our changes.
+  const int kind = Tours::FileKind(path);
+  const bool legacy = kind == Tours::FileKinds::Legacy;
+  std::shared_ptr<Tools::FileLock> lock =
+      LockFor(fileLock_, legacy ? Tours::ConvertedFilePath(path) : std::filesystem::path(path));
+  // A file that may not be written cannot take the next result: say so now
+  // rather than at the first change.
+  if (kind == Tours::FileKinds::Tour && std::filesystem::exists(path) && !Tools::IsWritableFile(path)) {
+    Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  }
+  if (!LoadAside(path)) return false;
+  fileLock_ = std::move(lock);
+  return true;
+}
+
+bool GTourMaster::LoadAside(const std::string& path) {
   // Loaded and finished aside: a file that fails at any step must leave the
-  // open tournament whole and under its own file name, or the next record
-  // save would write into the wrong file.
+  // open tournament whole and under its own file name, or the next save
+  // would write into the wrong file.
   GTourMaster loaded;
   if (!Tours::Load(path, loaded)) return false;
   loaded.NextNumber = HighestNumber(loaded) + 1;
@@ -168,6 +167,7 @@ bool GTourMaster::Load(const std::string& path) {
   loaded.DrawEditsApplied = DrawEditsApplied;
   loaded.SavedSortColumn = SavedSortColumn;
   loaded.SavedSortDirection = SavedSortDirection;
+  loaded.fileLock_ = fileLock_;
   *this = std::move(loaded);
   // The register was sorted in the object now gone.
   GTour::SetSortTour(this);
@@ -194,6 +194,7 @@ void GTourMaster::Seed() {
 }
 
 void GTourMaster::SaveAs(const std::string& path) {
+  std::shared_ptr<Tools::FileLock> lock = LockFor(fileLock_, path);
   const std::string oldFileName = fileName;
   fileName = path;
   try {
@@ -202,52 +203,32 @@ void GTourMaster::SaveAs(const std::string& path) {
     fileName = oldFileName;
     throw;
   }
+  fileLock_ = std::move(lock);
 }
+
+bool GTourMaster::HoldsFileLock() const { return fileLock_ && fileLock_->Held(); }
 
 bool GTourMaster::SaveTournament() {
   return Reported(TextId::FunctionSaveTournament, [this] { Tours::Save(*this); });
 }
 
+// Every change is written as the whole file: a change touches several
+// places of the file (a result two records and maybe the header, a new
+// player the codes area, a record, the header and the size field), and only
+// a new file renamed into place lets a crash leave all of them or none.
+
 bool GTourMaster::SaveHeader() {
-  return Reported(TextId::FunctionSaveHeader,
-                  [this] { WriteInPlace(*this, [this](GTourStream& stream) { stream.SaveHeader(*this); }); });
+  return Reported(TextId::FunctionSaveHeader, [this] { Tours::Save(*this); });
 }
 
 bool GTourMaster::SavePlayer(std::int64_t slot) { return SavePlayers({slot}); }
 
-bool GTourMaster::SavePlayers(const std::vector<std::int64_t>& slots) {
-  return Reported(TextId::FunctionSavePlayer, [&] {
-    WriteInPlace(*this, [&](GTourStream& stream) {
-      for (const std::int64_t slot : slots) WriteRecord(stream, *this, slot);
-    });
-  });
+bool GTourMaster::SavePlayers(const std::vector<std::int64_t>&) {
+  return Reported(TextId::FunctionSavePlayer, [this] { Tours::Save(*this); });
 }
 
 bool GTourMaster::SavePlayerWithHeader(std::int64_t slot, bool codesChanged) {
   return Reported(TextId::FunctionSavePlayer, [&] { WritePlayerWithHeader(slot, codesChanged); });
 }
 
-void GTourMaster::WritePlayerWithHeader(std::int64_t slot, bool codesChanged) {
-  WriteInPlace(*this, [&](GTourStream& stream) {
-    // The codes area first: it refuses a list that does not fit before it
-    // writes a byte, so no record is left naming a code the file lacks. The
-    // header, whose player count must agree with the file's size, goes
-    // last. Whatever fails, the bytes kept here go back, and a record that
-    // extended the file is cut away again, so the file still holds the
-    // player as memory will once the caller has undone the change.
-    Tools::BinaryFile& file = stream.File();
-    const std::int64_t record = TourFile::PlayerOffset(slot, rules.rounds);
-    const KeptBytes fixedArea(file, 0, TourFile::PlayersOffset);
-    const KeptBytes oldRecord(file, record, TourFile::PlayerRecordSize(rules.rounds));
-    try {
-      if (codesChanged) stream.SaveCodes(*this);
-      WriteRecord(stream, *this, slot);
-      stream.SaveHeader(*this);
-    } catch (...) {
-      oldRecord.PutBack(file);
-      fixedArea.PutBack(file);
-      file.SetSize(stream.SizeAtOpening());
-      throw;
-    }
-  });
-}
+void GTourMaster::WritePlayerWithHeader(std::int64_t, bool) { Tours::Save(*this); }

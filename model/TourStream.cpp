@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -155,12 +156,18 @@ void GTourStream::WriteNewFile(const std::string& fileName, const std::function<
     }
   });
   if (failure) std::rethrow_exception(failure);
-  if (result == Tools::FileResult::InUse) {
-    Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
-  }
-  if (result != Tools::FileResult::Ok) {
-    throw std::filesystem::filesystem_error("Cannot create file", fileName,
-                                            std::make_error_code(std::errc::io_error));
+  switch (result) {
+    case Tools::FileResult::Ok:
+      return;
+    case Tools::FileResult::InUse:
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
+    case Tools::FileResult::ReadOnly:
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageFileReadOnly);
+    default:
+      // The file could not be made, synced or put in place (a full disk, an
+      // I/O error, a folder that refuses the rename): a file error, never
+      // a shortage of memory.
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotWriteFile);
   }
 }
 
@@ -179,8 +186,10 @@ void GTourStream::Close() {
   if (closed_) return;
   closed_ = true;
   if (file_->Size() != sizeAtOpening_) SaveFileSize();
+  // The sync at close is where a full disk or a failing device shows up
+  // last: that is the file refusing the write, not a fault of ours.
   if (file_ == &owned_ && !owned_.Close()) {
-    Fail(ErrorClasses::Software, TextId::FunctionSaveFileSize, TextId::MessageBadWriteSize);
+    Fail(ErrorClasses::Operator, TextId::FunctionSaveFileSize, TextId::MessageCannotWriteFile);
   }
 }
 
@@ -195,7 +204,13 @@ void GTourStream::ExpectPosition(std::int64_t offset, short function) {
 }
 
 void GTourStream::WriteAll(const void* data, std::size_t size, short function) {
-  if (file_->Write(data, size) != size) Fail(ErrorClasses::Software, function, TextId::MessageBadWriteSize);
+  if (file_->Write(data, size) == size) return;
+  // A write the system refused (full disk, I/O error, size limit) is the
+  // file's error; a file not open for writing, or a short count without an
+  // error, would be ours.
+  const int error = file_->LastError();
+  if (error != 0 && error != EBADF) Fail(ErrorClasses::Operator, function, TextId::MessageCannotWriteFile);
+  Fail(ErrorClasses::Software, function, TextId::MessageBadWriteSize);
 }
 
 void GTourStream::ReadAll(void* data, std::size_t size, short function) {
@@ -243,12 +258,11 @@ void GTourStream::LoadFileStamp() {
 // --- Codes area ------------------------------------------------------------------
 
 void GTourStream::SaveCodes() {
-  // Part of making a new file: any failure here is reported as the warning
-  // alone, without the seek or write error behind it.
+  // Part of making a new file: a full disk here is the file's write error
+  // like any other, never the memory warning.
   const std::string blank(CodesSize, Tools::CharConstants::Nul);
-  if (file_->Seek(TourFile::CodesOffset) != TourFile::CodesOffset || file_->Write(blank) != blank.size()) {
-    Fail(ErrorClasses::Warning, TextId::FunctionSaveCodes, TextId::NotEnoughMemoryHelp);
-  }
+  SeekTo(TourFile::CodesOffset, TextId::FunctionSaveCodes);
+  WriteAll(blank.data(), blank.size(), TextId::FunctionSaveCodes);
 }
 
 void GTourStream::SaveCodes(const GTour& tour) { SaveCodes(tour, 0, nullptr); }

@@ -5,10 +5,10 @@
 // file is never held open between operations. While a stream holds a file no
 // other opener, in this program or another, can open it.
 //
-// Record-sized writes (header, one player record, codes area) go in place and
-// are synced when the stream closes. A whole new file is written by
-// WriteNewFile to "<name>.tmp" beside it and renamed over the old file, so a
-// failure leaves either the old or the new file, never a torn one.
+// The program changes a tournament file only as a whole: WriteNewFile writes
+// "<name>.tmp" beside it and renames it over the old file, so a crash or a
+// failure leaves either the old or the new file, never a torn one. The
+// record-sized block writes serve that new file (and tests of the layout).
 //
 // Errors are ETour: module "TourStream" for the block operations, module
 // "Tour" for opening; class 0 errors are logged when raised.
@@ -39,8 +39,10 @@ class GTourStream {
   // fills it (header, codes, players), then the size field gets the true size
   // and the file is synced and renamed over any old file. When write raises,
   // its error passes on and the old file stays as it was. A file held by
-  // another opener raises OPERATOR ERROR 822 (module "Tour"); any other
-  // failure of the platform raises std::filesystem::filesystem_error.
+  // another opener raises OPERATOR ERROR 822, a file without write
+  // permission (or a folder that may not be written) 828, and any other
+  // failure to write, sync or rename 6041 (module "Tour"); the old file
+  // stays as it was in every case.
   static void WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write);
 
   // Close, with any error it meets dropped: a stream destroyed by another
@@ -50,8 +52,9 @@ class GTourStream {
   GTourStream& operator=(const GTourStream&) = delete;
 
   // When the file's size differs from the size at opening, rewrites the size
-  // field (SaveFileSize); then syncs and closes the file (801 "SaveFileSize"
-  // when the sync fails). Further calls do nothing.
+  // field (SaveFileSize); then syncs a file written to and closes it
+  // (OPERATOR ERROR 6041 "SaveFileSize" when the sync fails). Further calls
+  // do nothing.
   void Close();
 
   // True when version is the one this program reads and writes, "1.0.4".
@@ -66,7 +69,8 @@ class GTourStream {
   // other than the file's size 826.
   void LoadFileStamp();
 
-  // 8192 zero bytes at 418; any failure raises WARNING 124.
+  // 8192 zero bytes at 418; a write the system refuses raises OPERATOR
+  // ERROR 6041.
   void SaveCodes();
   // The codes area of the entries the tournament's players use (and then
   // those of count players not yet in it). Every entry is checked before any
@@ -132,7 +136,8 @@ class GTourStream {
   // Raise 803 unless the seek or the position lands at offset.
   void SeekTo(std::int64_t offset, short function);
   void ExpectPosition(std::int64_t offset, short function);
-  // Raise 801 or 802 when fewer than size bytes move.
+  // Raise when fewer than size bytes move: a write the system refused
+  // OPERATOR ERROR 6041, else 801 (802 on reading).
   void WriteAll(const void* data, std::size_t size, short function);
   void ReadAll(void* data, std::size_t size, short function);
   // Writes the codes area of entries at 418.

@@ -35,7 +35,17 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+std::function<int(FileStep)>& FaultHook() {
+  static std::function<int(FileStep)> hook;
+  return hook;
+}
+
+// The errno the fault hook asks step to fail with; 0 to let it run.
+int InjectedFault(FileStep step) { return FaultHook() ? FaultHook()(step) : 0; }
+
 }  // namespace
+
+void SetFileFaultHook(std::function<int(FileStep)> hook) { FaultHook() = std::move(hook); }
 
 // --- BinaryFile ----------------------------------------------------------------
 
@@ -43,7 +53,7 @@ BinaryFile::~BinaryFile() { Close(); }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
-      writable_(other.writable_),
+      written_(other.written_),
       error_(other.error_),
       path_(std::move(other.path_)) {}
 
@@ -51,7 +61,7 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
-    writable_ = other.writable_;
+    written_ = other.written_;
     error_ = other.error_;
     path_ = std::move(other.path_);
   }
@@ -78,6 +88,9 @@ FileResult BinaryFile::Open(const fs::path& path, Mode mode) {
       // No O_TRUNC: the file is emptied only once the lock is ours.
       flags |= O_RDWR | O_CREAT;
       break;
+    case Mode::CreateNew:
+      flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+      break;
   }
   int fd = -1;
   do {
@@ -86,7 +99,8 @@ FileResult BinaryFile::Open(const fs::path& path, Mode mode) {
   if (fd < 0) {
     error_ = errno;
     // For Create a missing name means a missing folder, not a missing file.
-    return error_ == ENOENT && mode != Mode::Create ? FileResult::NotFound : FileResult::Failed;
+    const bool creating = mode == Mode::Create || mode == Mode::CreateNew;
+    return error_ == ENOENT && !creating ? FileResult::NotFound : FileResult::Failed;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -109,7 +123,8 @@ FileResult BinaryFile::Open(const fs::path& path, Mode mode) {
     return FileResult::Failed;
   }
   fd_ = fd;
-  writable_ = mode != Mode::ReadOnly;
+  // A created file is new content: it is made durable at close.
+  written_ = mode == Mode::Create || mode == Mode::CreateNew;
   path_ = path;
   return FileResult::Ok;
 }
@@ -118,12 +133,19 @@ bool BinaryFile::Close() {
   if (fd_ < 0) return true;
   error_ = 0;
   bool ok = true;
-  if (writable_ && ::fsync(fd_) != 0) ok = Fail(errno);
+  if (written_) {
+    const int fault = InjectedFault(FileStep::Sync);
+    if (fault != 0) {
+      ok = Fail(fault);
+    } else if (::fsync(fd_) != 0) {
+      ok = Fail(errno);
+    }
+  }
   // The lock goes with the descriptor. close is not retried on EINTR: on
   // Linux the descriptor is released whatever it returns.
   if (::close(fd_) != 0 && ok) ok = Fail(errno);
   fd_ = -1;
-  writable_ = false;
+  written_ = false;
   path_.clear();
   return ok;
 }
@@ -157,6 +179,13 @@ std::size_t BinaryFile::Read(void* data, std::size_t size) {
 }
 
 std::size_t BinaryFile::Write(const void* data, std::size_t size) {
+  if (fd_ >= 0 && size > 0) {
+    written_ = true;
+    if (const int fault = InjectedFault(FileStep::Write); fault != 0) {
+      Fail(fault);
+      return 0;
+    }
+  }
   return Transfer(size, [this, bytes = static_cast<const char*>(data)](std::size_t done, std::size_t left) {
     return ::write(fd_, bytes + done, left);
   });
@@ -185,6 +214,7 @@ bool BinaryFile::SetSize(std::int64_t size) {
   error_ = 0;
   if (fd_ < 0) return Fail(EBADF);
   if (size < 0) return Fail(EINVAL);
+  written_ = true;
   int result = -1;
   do {
     result = ::ftruncate(fd_, static_cast<off_t>(size));
@@ -195,6 +225,7 @@ bool BinaryFile::SetSize(std::int64_t size) {
 bool BinaryFile::Sync() {
   error_ = 0;
   if (fd_ < 0) return Fail(EBADF);
+  if (const int fault = InjectedFault(FileStep::Sync); fault != 0) return Fail(fault);
   return ::fsync(fd_) == 0 || Fail(errno);
 }
 
@@ -206,34 +237,77 @@ fs::path SafeSaveTempPath(const fs::path& file) {
   return temp;
 }
 
+namespace {
+
+thread_local int lastSaveError = 0;
+
+FileResult SaveFailed(int error, FileResult result = FileResult::Failed) {
+  lastSaveError = error;
+  return result;
+}
+
+bool IsReadOnlyError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
+int LastSaveError() { return lastSaveError; }
+
+bool IsWritableFile(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(file.c_str(), W_OK) == 0;
+}
+
 FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
+  lastSaveError = 0;
   std::error_code error;
   // Replace what a link points at, not the link.
   fs::path target = file;
   if (fs::is_symlink(file, error)) {
     target = fs::canonical(file, error);
-    if (error) return FileResult::Failed;
+    if (error) return SaveFailed(error.value());
   }
   // Hold the old file's lock throughout, so no other opener is mid-work on
   // the file that is being replaced.
   BinaryFile old;
   std::optional<fs::perms> keep;
   if (fs::exists(target, error)) {
+    // A rename would replace a read-only file as readily as any other.
+    if (!IsWritableFile(target)) return SaveFailed(EACCES, FileResult::ReadOnly);
     const FileResult held = old.Open(target, BinaryFile::Mode::ReadOnly);
-    if (held == FileResult::InUse || held == FileResult::Failed) return held;
+    if (held == FileResult::InUse || held == FileResult::Failed) return SaveFailed(old.LastError(), held);
     keep = fs::status(target, error).permissions();
   }
   const fs::path temp = SafeSaveTempPath(target);
+  // A temporary file left by a crash is ours to drop; removing it removes a
+  // link itself, never what it points at.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    const int failure = errno;
+    return SaveFailed(failure, IsReadOnlyError(failure) ? FileResult::ReadOnly : FileResult::Failed);
+  }
   BinaryFile out;
-  const FileResult opened = out.Open(temp, BinaryFile::Mode::Create);
-  if (opened != FileResult::Ok) return opened;
+  const FileResult opened = out.Open(temp, BinaryFile::Mode::CreateNew);
+  if (opened != FileResult::Ok) {
+    const int failure = out.LastError();
+    return SaveFailed(failure, IsReadOnlyError(failure) ? FileResult::ReadOnly : opened);
+  }
+  int failure = 0;
   bool ok = !keep || (fs::permissions(temp, *keep, error), !error);
+  if (!ok) failure = error.value();
   ok = ok && write(out);
-  ok = out.Close() && ok;
-  ok = ok && (fs::rename(temp, target, error), !error);
+  if (!ok && failure == 0) failure = out.LastError() != 0 ? out.LastError() : EIO;
+  if (!out.Close() && ok) {
+    ok = false;
+    failure = out.LastError() != 0 ? out.LastError() : EIO;
+  }
+  if (ok) {
+    failure = InjectedFault(FileStep::Rename);
+    if (failure == 0 && (fs::rename(temp, target, error), error)) failure = error.value();
+    ok = failure == 0;
+  }
   if (!ok) {
     fs::remove(temp, error);
-    return FileResult::Failed;
+    return SaveFailed(failure);
   }
   SyncFolder(target.parent_path());
   return FileResult::Ok;
@@ -241,6 +315,61 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
 
 FileResult SaveFileSafely(const fs::path& file, std::string_view bytes) {
   return SaveFileSafely(file, [bytes](BinaryFile& out) { return out.Write(bytes) == bytes.size(); });
+}
+
+// --- Lock of an open file ---------------------------------------------------------
+
+fs::path LockFilePath(const fs::path& file) {
+  fs::path lock = file;
+  lock += ".lock";
+  return lock;
+}
+
+FileLock::~FileLock() { Release(); }
+
+FileResult FileLock::Acquire(const fs::path& file) {
+  const fs::path lockPath = LockFilePath(file);
+  // A holder that lets go removes the lock file; one opened just before that
+  // is then locked but gone, so the lock is taken again on the file now
+  // under that name.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int fd = -1;
+    do {
+      fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return IsReadOnlyError(errno) ? FileResult::ReadOnly : FileResult::Failed;
+    int locked = -1;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      const int failure = errno;
+      ::close(fd);
+      return failure == EWOULDBLOCK ? FileResult::InUse : FileResult::Failed;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      Release();
+      fd_ = fd;
+      file_ = file;
+      lock_ = lockPath;
+      return FileResult::Ok;
+    }
+    ::close(fd);
+  }
+  return FileResult::Failed;
+}
+
+void FileLock::Release() {
+  if (fd_ < 0) return;
+  // Removed while still locked, so nobody takes over a file about to go.
+  ::unlink(lock_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+  file_.clear();
+  lock_.clear();
 }
 
 // --- ByteReader ------------------------------------------------------------------

@@ -22,19 +22,21 @@ enum class FileResult {
   Ok,        // done
   InUse,     // another opener holds the file's lock
   NotFound,  // no file of that name (opening an existing file)
+  ReadOnly,  // the file (or its folder) may not be written
   Failed,    // any other failure; the errno is kept where a BinaryFile was involved
 };
 
 // Where a seek counts from.
 enum class SeekFrom { Start, Current, End };
 
-// One open file, locked for as long as it is open; closed (and synced when it
-// was opened for writing) by Close or the destructor.
+// One open file, locked for as long as it is open; closed (and synced when
+// something was written to it) by Close or the destructor.
 class BinaryFile {
  public:
   // How to open: an existing file to read, an existing file to read and
-  // write, or a file created or emptied for writing.
-  enum class Mode { ReadOnly, ReadWrite, Create };
+  // write, a file created or emptied for writing, or a file that must not
+  // exist yet (never through a link), created for writing.
+  enum class Mode { ReadOnly, ReadWrite, Create, CreateNew };
 
   BinaryFile() = default;
   ~BinaryFile();
@@ -51,8 +53,9 @@ class BinaryFile {
   // True while a file is open.
   bool IsOpen() const { return fd_ >= 0; }
 
-  // Syncs a file opened for writing, then closes it; false when either
-  // failed. True when nothing was open.
+  // Syncs a file that was written to (or resized), then closes it; false
+  // when either failed. True when nothing was open. A file only read is not
+  // synced: there is nothing of ours to make durable.
   bool Close();
 
   // Reads up to size bytes; returns the count read, fewer at the end of the
@@ -93,26 +96,81 @@ class BinaryFile {
   std::size_t Transfer(std::size_t size, Io io);
 
   int fd_ = -1;                 // -1 when no file is open
-  bool writable_ = false;       // opened for writing: synced before close
+  bool written_ = false;        // written to or resized: synced before close
   int error_ = 0;               // errno of the last failure, 0 after a success
   std::filesystem::path path_;  // empty when no file is open
 };
+
+// The steps of writing a file at which a fault can be injected.
+enum class FileStep { Write, Sync, Rename };
+
+// Asked before every write and sync of a BinaryFile and every rename of a
+// whole-file save; a non-zero errno from it makes that step fail with it.
+// For tests of how a failure is handled (a full disk, a device that fails its
+// sync); the program never sets it. An empty hook removes it.
+void SetFileFaultHook(std::function<int(FileStep)> hook);
 
 // The temporary file a whole-file save writes beside file: its name with
 // ".tmp" appended.
 std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
 
 // Replaces file as a whole so that a crash leaves either the old or the new
-// file, never a torn one: write fills the temporary file (created and
-// locked), which is synced and renamed over file, and the folder is synced.
-// While it runs file itself is locked, so a file in use gives InUse and is not
-// touched. A false from write or any failure removes the temporary file and
-// leaves file as it was. A symbolic link is followed and kept; a replaced
-// file keeps its permissions.
+// file, never a torn one: write fills the temporary file, which is synced and
+// renamed over file, and the folder is synced. A stale temporary file (left
+// by a crash) is removed and the new one created exclusively, so a link
+// planted under its name is never followed. While it runs file itself is
+// locked, so a file in use gives InUse and is not touched. A file without
+// write permission is never replaced (ReadOnly). A false from write or any
+// failure removes the temporary file and leaves file as it was; the errno of
+// a failure is kept for LastSaveError. A symbolic link is followed and kept;
+// a replaced file keeps its permissions.
 FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
 
 // The same with the whole new content given.
 FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes);
+
+// The errno of the last failed SaveFileSafely on this thread; 0 after a
+// success.
+int LastSaveError();
+
+// True when file exists and may be written: the system allows it and the
+// file has at least one write permission bit (a file whose bits all say
+// read-only is treated as read-only even for a user whom the system would
+// let write it).
+bool IsWritableFile(const std::filesystem::path& file);
+
+// The lock that marks a file as open in one program for as long as it is
+// open: an exclusive lock on "<file>.lock" beside it. The lock cannot be on
+// the file itself, since a whole-file save replaces that file by a rename.
+// A lock file left behind by a program that died holds no lock and is taken
+// over; the holder removes the lock file when it lets go.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Takes the lock of file (letting go of any lock held before only on
+  // success): Ok, InUse when another opener holds it, ReadOnly when the
+  // lock file cannot be made because the folder may not be written, Failed
+  // otherwise.
+  FileResult Acquire(const std::filesystem::path& file);
+  // Lets go of the lock and removes the lock file; nothing when none is held.
+  void Release();
+  // True while a lock is held.
+  bool Held() const { return fd_ >= 0; }
+  // The file whose lock is held; empty when none.
+  const std::filesystem::path& LockedFile() const { return file_; }
+
+ private:
+  int fd_ = -1;                 // the lock file's descriptor; -1 when none
+  std::filesystem::path file_;  // the file locked
+  std::filesystem::path lock_;  // its lock file
+};
+
+// The lock file of file: its name with ".lock" appended.
+std::filesystem::path LockFilePath(const std::filesystem::path& file);
 
 // --- Little-endian fields in a byte buffer -----------------------------------
 

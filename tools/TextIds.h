@@ -66,6 +66,7 @@ inline constexpr int MessageCannotRecogniseExtension = 824;
 inline constexpr int MessageFileIncompatible = 825;
 inline constexpr int MessageFileSizeTampered = 826;
 inline constexpr int MessageCodesAreaFull = 827;
+inline constexpr int MessageFileReadOnly = 828;
 inline constexpr int ModulePrinterAPI = 1501;
 inline constexpr int HeadId = 2201;
 inline constexpr int HeadReg = 2202;

@@ -64,7 +64,7 @@ class BoardResultsTest : public testing::Test {
   // The tournament as its file holds it now.
   static GTourMaster Saved() {
     GTourMaster saved;
-    EXPECT_TRUE(saved.Load(Path()));
+    EXPECT_TRUE(saved.LoadAside(Path()));
     return saved;
   }
 
@@ -146,21 +146,22 @@ TEST_F(BoardResultsTest, EnteringChangingRepeatingAndClearingAResult) {
   EXPECT_EQ(master.ResultsMissing, 4);
 }
 
-TEST_F(BoardResultsTest, TheHeaderIsWrittenOnlyWhenTheStateChangesAndTheLastResultCompletes) {
+TEST_F(BoardResultsTest, EveryResultLeavesTheWholeFileAsMemoryAndTheLastResultCompletes) {
   Draw(6, 2, 2);
   GTourMaster& master = TheTourMaster;
   ASSERT_TRUE(DrawMaster::SetBoardResult(1, Win, Loss));
   ASSERT_EQ(master.state, TourStates::EnteringResults);
+  EXPECT_EQ(Saved().state, TourStates::EnteringResults);
 
-  // A header field changed in memory only shows in the file once a result
-  // changes the state and so rewrites the header.
+  // The file is written whole, so whatever memory holds goes with a result,
+  // a header field among it, whether or not the state changes.
   master.name = Tools::PadRight("Renamed", GTour::NameLength);
   ASSERT_TRUE(DrawMaster::SetBoardResult(2, Loss, Win));
   EXPECT_EQ(master.state, TourStates::EnteringResults);
   {
     const GTourMaster saved = Saved();
-    EXPECT_EQ(saved.name, Tools::PadRight("Results", GTour::NameLength));
-    EXPECT_EQ(CodeOf(saved, 3), Loss) << "the records are written all the same";
+    EXPECT_EQ(saved.name, master.name);
+    EXPECT_EQ(CodeOf(saved, 3), Loss);
     EXPECT_EQ(CodeOf(saved, 4), Win);
   }
 

@@ -176,7 +176,7 @@ class SimulatedResultsRoundTest : public ::testing::Test {
 
   static std::vector<ResultCode> SavedCodes() {
     GTourMaster saved;
-    EXPECT_TRUE(saved.Load(Path()));
+    EXPECT_TRUE(saved.LoadAside(Path()));
     return RoundCodes(saved);
   }
 

@@ -230,7 +230,7 @@ std::list<std::string> CodesInUse(const GTour& tour) {
 void ExpectFileHoldsMemory() {
   const GTourMaster& memory = TheTourMaster;
   GTourMaster loaded;
-  const bool ok = loaded.Load(memory.fileName);
+  const bool ok = loaded.LoadAside(memory.fileName);
   // The load made the fresh master the register comparators' tournament.
   GTour::SetSortTour(&TheTourMaster);
   ASSERT_TRUE(ok);

@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -273,56 +276,114 @@ TEST_F(TourMasterFile, SaveAsWritesTheWholeTournamentUnderTheNewName) {
   EXPECT_EQ(m.fileName, path);
 }
 
-TEST_F(TourMasterFile, SavesToAFileHeldByAnotherOpenerFailAndChangeNothing) {
-  TestSupport::FakeUiServices ui;
+// Every form of save, each a whole-file write.
+const std::vector<std::pair<const char*, std::function<bool(GTourMaster&)>>>& SaveForms() {
+  static const std::vector<std::pair<const char*, std::function<bool(GTourMaster&)>>> forms = {
+      {"header", [](GTourMaster& m) { return m.SaveHeader(); }},
+      {"one record", [](GTourMaster& m) { return m.SavePlayer(1); }},
+      {"records",
+       [](GTourMaster& m) {
+         return m.SavePlayers({1, 3});
+       }},
+      {"record with header", [](GTourMaster& m) { return m.SavePlayerWithHeader(1, true); }},
+      {"whole tournament", [](GTourMaster& m) { return m.SaveTournament(); }},
+  };
+  return forms;
+}
+
+// A save the file refuses, in any way and at any step, is reported as the
+// file error it is, leaves the file as it was and the names the record
+// writer would cut as they were; the caller's memory agrees with the file.
+TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFileError) {
+  struct Fault {
+    const char* name;
+    Tools::FileStep step;  // where the system refuses
+    int error;             // with what
+    int message;           // what the director is told
+  };
+  const std::vector<Fault> faults = {
+      {"full disk", Tools::FileStep::Write, ENOSPC, TextId::MessageCannotWriteFile},
+      {"I/O error", Tools::FileStep::Write, EIO, TextId::MessageCannotWriteFile},
+      {"failed sync", Tools::FileStep::Sync, EIO, TextId::MessageCannotWriteFile},
+      {"refused rename", Tools::FileStep::Rename, EACCES, TextId::MessageCannotWriteFile},
+  };
   GTourMaster& m = TheTourMaster;
-  ASSERT_TRUE(m.Load(WriteSample("held.kpf", 5, 3, 8)));
+  ASSERT_TRUE(m.Load(WriteSample("refused.kpf", 5, 3, 8)));
   const std::string longName(50, 'N');
   m.PlayerAt(1)->name = longName;
   m.name = Tools::PadRight("Changed", GTour::NameLength);
   const std::string before = MasterState(m);
   const std::string fileBefore = ReadFileBytes(m.fileName);
+  for (const Fault& fault : faults) {
+    for (const auto& [form, save] : SaveForms()) {
+      SCOPED_TRACE(std::string(fault.name) + ", " + form);
+      TestSupport::FakeUiServices ui;
+      Tools::SetFileFaultHook([&](Tools::FileStep step) { return step == fault.step ? fault.error : 0; });
+      EXPECT_FALSE(save(m));
+      Tools::SetFileFaultHook({});
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
+      EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(fault.message));
+      EXPECT_EQ(MasterState(m), before) << "the over-long name is not cut by a save that failed";
+      EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+      EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
+    }
+  }
 
+  // A file size limit (a full quota) stops the write half way.
   {
-    Tools::BinaryFile other;
-    ASSERT_EQ(other.Open(m.fileName, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
-    EXPECT_FALSE(m.SaveHeader());
-    EXPECT_FALSE(m.SavePlayer(1));
-    EXPECT_FALSE(m.SavePlayerWithHeader(1, true));
+    TestSupport::FakeUiServices ui;
+    const TestSupport::FileSizeLimit limit(static_cast<rlim_t>(fileBefore.size() / 2));
     EXPECT_FALSE(m.SaveTournament());
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCannotWriteFile));
   }
-  ASSERT_EQ(ui.boxes().size(), 4u);
-  for (const TestSupport::RecordedBox& box : ui.boxes()) {
-    EXPECT_EQ(box.caption, Tools::LoadText(TextId::CaptionOperatorError));
-    EXPECT_EQ(box.text, Tools::LoadText(TextId::MessageCannotOpenFile));
-  }
-  EXPECT_EQ(MasterState(m), before) << "the over-long name is not cut by a write that failed";
   EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
 
-  // Free again: the header save writes the header and nothing else.
+  // Free again: the save writes everything memory holds.
   EXPECT_TRUE(m.SaveHeader());
   const GTour back = TourFileTest::LoadWhole(m.fileName);
   EXPECT_EQ(back.name, m.name);
-  EXPECT_NE(back.PlayerAt(1)->name, m.PlayerAt(1)->name);
-  EXPECT_EQ(m.PlayerAt(1)->name, longName);
+  EXPECT_EQ(back.PlayerAt(1)->name, m.PlayerAt(1)->name);
+  EXPECT_EQ(m.PlayerAt(1)->name, longName.substr(0, 44) + "XXX");
 }
 
-TEST_F(TourMasterFile, WholeFileSaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
-  TestSupport::FakeUiServices ui;
+TEST_F(TourMasterFile, AFileHeldByAnotherOpenerOrReadOnlyIsNeverReplaced) {
   GTourMaster& m = TheTourMaster;
-  ASSERT_TRUE(m.Load(WriteSample("gone.kpf", 4, 3, 9)));
-  m.fileName = PathOf("no such folder/gone.kpf");
-  m.PlayerAt(2)->note = std::string(20, 'n');
-  EXPECT_FALSE(m.SaveTournament());
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_NE(ui.boxes()[0].text.find(Tools::LoadText(TextId::MessageNotEnoughMemory)), std::string::npos);
-  EXPECT_EQ(m.PlayerAt(2)->note, std::string(20, 'n'));
+  ASSERT_TRUE(m.Load(WriteSample("held.kpf", 5, 3, 8)));
+  m.name = Tools::PadRight("Changed", GTour::NameLength);
+  const std::string fileBefore = ReadFileBytes(m.fileName);
+  {
+    TestSupport::FakeUiServices ui;
+    Tools::BinaryFile other;
+    ASSERT_EQ(other.Open(m.fileName, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+    for (const auto& [form, save] : SaveForms()) EXPECT_FALSE(save(m)) << form;
+    ASSERT_EQ(ui.boxes().size(), SaveForms().size());
+    for (const TestSupport::RecordedBox& box : ui.boxes()) {
+      EXPECT_EQ(box.text, Tools::LoadText(TextId::MessageCannotOpenFile));
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+
+  // Made read-only while open: no save replaces it, whoever runs the program.
+  std::filesystem::permissions(m.fileName,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  {
+    TestSupport::FakeUiServices ui;
+    for (const auto& [form, save] : SaveForms()) EXPECT_FALSE(save(m)) << form;
+    ASSERT_EQ(ui.boxes().size(), SaveForms().size());
+    for (const TestSupport::RecordedBox& box : ui.boxes()) {
+      EXPECT_EQ(box.text, Tools::LoadText(TextId::MessageFileReadOnly));
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+  EXPECT_EQ(std::filesystem::status(m.fileName).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
 }
 
 // A record that cannot be encoded (a group code of the wrong width) fails
-// after the writer has cut the texts of the players before it.
-TEST_F(TourMasterFile, TextsAreCutOnlyInRecordsThatReachTheFile) {
-  TestSupport::FakeUiServices ui;
+// the whole save, whichever form asked for it: nobody is cut, nothing written.
+TEST_F(TourMasterFile, ARecordThatCannotBeWrittenFailsTheWholeSave) {
   GTourMaster& m = TheTourMaster;
   ASSERT_TRUE(m.Load(WriteSample("cut.kpf", 4, 3, 6)));
   const std::string longName(50, 'L');
@@ -331,37 +392,31 @@ TEST_F(TourMasterFile, TextsAreCutOnlyInRecordsThatReachTheFile) {
   m.PlayerAt(3)->note = longNote;
   m.PlayerAt(3)->group = "ABC";
   const std::string fileBefore = ReadFileBytes(m.fileName);
-
-  // The whole file is replaced or not at all: nobody is cut.
-  EXPECT_FALSE(m.SaveTournament());
-  EXPECT_EQ(m.PlayerAt(1)->name, longName);
-  EXPECT_EQ(m.PlayerAt(3)->note, longNote);
-  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
-
-  // Records go one by one: the first is written and cut, the third is not.
-  EXPECT_FALSE(m.SavePlayers({1, 3}));
-  EXPECT_EQ(m.PlayerAt(1)->name, longName.substr(0, 44) + "XXX");
-  EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).PlayerAt(1)->name, m.PlayerAt(1)->name);
-  EXPECT_EQ(m.PlayerAt(3)->note, longNote);
-  ASSERT_EQ(ui.boxes().size(), 2u);
-  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageBytesOverflow));
+  for (const auto& [form, save] : SaveForms()) {
+    SCOPED_TRACE(form);
+    TestSupport::FakeUiServices ui;
+    EXPECT_FALSE(save(m));
+    EXPECT_EQ(m.PlayerAt(1)->name, longName);
+    EXPECT_EQ(m.PlayerAt(3)->note, longNote);
+    EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageBytesOverflow));
+  }
 }
 
-TEST_F(TourMasterFile, RecordSavesWriteTheirRecordsInPlace) {
+TEST_F(TourMasterFile, EverySaveWritesTheWholeTournament) {
   GTourMaster& m = TheTourMaster;
   ASSERT_TRUE(m.Load(WriteSample("records.kpf", 4, 3, 12)));
   const auto size = std::filesystem::file_size(m.fileName);
-  for (std::uint32_t slot = 1; slot <= 4; ++slot) m.PlayerAt(slot)->group = "Q+";
-  m.year = 1999;
-  ASSERT_TRUE(m.SavePlayers({1, 3}));
-  ASSERT_TRUE(m.SavePlayer(4));
-  const GTour back = TourFileTest::LoadWhole(m.fileName);
-  EXPECT_EQ(back.PlayerAt(1)->group, "Q+");
-  EXPECT_NE(back.PlayerAt(2)->group, "Q+") << "not asked for";
-  EXPECT_EQ(back.PlayerAt(3)->group, "Q+");
-  EXPECT_EQ(back.PlayerAt(4)->group, "Q+");
-  EXPECT_NE(back.year, 1999u) << "records alone leave the header";
-  EXPECT_EQ(std::filesystem::file_size(m.fileName), size);
+  for (const auto& [form, save] : SaveForms()) {
+    SCOPED_TRACE(form);
+    for (std::uint32_t slot = 1; slot <= 4; ++slot) m.PlayerAt(slot)->group = form[0] == 'h' ? "Q+" : "R-";
+    m.year = form[0] == 'h' ? 1999 : 2001;
+    ASSERT_TRUE(save(m));
+    const GTour back = TourFileTest::LoadWhole(m.fileName);
+    EXPECT_EQ(TourFileTest::Dump(back), TourFileTest::Dump(m));
+    EXPECT_EQ(std::filesystem::file_size(m.fileName), size);
+  }
 }
 
 TEST_F(TourMasterFile, NewPlayerExtendsTheFileAndBringsHisClubIntoTheCodesArea) {
@@ -456,6 +511,61 @@ TEST_F(TourMasterFile, NewPlayerWhoseRecordCannotBeWrittenLeavesTheCodesAreaAsIt
   }
   EXPECT_EQ(ui.boxes().size(), 1u);
   EXPECT_TRUE(ReadFileBytes(path) == fileBefore) << "the file changed";
+}
+
+// --- One program at a time on a tournament --------------------------------------
+
+TEST_F(TourMasterFile, AnOpenTournamentIsLockedUntilAnotherIsOpenedOrItIsClosed) {
+  GTourMaster& m = TheTourMaster;
+  const std::string first = WriteSample("first.kpf", 4, 3, 1);
+  const std::string second = WriteSample("second.kpf", 5, 3, 2);
+  ASSERT_TRUE(m.Load(first));
+  EXPECT_TRUE(m.HoldsFileLock());
+  ASSERT_TRUE(m.Load(first)) << "opening the open file again is no conflict";
+
+  // Another program (here: another master) is told the file is in use and
+  // keeps what it had.
+  GTourMaster other;
+  ASSERT_TRUE(other.Load(second));
+  const std::string otherBefore = MasterState(other);
+  TourFileTest::ExpectError([&] { other.Load(first); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  EXPECT_EQ(MasterState(other), otherBefore);
+  EXPECT_EQ(other.fileName, second);
+  TourFileTest::ExpectError([&] { m.SaveAs(second); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  EXPECT_EQ(m.fileName, first);
+
+  // A look at an open file takes no lock and leaves the lock where it is.
+  GTourMaster look;
+  ASSERT_TRUE(look.LoadAside(first));
+  EXPECT_FALSE(look.HoldsFileLock());
+
+  // Saved under a new name: the new file is the locked one, the old is free.
+  const std::string renamed = PathOf("renamed.kpf");
+  m.SaveAs(renamed);
+  EXPECT_TRUE(other.Load(first));
+  TourFileTest::ExpectError([&] { other.Load(renamed); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  // Closed: free for the other.
+  m.New(TourStates::NoTournament);
+  EXPECT_FALSE(m.HoldsFileLock());
+  EXPECT_TRUE(other.Load(renamed));
+  EXPECT_FALSE(std::filesystem::exists(Tools::LockFilePath(first))) << "the lock file goes with the lock";
+}
+
+TEST_F(TourMasterFile, AReadOnlyTournamentIsRefusedAtOpenWithItsOwnMessage) {
+  GTourMaster& m = TheTourMaster;
+  const std::string open = WriteSample("open.kpf", 4, 3, 1);
+  ASSERT_TRUE(m.Load(open));
+  const std::string before = MasterState(m);
+  const std::string path = WriteSample("readonly.kpf", 4, 3, 2);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  TourFileTest::ExpectError([&] { m.Load(path); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  EXPECT_EQ(MasterState(m), before);
+  EXPECT_EQ(m.fileName, open);
+  EXPECT_FALSE(std::filesystem::exists(Tools::LockFilePath(path)));
 }
 
 // --- Failed loads -----------------------------------------------------------

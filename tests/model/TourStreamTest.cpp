@@ -270,9 +270,10 @@ TEST_F(TourStreamCrafted, AFailedWholeSaveLeavesTheOldFile) {
   EXPECT_FALSE(fs::exists("sample.kpf.tmp"));
 }
 
-TEST(TourStreamCreate, AFolderThatDoesNotExistIsThePlatformsError) {
+TEST(TourStreamCreate, AFolderThatDoesNotExistIsAWriteError) {
   GTour tour = SampleTour(2, 1, 3, "no-such-folder/t.kpf");
-  EXPECT_THROW(SaveWhole(tour), fs::filesystem_error);
+  ExpectError([&] { SaveWhole(tour); }, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionGTourStream,
+              TextId::MessageCannotWriteFile);
 }
 
 // --- Writing in place ----------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -185,6 +188,84 @@ TEST(BinaryFileTest, SafeSaveThroughALinkKeepsTheLink) {
   EXPECT_EQ(Tools::SaveFileSafely(link, "new"), FileResult::Ok);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFileBytes(real), "new");
+}
+
+// A stale temporary file that is a link (planted, or left by anything) is
+// removed as a link: the file it points at is never written or cut.
+TEST(BinaryFileTest, AStaleTemporaryLinkIsRemovedNotFollowed) {
+  const fs::path path = FreshFile("linked.kpf", "old");
+  const fs::path victim = FreshFile("victim.txt", "must stay");
+  fs::create_symlink(victim, Tools::SafeSaveTempPath(path));
+  EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::Ok);
+  EXPECT_EQ(ReadFileBytes(path), "new");
+  EXPECT_EQ(ReadFileBytes(victim), "must stay");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(path)));
+}
+
+TEST(BinaryFileTest, AReadOnlyFileIsNeverReplaced) {
+  const fs::path path = FreshFile("readonly.kpf", "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(Tools::IsWritableFile(path));
+  EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::ReadOnly);
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(Tools::IsWritableFile(path));
+  EXPECT_FALSE(Tools::IsWritableFile(TestFolder() / "missing.kpf"));
+}
+
+// Only a file that was written to is synced at close: reading never waits
+// for (or fails on) the disk.
+TEST(BinaryFileTest, OnlyAWrittenFileIsSyncedAtClose) {
+  const fs::path path = FreshFile("synced.kpf", "content");
+  int syncs = 0;
+  Tools::SetFileFaultHook([&](Tools::FileStep step) {
+    if (step == Tools::FileStep::Sync) ++syncs;
+    return step == Tools::FileStep::Sync ? EIO : 0;
+  });
+  for (auto mode : {BinaryFile::Mode::ReadOnly, BinaryFile::Mode::ReadWrite}) {
+    BinaryFile file;
+    ASSERT_EQ(file.Open(path, mode), FileResult::Ok);
+    char bytes[4];
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), sizeof bytes);
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_EQ(syncs, 0);
+  BinaryFile written;
+  ASSERT_EQ(written.Open(path, BinaryFile::Mode::ReadWrite), FileResult::Ok);
+  ASSERT_EQ(written.Write(std::string("x")), 1u);
+  EXPECT_FALSE(written.Close()) << "a sync that fails is reported";
+  EXPECT_EQ(written.LastError(), EIO);
+  EXPECT_EQ(syncs, 1);
+  Tools::SetFileFaultHook({});
+}
+
+TEST(BinaryFileTest, FileLockIsHeldUntilReleasedAndTakesOverAStaleLockFile) {
+  const fs::path path = FreshFile("locked.kpf", "content");
+  // A lock file left by a program that died holds no lock.
+  WriteFileBytes(Tools::LockFilePath(path), "");
+  Tools::FileLock first;
+  ASSERT_EQ(first.Acquire(path), FileResult::Ok);
+  EXPECT_TRUE(first.Held());
+  Tools::FileLock second;
+  EXPECT_EQ(second.Acquire(path), FileResult::InUse);
+  EXPECT_FALSE(second.Held());
+  // The file itself stays free for the short opens of loading and saving.
+  EXPECT_EQ(Tools::SaveFileSafely(path, "saved while locked"), FileResult::Ok);
+  first.Release();
+  EXPECT_FALSE(fs::exists(Tools::LockFilePath(path)));
+  EXPECT_EQ(second.Acquire(path), FileResult::Ok);
+
+  // A folder that may not be written gives no lock file: read-only.
+  const fs::path folder = TestFolder() / "sealed";
+  fs::create_directory(folder);
+  WriteFileBytes(folder / "t.kpf", "x");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  Tools::FileLock sealed;
+  const FileResult result = sealed.Acquire(folder / "t.kpf");
+  fs::permissions(folder, fs::perms::owner_all);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(result, FileResult::ReadOnly);
+  }
 }
 
 }  // namespace
