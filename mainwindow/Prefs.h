@@ -60,17 +60,20 @@ inline constexpr const char* WishListFile = "GoWish.txt";
 inline constexpr const char* DefaultCountryCode = "UK";
 
 // The preferences; the one instance is ThePrefs. Texts are 1252 bytes except
-// the folders and file names, which are native paths.
+// the folders and file names, which are native paths: their bytes go to and
+// from the file unchanged.
 class GPrefsTube {
  public:
   GPrefsTube() = default;
   GPrefsTube(const GPrefsTube&) = delete;
 
-  // Reads the preferences file into the fields. A missing file is written
-  // with the values in force. A file that cannot be read, or a numeric value
-  // that is not a whole number, shows "The preferences file is corrupt" and
-  // stops there: the keys read before keep what the file gave, the rest keep
-  // their values. A TOURFILE naming no existing file is reported and emptied.
+  // Reads the preferences file into the fields; lines may end in CR LF, LF
+  // or CR. A missing file is written with the values in force. A file that
+  // cannot be read shows "The preferences file is corrupt" and changes
+  // nothing. A numeric value that is not a whole number costs its own key
+  // alone (a colour keeps its value, a style its fallback, a flag is off):
+  // every other key is read, and one such box names the bad keys after its
+  // text. A TOURFILE naming no existing file is reported and emptied.
   void Load();
 
   // Writes the 17 stored keys, sorted, replacing the file safely (a crash

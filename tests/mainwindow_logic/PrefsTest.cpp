@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using PrefsMaster::WindowBounds;
+namespace Styles = PrefsMaster::Styles;
 
 // The file a first start writes, line for line.
 constexpr const char* DefaultFile =
@@ -156,6 +157,68 @@ TEST_F(PrefsTest, EveryStoredFieldSurvivesSaveAndLoad) {
   fs::remove(tour);
 }
 
+TEST_F(PrefsTest, FolderAndFileNamesKeepTheirBytes) {
+  // Polish and Russian names hold characters that 1252 lacks.
+  const fs::path folder = TestSupport::TestFolder() /
+                          "\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA";
+  const fs::path tour = folder / "\xD0\xA2\xD1\x83\xD1\x80\xD0\xBD\xD0\xB8\xD1\x80.kpf";
+  const fs::path backup = TestSupport::TestFolder() / "\xD0\x9A\xD0\xBE\xD0\xBF\xD0\xB8\xD0\xB8";
+  fs::create_directories(folder);
+  fs::create_directories(backup);
+  TestSupport::WriteFileBytes(tour, "kpf");
+  const std::string written =
+      "PRINTFONT=Fr\xC3\xA9nette\r\nTOURFILE=" + tour.string() + "\r\nBACKUPPATH=" + backup.string() + "\r\n";
+
+  LoadFrom(written);
+  EXPECT_TRUE(ui_.boxes().empty()) << "the tournament is found under its own name";
+  EXPECT_EQ(ThePrefs.AutostartFile, tour.string());
+  EXPECT_EQ(ThePrefs.BackupPath, backup.string());
+  EXPECT_TRUE(fs::is_directory(ThePrefs.BackupPath));
+  EXPECT_EQ(ThePrefs.PrintFont, "Fr\xE9nette") << "other texts are still 1252 inside";
+
+  ThePrefs.Save();
+  const std::string saved = FileBytes();
+  EXPECT_NE(saved.find("TOURFILE=" + tour.string() + "\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("BACKUPPATH=" + backup.string() + "\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("PRINTFONT=Fr\xC3\xA9nette\r\n"), std::string::npos);
+
+  // A name that is not UTF-8 at all is a name all the same on this system.
+  LoadFrom("BACKUPPATH=/caf\xE9\r\nPRINTFONT=Caf\xE9\r\n");
+  EXPECT_EQ(ThePrefs.BackupPath, "/caf\xE9");
+  EXPECT_EQ(ThePrefs.PrintFont, "Caf\xE9");
+
+  // A missing tournament is named in the box as near as 1252 can show it.
+  fs::remove(tour);
+  LoadFrom(written);
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(ui_.boxes()[0].text.find("/?\xF3"
+                                     "d?/??????.kpf\r\n"),
+            std::string::npos)
+      << ui_.boxes()[0].text;
+  fs::remove_all(folder);
+  fs::remove_all(backup);
+}
+
+TEST_F(PrefsTest, LinesMayEndInCrLfLfOrCr) {
+  LoadFrom(
+      "\xEF\xBB\xBF"
+      "PRINTFONT=Courier\r"
+      "CLUBSTYLE=0\r"
+      "\r"
+      "LANDSTYLE=2\n"
+      "NAMESTYLE=1\r\n"
+      "BACKUPPATH=/backup\r"
+      "SCREENFLAGLAND=1\r");
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(ThePrefs.PrintFont, "Courier");
+  EXPECT_EQ(ThePrefs.ClubStyle, 0);
+  EXPECT_EQ(ThePrefs.LandStyle, 2);
+  EXPECT_EQ(ThePrefs.NameStyle, 1);
+  EXPECT_EQ(ThePrefs.BackupPath, "/backup");
+  EXPECT_TRUE(ThePrefs.ScreenFlagLand);
+}
+
 TEST_F(PrefsTest, KeysIgnoreCaseAndOrderAndUnknownLinesWithLfLineEnds) {
   LoadFrom(
       "# a comment without an equals sign\n"
@@ -205,36 +268,61 @@ TEST_F(PrefsTest, ValuesOutOfRangeFallBack) {
   EXPECT_TRUE(ThePrefs.AutostartFile.empty());
 }
 
-TEST_F(PrefsTest, ACorruptNumberStopsLoadingWithOneBox) {
+TEST_F(PrefsTest, ABadNumberCostsItsOwnKeyAloneAndIsNamed) {
   struct Case {
     const char* what;
     const char* badLine;
-    bool pastTourFile;  // the bad key comes after TOURFILE and CLUBSTYLE
+    const char* key;
   };
   const Case cases[] = {
-      {"letters in a colour", "EDITCOLOR=yellow\r\n", false},
-      {"a colour beyond 32 bits", "EDITCOLOR=4294967295\r\n", false},
-      {"digits and letters in a style", "LANDSTYLE=1x\r\n", true},
-      {"a sign without digits in a flag", "SCREENFLAGCLUB=-\r\n", true},
+      {"letters in a colour", "EDITCOLOR=yellow\r\n", "EDITCOLOR"},
+      {"a colour beyond 32 bits", "EDITCOLOR=4294967295\r\n", "EDITCOLOR"},
+      {"digits and letters in a style", "landstyle=1x\r\n", "LANDSTYLE"},
+      {"a sign without digits in a flag", "SCREENFLAGCLUB=-\r\n", "SCREENFLAGCLUB"},
   };
   const fs::path tour = TestSupport::TestFolder() / "corrupt-case.kpf";
   TestSupport::WriteFileBytes(tour, "kpf");
+  // The bad line comes first in the file and its key is read before the
+  // tournament and the backup folder, which must survive it.
+  const std::string goodLines = "PANECOLOR=77\r\nCLUBSTYLE=0\r\nTOURFILE=" + tour.string() +
+                                "\r\nREUSEWINDOW=1\r\nWINDOWRECT=-1 -1 -1 -1\r\nBACKUPPATH=/backup\r\n";
   for (const Case& c : cases) {
     ThePrefs.Reset();
+    ThePrefs.LandStyle = Styles::Named;
     ui_.clear();
-    LoadFrom(std::string("PANECOLOR=77\r\nCLUBSTYLE=0\r\nTOURFILE=") + tour.string() +
-             "\r\nREUSEWINDOW=1\r\nBACKUPPATH=/backup\r\n" + c.badLine);
+    LoadFrom(c.badLine + goodLines);
     ASSERT_EQ(ui_.boxes().size(), 1u) << c.what;
     EXPECT_EQ(ui_.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError)) << c.what;
-    EXPECT_EQ(ui_.boxes()[0].text, "The preferences file is corrupt - please see help") << c.what;
-    EXPECT_EQ(ThePrefs.PaneColor, 77) << c.what << ": a key before is taken";
+    EXPECT_EQ(ui_.boxes()[0].text,
+              std::string("The preferences file is corrupt - please see help\r\n") + c.key)
+        << c.what;
+    // The bad key and the absent ones follow the rule for a missing value.
     EXPECT_EQ(ThePrefs.EditColor, PrefsMaster::DefaultColours::Edit) << c.what;
-    EXPECT_EQ(ThePrefs.ClubStyle, c.pastTourFile ? 0 : 2) << c.what;
-    EXPECT_EQ(ThePrefs.AutostartFile, c.pastTourFile ? tour.string() : "") << c.what;
-    EXPECT_EQ(ThePrefs.LandStyle, 1) << c.what;
-    EXPECT_FALSE(ThePrefs.ReuseWindow) << c.what << ": a key after keeps its value";
-    EXPECT_TRUE(ThePrefs.BackupPath.empty()) << c.what;
+    EXPECT_EQ(ThePrefs.LandStyle, Styles::Code) << c.what;
+    EXPECT_FALSE(ThePrefs.ScreenFlagClub) << c.what;
+    // Every other key is read.
+    EXPECT_EQ(ThePrefs.PaneColor, 77) << c.what;
+    EXPECT_EQ(ThePrefs.ClubStyle, Styles::None) << c.what;
+    EXPECT_EQ(ThePrefs.AutostartFile, tour.string()) << c.what;
+    EXPECT_TRUE(ThePrefs.ReuseWindow) << c.what;
+    EXPECT_EQ(ThePrefs.WindowRect, PrefsMaster::MaximizedBounds) << c.what;
+    EXPECT_EQ(ThePrefs.BackupPath, "/backup") << c.what;
   }
+
+  // The save at shut-down keeps what was read.
+  ThePrefs.Save();
+  const std::string saved = FileBytes();
+  EXPECT_NE(saved.find("TOURFILE=" + tour.string() + "\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("BACKUPPATH=/backup\r\n"), std::string::npos);
+
+  // Several bad keys give one box naming them all in reading order.
+  ui_.clear();
+  LoadFrom("SCREENFLAGLAND=on\r\nCLUBSTYLE=two\r\n" + goodLines + "SLEEPCOLOR=grey\r\n");
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "The preferences file is corrupt - please see help\r\nSLEEPCOLOR, CLUBSTYLE, SCREENFLAGLAND");
+  EXPECT_EQ(ThePrefs.ClubStyle, Styles::Named) << "the first line of a key wins, bad or not";
+  EXPECT_EQ(ThePrefs.BackupPath, "/backup");
   fs::remove(tour);
 }
 
