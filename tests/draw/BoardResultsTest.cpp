@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -178,33 +180,49 @@ TEST_F(BoardResultsTest, EveryResultLeavesTheWholeFileAsMemoryAndTheLastResultCo
 }
 
 TEST_F(BoardResultsTest, AWriteTheFileRefusesIsReportedAndLeavesMemoryAndFileAsTheyWere) {
-  struct Case {
+  struct Refusal {
     const char* name;
-    bool stateChanges;  // the header is the first write, else Black's record
+    Tools::FileStep step;  // where the system refuses; Rename with error 0: the file is held
+    int error;
+    int message;
   };
-  for (const Case& c : {Case{"first result of the round", true}, Case{"later result", false}}) {
-    SCOPED_TRACE(c.name);
-    ui_.clear();
-    Draw(6, 1, 3);
-    if (!c.stateChanges) {
-      ASSERT_TRUE(DrawMaster::SetBoardResult(3, Win, Loss));
-    }
-    const std::string memoryBefore = ResultState(TheTourMaster);
-    const std::string fileBefore = ReadFileBytes(Path());
-    {
-      Tools::BinaryFile held;
-      ASSERT_EQ(held.Open(Path(), Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
-      EXPECT_FALSE(DrawMaster::SetBoardResult(1, Win, Loss));
-    }
-    ASSERT_EQ(ui_.boxes().size(), 1u);
-    EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile));
-    EXPECT_EQ(ResultState(TheTourMaster), memoryBefore);
-    EXPECT_EQ(ReadFileBytes(Path()), fileBefore);
+  const std::vector<Refusal> refusals = {
+      {"file held by another opener", Tools::FileStep::Rename, 0, TextId::MessageCannotOpenFile},
+      {"full disk", Tools::FileStep::Write, ENOSPC, TextId::MessageCannotWriteFile},
+      {"sync failing after good writes", Tools::FileStep::Sync, EIO, TextId::MessageCannotWriteFile},
+  };
+  for (const Refusal& refusal : refusals) {
+    for (const bool stateChanges : {true, false}) {
+      SCOPED_TRACE(std::string(refusal.name) + (stateChanges ? ", first result" : ", later result"));
+      ui_.clear();
+      Draw(6, 1, 3);
+      if (!stateChanges) {
+        ASSERT_TRUE(DrawMaster::SetBoardResult(3, Win, Loss));
+      }
+      const std::string memoryBefore = ResultState(TheTourMaster);
+      const std::string fileBefore = ReadFileBytes(Path());
+      {
+        Tools::BinaryFile held;
+        if (refusal.error == 0) {
+          ASSERT_EQ(held.Open(Path(), Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
+        } else {
+          Tools::SetFileFaultHook(
+              [&](Tools::FileStep step) { return step == refusal.step ? refusal.error : 0; });
+        }
+        EXPECT_FALSE(DrawMaster::SetBoardResult(1, Win, Loss));
+        Tools::SetFileFaultHook({});
+      }
+      ASSERT_EQ(ui_.boxes().size(), 1u);
+      EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(refusal.message));
+      EXPECT_EQ(ResultState(TheTourMaster), memoryBefore);
+      EXPECT_EQ(ReadFileBytes(Path()), fileBefore);
 
-    // Free again, the same result goes in as if nothing had happened.
-    ASSERT_TRUE(DrawMaster::SetBoardResult(1, Win, Loss));
-    EXPECT_EQ(CodeOf(Saved(), 1), Win);
-    EXPECT_EQ(Saved().state, TheTourMaster.state);
+      // Free again, the same result goes in as if nothing had happened.
+      ASSERT_TRUE(DrawMaster::SetBoardResult(1, Win, Loss));
+      EXPECT_EQ(CodeOf(Saved(), 1), Win);
+      EXPECT_EQ(CodeOf(Saved(), 2), Loss);
+      EXPECT_EQ(Saved().state, TheTourMaster.state);
+    }
   }
 }
 

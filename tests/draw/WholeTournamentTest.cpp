@@ -20,13 +20,16 @@
 #include "model/RegisterSort.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
+#include "tools/BinaryFile.h"
 #include "tools/Random.h"
+#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -689,6 +692,47 @@ TEST_F(DrawCommandTest, HandPairsNumberedPastTheBoardsLeaveNoBoardOfTheRoundBefo
   ASSERT_EQ(master.Boards.size(), 11u);
   EXPECT_EQ(master.Boards[10].black, 0);
   EXPECT_EQ(master.Boards[10].white, 0);
+}
+
+// A draw the file will not take (a full disk) must not stay in memory: the
+// next result would be written on top of the file's round before.
+TEST_F(DrawCommandTest, ADrawTheFileRefusesIsUndoneInMemoryAndTheNextDrawGoesOn) {
+  for (const bool manual : {false, true}) {
+    SCOPED_TRACE(manual ? "manual pairing ended" : "automatic draw");
+    ASSERT_NO_FATAL_FAILURE(StartTournament(SmallField(manual ? "FullDiskManual" : "FullDisk")));
+    ASSERT_NO_FATAL_FAILURE(PlayRounds(1));
+    GTourMaster& master = TheTourMaster;
+    DrawMaster::DrawRun run;
+    if (manual) {
+      OpenManualRound(run);
+      PairOps::SetGame(1, 2, 1, 0, 0);
+    }
+    const Snapshot before;
+    const GTourMaster::PairingArea pairingBefore = master.GetPairingArea();
+    const auto roomsBefore = master.boardsPerRoom;
+    ui_.clear();
+
+    Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+    const DrawOutcome outcome = DrawMaster::DrawNextRound(run, manual ? 2 : 0);
+    Tools::SetFileFaultHook({});
+    EXPECT_EQ(outcome, DrawOutcome::SaveFailed);
+    EXPECT_FALSE(run.saved);
+    before.ExpectUnchanged();
+    EXPECT_EQ(master.GetPairingArea(), pairingBefore);
+    EXPECT_EQ(master.boardsPerRoom, roomsBefore);
+    ASSERT_FALSE(ui_.boxes().empty());
+    EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageCannotWriteFile));
+    if (manual) {
+      EXPECT_EQ(GameOf(2, 2).opponent, 1) << "the pair made by hand is still there";
+    }
+
+    // The disk has room again: the same draw goes through and its results
+    // land in its own round.
+    DrawMaster::DrawRun again;
+    ASSERT_EQ(DrawMaster::DrawNextRound(again, manual ? 2 : 0), DrawOutcome::Completed);
+    ASSERT_TRUE(SimulateRoundResults());
+    ASSERT_NO_FATAL_FAILURE(ExpectFileHoldsMemory());
+  }
 }
 
 }  // namespace
