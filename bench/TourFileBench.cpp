@@ -104,7 +104,7 @@ void BM_SaveWholeFile(benchmark::State& state) {
   for (auto _ : state) Tours::Save(tour);
   state.SetItemsProcessed(state.iterations() * kPlayers);
 }
-BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadWholeFile(benchmark::State& state) {
   GTour tour = MakeTournament(Folder().File("load.kpf"));
