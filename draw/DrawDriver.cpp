@@ -13,6 +13,7 @@
 #include "tools/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -105,23 +106,31 @@ void RecomputeScores() { RecomputeScores(TheTourMaster); }
 
 int BestAttempt(const std::vector<PairMaster::PairCount>& trials, int attempts, DrawSystem system,
                 int playerCount) {
-  const bool swiss = system == DrawSystems::Swiss || system == DrawSystems::SwissHandicap;
-  PairMaster::PairCount limit{playerCount, swiss ? 0 : playerCount, swiss ? 0 : playerCount};
-  int chosen = 0;
+  // One order over every complete attempt, so that the draw kept does not
+  // depend on the order in which the attempts came: fewer uneven games
+  // first, then (McMahon alone) fewer same-club pairs, then fewer
+  // same-country pairs.
+  const bool weighsClubs = system == DrawSystems::McMahon;
+  const auto key = [weighsClubs](const PairMaster::PairCount& trial) {
+    return weighsClubs ? std::array<int, 3>{trial.uneven, trial.club, trial.land}
+                       : std::array<int, 3>{trial.uneven, 0, 0};
+  };
+  int chosen = -1;
+  std::array<int, 3> best{};
   const int count = std::min(attempts, static_cast<int>(trials.size()));
   for (int i = 0; i < count; ++i) {
-    PairMaster::PairCount trial = trials[static_cast<std::size_t>(i)];
-    if (system != DrawSystems::McMahon) {
-      trial.club = 0;
-      trial.land = 0;
-    }
-    const bool counted = trial.uneven >= 0 && trial.club >= 0 && trial.land >= 0;
-    if (counted && trial.uneven <= limit.uneven && trial.club <= limit.club && trial.land <= limit.land) {
-      limit = trial;
+    const std::array<int, 3> trial = key(trials[static_cast<std::size_t>(i)]);
+    // An incomplete attempt is not counted, and no draw of the field has
+    // more defects than players.
+    const bool counted =
+        std::all_of(trial.begin(), trial.end(), [playerCount](int n) { return n >= 0 && n <= playerCount; });
+    // On equal counts the later attempt is kept.
+    if (counted && (chosen < 0 || trial <= best)) {
+      best = trial;
       chosen = i;
     }
   }
-  return chosen;
+  return std::max(chosen, 0);
 }
 
 void NextRound() {

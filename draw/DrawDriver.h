@@ -74,10 +74,11 @@ bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
              std::vector<PairMaster::PairCount>& trials);
 
 // Which of the first `attempts` trials the automatic draw draws again: the
-// last complete one that is no worse in every compared count than the one
-// chosen before it (a later attempt wins on equal counts). Only McMahon
-// compares clubs and countries; the other systems compare uneven games
-// alone. 0 when none is complete.
+// complete one with the fewest uneven games, then (McMahon alone) the
+// fewest same-club pairs, then the fewest same-country pairs; the other
+// systems compare uneven games alone. Of attempts with equal compared counts
+// the last is chosen, so the counts chosen do not depend on the order of the
+// attempts. 0 when none is complete.
 int BestAttempt(const std::vector<PairMaster::PairCount>& trials, int attempts, DrawSystem system,
                 int playerCount);
 

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,31 +131,55 @@ TEST_F(DrawDriverTest, AttemptsAreSeededByAttemptTimesRoundPlusPlayersAndTheBest
   }
 }
 
-TEST_F(DrawDriverTest, BestAttemptIsTheLastNoWorseInEveryComparedCount) {
+TEST_F(DrawDriverTest, BestAttemptHasTheFewestComparedCountsInTheirOrder) {
   struct Case {
     DrawSystem system;
     std::vector<PairCount> trials;
     int chosen;
   };
   const std::vector<Case> cases{
-      // Equal counts: the later wins; more club pairs: passed over.
-      {DrawSystems::McMahon, {{2, 1, 3}, {2, 1, 3}, {1, 2, 3}}, 1},
-      // Better in every count replaces.
+      // Fewer uneven games win whatever the clubs; equal counts: the later.
+      {DrawSystems::McMahon, {{2, 1, 3}, {2, 1, 3}, {1, 2, 3}}, 2},
       {DrawSystems::McMahon, {{2, 1, 3}, {1, 1, 3}, {1, 0, 2}}, 2},
+      {DrawSystems::McMahon, {{1, 0, 4}, {1, 0, 4}, {2, 0, 0}}, 1},
+      // Equal uneven games: the club-free draw, in either order, even with
+      // more same-country pairs.
+      {DrawSystems::McMahon, {{10, 1, 46}, {10, 0, 52}}, 1},
+      {DrawSystems::McMahon, {{10, 0, 52}, {10, 1, 46}}, 0},
+      // Equal uneven and club counts: fewer same-country pairs.
+      {DrawSystems::McMahon, {{3, 2, 5}, {3, 2, 4}, {3, 2, 6}}, 1},
       // Bar Low and the Swiss systems compare uneven games alone.
       {DrawSystems::BarLow, {{3, 0, 5}, {3, 4, 0}}, 1},
+      {DrawSystems::BarLow, {{3, 0, 5}, {2, 4, 9}}, 1},
       {DrawSystems::Swiss, {{3, 0, 5}, {3, 4, 0}}, 1},
       {DrawSystems::SwissHandicap, {{3, 0, 0}, {4, 0, 0}}, 0},
       // Incomplete attempts are never chosen; with none complete, attempt 0.
       {DrawSystems::McMahon, {{-1, -1, -1}, {5, 5, 5}, {-1, -1, -1}}, 1},
       {DrawSystems::McMahon, {{-1, -1, -1}, {-1, -1, -1}}, 0},
       // Counts above the player count are never accepted.
-      {DrawSystems::McMahon, {{1, 1, 1}, {21, 0, 0}}, 0},
+      {DrawSystems::McMahon, {{1, 1, 1}, {0, 61, 0}}, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DrawMaster::BestAttempt(c.trials, static_cast<int>(c.trials.size()), c.system, 20), c.chosen)
-        << "system " << int{c.system} << ", first trial " << c.trials[0].uneven;
+    EXPECT_EQ(DrawMaster::BestAttempt(c.trials, static_cast<int>(c.trials.size()), c.system, 60), c.chosen)
+        << "system " << int{c.system} << ", first trial " << Counts(c.trials[0])[0] << ","
+        << Counts(c.trials[0])[1] << "," << Counts(c.trials[0])[2];
   }
+}
+
+TEST_F(DrawDriverTest, BestAttemptCountsDoNotDependOnTheOrderOfTheAttempts) {
+  // Attempts that are each better in one count and worse in another.
+  const std::vector<PairCount> trials{{10, 1, 46}, {10, 0, 52}, {9, 3, 40},
+                                      {9, 2, 55},  {9, 2, 50},  {-1, -1, -1}};
+  // The counts chosen over every order of the same attempts.
+  std::set<std::array<int, 3>> chosen;
+  std::vector<std::size_t> order{0, 1, 2, 3, 4, 5};
+  do {
+    std::vector<PairCount> shuffled;
+    for (const std::size_t i : order) shuffled.push_back(trials[i]);
+    const int best = DrawMaster::BestAttempt(shuffled, 6, DrawSystems::McMahon, 60);
+    chosen.insert(Counts(shuffled[static_cast<std::size_t>(best)]));
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(chosen, (std::set<std::array<int, 3>>{{9, 2, 50}}));
 }
 
 TEST_F(DrawDriverTest, OneAttemptIsTheDrawAndItsCountsAreThoseOfThePairsMade) {

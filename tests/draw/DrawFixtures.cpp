@@ -1,7 +1,10 @@
 #include "DrawFixtures.h"
 
+#include "draw/McMahonBars.h"
 #include "draw/PairTool.h"
+#include "model/RegisterSort.h"
 #include "model/TourMaster.h"
+#include "register/RegMaster.h"
 #include "tools/ETour.h"
 #include "tools/Random.h"
 
@@ -214,6 +217,22 @@ void SetOrder(const std::vector<int>& slots) {
 
 std::vector<int> OrderSlots(int first, int last) {
   return {PairTool::DrawOrder.begin() + first, PairTool::DrawOrder.begin() + last + 1};
+}
+
+int CloseRegistration() {
+  GTourMaster& master = TheTourMaster;
+  RegMaster::sort_register(SortColumns::Reg, +1);
+  RegMaster::close_late_players(RegMaster::LateChoices::SleepFirstRound);
+  int population = 0;
+  const int code = DrawMaster::AutoBar(master, population);
+  RulesRecord& rules = master.rules;
+  if (rules.mcmahonBar < rules.handicapBar) rules.mcmahonBar = rules.handicapBar;
+  DrawMaster::SetEntryScores(rules.noviceBar, rules.handicapBar, rules.mcmahonBar, master);
+  RegMaster::set_bar_groups();
+  master.state = TourStates::RegistrationClosed;
+  master.Recount();
+  EXPECT_TRUE(master.SaveTournament());
+  return code;
 }
 
 void ExpectPairError(const std::function<void()>& action) {

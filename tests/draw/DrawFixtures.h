@@ -91,6 +91,13 @@ void SetOrder(const std::vector<int>& slots);
 // The slots at positions first .. last of the draw order.
 std::vector<int> OrderSlots(int first, int last);
 
+// Closes the registration of TheTourMaster as the close-register command
+// does: the late players registered to sit out round 1, the proposed McMahon
+// bar (raised to the handicap bar when it came out below it), the entry
+// scores from the bars, the top-group marks, the state and the whole file.
+// Returns AutoBar's code.
+int CloseRegistration();
+
 // Checks that action ends in the draw engine's internal error: the plain
 // exception "Unknown pairing message", never ETour.
 void ExpectPairError(const std::function<void()>& action);

@@ -158,13 +158,24 @@ TEST_F(McMahonEngine, ATildePlayerPassesOverAGroupHoldingOnlyHisCode) {
   }
 }
 
+// Where the round-1 group of SameHalfPairs stands against the McMahon bar.
+enum class Bar {
+  Below,
+  At,
+  // At the bar, with rules that keep clubs and countries apart there too.
+  AtSegregated,
+};
+
 // How often, over seeds 1 to 40, slot 1 meets slot 2 in a round-1 group of
 // four: slots 1 and 2 against slots 3 and 4, as codes, clubs and countries say.
-int SameHalfPairs(DrawSystem system, const std::array<const char*, 2>& codes, bool clubsApart) {
+int SameHalfPairs(DrawSystem system, const std::array<const char*, 2>& codes, bool clubsApart, Bar bar) {
   int same = 0;
   for (unsigned seed = 1; seed <= 40; ++seed) {
     DrawTest::PlainTour(4, 1);
     TheTourMaster.rules.drawSystem = system;
+    // Every player's score is 0.
+    TheTourMaster.rules.mcmahonBar = bar == Bar::Below ? 4 : 0;
+    TheTourMaster.rules.segregation = bar == Bar::AtSegregated ? 1 : 0;
     for (int slot = 1; slot <= 4; ++slot) {
       const bool firstHalf = slot <= 2;
       Slot(slot).group = codes[firstHalf ? 0 : 1];
@@ -191,6 +202,7 @@ TEST_F(McMahonEngine, GroupAttributesAndSegregationBySystem) {
     std::array<const char*, 2> codes;
     bool clubsApart;
     Expect sameHalf;
+    Bar bar = Bar::Below;
   };
   const Case cases[] = {
       {"'~' apart in McMahon", DrawSystems::McMahon, {"A~", "B~"}, false, Never},
@@ -202,10 +214,13 @@ TEST_F(McMahonEngine, GroupAttributesAndSegregationBySystem) {
       {"clubs apart in Bar Low", DrawSystems::BarLow, {"  ", "  "}, true, Never},
       {"clubs meet in Swiss", DrawSystems::Swiss, {"  ", "  "}, true, Sometimes},
       {"clubs meet in Swiss Handicap", DrawSystems::SwissHandicap, {"  ", "  "}, true, Sometimes},
+      // At the bar clubs meet freely unless the rules keep them apart there.
+      {"clubs meet at the bar", DrawSystems::McMahon, {"  ", "  "}, true, Sometimes, Bar::At},
+      {"clubs apart at the bar too", DrawSystems::McMahon, {"  ", "  "}, true, Never, Bar::AtSegregated},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int same = SameHalfPairs(c.system, c.codes, c.clubsApart);
+    const int same = SameHalfPairs(c.system, c.codes, c.clubsApart, c.bar);
     if (c.sameHalf == Never) {
       EXPECT_EQ(same, 0);
     } else {

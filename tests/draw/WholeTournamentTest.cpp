@@ -43,6 +43,7 @@
 namespace {
 
 using DrawMaster::DrawOutcome;
+using DrawTest::CloseRegistration;
 using DrawTest::Slot;
 using PairMaster::PairCount;
 
@@ -142,26 +143,6 @@ void RegisterPlayers(const Field& field) {
     }
   }
   master.Recount();
-}
-
-// Closes registration as the close-register command does: the late players
-// registered to sit out round 1, the proposed McMahon bar (raised to the
-// handicap bar when it came out below it), the entry scores from the bars,
-// the top-group marks, the state and the whole file. Returns AutoBar's code.
-int CloseRegistration() {
-  GTourMaster& master = TheTourMaster;
-  RegMaster::sort_register(SortColumns::Reg, +1);
-  RegMaster::close_late_players(RegMaster::LateChoices::SleepFirstRound);
-  int population = 0;
-  const int code = DrawMaster::AutoBar(master, population);
-  RulesRecord& rules = master.rules;
-  if (rules.mcmahonBar < rules.handicapBar) rules.mcmahonBar = rules.handicapBar;
-  DrawMaster::SetEntryScores(rules.noviceBar, rules.handicapBar, rules.mcmahonBar, master);
-  RegMaster::set_bar_groups();
-  master.state = TourStates::RegistrationClosed;
-  master.Recount();
-  EXPECT_TRUE(master.SaveTournament());
-  return code;
 }
 
 // A tournament of field with registration closed.
