@@ -91,6 +91,9 @@ void SetOrder(const std::vector<int>& slots);
 // The slots at positions first .. last of the draw order.
 std::vector<int> OrderSlots(int first, int last);
 
+// Checks that every counter of TheTourMaster is what a recount of it gives.
+void ExpectCountersAsRecounted();
+
 // Checks that action ends in the draw engine's internal error: the plain
 // exception "Unknown pairing message", never ETour.
 void ExpectPairError(const std::function<void()>& action);
