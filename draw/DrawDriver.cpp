@@ -82,10 +82,11 @@ void AbandonRound(const std::vector<PlayerState>* statesBefore) {
     for (int slot = 1; slot <= PlayerCount(); ++slot) {
       Master().PlayerAt(slot)->state = (*statesBefore)[static_cast<std::size_t>(slot) - 1];
     }
-    Master().Recount();
   } else {
     DrawMaster::SetRoundStates();
   }
+  // The recount of PreviousRound saw the states of the round given up.
+  Master().Recount();
   DrawMaster::RecomputeScores();
   DrawMaster::LoadBoards(Master(), Master().Boards);
 }
@@ -220,7 +221,9 @@ bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
 
   int mustPlay = 0;
   if (!Pair::DrawMustPlayGroups(mustPlay)) return false;
-  if (mustPlay == master.PlayingNow) {
+  // Compared with the players this draw was asked for: after a manual
+  // pairing the hand pairs are not among them.
+  if (mustPlay == toPair) {
     CountDefects(actual);
     return true;
   }
@@ -293,6 +296,9 @@ bool UndoDraw() {
   UnpairRound();
   PreviousRound();
   SetRoundStates();
+  // The recount of PreviousRound saw the states of the round undone: a
+  // player who sat the earlier round out would count as leaving it.
+  Master().Recount();
   RecomputeScores();
   Master().pairing.ClearCounts();
   return true;

@@ -61,11 +61,12 @@ void CancelRound();
 // The automatic draw of the current round, opened by BeginNextRound (or by
 // the manual pairing). mode is the draw mode (DrawModes), toPair the number
 // of players it must pair. All-play-all systems draw one round robin; the
-// others pair the 'Must Play' groups, then make the pairing parameters'
-// attempts (1 to 30), each complete one measured into trials[i] and undone,
-// and draw the best again from its seed; actual gets the chosen attempt's
-// counts. With a single attempt that attempt is kept as the draw (it is
-// neither seeded nor drawn twice), so actual always describes the pairs made.
+// others pair the 'Must Play' groups (when they take all toPair players the
+// draw is done), then make the pairing parameters' attempts (1 to 30), each
+// complete one measured into trials[i] and undone, and draw the best again
+// from its seed; actual gets the chosen attempt's counts. With a single
+// attempt that attempt is kept as the draw (it is neither seeded nor drawn
+// twice), so actual always describes the pairs made.
 // In the Model mode random pairs are left out afterwards. trials grows to
 // the number of attempts when shorter. False when the attempts value is out
 // of range, or a round robin, a 'Must Play' group or an attempt cannot be
@@ -87,8 +88,8 @@ int BestAttempt(const std::vector<PairMaster::PairCount>& trials, int attempts, 
 bool UnpairState(std::uint8_t s);
 
 // Cancels the current round's draw: every player unpaired, the round stepped
-// back with states and scores, and the stored MODEL and ACTUAL counts
-// cleared. False in round 0.
+// back with states, counters and scores, and the stored MODEL and ACTUAL
+// counts cleared. False in round 0.
 bool UndoDraw();
 
 // The three defect counts of the current round's pairs (players in states 4

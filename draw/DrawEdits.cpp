@@ -19,10 +19,6 @@ constexpr int QuarterUnits = 4;
 // The first stone count and komi that the editor refuses.
 constexpr int StoneLimit = 32;
 constexpr int KomiLimit = 1000;
-// Digits that can hold a value below those limits: a longer run is refused
-// before it is read, so no run of digits can overflow.
-constexpr std::size_t MaxStoneDigits = 2;
-constexpr std::size_t MaxKomiDigits = 3;
 
 int CurrentRound() { return static_cast<int>(TheTourMaster.currentRound); }
 
@@ -35,9 +31,12 @@ std::size_t DigitRun(const std::string& text, std::size_t from) {
   return end - from;
 }
 
-// The value of the digits [from, from + length) of text.
-int DigitValue(const std::string& text, std::size_t from, std::size_t length) {
-  return Tools::DigitsToInt(text.data() + from, text.data() + from + length);
+// Whether the digits [from, from + length) of text name a value below limit.
+// Leading zeros count for nothing, and a run too long for an int is refused
+// rather than read.
+bool DigitValueBelow(const std::string& text, std::size_t from, std::size_t length, int limit, int& value) {
+  value = Tools::DigitsToInt(text.data() + from, text.data() + from + length);
+  return value >= 0 && value < limit;
 }
 
 // Whether a is the weaker player of the pair by the measure its draw system
@@ -91,9 +90,8 @@ int ParseHandicap(const std::string& text, int& stones, int& komi) {
 
   const std::size_t stoneDigits = DigitRun(text, 0);
   if (stoneDigits == 0) return HandicapCodes::BadCharacter;
-  if (stoneDigits > MaxStoneDigits) return HandicapCodes::TooManyStones;
-  const int s = DigitValue(text, 0, stoneDigits);
-  if (s >= StoneLimit) return HandicapCodes::TooManyStones;
+  int s = 0;
+  if (!DigitValueBelow(text, 0, stoneDigits, StoneLimit, s)) return HandicapCodes::TooManyStones;
   stones = s * QuarterUnits;
 
   std::size_t at = stoneDigits;
@@ -105,9 +103,8 @@ int ParseHandicap(const std::string& text, int& stones, int& komi) {
   const std::size_t komiDigits = DigitRun(text, at);
   if (komiDigits == 0) return HandicapCodes::BadCharacter;
   if (at + komiDigits != text.size()) return HandicapCodes::KomiNotDigits;
-  if (komiDigits > MaxKomiDigits) return HandicapCodes::TooMuchKomi;
-  const int k = DigitValue(text, at, komiDigits);
-  if (k >= KomiLimit) return HandicapCodes::TooMuchKomi;
+  int k = 0;
+  if (!DigitValueBelow(text, at, komiDigits, KomiLimit, k)) return HandicapCodes::TooMuchKomi;
   komi = sign == Tools::CharConstants::Minus ? -k * QuarterUnits : k * QuarterUnits;
   return HandicapCodes::Accepted;
 }

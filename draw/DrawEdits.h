@@ -46,9 +46,9 @@ inline constexpr int TooMuchKomi = 6;    // a komi of 1000 points or more
 // digits, optionally followed by '+' and the komi he receives or '-' and the
 // komi he gives, in digits ("9", "13+80", "11-20"). Returns a HandicapCodes
 // value. stones and komi start at 0 and keep what was read before an error
-// (the stones may be set); the empty text is Accepted with both 0. More than
-// two stone digits are TooManyStones and more than three komi digits
-// TooMuchKomi, whatever their value.
+// (the stones may be set); the empty text is Accepted with both 0. Leading
+// zeros are allowed ("009" is 9 stones); a run of digits too long for any
+// number is TooManyStones or TooMuchKomi.
 int ParseHandicap(const std::string& text, int& stones, int& komi);
 
 // The string-table id of the message for a ParseHandicap code:

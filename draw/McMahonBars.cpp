@@ -7,8 +7,8 @@
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -99,14 +99,6 @@ int ChooseTopGroup(const std::list<DrawMaster::DGroup>& groups, int minimum, int
   return depth != 0 ? DrawMaster::AutoBarCodes::AllAboveBar : DrawMaster::AutoBarCodes::BarSet;
 }
 
-// The supergroup number k of a code "k:" with k from 1 to 9; 0 for any
-// other code ("0:" included).
-int SupergroupNumber(const std::string& group) {
-  if (group.size() < 2 || group[1] != ':') return 0;
-  const auto first = static_cast<unsigned char>(group[0]);
-  return std::isdigit(first) != 0 ? first - '0' : 0;
-}
-
 // Black's game of the round takes the stones and komi that the pair gets
 // under the rules now, White's the same values negated; a board with an
 // empty place, or a player without a game of the round, is left alone.
@@ -171,29 +163,20 @@ int AutoBar(GTour& tour, int& population) {
 }
 
 int SetEntryScores(GradeCode noviceBar, GradeCode /*handicapBar*/, GradeCode mcmahonBar, GTour& tour) {
-  const bool mcmahonLike = McMahonLike(tour.rules.drawSystem);
+  const RulesRecord& rules = tour.rules;
+  const bool mcmahonLike = McMahonLike(rules.drawSystem);
+  int depth = 0;
   for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
     GPlayer* player = tour.PlayerAt(slot);
     if (player == nullptr) continue;
-    int entry = 0;
-    if (mcmahonLike) {
-      if (player->grade <= noviceBar) {
-        entry = noviceBar;
-      } else if (player->grade < mcmahonBar) {
-        entry = player->grade;
-      } else {
-        // A top player who misses a round starts a grade below the others,
-        // so that his absence does not leave him level with them.
-        entry = player->PlaysAllRounds() ? mcmahonBar : mcmahonBar - GradeStep;
-      }
-    }
-    if (const int supergroup = SupergroupNumber(player->group); supergroup > 0) {
-      entry = mcmahonBar + supergroup * tour.rules.supergroupDisplacement;
-    }
-    player->entryScore = static_cast<QuarterPoints>(entry);
+    player->entryScore =
+        player->ClosedEntryScore(rules.drawSystem, noviceBar, mcmahonBar, rules.supergroupDisplacement);
     player->score = player->entryScore;
+    // An unknown grade says nothing of how far the field reaches above the bar.
+    if (mcmahonLike && !GradeCodes::IsUnknown(player->grade))
+      depth = std::max(depth, player->grade - mcmahonBar);
   }
-  return 0;
+  return depth;
 }
 
 void RecomputeBarsAndHandicaps() {
@@ -202,11 +185,18 @@ void RecomputeBarsAndHandicaps() {
   AutoBar(master, population);
   const bool mcmahonLike = McMahonLike(master.rules.drawSystem);
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    if (GPlayer* player = master.PlayerAt(slot)) {
-      player->group = mcmahonLike && player->grade >= master.rules.mcmahonBar ? "0:" : "  ";
-    }
+    if (GPlayer* player = master.PlayerAt(slot)) player->group = Tours::NoGroup;
   }
   SetEntryScores(master.rules.noviceBar, master.rules.handicapBar, master.rules.mcmahonBar, master);
+  // The top-group mark puts a player at the bar, so it goes to the players
+  // the grades put there: not to a strong player who misses a round and
+  // starts a step below it.
+  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
+    GPlayer* player = master.PlayerAt(slot);
+    if (player != nullptr && mcmahonLike && player->entryScore == master.rules.mcmahonBar) {
+      player->group = Tours::TopGroup;
+    }
+  }
   RecomputeScores(master);
   if (master.currentRound == 0) return;
   for (std::size_t board = 1; board < master.Boards.size(); ++board) {

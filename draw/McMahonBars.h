@@ -61,16 +61,20 @@ bool BarPopulationLimits(const GTour& tour, int& minimum, int& maximum);
 // register is left sorted by grade, strongest first.
 int AutoBar(GTour& tour, int& population);
 
-// Every player's entry McMahon score, and his McMahon score, from his grade
-// and the bars handed in (the handicap bar plays no part), or from his
-// supergroup code "1:" to "9:". Always 0.
+// Every player's entry McMahon score, and his McMahon score, from his grade,
+// his digit group and the bars handed in (GPlayer::ClosedEntryScore; the
+// handicap bar plays no part). Returns the bar depth that the advice on the
+// bar reads: how far the strongest grade lies above the McMahon bar, in
+// quarter steps; 0 when no grade lies above it, and outside McMahon and Bar
+// Low, where the bar places nobody. Unknown grades do not count.
 int SetEntryScores(GradeCode noviceBar, GradeCode handicapBar, GradeCode mcmahonBar, GTour& tour);
 
 // After the draw system of the tournament master moved between the
-// McMahon-like systems and the others: the automatic bar, the top-group
-// codes ("0:" at or above the bar in McMahon and Bar Low, none otherwise),
-// the entry scores, the McMahon scores of the current round and, once a
-// round is drawn, the stones and komi of every full board of it.
+// McMahon-like systems and the others: the automatic bar, the entry scores
+// from the grades alone (every group cleared), the top-group codes ("0:" on
+// the players entering at the bar in McMahon and Bar Low, none otherwise),
+// the McMahon scores of the current round and, once a round is drawn, the
+// stones and komi of every full board of it.
 void RecomputeBarsAndHandicaps();
 
 }  // namespace DrawMaster

@@ -218,7 +218,7 @@ void DecodeLegacyPlayer(std::string_view record, GPlayer& player, GTour& tour) {
   player.country =
       PlaceCode(tour.countries, TrimmedText(record, kCountryOffset, kPlaceWidth), Tours::NoLandEntry);
   player.note = TrimmedText(record, kNoteOffset, kNoteWidth);
-  player.group.assign(GPlayer::GroupWidth, Tools::CharConstants::Blank);
+  player.group = Tours::NoGroup;
   player.colourBalance = 0;
   player.floatBalance = 0;
   player.floatCount = 0;

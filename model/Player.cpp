@@ -1,5 +1,7 @@
 #include "model/Player.h"
 
+#include "tools/Text.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +14,17 @@ int AttributeRank(char attribute) {
   constexpr int kOtherRank = 4;
   const auto position = std::string_view(Tours::GroupMarks).find(attribute);
   return position == std::string_view::npos ? kOtherRank : std::min(static_cast<int>(position), kOtherRank);
+}
+
+// One grade step on the scale of the McMahon scores.
+constexpr int kGradeStep = 4;
+
+// The number k of a digit group "k:" ("0:", the top group, gives 0); -1 for
+// any other group code.
+int SupergroupNumber(const std::string& group) {
+  if (group.size() != 2 || group[1] != Tools::CharConstants::Colon) return -1;
+  if (group[0] < Tools::CharConstants::Zero || group[0] > Tools::CharConstants::Nine) return -1;
+  return group[0] - Tools::CharConstants::Zero;
 }
 
 // Value of a group Id for the sort key: digits run from '9' (48) up to '0'
@@ -142,6 +155,18 @@ int GPlayer::RoundsBits() const {
 void GPlayer::FillRoundBits(std::vector<bool>& bits) const {
   if (bits.size() != games.size()) return;
   for (std::size_t i = 0; i < games.size(); ++i) bits[i] = !NotPlaying(games[i]);
+}
+
+QuarterPoints GPlayer::ClosedEntryScore(DrawSystem system, GradeCode noviceBar, GradeCode mcmahonBar,
+                                        int supergroupStep) const {
+  if (system != DrawSystems::McMahon && system != DrawSystems::BarLow) return 0;
+  const int supergroup = SupergroupNumber(group);
+  if (supergroup >= 0) return static_cast<QuarterPoints>(mcmahonBar + supergroup * supergroupStep);
+  if (grade <= noviceBar) return noviceBar;
+  if (grade < mcmahonBar) return grade;
+  // A strong player who sits out a round starts a grade below the others, so
+  // that his absence does not leave him level with them.
+  return PlaysAllRounds() ? mcmahonBar : static_cast<QuarterPoints>(mcmahonBar - kGradeStep);
 }
 
 int GPlayer::GroupSortKey() const {

@@ -74,6 +74,15 @@ class GPlayer {
   // With as many bits as games: bit i set when game i is not NotPlaying;
   // bits of another size are left unchanged.
   void FillRoundBits(std::vector<bool>& bits) const;
+  // His entry McMahon score once registration has closed, under the draw
+  // system and the bars handed in. Only McMahon and Bar Low score entries;
+  // the other systems give 0. There a digit group "k:" gives the McMahon bar
+  // and k supergroup steps, so the top-group mark "0:" the bar itself,
+  // whatever his grade; without one a grade at or below the novice bar gives
+  // the novice bar, one below the McMahon bar the grade, and one at or above
+  // it the bar, or a grade step below the bar when he sits out a round.
+  QuarterPoints ClosedEntryScore(DrawSystem system, GradeCode noviceBar, GradeCode mcmahonBar,
+                                 int supergroupStep) const;
   // The sort key of his group: no group ("  ") first, then the letter groups
   // A to Z by attribute, an empty group (1522), another length (1523), then
   // the digit groups from "9:" to "0:".

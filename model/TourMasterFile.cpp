@@ -28,9 +28,6 @@ constexpr int kNewRounds = 3;
 // reach.
 constexpr GradeCode TopBarFor(int rounds) { return static_cast<GradeCode>(rounds * 4 + 64); }
 
-// The group code of a player without a group.
-constexpr const char* kNoGroup = "  ";
-
 // Runs save; any failure is reported under the master's module and function
 // and gives false. The program's own errors go to the one handler; anything
 // else (as a rule a shortage of memory) is logged and shown as the memory
@@ -80,7 +77,7 @@ std::int32_t HighestNumber(const GTour& tour) {
 
 // A player of a seed tournament made a new entry of the register.
 void SeedPlayer(const GTour& seed, std::int32_t number, GPlayer& player) {
-  player.group = kNoGroup;
+  player.group = Tours::NoGroup;
   player.note.clear();
   player.number = number;
   // Worked out while his old games and the seed's state still stand.

@@ -17,9 +17,7 @@ bool SplitGrade(GradeCode grade, int& number, char& letter) {
     letter = Tools::CharConstants::Kyu;
     return true;
   }
-  if (grade == GradeCodes::UnknownKyu || grade == GradeCodes::UnknownDan || grade == GradeCodes::UnknownPro) {
-    return false;
-  }
+  if (GradeCodes::IsUnknown(grade)) return false;
   if (grade >= GradeCodes::FirstPro) {
     number = (grade - 24) / 4;
     letter = Tools::CharConstants::Pro;

@@ -97,6 +97,11 @@ inline constexpr GradeCode FirstPro = 28;    // 1 pro, one step above 7 dan
 inline constexpr GradeCode UnknownPro = 64;  // shown "0p"
 inline constexpr GradeCode UnknownDan = 68;  // shown "0d"
 inline constexpr GradeCode UnknownKyu = 72;  // shown "0k"
+
+// Whether grade is one of the three unknown grades.
+constexpr bool IsUnknown(GradeCode grade) {
+  return grade == UnknownPro || grade == UnknownDan || grade == UnknownKyu;
+}
 }  // namespace GradeCodes
 
 namespace Tours {
@@ -104,6 +109,11 @@ namespace Tours {
 // The group attributes in their order of rank: '*' must play each other, '~'
 // must not, '-' prefer not, '+' prefer, ':' digit group, ' ' none.
 inline constexpr const char* GroupMarks = "*~-+: ";
+
+// The group code of a player without a group: two blanks.
+inline constexpr const char* NoGroup = "  ";
+// The top-group mark: the player enters at the McMahon bar.
+inline constexpr const char* TopGroup = "0:";
 
 // The fixed entries every club list and every country list starts with.
 inline constexpr const char* NoClubEntry = "NOC=No Club";

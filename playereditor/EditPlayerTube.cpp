@@ -3,6 +3,7 @@
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
 #include "playereditor/PlayerFiles.h"
+#include "register/RegFind.h"
 #include "register/RegMaster.h"
 #include "tools/CharClasses.h"
 #include "tools/ErrorReport.h"
@@ -428,6 +429,7 @@ int MEditPlayerTube::ValidatePlayer() {
   int code = ValidateNumber(NumberText);
   if (code != CheckCodes::Accepted) return code;
   if (ResultValue != Player.number) return CheckCodes::NumberNotDigits;
+  if (State == TubeStates::Existing && !FindRegisterRow()) return CheckCodes::NumberDeleted;
   if (CheckStatus(RegMark)) return CheckCodes::RegMark;
   // Once registration has closed the draw owns the player's state; the
   // tick only shows it.
@@ -441,8 +443,7 @@ int MEditPlayerTube::ValidatePlayer() {
   if ((code = ValidateClub(ClubText, player)) != CheckCodes::Accepted) return code;
   if ((code = ValidateCountry(CountryText, player)) != CheckCodes::Accepted) return code;
   if ((code = ValidateGroup(GroupText)) != CheckCodes::Accepted) return code;
-  player.group =
-      GroupText.isEmpty() ? std::string(GPlayer::GroupWidth, Tools::CharConstants::Blank) : ToStd(GroupText);
+  player.group = GroupText.isEmpty() ? std::string(Tours::NoGroup) : ToStd(GroupText);
   if ((code = ValidateNote(NoteText)) != CheckCodes::Accepted) return code;
   player.note = ToStd(NoteText);
   ApplyRoundBits(RoundBits, player);
@@ -450,6 +451,23 @@ int MEditPlayerTube::ValidatePlayer() {
   player.entryScore = static_cast<QuarterPoints>(InitialMMS);
   player.score = player.McMahonScore(LatestRound);
   return WritePlayer(player);
+}
+
+// The register may have been sorted again, or players deleted, since the
+// player was loaded: the row that still shows him, by his number, is the one
+// the checks and the save use, so that the save never replaces another
+// player.
+bool MEditPlayerTube::FindRegisterRow() {
+  const GTourMaster& master = TheTourMaster;
+  const auto row = static_cast<std::size_t>(std::max(RegisterRow, 0));
+  const bool inRegister =
+      RegisterRow >= 1 && RegisterRow <= static_cast<int>(master.playerCount) && row < master.order.size();
+  const GPlayer* shown = inRegister ? master.PlayerAt(master.order[row]) : nullptr;
+  if (shown != nullptr && shown->number == Player.number) return true;
+  const int found = RegMaster::row_of_id(Player.number);
+  if (found == 0) return false;
+  RegisterRow = found;
+  return true;
 }
 
 // The accepted player into the tournament and its file: a new player is
@@ -664,11 +682,12 @@ QString FloatCellText(const GGame& game) {
 
 namespace {
 
-// A value kept four times over (stones, komi) in whole units, the fraction
-// dropped towards zero; "..." for none.
+// A value kept four times over (stones, komi) in whole units with the sign
+// of a quarter, half or three-quarter left, as scores are shown, so that a
+// half-point komi is not shown as none; "..." for none.
 QString QuarteredCellText(int quartered) {
   if (quartered == 0) return TableText(TextId::GameCellEmpty);
-  return ToAnsi(Tools::IntToStd(quartered / 4));
+  return ToAnsi(Tours::QuarterText(static_cast<QuarterPoints>(quartered)));
 }
 
 }  // namespace

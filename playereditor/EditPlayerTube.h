@@ -185,8 +185,10 @@ class MEditPlayerTube {
   // writes the player into the tournament and its file: 0 with the change
   // code in ResultValue, or the code of the first check that failed with
   // the tournament untouched (a club or country name may have entered its
-  // list). A record the file refuses gives NotWritten and leaves the
-  // tournament in memory as it was.
+  // list). An existing player is written to the row that shows his number
+  // now (RegisterRow follows a re-sort); NumberDeleted when none does. A
+  // record the file refuses gives NotWritten and leaves the tournament in
+  // memory as it was.
   int ValidatePlayer();
 
   // --- Messages ------------------------------------------------------------------
@@ -276,6 +278,9 @@ class MEditPlayerTube {
   bool GradeChanged = false;
 
  private:
+  // Points RegisterRow at the row that shows the loaded player now, found by
+  // his number; false, RegisterRow kept, when no row does (he was deleted).
+  bool FindRegisterRow();
   // Writes the checked player back (ValidatePlayer's last steps).
   int WritePlayer(GPlayer& player);
 };
@@ -303,6 +308,8 @@ QString PlayingCellText(const GGame& game);
 QString OpponentCellText(const GGame& game);
 QString ColourCellText(const GGame& game);
 QString FloatCellText(const GGame& game);
+// Stones and komi as whole units and the sign of the quarter left ("2",
+// "0½", "-7½"); "..." for none.
 QString StonesCellText(const GGame& game);
 QString KomiCellText(const GGame& game);
 QString ResultCellText(const GGame& game);

@@ -13,39 +13,13 @@
 
 namespace {
 
-// The group code of a player without a group, and the top McMahon group.
-constexpr const char* NoGroup = "  ";
-constexpr const char* TopGroup = "0:";
-
 // Whether the McMahon scores of the draw system start from grades and bars.
 bool UsesEntryScores(DrawSystem system) {
   return system == DrawSystems::McMahon || system == DrawSystems::BarLow;
 }
 
-// The digit of a supergroup code ("0:" to "9:"), or -1 for any other group.
-int SupergroupDigit(const std::string& group) {
-  if (group.empty() || group[0] < '0' || group[0] > '9') return -1;
-  return group[0] - '0';
-}
-
-// The entry score of a player once registration has closed.
-int ClosedEntryScore(const RulesRecord& rules, const GPlayer& player) {
-  const int bar = rules.mcmahonBar;
-  const int digit = SupergroupDigit(player.group);
-  if (digit >= 0) return bar + digit * rules.supergroupDisplacement;
-  if (player.grade < rules.noviceBar) return rules.noviceBar;
-  if (player.grade < bar) return player.grade;
-  // A strong player who sits out a round starts one step below the bar.
-  return player.PlaysAllRounds() ? bar : bar - 4;
-}
-
 // A group text that names no group: two blanks, or a record never given one.
 bool HasNoGroup(const std::string& group) { return group.find_first_not_of(' ') == std::string::npos; }
-
-bool IsUnknownGrade(GradeCode grade) {
-  return grade == GradeCodes::UnknownPro || grade == GradeCodes::UnknownDan ||
-         grade == GradeCodes::UnknownKyu;
-}
 
 // The player of register row 1 to playerCount; null where the order or the
 // slot index holds no player, so that a damaged register is passed over
@@ -87,12 +61,12 @@ unsigned FirstLateRow(GTourMaster& master) {
 namespace RegMaster {
 
 void set_mcmahon_grade(const GTour& tour, GPlayer& player) {
-  if (!UsesEntryScores(tour.rules.drawSystem))
-    player.entryScore = 0;
-  else if (tour.state < TourStates::RegistrationClosed)
+  const RulesRecord& rules = tour.rules;
+  if (UsesEntryScores(rules.drawSystem) && tour.state < TourStates::RegistrationClosed)
     player.entryScore = player.grade;
   else
-    player.entryScore = static_cast<QuarterPoints>(ClosedEntryScore(tour.rules, player));
+    player.entryScore = player.ClosedEntryScore(rules.drawSystem, rules.noviceBar, rules.mcmahonBar,
+                                                rules.supergroupDisplacement);
 }
 
 void set_mcmahon_grade(GPlayer& player) { set_mcmahon_grade(TheTourMaster, player); }
@@ -115,13 +89,14 @@ void set_bar_groups() {
     GPlayer* player = master.PlayerAt(slot);
     if (player == nullptr) continue;
     if (!topGroup) {
-      player->group = NoGroup;
+      player->group = Tours::NoGroup;
       continue;
     }
     // The mark follows the bar: taken from everyone, then given to the
     // players at the bar who have no group of their own.
-    if (player->group == TopGroup) player->group = NoGroup;
-    if (player->entryScore == master.rules.mcmahonBar && HasNoGroup(player->group)) player->group = TopGroup;
+    if (player->group == Tours::TopGroup) player->group = Tours::NoGroup;
+    if (player->entryScore == master.rules.mcmahonBar && HasNoGroup(player->group))
+      player->group = Tours::TopGroup;
   }
 }
 
@@ -130,21 +105,19 @@ int count_unknown_grades() {
   int count = 0;
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     const GPlayer* player = master.PlayerAt(slot);
-    if (player != nullptr && IsUnknownGrade(player->grade)) ++count;
+    if (player != nullptr && GradeCodes::IsUnknown(player->grade)) ++count;
   }
   return count;
 }
 
-void close_late_players(int choice) {
+bool close_late_players(int choice) {
   GTourMaster& master = TheTourMaster;
   const unsigned first = FirstLateRow(master);
   const unsigned last = master.playerCount;
-  if (first == 0 || first > last) return;
+  if (first == 0) return false;
+  if (first > last) return true;
 
-  if (choice == LateChoices::Delete) {
-    delete_players(first, last);
-    return;
-  }
+  if (choice == LateChoices::Delete) return delete_players(first, last);
   for (unsigned row = first; row <= last; ++row) {
     GPlayer& player = *PlayerOfRow(master, row);
     player.state = PlayerStates::Registered;
@@ -152,6 +125,7 @@ void close_late_players(int choice) {
     for (std::size_t i = 0; i < std::min(sleeping, player.games.size()); ++i)
       player.games[i].result = ResultCodes::NotPlaying;
   }
+  return true;
 }
 
 void init_late_player(GPlayer& player) {

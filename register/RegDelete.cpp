@@ -114,7 +114,7 @@ std::int32_t HighestNumber(const GTour& tour) {
 
 namespace RegMaster {
 
-void delete_players(unsigned first, unsigned last) {
+bool delete_players(unsigned first, unsigned last) {
   GTourMaster& master = TheTourMaster;
   // A file that cannot be opened (in use, gone) passes to the caller:
   // nothing has changed. It is closed again before the new file replaces it.
@@ -132,7 +132,7 @@ void delete_players(unsigned first, unsigned last) {
     const std::exception_ptr error = std::current_exception();
     undo.Restore(master);
     ReportDeleteError(error);
-    return;
+    return false;
   }
 
   master.Recount();
@@ -144,6 +144,7 @@ void delete_players(unsigned first, unsigned last) {
     // The file is complete; the register merely stays in slot order.
     ReportDeleteError(std::current_exception());
   }
+  return true;
 }
 
 }  // namespace RegMaster

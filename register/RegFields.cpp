@@ -57,11 +57,6 @@ GradeCode GradeOf(int digits, char kind) {
   }
 }
 
-bool IsUnknownGrade(GradeCode grade) {
-  return grade == GradeCodes::UnknownKyu || grade == GradeCodes::UnknownDan ||
-         grade == GradeCodes::UnknownPro;
-}
-
 // Rating bounds of the grade ranges.
 constexpr int LowestRating = 100;
 constexpr int HighestKyuRating = 2050;
@@ -181,13 +176,12 @@ bool make_region(int codeSize, std::string& name, std::string& code, int reportF
 
 bool check_group(std::string& group, char& id, int& check) {
   check = GroupChecks::Valid;
-  const std::string noGroup(GPlayer::GroupWidth, Blank);
   if (group.empty()) {
-    group = noGroup;
+    group = Tours::NoGroup;
     return true;
   }
   if (!HasGroups(TheTourMaster.rules.drawSystem)) {
-    group = noGroup;
+    group = Tours::NoGroup;
     check = GroupChecks::NoGroups;
     return false;
   }
@@ -240,7 +234,7 @@ bool parse_grade(std::string& text, GradeCode& grade) {
   } else {
     return false;
   }
-  if (IsUnknownGrade(grade) && !RegistrationOpen()) {
+  if (GradeCodes::IsUnknown(grade) && !RegistrationOpen()) {
     // After the close every player needs a grade the draw can use.
     grade = GradeCodes::NinetyNineKyu;
     return false;

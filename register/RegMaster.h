@@ -179,7 +179,8 @@ void sort_register(int column, int direction);
 // and state of tour as they stand: 0 in the systems without McMahon scores;
 // his grade while registration is open; from its close the score of his
 // digit group, or his grade bounded by the novice and McMahon bars (one step
-// below the McMahon bar when he sits out a round).
+// below the McMahon bar when he sits out a round), by the one rule of
+// GPlayer::ClosedEntryScore that the bars' entry scores follow too.
 void set_mcmahon_grade(const GTour& tour, GPlayer& player);
 // The same under the tournament master's rules and state.
 void set_mcmahon_grade(GPlayer& player);
@@ -215,13 +216,16 @@ inline constexpr int SleepFirstRound = 2;  // register them, sitting out round 1
 // asks): LateChoices::Delete deletes them through delete_players (which
 // writes the file and shows its own failures; a file that cannot be opened
 // raises its ETour); any other choice registers them (state 2) and marks
-// every round (SleepAllRounds) or round 1 alone not playing, in memory only. When the rows after the
-// registered count do not hold exactly the unregistered players (a stale
-// order or count), the register is sorted by Reg first, so that a registered
-// player is never taken for a late one. Nothing happens when nobody is late,
-// or when even that sort leaves registered and late players mixed (joiners
-// and leavers of a drawn round).
-void close_late_players(int choice);
+// every round (SleepAllRounds) or round 1 alone not playing, in memory only.
+// When the rows after the registered count do not hold exactly the
+// unregistered players (a stale order or count), the register is sorted by
+// Reg first, so that a registered player is never taken for a late one.
+// True when the late players were dealt with, or nobody is late; false, with
+// no player deleted or registered, when the deletion failed (already shown)
+// or even that sort leaves registered and late players mixed (joiners and
+// leavers of a drawn round), so that the close does not report what did not
+// happen.
+bool close_late_players(int choice);
 
 // Takes in a player imported after registration closed: his entry and
 // McMahon scores as set_late_entry_mms gives them and, once a round has been
@@ -295,9 +299,10 @@ int toggle_registration(int row);
 // file renamed over the old one (its codes area lists the codes still in
 // use; the code lists in memory stay). Then the counters, the register sort and the next free number (highest
 // remaining + 1) are worked out again; with nobody left the state becomes 1.
-// A file that cannot be opened raises its ETour with nothing changed. A bad
-// range ("Could not delete players") or a failed write is shown here and
-// leaves tournament and file as they were.
-void delete_players(unsigned first, unsigned last);
+// True when the players are gone from memory and file. A file that cannot be
+// opened raises its ETour with nothing changed. A bad range ("Could not
+// delete players") or a failed write is shown here and gives false, with
+// tournament and file as they were.
+bool delete_players(unsigned first, unsigned last);
 
 }  // namespace RegMaster

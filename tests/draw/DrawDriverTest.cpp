@@ -448,6 +448,30 @@ TEST_F(DrawDriverTest, UndoDrawGivesBackEveryTallyAndStepsTheRoundBack) {
   EXPECT_FALSE(DrawMaster::UndoDraw());
 }
 
+TEST_F(DrawDriverTest, UndoingADrawLeavesTheCountersAsARecountGivesThem) {
+  // Slots 5 and 6 sat round 1 out and are drawn in round 2: once the draw
+  // is undone they must not count as leaving round 1.
+  Plain(6, 1);
+  DrawTest::PlayGame(1, 1, 2, ResultCodes::Win);
+  DrawTest::PlayGame(1, 3, 4, ResultCodes::Loss);
+  for (const int slot : {5, 6}) {
+    Slot(slot).games.at(0).result = ResultCodes::NotPlaying;
+    Slot(slot).state = PlayerStates::OutOfDraw;
+  }
+  for (const int slot : {1, 2, 3, 4}) Slot(slot).state = PlayerStates::ResultEntered;
+  TheTourMaster.state = TourStates::RoundCompleted;
+  TheTourMaster.Recount();
+  PairCount model;
+  ASSERT_TRUE(DrawMaster::BeginNextRound(model));
+  for (const auto& [a, b] : {std::array{1, 5}, {2, 6}, {3, 4}}) PairOps::MakeGame(a, b);
+
+  ASSERT_TRUE(DrawMaster::UndoDraw());
+  EXPECT_EQ(Round(), 1);
+  EXPECT_EQ(Slot(5).state, PlayerStates::OutOfDraw);
+  EXPECT_EQ(TheTourMaster.ForcedEdits, 0);
+  DrawTest::ExpectCountersAsRecounted();
+}
+
 TEST_F(DrawDriverTest, UnpairStateTakesOnlyThatStateAndTheirOpponents) {
   Plain(6, 1);
   for (const auto& [a, b] : {std::array{1, 2}, {3, 4}, {5, 6}}) PairOps::MakeGame(a, b);

@@ -49,12 +49,15 @@ TEST(DrawEditsHandicapText, EveryFormAndEveryError) {
       {"5++3", Codes::BadCharacter, 20, 0},
       {"32", Codes::TooManyStones, 0, 0},
       {"5+1000", Codes::TooMuchKomi, 20, 0},
-      // Runs longer than any value below the limits are refused by their
-      // length, so that no run can overflow on reading.
+      // The value is bounded, not the digits: leading zeros are taken, and a
+      // run too long for any number is refused without overflowing.
+      {"009", Codes::Accepted, 36, 0},
+      {"5+0999", Codes::Accepted, 20, 3996},
+      {"0031-0000000000000000000000007", Codes::Accepted, 124, -28},
       {"123", Codes::TooManyStones, 0, 0},
-      {"009", Codes::TooManyStones, 0, 0},
+      {"0032", Codes::TooManyStones, 0, 0},
       {"99999999999999999999", Codes::TooManyStones, 0, 0},
-      {"5+0999", Codes::TooMuchKomi, 20, 0},
+      {"5+01000", Codes::TooMuchKomi, 20, 0},
       {"5-99999999999999999999", Codes::TooMuchKomi, 20, 0},
   };
   for (const Row& row : rows) {

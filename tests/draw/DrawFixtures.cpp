@@ -235,6 +235,20 @@ int CloseRegistration() {
   return code;
 }
 
+void ExpectCountersAsRecounted() {
+  const GTourMaster& kept = TheTourMaster;
+  GTourMaster recounted = kept;
+  recounted.Recount();
+  const auto counters = [](const GTourMaster& m) {
+    return std::vector<int>{
+        m.Registered,      m.PlayingNow,           m.PlayingNext,           m.JoiningNext,
+        m.ResultsMissing,  m.ForcedEdits,          m.PrizeEstimate,         m.PrizeWinners,
+        m.PrizeCandidates, m.McMahonBarPopulation, m.HandicapBarPopulation, m.NoviceBarPopulation};
+  };
+  EXPECT_EQ(counters(kept), counters(recounted))
+      << "registered, playing now and next, joining, missing, forced edits, prizes, bar populations";
+}
+
 void ExpectPairError(const std::function<void()>& action) {
   try {
     action();

@@ -98,6 +98,9 @@ std::vector<int> OrderSlots(int first, int last);
 // Returns AutoBar's code.
 int CloseRegistration();
 
+// Checks that every counter of TheTourMaster is what a recount of it gives.
+void ExpectCountersAsRecounted();
+
 // Checks that action ends in the draw engine's internal error: the plain
 // exception "Unknown pairing message", never ETour.
 void ExpectPairError(const std::function<void()>& action);

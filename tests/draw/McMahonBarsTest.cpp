@@ -4,6 +4,7 @@
 #include "draw/PairOps.h"
 #include "model/RegisterSort.h"
 #include "model/TourMaster.h"
+#include "register/RegMaster.h"
 
 #include <gtest/gtest.h>
 
@@ -249,15 +250,18 @@ TEST_F(McMahonBarsTest, SetEntryScoresFromGradesAndBars) {
       {"4 dan who plays every round at the bar", Dan4, "  ", false, Bar, 0},
       {"at the bar", Bar, "  ", false, Bar, 0},
       {"4 dan who misses a round a step below", Dan4, "  ", true, Bar - 4, 0},
-      {"supergroup 2 above the bar", Kyu9, "2:", false, Bar + 2 * Displacement, Bar + 2 * Displacement},
-      {"top group code changes nothing", Dan3, "0:", false, Bar, 0},
+      {"supergroup 2 above the bar", Kyu9, "2:", false, Bar + 2 * Displacement, 0},
+      {"top group mark at the bar", Dan3, "0:", false, Bar, 0},
+      {"top group mark puts a weaker player at the bar", Kyu5, "0:", false, Bar, 0},
+      {"top group mark keeps a top player who misses a round at the bar", Dan4, "0:", true, Bar, 0},
       {"letter group changes nothing", Kyu5, "A+", false, Kyu5, 0},
   };
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::BarLow, DrawSystems::Swiss}) {
     SCOPED_TRACE(static_cast<int>(system));
     DrawTest::PlainTour(static_cast<int>(entries.size()), 0, 5);
-    TheTourMaster.rules.drawSystem = system;
-    TheTourMaster.rules.supergroupDisplacement = Displacement;
+    RulesRecord& rules = TheTourMaster.rules;
+    rules.drawSystem = system;
+    rules.supergroupDisplacement = Displacement;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       GPlayer& player = Slot(static_cast<int>(i) + 1);
       player.grade = entries[i].grade;
@@ -265,14 +269,52 @@ TEST_F(McMahonBarsTest, SetEntryScoresFromGradesAndBars) {
       player.score = 99;
       if (entries[i].missesARound) player.games[2].result = ResultCodes::NotPlaying;
     }
-    EXPECT_EQ(DrawMaster::SetEntryScores(Novice, 123, Bar, TheTourMaster), 0);
+    DrawMaster::SetEntryScores(Novice, 123, Bar, TheTourMaster);
     const bool mcmahonLike = system != DrawSystems::Swiss;
+    // The register scores a player edited after the close by the same rule.
+    rules.noviceBar = Novice;
+    rules.mcmahonBar = Bar;
+    TheTourMaster.state = TourStates::RegistrationClosed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       SCOPED_TRACE(entries[i].name);
       const GPlayer& player = Slot(static_cast<int>(i) + 1);
       EXPECT_EQ(player.entryScore, mcmahonLike ? entries[i].mcmahon : entries[i].swiss);
       EXPECT_EQ(player.score, player.entryScore);
+      GPlayer edited = player;
+      RegMaster::set_mcmahon_grade(edited);
+      EXPECT_EQ(edited.entryScore, player.entryScore);
     }
+  }
+}
+
+TEST_F(McMahonBarsTest, SetEntryScoresGivesTheBarDepth) {
+  constexpr GradeCode Bar = Dan2;
+  struct Row {
+    const char* name;
+    DrawSystem system;
+    std::vector<GradeCode> grades;
+    GradeCode absentGrade;  // one more player of that grade misses a round; 0 none
+    int depth;
+  };
+  const std::vector<Row> rows = {
+      {"strongest two grades above the bar", DrawSystems::McMahon, {Kyu5, Dan2, Dan4, Dan3}, 0, Dan4 - Bar},
+      {"a strong player who misses a round counts", DrawSystems::BarLow, {Kyu5, Dan3}, Dan5, Dan5 - Bar},
+      {"strongest at the bar", DrawSystems::McMahon, {Kyu9, Dan2}, 0, 0},
+      {"everyone below the bar", DrawSystems::McMahon, {Kyu9, Kyu5}, 0, 0},
+      {"unknown grades do not count", DrawSystems::McMahon, {Dan3, GradeCodes::UnknownDan}, 0, Dan3 - Bar},
+      {"no bar outside McMahon and Bar Low", DrawSystems::Swiss, {Kyu5, Dan4}, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int count = static_cast<int>(row.grades.size()) + (row.absentGrade != 0 ? 1 : 0);
+    DrawTest::PlainTour(count, 0, 5);
+    TheTourMaster.rules.drawSystem = row.system;
+    for (std::size_t i = 0; i < row.grades.size(); ++i) Slot(static_cast<int>(i) + 1).grade = row.grades[i];
+    if (row.absentGrade != 0) {
+      Slot(count).grade = row.absentGrade;
+      Slot(count).games[1].result = ResultCodes::NotPlaying;
+    }
+    EXPECT_EQ(DrawMaster::SetEntryScores(StartNoviceBar, StartHandicapBar, Bar, TheTourMaster), row.depth);
   }
 }
 
@@ -325,6 +367,22 @@ TEST_F(McMahonBarsRecomputeTest, IntoMcMahonSetsBarGroupsScoresAndHandicaps) {
   // Colours and results are the draw's and stay.
   EXPECT_EQ(Game(8).colour, -1);
   EXPECT_EQ(Game(1).result, ResultCodes::Win);
+}
+
+TEST_F(McMahonBarsRecomputeTest, ATopPlayerWhoMissesARoundStaysAStepBelowTheBarWithoutTheMark) {
+  Slot(6).games[2].result = ResultCodes::NotPlaying;
+  TheTourMaster.rules.drawSystem = DrawSystems::McMahon;
+  DrawMaster::RecomputeBarsAndHandicaps();
+
+  ASSERT_EQ(TheTourMaster.rules.mcmahonBar, Dan3);
+  EXPECT_EQ(Slot(6).entryScore, Dan3 - 4);
+  EXPECT_EQ(Slot(6).group, "  ");
+  EXPECT_EQ(Slot(5).entryScore, Dan3);
+  EXPECT_EQ(Slot(5).group, "0:");
+  // Edited later, the register scores him as the recomputation did.
+  GPlayer edited = Slot(6);
+  RegMaster::set_mcmahon_grade(edited);
+  EXPECT_EQ(edited.entryScore, Dan3 - 4);
 }
 
 TEST_F(McMahonBarsRecomputeTest, OutOfMcMahonClearsBarGroupsScoresAndHandicaps) {

@@ -603,6 +603,14 @@ void OpenManualRound(DrawMaster::DrawRun& run) {
   master.state = TourStates::ManualDraw;
 }
 
+// A small field named name with round 1 played and round 2 opened for
+// pairing by hand.
+void StartManualRound(const std::string& name, DrawMaster::DrawRun& run) {
+  ASSERT_NO_FATAL_FAILURE(StartTournament(SmallField(name)));
+  ASSERT_NO_FATAL_FAILURE(PlayRounds(1));
+  OpenManualRound(run);
+}
+
 TEST_F(DrawCommandTest, EndingAManualPairingDrawsOnlyThePlayersLeft) {
   struct Row {
     const char* name;
@@ -610,11 +618,9 @@ TEST_F(DrawCommandTest, EndingAManualPairingDrawsOnlyThePlayersLeft) {
   };
   for (const Row& row : {Row{"AllByHand", 0}, Row{"TwoByHand", 2}}) {
     SCOPED_TRACE(row.name);
-    ASSERT_NO_FATAL_FAILURE(StartTournament(SmallField(std::string("Manual") + row.name)));
-    ASSERT_NO_FATAL_FAILURE(PlayRounds(1));
-    GTourMaster& master = TheTourMaster;
     DrawMaster::DrawRun run;
-    OpenManualRound(run);
+    ASSERT_NO_FATAL_FAILURE(StartManualRound(std::string("Manual") + row.name, run));
+    GTourMaster& master = TheTourMaster;
     // Neighbours by slot, numbered from the last board down, so that the
     // boards cannot come from the rank order.
     const int pairs = row.handPairs == 0 ? PlayerCount() / 2 : row.handPairs;
@@ -657,12 +663,73 @@ TEST_F(DrawCommandTest, EndingAManualPairingDrawsOnlyThePlayersLeft) {
   EXPECT_TRUE(ui_.boxes().empty());
 }
 
-TEST_F(DrawCommandTest, HandPairsNumberedPastTheBoardsLeaveNoBoardOfTheRoundBefore) {
-  ASSERT_NO_FATAL_FAILURE(StartTournament(SmallField("ManualGap")));
-  ASSERT_NO_FATAL_FAILURE(PlayRounds(1));
+// Pairs by hand every player of the round but those left, neighbours in slot
+// order on boards 1 up; the hand pairs, Black first.
+std::vector<GBoard> PairByHandAllBut(const std::vector<int>& left) {
+  std::vector<int> paired;
+  for (int slot = 1; slot <= PlayerCount(); ++slot) {
+    if (std::find(left.begin(), left.end(), slot) == left.end()) paired.push_back(slot);
+  }
+  std::vector<GBoard> hand;
+  for (std::size_t i = 0; i + 1 < paired.size(); i += 2) {
+    hand.push_back({paired[i], paired[i + 1]});
+    PairOps::SetGame(static_cast<int>(hand.size()), paired[i], paired[i + 1], 0, 0);
+  }
+  return hand;
+}
+
+TEST_F(DrawCommandTest, EndingAManualPairingWhosePlayersLeftAreOneMustPlayGroup) {
+  DrawMaster::DrawRun run;
+  ASSERT_NO_FATAL_FAILURE(StartManualRound("ManualMustPlayLeft", run));
   GTourMaster& master = TheTourMaster;
+  const std::vector<int> left = PlayersWhoNeverMet(4, {});
+  ASSERT_EQ(left.size(), 4u);
+  for (const int slot : left) Slot(slot).group = "A*";
+  const std::vector<GBoard> hand = PairByHandAllBut(left);
+
+  EXPECT_EQ(DrawMaster::DrawNextRound(run, 2 * static_cast<int>(hand.size())), DrawOutcome::Completed);
+  EXPECT_EQ(master.PendingStatus, 0);
+  EXPECT_EQ(master.currentRound, 2u);
+  for (const GBoard& pair : hand) {
+    EXPECT_EQ(GameOf(pair.black, 2).opponent, pair.white);
+    EXPECT_EQ(GameOf(pair.black, 2).colour, -1);
+  }
+  for (const int slot : left) {
+    const int opponent = GameOf(slot, 2).opponent;
+    EXPECT_NE(std::find(left.begin(), left.end(), opponent), left.end()) << "slot " << slot;
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryPlayerOnOneBoard(true));
+  ASSERT_NO_FATAL_FAILURE(ExpectFileHoldsMemory());
+}
+
+TEST_F(DrawCommandTest, AManualPairingTheEngineRefusesLeavesTheCountersAsARecountGivesThem) {
+  ASSERT_NO_FATAL_FAILURE(StartTournament(SmallField("ManualRefused")));
+  GTourMaster& master = TheTourMaster;
+  // Slots 1 and 2 sit round 1 out and play round 2: back in round 1 they
+  // must not count as leaving it.
+  for (const int slot : {1, 2}) Slot(slot).games[0].result = ResultCodes::NotPlaying;
+  master.Recount();
+  ASSERT_TRUE(master.SaveTournament());
+  ASSERT_NO_FATAL_FAILURE(PlayRounds(1));
   DrawMaster::DrawRun run;
   OpenManualRound(run);
+  // Of the four players left, three form a 'Must Play' group, which cannot
+  // be paired.
+  const std::vector<int> left{1, 2, 3, 4};
+  for (const int slot : {1, 2, 3}) Slot(slot).group = "B*";
+  const std::vector<GBoard> hand = PairByHandAllBut(left);
+
+  EXPECT_EQ(DrawMaster::DrawNextRound(run, 2 * static_cast<int>(hand.size())), DrawOutcome::EngineRefused);
+  EXPECT_EQ(master.currentRound, 1u);
+  EXPECT_EQ(Slot(1).state, PlayerStates::OutOfDraw);
+  EXPECT_EQ(master.ForcedEdits, 0);
+  DrawTest::ExpectCountersAsRecounted();
+}
+
+TEST_F(DrawCommandTest, HandPairsNumberedPastTheBoardsLeaveNoBoardOfTheRoundBefore) {
+  DrawMaster::DrawRun run;
+  ASSERT_NO_FATAL_FAILURE(StartManualRound("ManualGap", run));
+  GTourMaster& master = TheTourMaster;
   // Ten pairs by hand numbered 1 to 9 and 11: number 11 lies beyond the
   // ten boards a round of 20 players can have.
   for (int i = 0; i < 10; ++i) PairOps::SetGame(i == 9 ? 11 : i + 1, 2 * i + 2, 2 * i + 1, 0, 0);

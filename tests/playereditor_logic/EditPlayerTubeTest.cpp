@@ -10,6 +10,7 @@
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
+#include "register/RegMaster.h"
 #include "tools/BinaryFile.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -596,6 +597,35 @@ TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistrat
   EXPECT_EQ(m.PlayerAt(1)->state, PlayerStates::Listed);
 }
 
+// The register may be sorted again while the form holds a player: the save
+// finds him by his number, and a player deleted meanwhile is not written.
+TEST_F(EditPlayerTube, ASaveWritesThePlayerBeingEditedWhereverTheRegisterNowShowsHim) {
+  StartTournament();
+  GTourMaster& m = TheTourMaster;
+  TheEditTube.SelectPlayer(1);  // Hart,Anna, number 1
+  RegMaster::sort_register(RegMaster::RegisterFields::Name, +1);
+  ASSERT_EQ(m.GetPlayer(1)->number, 2) << "row 1 now shows Brown,Tom";
+  const std::string tom = Stored(m, *m.PlayerAt(2));
+  TheEditTube.NameText = Q("Hart,Anne");
+  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
+  EXPECT_EQ(TheEditTube.RegisterRow, 2);
+  EXPECT_EQ(m.PlayerAt(1)->name, "Hart,Anne");
+  EXPECT_EQ(Stored(m, *m.PlayerAt(2)), tom);
+  const GTour back = Reloaded();
+  for (std::uint32_t slot = 1; slot <= 4; ++slot) {
+    EXPECT_EQ(Stored(back, *back.PlayerAt(slot)), Stored(m, *m.PlayerAt(slot))) << slot;
+  }
+
+  TheEditTube.SelectPlayer(4);  // Moss,Jo, the last slot
+  ASSERT_TRUE(RegMaster::delete_players(4, 4));
+  const std::string fileBefore = ReadFileBytes(m.fileName);
+  TheEditTube.NoteText = Q("gone");
+  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NumberDeleted);
+  EXPECT_EQ(m.playerCount, 3u);
+  EXPECT_EQ(m.GetPlayer(4), &m.spare);
+  EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
+}
+
 // The file is held by another opener, so the register's write fails: the
 // save reports it, and the tournament in memory stays as the file has it.
 TEST_F(EditPlayerTube, ASaveTheFileRefusesLeavesMemoryAndFileInAgreement) {
@@ -817,13 +847,13 @@ TEST_F(EditPlayerTube, GamesGridCells) {
 
   TheEditTube.SelectPlayer(1);
   EXPECT_EQ(GridRows(TheEditTube, 5),
-            "Y|Tom Brown|B|Up|2|0|1|\n"
+            "Y|Tom Brown|B|Up|2|0\xBD|1|\n"
             "Y|Tom Brown|B|Down|...|...|Dloss|\n"
             "...|...|...|...|...|...|...|\n"
             "Y|...|...|...|...|...|...|\n"
             "...|...|...|...|...|...|...|\n");
   TheEditTube.SelectPlayer(2);
-  EXPECT_EQ(GridRows(TheEditTube, 2), "Y|Anna Hart|W|Even|-2|-7|0|\nY|Anna Hart|?|Even|...|...|?|\n");
+  EXPECT_EQ(GridRows(TheEditTube, 2), "Y|Anna Hart|W|Even|-2|-7\xBD|0|\nY|Anna Hart|?|Even|...|...|?|\n");
   EXPECT_EQ(S(TheEditTube.GameCellText(0, 1)), "");
   EXPECT_EQ(S(TheEditTube.GameCellText(1, 8)), "");
   EXPECT_EQ(S(TheEditTube.GameCellText(1, 0)), "");
@@ -840,7 +870,7 @@ TEST_F(EditPlayerTube, GamesGridCells) {
   TheEditTube.SelectPlayer(1);
   m.latestRound = 2;  // the stored games still show through
   TheEditTube.UpdateRounds();
-  EXPECT_EQ(GridRows(TheEditTube, 3), "Y||||2|0|1|\nY||||...|...|Dloss|\n...|...|...|...|...|...|...|\n");
+  EXPECT_EQ(GridRows(TheEditTube, 3), "Y||||2|0\xBD|1|\nY||||...|...|Dloss|\n...|...|...|...|...|...|...|\n");
 
   TheEditTube = MEditPlayerTube();
   EXPECT_EQ(S(TheEditTube.GameCellText(1, 1)), "");

@@ -4,6 +4,7 @@
 // after the close.
 
 #include "common/FakeUiServices.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestFolder.h"
 #include "model/ByteStream.h"
 #include "model/TourFile.h"
@@ -168,7 +169,7 @@ TEST_F(RegClose, LatePlayersAreRegisteredSittingOutRoundOneOrEveryRoundInMemoryO
   };
   for (const Case& c : cases) {
     Build();
-    RegMaster::close_late_players(c.choice);
+    EXPECT_TRUE(RegMaster::close_late_players(c.choice)) << c.choice;
     EXPECT_EQ(SlotSummaries(),
               (std::vector<std::string>{"1 s2 ?????", c.bell, "3 s2 ?????", c.dorn, "5 s2 ?????"}))
         << c.choice;
@@ -193,7 +194,7 @@ TEST_F(RegClose, DeletingLatePlayersTakesOnlyTheUnregisteredWhateverTheRegisterO
     Build();
     RegMaster::sort_register(c.sortColumn, +1);
     TheTourMaster.Registered = c.registeredCount;
-    RegMaster::close_late_players(LateChoices::Delete);
+    EXPECT_TRUE(RegMaster::close_late_players(LateChoices::Delete));
 
     // Bell (slot 2) and Dorn (slot 4) go; Eyre moves into slot 2.
     EXPECT_EQ(SlotSummaries(), (std::vector<std::string>{"1 s2 ?????", "5 s2 ?????", "3 s2 ?????"}));
@@ -215,12 +216,38 @@ TEST_F(RegClose, NobodyLateChangesNothing) {
     TheTourMaster.PlayerAt(slot)->state = PlayerStates::Registered;
   TheTourMaster.Recount();
   for (const int choice : {LateChoices::Delete, LateChoices::SleepAllRounds, LateChoices::SleepFirstRound}) {
-    RegMaster::close_late_players(choice);
+    EXPECT_TRUE(RegMaster::close_late_players(choice)) << choice;
     EXPECT_EQ(TheTourMaster.playerCount, 5u) << choice;
     EXPECT_EQ(TheTourMaster.PlayerAt(2)->games[0].result, ResultCodes::NoResult) << choice;
   }
   EXPECT_EQ(ReadFileBytes(TheTourMaster.fileName), fileBefore_);
   EXPECT_TRUE(ui_.boxes().empty());
+}
+
+TEST_F(RegClose, LatePlayersNotDeletedAreReportedToTheCaller) {
+  GTourMaster& master = TheTourMaster;
+  const std::vector<std::string> before = SlotSummaries();
+  {
+    // No file may grow past its header: the new file cannot be written.
+    const TestSupport::FileSizeLimit limit(static_cast<rlim_t>(TourFile::PlayersOffset));
+    EXPECT_FALSE(RegMaster::close_late_players(LateChoices::Delete));
+  }
+  EXPECT_EQ(ui_.boxes().size(), 1u) << "the failed write is shown once";
+  EXPECT_EQ(SlotSummaries(), before);
+  EXPECT_EQ(master.Registered, 3);
+  EXPECT_EQ(ReadFileBytes(master.fileName), fileBefore_);
+
+  // A register that even sorted by Reg mixes registered players among the
+  // late ones (a player joining the drawn round sorts after them) is left
+  // alone, and the caller is told so.
+  master.state = TourStates::DrawCompleted;
+  master.currentRound = master.latestRound = 1;
+  master.PlayerAt(1)->state = PlayerStates::OutOfDraw;
+  RegMaster::sort_register(RegMaster::RegisterFields::Id, +1);
+  EXPECT_FALSE(RegMaster::close_late_players(LateChoices::Delete));
+  EXPECT_EQ(master.playerCount, 5u);
+  EXPECT_EQ(ReadFileBytes(master.fileName), fileBefore_);
+  EXPECT_EQ(ui_.boxes().size(), 1u);
 }
 
 // --- Players imported after the close ---------------------------------------------------

@@ -91,7 +91,7 @@ class RegDelete : public testing::Test {
 };
 
 TEST_F(RegDelete, TheLastPlayersMoveIntoTheFreedSlotsAndTheFileIsCut) {
-  RegMaster::delete_players(2, 3);
+  EXPECT_TRUE(RegMaster::delete_players(2, 3));
 
   GTourMaster& master = TheTourMaster;
   EXPECT_TRUE(ui_.boxes().empty());
@@ -163,7 +163,7 @@ TEST_F(RegDelete, ABadRangeIsRefusedAndChangesNothing) {
   };
   for (const Case& c : {Case{0, 2}, Case{3, 2}, Case{4, 6}}) {
     ui_.clear();
-    RegMaster::delete_players(c.first, c.last);
+    EXPECT_FALSE(RegMaster::delete_players(c.first, c.last));
     ASSERT_EQ(ui_.boxes().size(), 1u) << c.first << '-' << c.last;
     EXPECT_EQ(ui_.boxes()[0].text, "Could not delete players");
     ExpectNothingChanged();
@@ -235,7 +235,7 @@ TEST_F(RegDelete, AWriteThatFailsHalfWayGivesBackTournamentAndFile) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   {
     HookedUi ui(ui_, [&before] { setrlimit(RLIMIT_FSIZE, &before); });
-    RegMaster::delete_players(2, 3);
+    EXPECT_FALSE(RegMaster::delete_players(2, 3));
   }
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, oldHandler);
