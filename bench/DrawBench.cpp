@@ -8,7 +8,7 @@
 
 #include "draw/DrawDriver.h"
 #include "draw/McMahonBars.h"
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "draw/PairTool.h"
 #include "model/TourMaster.h"
 #include "tools/Random.h"

@@ -1,7 +1,7 @@
 #include "draw/BoardResults.h"
 
-#include "draw/BoardList.h"
 #include "model/Board.h"
+#include "model/BoardList.h"
 #include "model/Ranking.h"
 #include "model/TourMaster.h"
 #include "tools/Pictures.h"
@@ -133,36 +133,6 @@ bool SetResult(ResultCode code, GGame& game, GPlayer& player) {
   const bool undecided = player.UndecidedInRound(CurrentRound());
   if (undecided) ++TheTourMaster.ResultsMissing;
   return undecided;
-}
-
-ResultCode MirroredResult(ResultCode opponentCode) {
-  switch (opponentCode) {
-    case ResultCodes::Loss:
-      return ResultCodes::Win;
-    case ResultCodes::Win:
-      return ResultCodes::Loss;
-    case ResultCodes::LostByDefault:
-      return ResultCodes::WonByDefault;
-    case ResultCodes::WonByDefault:
-      return ResultCodes::LostByDefault;
-    case ResultCodes::Jigo:
-    case ResultCodes::Unresolved:
-    case ResultCodes::Void:
-      return opponentCode;
-    default:
-      return ResultCodes::NoResult;
-  }
-}
-
-void MirrorOpponentResult(GPlayer& player) {
-  if (!InRulesRounds(TheTourMaster)) return;
-  const int round = CurrentRound();
-  GGame* game = player.RoundGame(round);
-  if (game == nullptr) return;
-  // Without an opponent there is no result to mirror: the game has none.
-  const GPlayer* opponent = TheTourMaster.PlayerAt(game->opponent);
-  const GGame* theirs = opponent != nullptr ? opponent->RoundGame(round) : nullptr;
-  game->result = theirs != nullptr ? MirroredResult(theirs->result) : ResultCodes::NoResult;
 }
 
 int ApplyPlayerResult(GPlayer& player) {

@@ -8,6 +8,7 @@
 // own accord: failures are a false result, and a failed write has already
 // been reported by the tournament master's save.
 
+#include "model/BoardList.h"
 #include "model/Game.h"
 #include "model/Player.h"
 #include "model/Values.h"
@@ -50,17 +51,6 @@ short ClearResult(GGame& game, GPlayer& player);
 // OnBoard for NoResult, else ResultEntered; when he is now undecided the
 // missing count grows by one. Returns whether he is undecided.
 bool SetResult(ResultCode code, GGame& game, GPlayer& player);
-
-// A player's result seen from his opponent's side of the same game: a loss a
-// win and back, a loss by default a win by default and back; a jigo, an
-// unresolved or a void game the same; NoResult for any other code.
-ResultCode MirroredResult(ResultCode opponentCode);
-
-// The player's result of the current round becomes the mirror of his
-// opponent's. Nothing before the first round or past the rules' rounds, or
-// when the player has no game of the round; an opponent slot naming no player
-// with a game of the round gives NoResult.
-void MirrorOpponentResult(GPlayer& player);
 
 // Undoes what register edits did to the player's place in the drawn round:
 // one due to join it (out of the draw with no result) sits it out again

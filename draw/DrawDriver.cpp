@@ -1,15 +1,15 @@
 #include "draw/DrawDriver.h"
 
-#include "draw/BoardList.h"
 #include "draw/BoardResults.h"
 #include "draw/ModelDraw.h"
 #include "draw/PairOps.h"
 #include "draw/PairTool.h"
 #include "draw/RoundTable.h"
 #include "mainwindow/Paths.h"
+#include "model/BoardList.h"
 #include "model/Ranking.h"
+#include "model/RegisterSort.h"
 #include "model/TourMaster.h"
-#include "register/RegMaster.h"
 #include "tools/Random.h"
 
 #include <algorithm>
@@ -360,7 +360,7 @@ int AllocateBoards(int& paired) {
     paired += 2;
     ++next;
   }
-  RegMaster::sort_register(master, master.sortColumn, master.sortDirection);
+  Tours::SortRegister(master, master.sortColumn, master.sortDirection);
   return 0;
 }
 

@@ -10,7 +10,7 @@
 // these raises of its own accord (exceptions of the pairing engines pass
 // through).
 
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "model/Values.h"
 
 #include <cstdint>

@@ -5,7 +5,6 @@
 #include "model/Board.h"
 #include "model/RegisterSort.h"
 #include "model/TourMaster.h"
-#include "register/RegMaster.h"
 
 #include <algorithm>
 #include <array>
@@ -139,7 +138,7 @@ int AutoBar(GTour& tour, int& population) {
   int minimum = 0;
   int maximum = 0;
   if (!BarPopulationLimits(tour, minimum, maximum)) return AutoBarCodes::NoLimits;
-  RegMaster::sort_register(tour, SortColumns::Grade, +1);
+  Tours::SortRegister(tour, SortColumns::Grade, +1);
   population = static_cast<int>(tour.playerCount);
   if (population == 0) return AutoBarCodes::NoPlayers;
 

@@ -10,7 +10,7 @@
 // Free functions over TheTourMaster's current round and the draw order; the
 // random numbers come from the draw's seeded generator.
 
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "draw/PairTool.h"
 
 // The attempt callback of the Model draw mode: the waiting players in

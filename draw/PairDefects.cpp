@@ -3,6 +3,8 @@
 #include "draw/PairTool.h"
 #include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <cstdlib>
 
@@ -74,3 +76,19 @@ void PairDefects(int blackSlot, int whiteSlot, std::vector<bool>& flags) {
 DefectScreen ScreenOfPrefs() { return {ThePrefs.ScreenFlagClub, ThePrefs.ScreenFlagLand}; }
 
 }  // namespace DrawMaster
+
+namespace Tours {
+
+std::string UpsetText(const GTour& tour, int blackSlot, int whiteSlot) {
+  std::vector<bool> flags;
+  DrawMaster::PairDefects(tour, blackSlot, whiteSlot, DrawMaster::ScreenOfPrefs(), flags);
+  std::string text;
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    if (!flags[i]) continue;
+    if (!text.empty()) text += Tools::TextConstants::Plus;
+    text += Tools::LoadText(TextId::PairDefectRepeat + static_cast<int>(i));
+  }
+  return text;
+}
+
+}  // namespace Tours

@@ -7,6 +7,7 @@
 
 #include "model/Tour.h"
 
+#include <string>
 #include <vector>
 
 namespace DrawMaster {
@@ -47,3 +48,12 @@ void PairDefects(int blackSlot, int whiteSlot, std::vector<bool>& flags);
 DefectScreen ScreenOfPrefs();
 
 }  // namespace DrawMaster
+
+namespace Tours {
+
+// The pair's defect flags of the current round (DrawMaster::PairDefects,
+// same club and country as the preferences' screen flags ask), in flag
+// order, joined by "+" ("club+uneven"); empty without a defect.
+std::string UpsetText(const GTour& tour, int blackSlot, int whiteSlot);
+
+}  // namespace Tours

@@ -1,8 +1,8 @@
 #include "draw/SimulatedResults.h"
 
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 #include "draw/BoardResults.h"
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "draw/PairTool.h"
 #include "model/Board.h"
 #include "model/Game.h"

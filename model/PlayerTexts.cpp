@@ -1,8 +1,6 @@
 #include "model/PlayerTexts.h"
 
-#include "draw/PairDefects.h"
 #include "mainwindow/Prefs.h"
-#include "register/RegMaster.h"
 #include "tools/CharClasses.h"
 #include "tools/Names.h"
 #include "tools/Pictures.h"
@@ -39,13 +37,13 @@ std::string CodeName(const Tools::SCodeList& list, const std::string& code) {
   return name;
 }
 
-// The places of the three marks in RegMaster::RegMarks.
+// The places of the three marks in Tours::RegMarks.
 constexpr std::size_t RegisteredMark = 0;
 constexpr std::size_t JoiningMark = 1;
 constexpr std::size_t LeavingMark = 2;
 
-// The register mark of that place in RegMaster::RegMarks.
-std::string RegMark(std::size_t place) { return std::string(RegMaster::RegMarks[place]); }
+// The register mark of that place in Tours::RegMarks.
+std::string RegMark(std::size_t place) { return std::string(Tours::RegMarks[place]); }
 
 // The result characters of the results grid, by result code; '?' marks the
 // codes that are not results of a played game.
@@ -131,7 +129,7 @@ std::string RoundsText(const GTour& tour, const GPlayer* player) {
   std::vector<bool> plays(static_cast<std::size_t>(std::max(tour.rules.rounds, 0)));
   for (std::size_t i = 0; i < plays.size(); ++i) plays[i] = player->PlaysInRound(static_cast<int>(i) + 1);
   std::string text;
-  RegMaster::rounds_to_text(plays, text);
+  RoundsToText(plays, text);
   return text;
 }
 
@@ -148,18 +146,6 @@ std::string ResultText(const GTour& tour, const GPlayer* player) {
   const GGame* game = player->RoundGame(static_cast<int>(tour.currentRound));
   if (game == nullptr || game->result >= std::size(ResultGridChars)) return Tools::TextConstants::Question;
   return std::string(1, ResultGridChars[game->result]);
-}
-
-std::string UpsetText(const GTour& tour, int blackSlot, int whiteSlot) {
-  std::vector<bool> flags;
-  DrawMaster::PairDefects(tour, blackSlot, whiteSlot, DrawMaster::ScreenOfPrefs(), flags);
-  std::string text;
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    if (!flags[i]) continue;
-    if (!text.empty()) text += Tools::TextConstants::Plus;
-    text += Tools::LoadText(TextId::PairDefectRepeat + static_cast<int>(i));
-  }
-  return text;
 }
 
 std::string HandicapText(const GTour& tour, int blackSlot, int whiteSlot) {
@@ -200,6 +186,19 @@ bool CheckName(std::string& text) {
     if (i == 0 || name[i - 1] == Tools::CharConstants::Blank) name[i] = Tools::UpperChar(name[i]);
   text = Tools::PadRight(name, GTour::NameLength);
   return true;
+}
+
+void RoundsToText(const std::vector<bool>& rounds, std::string& text) {
+  text.clear();
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    if (i > 0) text += ' ';
+    const std::size_t round = i + 1;
+    // A missing round keeps the width of its number, so columns line up.
+    if (rounds[i])
+      text += std::to_string(round);
+    else
+      text += round < 10 ? "_" : "__";
+  }
 }
 
 }  // namespace Tours

@@ -12,7 +12,10 @@
 #include "model/Player.h"
 #include "model/Tour.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Tours {
 
@@ -61,10 +64,7 @@ std::string ResultText(const GTour& tour, const GPlayer* player);
 
 // --- Pair texts (slots of the board's Black and White players) -----------------
 
-// The pair's defect flags of the current round (DrawMaster::PairDefects,
-// same club and country as the preferences' screen flags ask), in flag
-// order, joined by "+" ("club+uneven"); empty without a defect.
-std::string UpsetText(const GTour& tour, int blackSlot, int whiteSlot);
+// UpsetText, the pair's defects, lives with the defects in draw/PairDefects.h.
 // Black's stones and komi of the current round in whole stones and points,
 // cut towards zero: "2", "2+5", "0-6"; empty with neither, before the first
 // round, for an empty place (slot 0) or a Black slot with no player.
@@ -81,5 +81,12 @@ bool CheckYear(std::string& text);
 // characters of the tournament name. False, text unchanged, for an empty
 // name or any other character.
 bool CheckName(std::string& text);
+
+// The marks of the register's Reg column: registered, joining, leaving.
+inline constexpr std::array<std::string_view, 3> RegMarks = {"R", "J", "L"};
+
+// The rounds a player plays as the register shows them: the round numbers
+// separated by blanks, a round he sits out as "_" (two for rounds 10 on).
+void RoundsToText(const std::vector<bool>& rounds, std::string& text);
 
 }  // namespace Tours

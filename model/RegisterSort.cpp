@@ -114,4 +114,12 @@ void SortRegisterRows(GTour& tour, int column) {
   for (std::size_t row = 1; row <= rows; ++row) tour.order[row] = keys[row - 1].slot;
 }
 
+void SortRegister(GTour& tour, int column, int direction) {
+  GTour::SetSortTour(&tour);
+  tour.ResetOrder();
+  tour.sortColumn = column;
+  tour.sortDirection = direction;
+  SortRegisterRows(tour, column);
+}
+
 }  // namespace Tours

@@ -87,4 +87,11 @@ using ByNote = ByColumn<SortColumns::Note>;
 // row moves. The caller resets the order and stores column and direction.
 void SortRegisterRows(GTour& tour, int column);
 
+// Sorts the register of tour by column and direction: tour becomes the sort
+// tour, its order is reset to slot order, column and direction are stored
+// (whatever the column: the comparators read the direction from there), and
+// the rows are sorted (SortRegisterRows). The register's, the draw's and the
+// load's one way to sort.
+void SortRegister(GTour& tour, int column, int direction);
+
 }  // namespace Tours

@@ -301,4 +301,15 @@ std::uint8_t CodeEntryKind(const std::string& entry) {
   }
 }
 
+bool UsesEntryScores(DrawSystem system) {
+  return system == DrawSystems::McMahon || system == DrawSystems::BarLow;
+}
+
+QuarterPoints EntryScoreIn(const GTour& tour, const GPlayer& player) {
+  const RulesRecord& rules = tour.rules;
+  if (UsesEntryScores(rules.drawSystem) && tour.state < TourStates::RegistrationClosed) return player.grade;
+  return player.ClosedEntryScore(rules.drawSystem, rules.noviceBar, rules.mcmahonBar,
+                                 rules.supergroupDisplacement);
+}
+
 }  // namespace Tours

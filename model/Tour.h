@@ -8,7 +8,7 @@
 // number is a field of the player, shown in the Id column; slot and number
 // agree until a player has been deleted.
 
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "model/Player.h"
 #include "model/Values.h"
 #include "tools/CodeList.h"
@@ -201,5 +201,14 @@ namespace Tours {
 // 0 a club (3, "NOC=No Club"), 1 a country (2, "XX=No Land"), 2 neither
 // (any other place, no "=", or an entry shorter than 2 characters).
 std::uint8_t CodeEntryKind(const std::string& entry);
+
+// Whether the McMahon scores of the draw system start from grades and bars
+// (McMahon and Bar Low).
+bool UsesEntryScores(DrawSystem system);
+
+// The entry score of player in tour: his grade while registration is open
+// in a system that uses entry scores, else GPlayer::ClosedEntryScore under
+// tour's rules.
+QuarterPoints EntryScoreIn(const GTour& tour, const GPlayer& player);
 
 }  // namespace Tours

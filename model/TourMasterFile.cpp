@@ -1,13 +1,13 @@
 // The tournament master's new, open and seed operations and its saves.
 
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/Legacy.h"
 #include "model/Ranking.h"
+#include "model/RegisterSort.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "model/TourStream.h"
-#include "register/RegMaster.h"
 #include "tools/BinaryFile.h"
 #include "tools/ETour.h"
 #include "tools/ErrorReport.h"
@@ -81,7 +81,7 @@ void SeedPlayer(const GTour& seed, std::int32_t number, GPlayer& player) {
   player.note.clear();
   player.number = number;
   // Worked out while his old games and the seed's state still stand.
-  RegMaster::set_mcmahon_grade(seed, player);
+  player.entryScore = Tours::EntryScoreIn(seed, player);
   player.score = player.entryScore;
   player.colourBalance = 0;
   player.floatBalance = 0;
@@ -151,7 +151,7 @@ bool GTourMaster::LoadAside(const std::string& path) {
   DrawMaster::LoadBoards(loaded, loaded.Boards);
   GTour* const sortTour = GTour::SortTour();
   try {
-    RegMaster::sort_register(loaded, 0, +1);
+    Tours::SortRegister(loaded, 0, +1);
     loaded.Recount();
   } catch (...) {
     // The comparators must not be left reading the tournament given up.

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Whether the McMahon scores of the draw system start from grades and bars.
-bool UsesEntryScores(DrawSystem system) {
-  return system == DrawSystems::McMahon || system == DrawSystems::BarLow;
-}
-
 // A group text that names no group: two blanks, or a record never given one.
 bool HasNoGroup(const std::string& group) { return group.find_first_not_of(' ') == std::string::npos; }
 
@@ -61,12 +56,7 @@ unsigned FirstLateRow(GTourMaster& master) {
 namespace RegMaster {
 
 void set_mcmahon_grade(const GTour& tour, GPlayer& player) {
-  const RulesRecord& rules = tour.rules;
-  if (UsesEntryScores(rules.drawSystem) && tour.state < TourStates::RegistrationClosed)
-    player.entryScore = player.grade;
-  else
-    player.entryScore = player.ClosedEntryScore(rules.drawSystem, rules.noviceBar, rules.mcmahonBar,
-                                                rules.supergroupDisplacement);
+  player.entryScore = Tours::EntryScoreIn(tour, player);
 }
 
 void set_mcmahon_grade(GPlayer& player) { set_mcmahon_grade(TheTourMaster, player); }
@@ -84,7 +74,7 @@ int find_name(const std::string& upperName) { return find_name(TheTourMaster, up
 
 void set_bar_groups() {
   GTourMaster& master = TheTourMaster;
-  const bool topGroup = UsesEntryScores(master.rules.drawSystem);
+  const bool topGroup = Tours::UsesEntryScores(master.rules.drawSystem);
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     GPlayer* player = master.PlayerAt(slot);
     if (player == nullptr) continue;

@@ -1,3 +1,4 @@
+#include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/CharClasses.h"
@@ -272,18 +273,7 @@ int rating_to_grade(const std::string& rating, std::string& decimal, std::string
   return 1;
 }
 
-void rounds_to_text(const std::vector<bool>& rounds, std::string& text) {
-  text.clear();
-  for (std::size_t i = 0; i < rounds.size(); ++i) {
-    if (i > 0) text += ' ';
-    const std::size_t round = i + 1;
-    // A missing round keeps the width of its number, so columns line up.
-    if (rounds[i])
-      text += std::to_string(round);
-    else
-      text += round < 10 ? "_" : "__";
-  }
-}
+void rounds_to_text(const std::vector<bool>& rounds, std::string& text) { Tours::RoundsToText(rounds, text); }
 
 bool text_to_rounds(std::string& text, std::vector<bool>& rounds) {
   const int roundCount = TheTourMaster.rules.rounds;

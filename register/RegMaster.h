@@ -7,6 +7,7 @@
 // before it replaces the master).
 
 #include "model/Player.h"
+#include "model/PlayerTexts.h"
 #include "model/Tour.h"
 #include "model/Values.h"
 #include "tools/ETour.h"
@@ -23,7 +24,7 @@ namespace RegMaster {
 
 // The non-empty registration marks of the Reg column: registered, joining
 // the drawn round, leaving it. The empty mark means not registered.
-inline constexpr std::array<std::string_view, 3> RegMarks = {"R", "J", "L"};
+using Tours::RegMarks;
 
 // Results of check_player_id.
 namespace PlayerIdChecks {

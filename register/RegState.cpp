@@ -1,12 +1,11 @@
 // Registration toggles, the round status of an edited player, and the writes
 // of single player records.
 
-#include "draw/BoardList.h"
-#include "draw/BoardResults.h"
+#include "model/BoardList.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
-#include "tools/ErrorReport.h"
 #include "tools/ETour.h"
+#include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
 #include <cstdint>

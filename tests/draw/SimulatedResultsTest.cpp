@@ -4,7 +4,7 @@
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "draw/PairOps.h"
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 #include "model/TourMaster.h"
 #include "tools/Random.h"
 

@@ -1,3 +1,4 @@
+#include "draw/PairDefects.h"
 #include "model/PlayerTexts.h"
 
 #include "draw/PairDefects.h"

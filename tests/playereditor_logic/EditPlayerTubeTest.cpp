@@ -6,7 +6,7 @@
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"

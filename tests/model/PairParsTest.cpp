@@ -1,4 +1,4 @@
-#include "draw/PairPars.h"
+#include "model/PairPars.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 
 #include "model/Board.h"
 #include "model/Tour.h"
+#include "model/TourMaster.h"
+#include "model/Values.h"
 
 #include <vector>
 
@@ -28,5 +30,20 @@ int FindBoard(const GTour& tour, const std::vector<GBoard>& boards, int playerNu
 // each player placed by his game's board and colour. A board number outside
 // the list or a colour other than -1 and +1 places nobody.
 void LoadBoards(const GTour& tour, std::vector<GBoard>& boards);
+
+// The results of the current round seen from the other side of a board, for
+// a register edit that takes a player out of the drawn round as much as for
+// the draw's own result entry.
+
+// A player's result seen from his opponent's side of the same game: a loss a
+// win and back, a loss by default a win by default and back; a jigo, an
+// unresolved or a void game the same; NoResult for any other code.
+ResultCode MirroredResult(ResultCode opponentCode);
+
+// The player's result of the current round becomes the mirror of his
+// opponent's. Nothing before the first round or past the rules' rounds, or
+// when the player has no game of the round; an opponent slot naming no player
+// with a game of the round gives NoResult.
+void MirrorOpponentResult(GPlayer& player);
 
 }  // namespace DrawMaster

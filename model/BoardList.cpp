@@ -1,4 +1,4 @@
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,6 +9,15 @@ namespace {
 // Whether the player belongs to the drawn round: he plays it, joins it or leaves it.
 bool TakesPartInRound(const GPlayer& player, int r) {
   return player.PlaysInRound(r) || player.WaitingInRound(r) || player.AbsentInRound(r);
+}
+
+// The round shown, whose results a mirror reads and writes.
+int CurrentRound() { return static_cast<int>(TheTourMaster.currentRound); }
+
+// Whether the current round is one of the rules' rounds, so that a player's
+// games reach it.
+bool InRulesRounds(const GTour& tour) {
+  return tour.currentRound >= 1 && static_cast<std::int64_t>(tour.currentRound) <= tour.rules.rounds;
 }
 
 }  // namespace
@@ -61,6 +70,36 @@ void LoadBoards(const GTour& tour, std::vector<GBoard>& boards) {
     if (game->colour == -1) board.black = static_cast<std::int32_t>(slot);
     if (game->colour == +1) board.white = static_cast<std::int32_t>(slot);
   }
+}
+
+ResultCode MirroredResult(ResultCode opponentCode) {
+  switch (opponentCode) {
+    case ResultCodes::Loss:
+      return ResultCodes::Win;
+    case ResultCodes::Win:
+      return ResultCodes::Loss;
+    case ResultCodes::LostByDefault:
+      return ResultCodes::WonByDefault;
+    case ResultCodes::WonByDefault:
+      return ResultCodes::LostByDefault;
+    case ResultCodes::Jigo:
+    case ResultCodes::Unresolved:
+    case ResultCodes::Void:
+      return opponentCode;
+    default:
+      return ResultCodes::NoResult;
+  }
+}
+
+void MirrorOpponentResult(GPlayer& player) {
+  if (!InRulesRounds(TheTourMaster)) return;
+  const int round = CurrentRound();
+  GGame* game = player.RoundGame(round);
+  if (game == nullptr) return;
+  // Without an opponent there is no result to mirror: the game has none.
+  const GPlayer* opponent = TheTourMaster.PlayerAt(game->opponent);
+  const GGame* theirs = opponent != nullptr ? opponent->RoundGame(round) : nullptr;
+  game->result = theirs != nullptr ? MirroredResult(theirs->result) : ResultCodes::NoResult;
 }
 
 }  // namespace DrawMaster

@@ -1,4 +1,4 @@
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 
 #include <gtest/gtest.h>
 
