@@ -99,13 +99,19 @@ GTour& GTour::operator=(const GTour& other) {
 
 GTour& GTour::operator=(GTour&& other) noexcept {
   if (this != &other) {
+    // The comparators were set to read the tournament this one held; each
+    // sort names its tournament afresh.
+    if (sortTour == this) sortTour = nullptr;
     AssignFields(*this, std::move(other));
     RelinkIndex();
   }
   return *this;
 }
 
-GTour::~GTour() = default;
+// A comparator must never read a tournament that is gone.
+GTour::~GTour() {
+  if (sortTour == this) sortTour = nullptr;
+}
 
 void GTour::RelinkIndex() {
   if (bySlot.empty()) return;

@@ -137,7 +137,8 @@ class GTour {
 
   // Makes tour the tournament the register and ranking comparators read.
   static void SetSortTour(GTour* tour);
-  // The tournament set by SetSortTour; null before the first call.
+  // The tournament set by SetSortTour; null before the first call and once
+  // that tournament is destroyed or assigned another.
   static GTour* SortTour();
 
   // Full path of the tournament file; empty for none.

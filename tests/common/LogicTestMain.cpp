@@ -1,11 +1,13 @@
 // Entry of the logic test programs: the tests run inside a fresh temporary
-// folder, which is also the start folder.
+// folder, which is also the start folder, each from fresh globals.
 
+#include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  TestSupport::InstallGlobalsReset();
   return TestSupport::RunTestsInTestFolder();
 }

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <list>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -91,6 +92,10 @@ struct Field {
   bool absences = true;
   unsigned seed = 2024;
 };
+
+// Names the field in test output and in the test list instead of dumping its
+// bytes (a heap address and padding, different in every build).
+void PrintTo(const Field& field, std::ostream* out) { *out << field.name; }
 
 // Lists field.players players of seeded grades (20 kyu to 5 dan), clubs and
 // countries in a new tournament file, then registers them row by row as the

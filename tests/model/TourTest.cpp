@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -323,6 +324,31 @@ TEST(Tour, TitlePairingAreaAndSortTour) {
   EXPECT_EQ(GTour::SortTour(), nullptr);
   GTour::SetSortTour(&tour);
   EXPECT_EQ(GTour::SortTour(), &tour);
+  GTour::SetSortTour(nullptr);
+}
+
+TEST(Tour, SortTourIsForgottenWhenItsTournamentGoesAway) {
+  {
+    GTour gone;
+    GTour::SetSortTour(&gone);
+  }
+  EXPECT_EQ(GTour::SortTour(), nullptr);
+
+  GTour kept;
+  GTour::SetSortTour(&kept);
+  kept = GTour();
+  EXPECT_EQ(GTour::SortTour(), nullptr);
+
+  // Copies and moves of the sort tour, and other tournaments going away,
+  // leave it alone.
+  GTour::SetSortTour(&kept);
+  {
+    GTour copy = kept;
+    GTour moved = std::move(copy);
+    GTour other;
+    other = moved;
+  }
+  EXPECT_EQ(GTour::SortTour(), &kept);
   GTour::SetSortTour(nullptr);
 }
 
