@@ -130,14 +130,21 @@ namespace {
 // own name is cut, so a dot in a folder name never sends the file elsewhere.
 std::filesystem::path RatingPathOf(const std::string& tourFile) {
   const std::filesystem::path file(tourFile);
-  return file.parent_path() /
-         (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
+  return file.parent_path() / (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
 }
 
 }  // namespace
 
 GoRRankFile::GoRRankFile(std::filesystem::path, GTourMaster* tour)
     : RankFile(RatingPathOf(tour->fileName), tour) {}
+
+void GoRRankFile::SetRatingClubs(const QStringList* ratingClubs) {
+  if (ratingClubs == nullptr) {
+    ratingClubs_.reset();
+  } else {
+    ratingClubs_ = Tools::ShownCodes::FromTabLines(*ratingClubs, Tour()->clubs);
+  }
+}
 
 std::string GoRRankFile::RoundCell(const GGame& game) const {
   const RoundOutcome outcome = OutcomeOf(game.result);
@@ -180,9 +187,7 @@ void GoRRankFile::WritePlayer(bool, int index, int, GPlayer* player) {
   line += Tools::TextConstants::Blank;
   line += Tours::GradeText(player->grade) + Tools::TextConstants::Blank;
   line += LandCodeText(*player) + Tools::TextConstants::Blank;
-  std::string club = player->club;
-  if (ratingClubs_ != nullptr) Tools::CodeFromTabList(*ratingClubs_, tour->clubs, club);
-  line += club + Gap;
+  line += (ratingClubs_ ? ratingClubs_->Of(player->club) : player->club) + Gap;
   line += WideScoreText(player->score - rules.noviceBar) + Tools::TextConstants::Blank;
   line += Tours::ShortScoreText(static_cast<QuarterPoints>(player->WinPoints())) + Gap;
   line += TieBreakColumn(tour, rules.tieBreak1, player->tieValue1, Tools::TextConstants::Blank);

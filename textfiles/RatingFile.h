@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace GoRGUI {
@@ -40,10 +41,10 @@ class GoRRankFile : public RankFile {
   // The name given is not used: the file goes beside the tournament file.
   GoRRankFile(std::filesystem::path fileName, GTourMaster* tour);
 
-  // The lines of "GoClubCodeR.kpi" (rating code, TAB, club name), not owned
-  // and read only during BuildRankList; null (the start) keeps the
-  // tournament's own club codes.
-  void SetRatingClubs(const QStringList* ratingClubs) { ratingClubs_ = ratingClubs; }
+  // The lines of "GoClubCodeR.kpi" (rating code, TAB, club name): the code
+  // they give each of the tournament's clubs is worked out here, so the
+  // lines are not kept; null (the start) keeps the tournament's own codes.
+  void SetRatingClubs(const QStringList* ratingClubs);
 
   // The cell of one round: a played game is the opponent's position by
   // "####", the result, "/" and the colour ("b", "w", "?"); a game not
@@ -55,5 +56,5 @@ class GoRRankFile : public RankFile {
   void WritePlayer(bool newPlace, int index, int place, GPlayer* player) override;
 
  private:
-  const QStringList* ratingClubs_ = nullptr;  // not owned; null: own codes
+  std::optional<Tools::ShownCodes> ratingClubs_;  // empty: own codes
 };
