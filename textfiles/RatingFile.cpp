@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -179,11 +180,15 @@ void GoRRankFile::WritePlayer(bool, int index, int, GPlayer* player) {
   const GTourMaster* tour = Tour();
   const RulesRecord& rules = tour->rules;
 
-  // The name is cut one column short so that a blank always parts it from a
-  // two-digit kyu grade, which fills all three grade columns.
-  std::string line = Tools::PadRight(Tools::FormatInt(PositionPicture, index) + Tools::TextConstants::Blank +
-                                         GoRGUI::CleanName(player->name),
-                                     NameColumns - 1);
+  // Position and name are filled up to one column short of the grade, so
+  // that a blank always parts them from a two-digit kyu grade, which fills
+  // all three grade columns. A longer name is never cut: the rating list
+  // reads a line by its blank-separated words, and a cut name would be filed
+  // under another person. It is written whole and one blank parts it from
+  // the grade; the rest of that line shifts to the right.
+  std::string line = Tools::FormatInt(PositionPicture, index) + Tools::TextConstants::Blank +
+                     GoRGUI::CleanName(player->name);
+  if (line.size() < NameColumns - 1) line = Tools::PadRight(std::move(line), NameColumns - 1);
   line += Tools::TextConstants::Blank;
   line += Tours::GradeText(player->grade) + Tools::TextConstants::Blank;
   line += LandCodeText(*player) + Tools::TextConstants::Blank;

@@ -3,7 +3,9 @@
 // lines describing the event (templates the director completes in the
 // rating export dialog), a column head, and one line per ranked player in
 // columns aligned by blanks: position and name, grade, country, club,
-// scores and tie-breaks, then one cell per round drawn.
+// scores and tie-breaks, then one cell per round drawn. The rating list
+// reads a player line by its blank-separated words, so a name too long for
+// its column is kept whole and moves the rest of its line to the right.
 
 #include "model/Values.h"
 #include "textfiles/RankFile.h"
