@@ -135,11 +135,12 @@ void LoadFromFile(int codeWidth, const std::filesystem::path& file, QStringList&
   // The code and its one separator character come first; the separator is
   // not checked, as the name is all this list needs.
   const std::size_t nameStart = static_cast<std::size_t>(std::max(codeWidth, 0)) + 1;
+  Tools::UniqueAdder adder(names);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].size() <= nameStart) {
       ThrowFileSyntax(TextId::RegionFileKind, Cp1252::FromUtf8(file.string()), static_cast<int>(n + 1));
     }
-    Tools::AddUnique(Tools::ToAnsi(lines[n].substr(nameStart)), names);
+    adder.Add(Tools::ToAnsi(lines[n].substr(nameStart)));
   }
 }
 

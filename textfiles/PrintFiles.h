@@ -9,14 +9,11 @@
 
 #include "textfiles/TextFile.h"
 
-#include <QStringList>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 
 class GPlayer;
-
 
 // "RegPRI.txt": a header line (the sort column, the tournament, rounds and
 // the page words), the column keywords and one line of nine fields per
@@ -36,7 +33,7 @@ class RegisterPriFile : public TextFile {
   // His country code as the printed register shows it.
   std::string CountryCode(const GPlayer& player) const;
 
-  std::optional<QStringList> landCodes_;  // empty: no country code file
+  std::optional<Tools::ShownCodes> landCodes_;  // empty: no country code file
 };
 
 // "DrawPRI.txt" (kind 0) or "ResPRI.txt" (kind 1): the title, the rooms and

@@ -69,8 +69,8 @@ const GGame& GameOfRound(const GPlayer& player, int r) {
 
 RankFile::RankFile(std::filesystem::path fileName, GTourMaster* tour)
     : TextFile(std::move(fileName), tour),
-      clubCodes_(TextSmith::ReadCodeFile(FileNames::ClubCodeFile, TextId::NoClubCodeFile)),
-      landCodes_(TextSmith::ReadCodeFile(FileNames::LandCodeFile, TextId::NoLandCodeFile)) {}
+      clubCodes_(TextSmith::ReadCodeFile(FileNames::ClubCodeFile, TextId::NoClubCodeFile, tour->clubs)),
+      landCodes_(TextSmith::ReadCodeFile(FileNames::LandCodeFile, TextId::NoLandCodeFile, tour->countries)) {}
 
 void RankFile::BuildRankList() {
   GTourMaster& tour = *Tour();
@@ -92,15 +92,11 @@ void RankFile::BuildRankList() {
 void RankFile::WritePlayer(bool, int, int, GPlayer*) {}
 
 std::string RankFile::ClubCodeText(const GPlayer& player) const {
-  std::string code = player.club;
-  if (clubCodes_) Tools::CodeDisplayName(*clubCodes_, Tour()->clubs, code);
-  return code;
+  return clubCodes_ ? clubCodes_->Of(player.club) : player.club;
 }
 
 std::string RankFile::LandCodeText(const GPlayer& player) const {
-  std::string code = player.country;
-  if (landCodes_) Tools::CodeDisplayName(*landCodes_, Tour()->countries, code);
-  return code;
+  return landCodes_ ? landCodes_->Of(player.country) : player.country;
 }
 
 std::string RankFile::ClubField(const GPlayer& player, int style) const {

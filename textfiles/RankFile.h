@@ -8,8 +8,6 @@
 
 #include "textfiles/TextFile.h"
 
-#include <QStringList>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,10 +19,12 @@ class GPlayer;
 // which players share a place are decided here, so every rank file agrees.
 class RankFile : public TextFile {
  public:
-  // Reads "GoClubCode.kpi", then "GoLandCode.kpi", from the start folder;
-  // each missing file shows its OPERATOR ERROR box and leaves the writer on
-  // the tournament's own codes. A file that exists but cannot be read
-  // raises the OPERATOR ERROR "Cannot open file - it may be in use.".
+  // Reads "GoClubCode.kpi", then "GoLandCode.kpi", from the start folder
+  // and works out the code each gives the tournament's clubs or countries
+  // (the writer lives for one command, in which those lists stay as they
+  // are); each missing file shows its OPERATOR ERROR box and leaves the
+  // writer on the tournament's own codes. A file that exists but cannot be
+  // read raises the OPERATOR ERROR "Cannot open file - it may be in use.".
   RankFile(std::filesystem::path fileName, GTourMaster* tour);
 
   // Ranks the tournament, sets Count, writes the header and then one player
@@ -41,11 +41,6 @@ class RankFile : public TextFile {
   // the rank order. place is the position of the first player of his tie
   // group; newPlace is true only for that first player. Nothing here.
   virtual void WritePlayer(bool newPlace, int index, int place, GPlayer* player);
-
-  // The lines of the club and country code files ("code=name"); empty
-  // optional when the file was missing.
-  const std::optional<QStringList>& ClubCodes() const { return clubCodes_; }
-  const std::optional<QStringList>& LandCodes() const { return landCodes_; }
 
   // The player's club code as the rank lists show it: the code the club code
   // file gives his club's name ("?" for each character when it has no such
@@ -64,9 +59,9 @@ class RankFile : public TextFile {
   int OpponentPlace(const GGame& game) const;
 
  private:
-  int count_ = 0;                         // 0 until ranked
-  std::optional<QStringList> clubCodes_;  // empty: no club code file
-  std::optional<QStringList> landCodes_;  // empty: no country code file
+  int count_ = 0;                               // 0 until ranked
+  std::optional<Tools::ShownCodes> clubCodes_;  // empty: no club code file
+  std::optional<Tools::ShownCodes> landCodes_;  // empty: no country code file
 };
 
 // The standard rank list: TAB-separated, a title line, a line of column

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -130,14 +131,21 @@ namespace {
 // own name is cut, so a dot in a folder name never sends the file elsewhere.
 std::filesystem::path RatingPathOf(const std::string& tourFile) {
   const std::filesystem::path file(tourFile);
-  return file.parent_path() /
-         (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
+  return file.parent_path() / (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
 }
 
 }  // namespace
 
 GoRRankFile::GoRRankFile(std::filesystem::path, GTourMaster* tour)
     : RankFile(RatingPathOf(tour->fileName), tour) {}
+
+void GoRRankFile::SetRatingClubs(const QStringList* ratingClubs) {
+  if (ratingClubs == nullptr) {
+    ratingClubs_.reset();
+  } else {
+    ratingClubs_ = Tools::ShownCodes::FromTabLines(*ratingClubs, Tour()->clubs);
+  }
+}
 
 std::string GoRRankFile::RoundCell(const GGame& game) const {
   const RoundOutcome outcome = OutcomeOf(game.result);
@@ -172,17 +180,19 @@ void GoRRankFile::WritePlayer(bool, int index, int, GPlayer* player) {
   const GTourMaster* tour = Tour();
   const RulesRecord& rules = tour->rules;
 
-  // The name is cut one column short so that a blank always parts it from a
-  // two-digit kyu grade, which fills all three grade columns.
-  std::string line = Tools::PadRight(Tools::FormatInt(PositionPicture, index) + Tools::TextConstants::Blank +
-                                         GoRGUI::CleanName(player->name),
-                                     NameColumns - 1);
+  // Position and name are filled up to one column short of the grade, so
+  // that a blank always parts them from a two-digit kyu grade, which fills
+  // all three grade columns. A longer name is never cut: the rating list
+  // reads a line by its blank-separated words, and a cut name would be filed
+  // under another person. It is written whole and one blank parts it from
+  // the grade; the rest of that line shifts to the right.
+  std::string line = Tools::FormatInt(PositionPicture, index) + Tools::TextConstants::Blank +
+                     GoRGUI::CleanName(player->name);
+  if (line.size() < NameColumns - 1) line = Tools::PadRight(std::move(line), NameColumns - 1);
   line += Tools::TextConstants::Blank;
   line += Tours::GradeText(player->grade) + Tools::TextConstants::Blank;
   line += LandCodeText(*player) + Tools::TextConstants::Blank;
-  std::string club = player->club;
-  if (ratingClubs_ != nullptr) Tools::CodeFromTabList(*ratingClubs_, tour->clubs, club);
-  line += club + Gap;
+  line += (ratingClubs_ ? ratingClubs_->Of(player->club) : player->club) + Gap;
   line += WideScoreText(player->score - rules.noviceBar) + Tools::TextConstants::Blank;
   line += Tours::ShortScoreText(static_cast<QuarterPoints>(player->WinPoints())) + Gap;
   line += TieBreakColumn(tour, rules.tieBreak1, player->tieValue1, Tools::TextConstants::Blank);

@@ -3,7 +3,9 @@
 // lines describing the event (templates the director completes in the
 // rating export dialog), a column head, and one line per ranked player in
 // columns aligned by blanks: position and name, grade, country, club,
-// scores and tie-breaks, then one cell per round drawn.
+// scores and tie-breaks, then one cell per round drawn. The rating list
+// reads a player line by its blank-separated words, so a name too long for
+// its column is kept whole and moves the rest of its line to the right.
 
 #include "model/Values.h"
 #include "textfiles/RankFile.h"
@@ -11,6 +13,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace GoRGUI {
@@ -40,10 +43,10 @@ class GoRRankFile : public RankFile {
   // The name given is not used: the file goes beside the tournament file.
   GoRRankFile(std::filesystem::path fileName, GTourMaster* tour);
 
-  // The lines of "GoClubCodeR.kpi" (rating code, TAB, club name), not owned
-  // and read only during BuildRankList; null (the start) keeps the
-  // tournament's own club codes.
-  void SetRatingClubs(const QStringList* ratingClubs) { ratingClubs_ = ratingClubs; }
+  // The lines of "GoClubCodeR.kpi" (rating code, TAB, club name): the code
+  // they give each of the tournament's clubs is worked out here, so the
+  // lines are not kept; null (the start) keeps the tournament's own codes.
+  void SetRatingClubs(const QStringList* ratingClubs);
 
   // The cell of one round: a played game is the opponent's position by
   // "####", the result, "/" and the colour ("b", "w", "?"); a game not
@@ -55,5 +58,5 @@ class GoRRankFile : public RankFile {
   void WritePlayer(bool newPlace, int index, int place, GPlayer* player) override;
 
  private:
-  const QStringList* ratingClubs_ = nullptr;  // not owned; null: own codes
+  std::optional<Tools::ShownCodes> ratingClubs_;  // empty: own codes
 };

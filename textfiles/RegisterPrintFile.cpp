@@ -33,10 +33,9 @@ std::string RegisteredMark(const GPlayer& player) {
 
 }  // namespace
 
-
 RegisterPriFile::RegisterPriFile(std::filesystem::path fileName, GTourMaster* tour)
     : TextFile(std::move(fileName), tour),
-      landCodes_(TextSmith::ReadCodeFile(FileNames::LandCodeFile, TextId::NoLandCodeFile)) {}
+      landCodes_(TextSmith::ReadCodeFile(FileNames::LandCodeFile, TextId::NoLandCodeFile, tour->countries)) {}
 
 void RegisterPriFile::WriteHeader() {
   const GTourMaster& tour = *Tour();
@@ -75,7 +74,5 @@ void RegisterPriFile::WriteLine(int index) {
 }
 
 std::string RegisterPriFile::CountryCode(const GPlayer& player) const {
-  std::string code = player.country;
-  if (landCodes_) Tools::CodeDisplayName(*landCodes_, Tour()->countries, code);
-  return code;
+  return landCodes_ ? landCodes_->Of(player.country) : player.country;
 }

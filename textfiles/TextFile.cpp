@@ -29,7 +29,8 @@ std::string ResultSign(signed char result) {
   return "o";
 }
 
-std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage) {
+std::optional<Tools::ShownCodes> ReadCodeFile(const char* name, int noFileMessage,
+                                              const Tools::SCodeList& list) {
   const std::filesystem::path file = AppPath(name);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
@@ -40,10 +41,10 @@ std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage) {
   if (!Cp1252::ReadOutsideTextLines(file, lines)) {
     Throw(ErrorClasses::Operator, TextId::FunctionTextFile, TextId::MessageCannotOpenFile);
   }
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) list.append(Tools::ToAnsi(line));
-  return list;
+  QStringList pairs;
+  pairs.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) pairs.append(Tools::ToAnsi(line));
+  return Tools::ShownCodes::FromPairs(pairs, list);
 }
 
 }  // namespace TextSmith

@@ -11,6 +11,7 @@
 //   writer.Commit();      // the whole file at once; ETour class 1 on failure
 
 #include "tools/ETour.h"
+#include "tools/StringLists.h"
 
 #include <QStringList>
 
@@ -44,13 +45,14 @@ std::string ColourLetter(signed char colour);
 // "-" for -1, "+" for +1, "o" for anything else.
 std::string ResultSign(signed char result);
 
-
-// The lines ("code=name") of a code file in the start folder. A missing file
-// shows noFileMessage in an OPERATOR ERROR box and gives no list, so the
-// writer goes on with the tournament's own codes; a file that is there but
-// cannot be read raises the OPERATOR ERROR "Cannot open file - it may be in
-// use." rather than print the wrong codes.
-std::optional<QStringList> ReadCodeFile(const char* name, int noFileMessage);
+// The codes that a code file ("code=name" lines) in the start folder shows
+// for the codes of list (Tools::CodeDisplayName), worked out once for the
+// whole file. A missing file shows noFileMessage in an OPERATOR ERROR box
+// and gives none, so the writer goes on with the tournament's own codes; a
+// file that is there but cannot be read raises the OPERATOR ERROR "Cannot
+// open file - it may be in use." rather than print the wrong codes.
+std::optional<Tools::ShownCodes> ReadCodeFile(const char* name, int noFileMessage,
+                                              const Tools::SCodeList& list);
 
 }  // namespace TextSmith
 

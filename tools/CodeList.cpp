@@ -115,6 +115,16 @@ std::string SCodeList::EntryOfCode(const std::string& code) const {
   return std::string();
 }
 
+std::unordered_map<std::string, std::string> SCodeList::NamesByCode() const {
+  std::unordered_map<std::string, std::string> names;
+  names.reserve(entries.size());
+  for (const auto& entry : entries) {
+    if (!WellFormed(entry, width)) break;
+    names.try_emplace(CodeOf(entry), NameOf(entry));  // the first entry of a code wins
+  }
+  return names;
+}
+
 int SCodeList::FindOrAddCode(const std::string& name, std::string& code) {
   code.assign(static_cast<std::size_t>(width), CharConstants::Question);
   if (name.empty()) return 4;

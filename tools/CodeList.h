@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Tools {
@@ -41,6 +42,9 @@ class SCodeList {
   // The first whole entry with code; empty when there is none or a
   // malformed entry comes first.
   std::string EntryOfCode(const std::string& code) const;
+  // The name of every code that FindName finds, with the name it gives: for
+  // many lookups at once, one pass over the entries.
+  std::unordered_map<std::string, std::string> NamesByCode() const;
   // Gives the code of name, adding the entry code "=" name at the end when
   // the name is new. Returns 1 added, 2 found (exact name), 3 new name but
   // list full, 4 empty name or malformed entry met; code is width question

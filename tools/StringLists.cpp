@@ -2,6 +2,8 @@
 
 #include "tools/Text.h"
 
+#include <utility>
+
 namespace Tools {
 namespace {
 
@@ -18,17 +20,10 @@ bool EqualNoCase(const QString& a, const QString& b) {
   return a.size() == b.size() && UpperForm(a) == UpperForm(b);
 }
 
-// Looks code up in the tournament's list. Found: true with the name as it
-// reads in the lines. Not found: false with code already replaced by the
-// list's question marks.
-bool TournamentName(const SCodeList& codes, std::string& code, QString& name) {
-  std::string found;
-  if (!codes.FindName(code, found)) {
-    code = found;
-    return false;
-  }
-  name = ToAnsi(found);
-  return true;
+// Adds key with value unless the key is there: the first line that gives a
+// key wins, as a scan from the top would find.
+void KeepFirst(QHash<QString, QString>& hash, QString key, QString value) {
+  if (!hash.contains(key)) hash.insert(std::move(key), std::move(value));
 }
 
 }  // namespace
@@ -56,33 +51,56 @@ int IndexOfNoCase(const QStringList& lines, const QString& text) {
 }
 
 void CodeDisplayName(const QStringList& pairs, const SCodeList& codes, std::string& code) {
-  QString name;
-  if (!TournamentName(codes, code, name)) return;
-  std::string result(code.size(), CharConstants::Question);
-  // Each line's value is taken through its name, as the code files are read
-  // by name: of two lines whose codes differ only in case the first speaks.
-  for (int i = 0; i < pairs.size(); ++i) {
-    const QString lineName = ListName(pairs, i);
-    if (ListValue(pairs, lineName) == name) {
-      result = ToStd(lineName);
-      break;
-    }
-  }
-  code = result;
+  code = ShownCodes::FromPairs(pairs, codes).Of(code);
 }
 
 void CodeFromTabList(const QStringList& lines, const SCodeList& codes, std::string& code) {
-  QString name;
-  if (!TournamentName(codes, code, name)) return;
-  std::string result = "????";
+  code = ShownCodes::FromTabLines(lines, codes).Of(code);
+}
+
+ShownCodes ShownCodes::FromPairs(const QStringList& pairs, const SCodeList& list) {
+  // The name of each code, case-blind, from the first line with that code.
+  QHash<QString, QString> nameOfCode;
+  nameOfCode.reserve(pairs.size());
+  for (const QString& line : pairs) {
+    const auto equals = line.indexOf(QChar(CharConstants::Equals));
+    if (equals >= 0) KeepFirst(nameOfCode, UpperForm(line.left(equals)), line.mid(equals + 1));
+  }
+  QHash<QString, QString> codeOfName;
+  codeOfName.reserve(pairs.size());
+  for (int i = 0; i < pairs.size(); ++i) {
+    const QString code = ListName(pairs, i);
+    KeepFirst(codeOfName, nameOfCode.value(UpperForm(code)), code);
+  }
+  return ShownCodes(codeOfName, list, std::nullopt);
+}
+
+ShownCodes ShownCodes::FromTabLines(const QStringList& lines, const SCodeList& list) {
+  QHash<QString, QString> codeOfName;
+  codeOfName.reserve(lines.size());
   for (const QString& line : lines) {
     const auto tab = line.indexOf(QChar(CharConstants::Tab));
-    if (tab >= 0 && line.mid(tab + 1) == name) {
-      result = ToStd(line.left(tab));
-      break;
+    if (tab >= 0) KeepFirst(codeOfName, line.mid(tab + 1), line.left(tab));
+  }
+  return ShownCodes(codeOfName, list, std::string("????"));
+}
+
+ShownCodes::ShownCodes(const QHash<QString, QString>& codeOfName, const SCodeList& list,
+                       const std::optional<std::string>& notInFile)
+    : unknown_(static_cast<std::size_t>(list.width), CharConstants::Question) {
+  for (const auto& [code, name] : list.NamesByCode()) {
+    const auto line = codeOfName.constFind(ToAnsi(name));
+    if (line != codeOfName.constEnd()) {
+      shown_.emplace(code, ToStd(line.value()));
+    } else {
+      shown_.emplace(code, notInFile.value_or(std::string(code.size(), CharConstants::Question)));
     }
   }
-  code = result;
+}
+
+const std::string& ShownCodes::Of(const std::string& code) const {
+  const auto found = shown_.find(code);
+  return found != shown_.end() ? found->second : unknown_;
 }
 
 int PrefixIndex(const QString& text, const QStringList& lines, bool& exact) {
@@ -112,6 +130,19 @@ int KeyIndex(const QString& key, const QStringList& lines) {
 
 void AddUnique(const QString& text, QStringList& lines) {
   if (!text.isEmpty() && IndexOfNoCase(lines, text) < 0) lines.append(text);
+}
+
+UniqueAdder::UniqueAdder(QStringList& lines) : lines_(lines) {
+  upper_.reserve(lines.size());
+  for (const QString& line : lines) upper_.insert(UpperForm(line));
+}
+
+void UniqueAdder::Add(const QString& text) {
+  if (text.isEmpty()) return;
+  QString upper = UpperForm(text);
+  if (upper_.contains(upper)) return;
+  lines_.append(text);
+  upper_.insert(std::move(upper));
 }
 
 bool AllSpaces(const QString& text) {

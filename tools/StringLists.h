@@ -1,14 +1,19 @@
 #pragma once
 // Helpers over lists of text lines (QStringList): the lines of the club and
-// country code files, the known players of the Edit Player form. They keep
-// no state and throw nothing.
+// country code files, the known players of the Edit Player form. The
+// functions keep no state; the two classes hold what a whole file or list
+// needs looked up again and again. Nothing throws but for want of memory.
 
 #include "tools/CodeList.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace Tools {
 
@@ -28,11 +33,38 @@ int IndexOfNoCase(const QStringList& lines, const QString& text);
 // Replaces the tournament's code by the code that the pair list (lines code
 // "=" name) gives the same name. A code the tournament's list lacks becomes
 // the list's question marks; a name no line carries, one "?" per character
-// of the code.
+// of the code. A line's name is read through its code, as the code files are
+// read by name: of two lines whose codes differ only in case, the name of
+// the first stands for both; a line without "=" has the empty code.
 void CodeDisplayName(const QStringList& pairs, const SCodeList& codes, std::string& code);
-// The same over lines code, TAB, name; a name no line carries gives "????"
-// whatever the width.
+// The same over lines code, TAB, name (the text after the first TAB); a
+// name no line carries gives "????" whatever the width.
 void CodeFromTabList(const QStringList& lines, const SCodeList& codes, std::string& code);
+
+// The codes that a code file shows for every code of the tournament's list,
+// worked out once for a whole list of players (one pass over the file and
+// one over the list) so that each player costs one lookup, not a scan of
+// both. Of gives what CodeDisplayName or CodeFromTabList would; where a
+// name or a code stands twice, the same line or entry wins.
+class ShownCodes {
+ public:
+  // As CodeDisplayName shows the codes of list through pairs.
+  static ShownCodes FromPairs(const QStringList& pairs, const SCodeList& list);
+  // As CodeFromTabList shows the codes of list through lines.
+  static ShownCodes FromTabLines(const QStringList& lines, const SCodeList& list);
+
+  // The code shown for the tournament's code.
+  const std::string& Of(const std::string& code) const;
+
+ private:
+  // The code of each name in the file; a name the file lacks shows
+  // notInFile, or without it one "?" per character of the code.
+  ShownCodes(const QHash<QString, QString>& codeOfName, const SCodeList& list,
+             const std::optional<std::string>& notInFile);
+
+  std::unordered_map<std::string, std::string> shown_;  // by tournament code
+  std::string unknown_;  // a code the tournament's list lacks: its question marks
+};
 
 // --- Searching and adding ------------------------------------------------------
 
@@ -45,6 +77,20 @@ int PrefixIndex(const QString& text, const QStringList& lines, bool& exact);
 int KeyIndex(const QString& key, const QStringList& lines);
 // Appends text unless it is empty or a line already equals it, case-blind.
 void AddUnique(const QString& text, QStringList& lines);
+
+// AddUnique over many texts: the lines are read once into a set of their
+// upper-case forms, so each addition is one lookup instead of a scan of the
+// list. Only this adder may add to the lines while it lives.
+class UniqueAdder {
+ public:
+  explicit UniqueAdder(QStringList& lines);
+  void Add(const QString& text);
+
+ private:
+  QStringList& lines_;
+  QSet<QString> upper_;  // the upper form of every line
+};
+
 // True when text is empty or holds blanks (character 32) only.
 bool AllSpaces(const QString& text);
 

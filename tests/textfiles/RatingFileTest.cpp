@@ -36,9 +36,9 @@ std::vector<std::string> WriteRating(const QStringList* clubs = &RatingClubs) {
   return TextTest::SplitCrLf(TestSupport::ReadFileBytes(TestSupport::TestFolder() / "spring.h9"));
 }
 
-// The blank-separated words of a line from column 36 on (after the grade).
-std::vector<std::string> WordsAfterGrade(const std::string& line) {
-  std::istringstream in(line.substr(35));
+// The blank-separated words of a line, as the rating list reads it.
+std::vector<std::string> WordsOf(const std::string& line) {
+  std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
@@ -96,18 +96,43 @@ TEST_F(GoRRankFileTest, OwnCodesWithoutCodeFilesOrRatingClubs) {
   EXPECT_EQ(ui.boxes().size(), 2u);
 }
 
-TEST_F(GoRRankFileTest, LongNameIsCutSoABlankPartsItFromTheGrade) {
+TEST_F(GoRRankFileTest, LongNameIsKeptWholeAndABlankPartsItFromTheGrade) {
+  // Di Evans (12k, listed 5th) renamed; the position and name fill 31
+  // columns at most before the blank that parts them from the grade.
+  struct Case {
+    const char* name;
+    std::string start;  // the line up to the blank after the grade
+    std::vector<std::string> nameWords;
+  };
+  const Case cases[] = {
+      {"Abcdefghijklm,Nopqrstuvwxy",
+       "   5 Abcdefghijklm Nopqrstuvwxy 12k ",
+       {"Abcdefghijklm", "Nopqrstuvwxy"}},
+      {"Abcdefghijklm,Nopqrstuvwxyz",
+       "   5 Abcdefghijklm Nopqrstuvwxyz 12k ",
+       {"Abcdefghijklm", "Nopqrstuvwxyz"}},
+      // Cut, this one would end in a bare "_".
+      {"Abcdefghijklmnopq,Rstuvwx Yz",
+       "   5 Abcdefghijklmnopq Rstuvwx_Yz 12k ",
+       {"Abcdefghijklmnopq", "Rstuvwx_Yz"}},
+      {"  Abercrombie-Fitzgerald,Alexandra Jo ",
+       "   5 Abercrombie-Fitzgerald Alexandra_Jo 12k ",
+       {"Abercrombie-Fitzgerald", "Alexandra_Jo"}},
+      {"Brown,Ann Marie Louise",
+       "   5 Brown Ann_Marie_Louise" + std::string(5, ' ') + "12k ",
+       {"Brown", "Ann_Marie_Louise"}},
+  };
   TextTest::BuildSmallTour();
-  TextTest::Slot(4).name = "  Abercrombie-Fitzgerald,Alexandra Jo ";  // Di Evans, 12k, listed 5th
-  TextTest::Slot(1).name = "Brown,Ann Marie Louise";
-  const auto lines = WriteRating();
-  const std::string& evans = lines.at(13);
-  EXPECT_EQ(evans.substr(0, 31), "   5 Abercrombie-Fitzgerald Ale");
-  EXPECT_EQ(evans.substr(31, 5), " 12k ");
-  const std::string& brown = lines.at(9);
-  EXPECT_EQ(brown.substr(0, 36), "   1 Brown Ann_Marie_Louise" + std::string(6, ' ') + "5d ");
-  EXPECT_EQ(WordsAfterGrade(evans),
-            (std::vector<std::string>{"BO", "B2", "18", "0", "0", "0", "1-/b9", "3-/w0", "0=0"}));
+  for (const Case& c : cases) {
+    TextTest::Slot(4).name = c.name;
+    const std::string evans = WriteRating().at(13);
+    EXPECT_EQ(evans.substr(0, c.start.size()), c.start) << c.name;
+    // Read by blanks, the line holds the same words as with a short name.
+    std::vector<std::string> words = {"5"};
+    words.insert(words.end(), c.nameWords.begin(), c.nameWords.end());
+    words.insert(words.end(), {"12k", "BO", "B2", "18", "0", "0", "0", "1-/b9", "3-/w0", "0=0"});
+    EXPECT_EQ(WordsOf(evans), words) << c.name;
+  }
 }
 
 TEST_F(GoRRankFileTest, TieBreakColumnsCountFromTheNoviceBar) {

@@ -183,6 +183,9 @@ TEST(CodeList, LookupsByCode) {
   EXPECT_EQ(clubs.EntryOfCode("RIV"), "RIV=Riverton");
   EXPECT_TRUE(clubs.FindName("NOC", name));
   EXPECT_EQ(name, "No Club");
+  const auto names = clubs.NamesByCode();
+  EXPECT_EQ(names.at("RIV"), "Riverton");
+  EXPECT_EQ(names.size(), clubs.entries.size() - 1);
 
   for (const std::string code : {"QQQ", "RI", "RIVE", ""}) {
     name = "unset";
@@ -199,6 +202,7 @@ TEST(CodeList, MalformedEntryStopsEverySearch) {
   EXPECT_FALSE(clubs.FindName("NOC", name));
   EXPECT_EQ(name, "???");
   EXPECT_EQ(clubs.EntryOfCode("NOC"), "");
+  EXPECT_TRUE(clubs.NamesByCode().empty());
   EXPECT_EQ(Add(clubs, "No Club"), (Added{4, "???"}));
   EXPECT_EQ(clubs.entries.size(), 2u);
 }

@@ -58,10 +58,23 @@ TEST(StringLists, CodeDisplayName) {
 }
 
 TEST(StringLists, CodeDisplayNameReadsValuesByName) {
+  const auto clubs = Clubs();
   // Of two lines whose codes differ only in case, the value of the first
   // stands for both, so the name of the second is never matched.
-  const QStringList pairs = {"Riv=Riverton", "RIV=Hillcrest"};
-  EXPECT_EQ(DisplayCode(pairs, Clubs(), "CAA"), "???");
+  EXPECT_EQ(DisplayCode({"Riv=Riverton", "RIV=Hillcrest"}, clubs, "CAA"), "???");
+  EXPECT_EQ(DisplayCode({"RIV=Hillcrest", "Riv=Riverton"}, clubs, "CAA"), "RIV");
+  EXPECT_EQ(DisplayCode({"RIV=Hillcrest", "Riv=Riverton"}, clubs, "RIV"), "???");
+  // A name on two lines: the first line's code.
+  EXPECT_EQ(DisplayCode({"Hil=Hillcrest", "HC=Hillcrest"}, clubs, "CAA"), "Hil");
+  // A code twice in the tournament's list: the first entry's name; nothing
+  // after a malformed entry is found.
+  auto twice = Clubs();
+  twice.entries.push_back("CAA=Riverton");
+  EXPECT_EQ(DisplayCode({"Riv=Riverton", "Hil=Hillcrest"}, twice, "CAA"), "Hil");
+  twice.entries.insert(twice.entries.begin() + 1, "ABC=");
+  EXPECT_EQ(DisplayCode({"Hil=Hillcrest"}, twice, "CAA"), "???");
+  // A line without "=" has the empty code, whose value is that of "=name".
+  EXPECT_EQ(DisplayCode({"plain", "HC=Hillcrest", "=Hillcrest"}, clubs, "CAA"), "");
 }
 
 TEST(StringLists, CodeFromTabList) {
@@ -71,6 +84,8 @@ TEST(StringLists, CodeFromTabList) {
   EXPECT_EQ(TabCode(lines, clubs, "RIV"), "RV");
   EXPECT_EQ(TabCode({"hl\tHILLCREST"}, clubs, "CAA"), "????");
   EXPECT_EQ(TabCode(lines, clubs, "QQQ"), "???");
+  // A name on two lines: the first line's code; the case of a name counts.
+  EXPECT_EQ(TabCode({"H1\tHILLCREST", "H2\tHillcrest", "H3\tHillcrest"}, clubs, "CAA"), "H2");
 
   Tools::SCodeList countries(2);
   countries.entries = {"XX=No Land"};
