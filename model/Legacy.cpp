@@ -1,5 +1,6 @@
 #include "model/Legacy.h"
 
+#include "model/TourStream.h"
 #include "tools/BinaryFile.h"
 #include "tools/Cp1252.h"
 #include "tools/ETour.h"
@@ -199,7 +200,7 @@ void LoadOldHeader(std::string_view& rest, const std::filesystem::path& legacyPa
   for (int k = 0; k < kRoomFields; ++k) {
     const int boards = GetInt(header, kRoomsOffset + kRoomStep * static_cast<std::size_t>(k));
     if (boards == kEndOfRooms) break;
-    if (k >= GTour::MaxRooms) Corrupt(kFunction);
+    if (k >= GTour::MaxRooms || boards < 0) Corrupt(kFunction);
     tour.boardsPerRoom[static_cast<std::size_t>(k)] = boards;
     ++tour.roomCount;
   }
@@ -343,6 +344,9 @@ void DecodeLegacy(std::string_view bytes, const std::filesystem::path& legacyPat
   }
   for (GPlayer& player : converted.players) player.state = ConvertedState(player, converted);
   PairByBoards(converted, highestBoard);
+  // A damaged file can seat three players on one board, whose pairs then
+  // do not hold both ways; its converted file would never open again.
+  if (!GTourStream::IsLoadable(converted)) Corrupt(TextId::FunctionDecodeLegacyGames);
 
   converted.fileName = ConvertedFileName(legacyPath, converted).string();
   tour = std::move(converted);

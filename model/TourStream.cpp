@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,7 @@ using TourFile::CodesSize;
 }
 
 // The header's fields as the file holds them; read whole and checked before
-// any of them reaches a tournament.
+// any of them reaches the caller's tournament.
 struct HeaderImage {
   RulesRecord rules;                                   // the rules record
   GTour::PairingArea pairing{};                        // pairing parameters and spare bytes
@@ -71,23 +73,45 @@ HeaderImage DecodeHeader(ByteStream& block) {
   return header;
 }
 
-// The stored attempts count of a pairing area: its first field.
-std::int32_t StoredAttempts(const GTour::PairingArea& area) {
-  PairPars::Image image{};
-  std::copy(area.begin(), area.begin() + PairPars::ImageSize, image.begin());
-  return PairPars::FromImage(image).StoredAttempts();
+// The most boards one room can be given: as many as there are players in
+// the largest file the size field allows. The rules take three digits a
+// room and the draw adds the boards beyond them to the last room, so no
+// tournament comes near it; the draw sums the sixteen rooms in int.
+constexpr std::int64_t kMostBoardsPerRoom =
+    (std::numeric_limits<std::int32_t>::max() - TourFile::PlayersOffset) / TourFile::PlayerRecordSize(1);
+
+// The scores an unresolved game can be given: zero, a jigo or a win.
+constexpr std::array<QuarterPoints, 3> kUnresolvedScores{0, 2, 4};
+
+// Rules whose codes name one of a fixed set (tie-breaks, draw system, rule
+// set, segregation, the unresolved score, the training draw mode): they pick
+// table rows and dialog items, and no writer stores any other value.
+bool CodesAreKnown(const RulesRecord& rules, const PairPars& pairing) {
+  return rules.tieBreak1 <= TieBreaks::Wins && rules.tieBreak2 <= TieBreaks::Wins &&
+         rules.drawSystem <= DrawSystems::BarLow && rules.ruleSet <= 1 && rules.segregation <= 1 &&
+         std::find(kUnresolvedScores.begin(), kUnresolvedScores.end(), rules.unresolvedScore) !=
+             kUnresolvedScores.end() &&
+         pairing.DrawMode() <= DrawModes::Test;
 }
 
-// A header that the rest of the program can work with, of a file of fileSize
-// bytes. A file from outside may hold anything, and these values index the
-// games, the rooms and the draw's trial counts.
-bool HeaderIsSound(const HeaderImage& header, std::int64_t fileSize) {
-  const std::int32_t rounds = header.rules.rounds;
-  return rounds >= 1 && rounds <= TourFile::MaxRounds && header.state <= TourStates::Last &&
-         header.currentRound <= header.latestRound &&
-         header.latestRound <= static_cast<std::uint32_t>(rounds) && header.roomCount >= 0 &&
-         header.roomCount <= GTour::MaxRooms && StoredAttempts(header.pairing) >= 0 &&
-         TourFile::FileSize(header.playerCount, rounds) == fileSize;
+// A header that the rest of the program can work with, read into tour, of a
+// file of fileSize bytes. A file from outside may hold anything, and these
+// values index the games, the rooms and the draw's trial counts. The current
+// round may stand one above the latest round drawn: a converted legacy
+// tournament whose round is under way holds it so.
+bool HeaderIsSound(const GTour& tour, std::int64_t fileSize) {
+  const std::int32_t rounds = tour.rules.rounds;
+  if (rounds < 1 || rounds > TourFile::MaxRounds || tour.state > TourStates::Last) return false;
+  const std::int64_t current = tour.currentRound;
+  const std::int64_t latest = tour.latestRound;
+  if (latest > rounds || current > rounds || current > latest + 1) return false;
+  if (tour.roomCount < 0 || tour.roomCount > GTour::MaxRooms) return false;
+  if (std::any_of(tour.boardsPerRoom.begin(), tour.boardsPerRoom.end(),
+                  [](std::int32_t boards) { return boards < 0 || boards > kMostBoardsPerRoom; })) {
+    return false;
+  }
+  return tour.pairing.StoredAttempts() >= 0 && CodesAreKnown(tour.rules, tour.pairing) &&
+         TourFile::FileSize(tour.playerCount, rounds) == fileSize;
 }
 
 void ApplyHeader(const HeaderImage& header, GTour& tour) {
@@ -104,14 +128,84 @@ void ApplyHeader(const HeaderImage& header, GTour& tour) {
   tour.playerCount = header.playerCount;
 }
 
-// Every game's opponent is a slot of the tournament or 0, and its board one
-// that a round of count players can have or 0.
-bool GamesInRange(const GPlayer& player, std::uint32_t count) {
+// An entry of the codes area that the code lists can search past: a club or
+// country entry with a name behind its "=". The lists stop their searches at
+// an entry without one, so every code stored after it would go missing.
+bool EntryIsWhole(const std::string& entry) {
+  const std::uint8_t kind = Tours::CodeEntryKind(entry);
+  if (kind > 1) return false;
+  const std::size_t nameAt = (kind == 0 ? GPlayer::ClubWidth : GPlayer::CountryWidth) + 1;
+  return entry.size() > nameAt;
+}
+
+// The result codes a game can hold; 1 and 3 are unused.
+constexpr std::array<ResultCode, 9> kResultCodes{
+    ResultCodes::Loss,       ResultCodes::Jigo,          ResultCodes::Win,
+    ResultCodes::Unresolved, ResultCodes::LostByDefault, ResultCodes::WonByDefault,
+    ResultCodes::Void,       ResultCodes::NotPlaying,    ResultCodes::NoResult};
+
+bool IsResultCode(ResultCode result) {
+  return std::find(kResultCodes.begin(), kResultCodes.end(), result) != kResultCodes.end();
+}
+
+// The values of one player that later code relies on: a known state, a
+// positive number below the int limit (the next number is the highest plus
+// one), and games whose opponent is another slot of the tournament or
+// 0, whose board is one that a round of count players can have or 0, and
+// whose colour, float mark and result are ones the program gives.
+bool PlayerIsSound(const GPlayer& player, std::uint32_t count, std::uint32_t slot) {
+  if (player.state < PlayerStates::Empty || player.state > PlayerStates::ResultEntered) return false;
+  if (player.number < 1 || player.number == std::numeric_limits<std::int32_t>::max()) return false;
   const std::int64_t lastBoard = (std::int64_t{count} + 1) / 2;
+  const auto mark = [](std::int8_t value) { return value >= -1 && value <= 1; };
   return std::all_of(player.games.begin(), player.games.end(), [&](const GGame& game) {
-    return game.opponent >= 0 && game.opponent <= std::int64_t{count} && game.board >= 0 &&
-           game.board <= lastBoard;
+    return game.opponent >= 0 && game.opponent <= std::int64_t{count} &&
+           game.opponent != std::int64_t{slot} && game.board >= 0 && game.board <= lastBoard &&
+           mark(game.colour) && mark(game.floatMark) && IsResultCode(game.result);
   });
+}
+
+// Pairs hold both ways: the opponent of every game names the player back in
+// his game of the same round, so no player sits on two boards of a round
+// and a result entered on one board reaches both its players. Player
+// numbers are unique: the register finds a player by his number.
+bool PairsAreSound(const GTour& tour) {
+  std::vector<std::int32_t> numbers;
+  numbers.reserve(tour.playerCount);
+  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
+    const GPlayer& player = *tour.PlayerAt(slot);
+    numbers.push_back(player.number);
+    for (std::size_t r = 0; r < player.games.size(); ++r) {
+      const std::int32_t opponent = player.games[r].opponent;
+      if (opponent == 0) continue;
+      const GPlayer* other = tour.PlayerAt(opponent);
+      if (other == nullptr || r >= other->games.size() ||
+          other->games[r].opponent != static_cast<std::int32_t>(slot)) {
+        return false;
+      }
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end();
+}
+
+// What a whole save of the tournament asks of its code lists: every
+// player's club and country has a whole entry, and the entries in use, each
+// once, fit in the codes area. A file that fails here would load, and every
+// later save of it would be refused.
+bool CodesAreSound(const GTour& tour) {
+  std::unordered_set<std::string> inUse;
+  std::size_t bytes = 0;
+  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
+    const GPlayer& player = *tour.PlayerAt(slot);
+    for (std::string entry :
+         {tour.clubs.EntryOfCode(player.club), tour.countries.EntryOfCode(player.country)}) {
+      if (!EntryIsWhole(entry) || entry.size() > TourFile::MaxCodeEntryText) return false;
+      const std::size_t stored = entry.size() + 1;
+      if (inUse.insert(std::move(entry)).second) bytes += stored;
+    }
+  }
+  return bytes <= static_cast<std::size_t>(CodesSize);
 }
 
 }  // namespace
@@ -308,7 +402,10 @@ void GTourStream::LoadCodes(GTour& tour) {
     const std::size_t length = static_cast<unsigned char>(area[at]);
     if (length > area.size() - at) Fail(ErrorClasses::Software, function, TextId::MessageCorruptStringList);
     std::string entry = area.substr(at + 1, length - 1);
-    switch (Tours::CodeEntryKind(entry)) {
+    const std::uint8_t kind = Tours::CodeEntryKind(entry);
+    // A club or country entry without a name: the file was damaged here.
+    if (kind <= 1 && !EntryIsWhole(entry)) Fail(ErrorClasses::Operator, function, TextId::MessageFileCorrupt);
+    switch (kind) {
       case 0:
         clubs.push_back(std::move(entry));
         break;
@@ -345,7 +442,10 @@ void GTourStream::LoadHeader(GTour& tour) {
   ReadAll(block.Data(), static_cast<std::size_t>(block.Size()), function);
   ExpectPosition(TourFile::CodesOffset, function);
   const HeaderImage header = DecodeHeader(block);
-  if (!HeaderIsSound(header, fileSize)) Fail(ErrorClasses::Operator, function, TextId::MessageFileCorrupt);
+  // Checked in a tournament of its own before any of it reaches tour.
+  GTour read;
+  ApplyHeader(header, read);
+  if (!HeaderIsSound(read, fileSize)) Fail(ErrorClasses::Operator, function, TextId::MessageFileCorrupt);
   ApplyHeader(header, tour);
 }
 
@@ -404,6 +504,18 @@ void GTourStream::SaveTour(GTour& tour) {
   }
 }
 
+bool GTourStream::IsLoadable(const GTour& tour) {
+  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
+    const GPlayer* player = tour.PlayerAt(slot);
+    if (player == nullptr || player->games.size() != static_cast<std::size_t>(tour.rules.rounds) ||
+        !PlayerIsSound(*player, tour.playerCount, slot)) {
+      return false;
+    }
+  }
+  return HeaderIsSound(tour, TourFile::FileSize(tour.playerCount, tour.rules.rounds)) &&
+         PairsAreSound(tour) && CodesAreSound(tour);
+}
+
 void GTourStream::LoadTour(GTour& tour) {
   // Everything goes into a fresh tournament first: a file that fails half
   // way must not leave the caller's tournament half replaced.
@@ -416,10 +528,14 @@ void GTourStream::LoadTour(GTour& tour) {
   for (std::uint32_t slot = 1; slot <= fresh.playerCount; ++slot) {
     GPlayer& player = *fresh.PlayerAt(slot);
     LoadPlayer(player);
-    if (!GamesInRange(player, fresh.playerCount)) {
+    if (!PlayerIsSound(player, fresh.playerCount, slot)) {
       Fail(ErrorClasses::Operator, TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt);
     }
   }
+  if (!PairsAreSound(fresh))
+    Fail(ErrorClasses::Operator, TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt);
+  if (!CodesAreSound(fresh))
+    Fail(ErrorClasses::Operator, TextId::FunctionLoadCodes, TextId::MessageFileCorrupt);
   fresh.fileName = fileName_;
   tour = std::move(fresh);
 }

@@ -82,16 +82,20 @@ class GTourStream {
   void SaveCodes(const GTour& tour, int count, const GPlayer players[]);
   // Appends the club entries of the codes area to tour's club list and the
   // country entries to its country list; any other entry (or one running
-  // past the area) raises SOFTWARE ERROR 809.
+  // past the area) raises SOFTWARE ERROR 809, a club or country entry with
+  // no name behind its "=" OPERATOR ERROR 821.
   void LoadCodes(GTour& tour);
 
   // Seeks to 17 and writes the 401-byte header.
   void SaveHeader(const GTour& tour);
   // Reads the header and checks it before anything reaches tour: rounds
-  // outside 1 to 12, a state above 12, a current round above the latest, a
-  // latest round above the rounds, a room count outside 0 to 16, a negative
-  // attempts count or a player count that disagrees with the file's size
-  // raises OPERATOR ERROR 821 and changes nothing.
+  // outside 1 to 12, a state above 12, a latest round above the rounds, a
+  // current round above the rounds or more than one above the latest round,
+  // a room count outside 0 to 16, boards of a room below 0 or beyond what a
+  // file could seat, a negative attempts count, a tie-break, draw system,
+  // rule set, segregation, draw mode or unresolved score that is none of the
+  // program's, or a player count that disagrees with the file's size raises
+  // OPERATOR ERROR 821 and changes nothing.
   void LoadHeader(GTour& tour);
 
   // The player's record at the current position. Every SavePlayer form first
@@ -115,10 +119,20 @@ class GTourStream {
   void SaveTour(GTour& tour);
   // Loads the whole file into a fresh tournament and, only when all of it was
   // read and found sound, moves that into tour with the stream's file name;
-  // tour's register sort is kept. A game whose opponent lies outside 0 to the
-  // player count or whose board lies outside 0 to (count + 1) / 2 raises
-  // OPERATOR ERROR 821. On any error tour is left exactly as it was.
+  // tour's register sort is kept. OPERATOR ERROR 821 refuses a file that
+  // would break later: a player state outside 0 to 6; a player number below
+  // 1 or at the int limit, or one held twice; a game whose opponent is not
+  // another player of the file (or 0) naming him back in the same round,
+  // whose board lies outside 0 to (count + 1) / 2, or whose colour, float
+  // mark or result is none of the program's; a club or country code without
+  // its entry, or entries in use that would not fit the codes area again.
+  // On any error tour is left exactly as it was.
   void LoadTour(GTour& tour);
+
+  // True when tour holds only what LoadTour accepts, so that a file written
+  // from it opens again (the header's checks, each player's, the pairs and
+  // the codes).
+  static bool IsLoadable(const GTour& tour);
 
   // The file name the stream was made with.
   const std::string& FileName() const { return fileName_; }

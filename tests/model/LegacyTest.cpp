@@ -1,7 +1,11 @@
 #include "model/Legacy.h"
 
+#include "TourFileFixtures.h"
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "draw/DrawDriver.h"
+#include "model/TourFile.h"
+#include "model/TourMaster.h"
 #include "tools/BinaryFile.h"
 #include "tools/ETour.h"
 #include "tools/Random.h"
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -578,6 +583,67 @@ TEST(Legacy, ExistingConvertedFileIsReplacedOnlyWhenTheDirectorAgrees) {
   EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionFileWarning));
   EXPECT_EQ(ui.boxes()[0].text.find(converted.string()), 0u) << ui.boxes()[0].text;
   EXPECT_EQ(TestSupport::ReadFileBytes(converted), "rounds played since") << "asking changes nothing";
+}
+
+// Every stored field of tour, with the code lists as a file keeps them: the
+// entries in use, in order of first use.
+std::string StoredFields(GTour tour) {
+  std::list<std::string> inUse;
+  tour.CodesInUse(inUse);
+  tour.clubs.entries.clear();
+  tour.countries.entries.clear();
+  for (const std::string& entry : inUse)
+    (Tours::CodeEntryKind(entry) == 0 ? tour.clubs : tour.countries).entries.push_back(entry);
+  return TourFileTest::Dump(tour);
+}
+
+// In the middle of a round the converted file holds the current round one
+// above the latest round drawn. It opens again as it was converted, with the
+// boards of the round under way, and the tournament goes on from there.
+TEST(Legacy, ConvertedFileOfARoundUnderWayOpensAgain) {
+  TestSupport::FakeUiServices ui;
+  // The master and the register comparators' tournament, which the loads
+  // below change, are left as the test found them, and so is the folder.
+  struct Restore {
+    GTour* sortTour = GTour::SortTour();
+    ~Restore() {
+      ResetTheTourMaster();
+      GTour::SetSortTour(sortTour);
+      std::filesystem::remove(TestSupport::TestFolder() / "AUTUMN.95");
+      std::filesystem::remove(TestSupport::TestFolder() / "AUTUMN_95.kpf");
+    }
+  } restore;
+  Header header;
+  header.storedName = "AUTUMN.95";
+  header.state = 6;  // results being entered
+  header.currentRound = 3;
+  const std::filesystem::path legacy = WriteLegacy("AUTUMN.95", Bytes(header, FourPlayers()));
+  GTour converted;
+  ASSERT_TRUE(Tours::Load(legacy.string(), converted));
+  ASSERT_EQ(converted.currentRound, 3u);
+  ASSERT_EQ(converted.latestRound, 2u);
+
+  GTour reopened;
+  ASSERT_TRUE(Tours::Load(converted.fileName, reopened));
+  EXPECT_EQ(StoredFields(reopened), StoredFields(converted));
+
+  ResetTheTourMaster();
+  GTourMaster& master = TheTourMaster;
+  ASSERT_TRUE(master.Load(converted.fileName));
+  EXPECT_EQ(StoredFields(master), StoredFields(converted));
+  // Round 3: Bo (Black) and Ann on board 1, Smith alone on board 2.
+  ASSERT_EQ(master.Boards.size(), 3u);
+  EXPECT_EQ(master.Boards[1].black, 2);
+  EXPECT_EQ(master.Boards[1].white, 1);
+  EXPECT_EQ(master.Boards[2].black, 4);
+  EXPECT_EQ(master.ResultsMissing, 0);
+  master.UpdateState();
+  EXPECT_EQ(master.state, TourStates::RoundCompleted);
+  DrawMaster::DrawRun run;
+  EXPECT_EQ(DrawMaster::DrawNextRound(run), DrawMaster::DrawOutcome::Completed);
+  EXPECT_TRUE(run.saved);
+  EXPECT_EQ(master.currentRound, 4u);
+  EXPECT_EQ(master.latestRound, 4u);
 }
 
 // --- Robustness ---------------------------------------------------------------

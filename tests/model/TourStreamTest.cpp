@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,11 +143,23 @@ TEST_F(TourStreamCrafted, AnImplausibleHeaderIsCorrupt) {
       {"5 rounds for the size", 18, 5, 4},
       {"7 players for the size", 414, 7, 4},
       {"state 13", 301, 13, 1},
-      {"current above latest", 302, 5, 4},
+      {"current above the rounds", 302, 5, 4},
       {"latest above rounds", 306, 5, 4},
       {"17 rooms", 310, 17, 4},
       {"negative rooms", 310, -1, 4},
       {"negative attempts", 45, -1, 4},
+      {"first tie-break 7", 22, 7, 1},
+      {"second tie-break 200", 23, 200, 1},
+      {"draw system 6", 24, 6, 1},
+      {"rule set 2", 25, 2, 1},
+      {"segregation 2", 28, 2, 1},
+      {"unresolved score 3", 41, 3, 2},
+      {"unresolved score -2", 41, -2, 2},
+      {"draw mode 3", 93, 3, 1},
+      // The draw sums the boards of the sixteen rooms in int.
+      {"negative boards in room 1", 314, -1, 4},
+      {"int limit of boards in room 16", 374, 0x7FFFFFFF, 4},
+      {"boards beyond what a file can seat", 318, 21691668, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +167,11 @@ TEST_F(TourStreamCrafted, AnImplausibleHeaderIsCorrupt) {
     Set(bytes, c.offset, c.value, c.width);
     ExpectCorrupt(bytes, TextId::FunctionLoadHeader);
   }
+  // The current round two above the latest round drawn.
+  std::string twoAbove = good_;
+  Set(twoAbove, 306, 1, 4);
+  Set(twoAbove, 302, 3, 4);
+  ExpectCorrupt(twoAbove, TextId::FunctionLoadHeader);
   // Short of an empty tournament, though stamp and size field agree.
   ExpectCorrupt(SizeFixed(good_.substr(0, 8000)), TextId::FunctionLoadHeader);
   ExpectCorrupt(SizeFixed(good_.substr(0, 100)), TextId::FunctionLoadHeader);
@@ -163,13 +181,55 @@ TEST_F(TourStreamCrafted, HeaderValuesAtTheirLimitsLoad) {
   std::string bytes = good_;
   Set(bytes, 310, 16, 4);  // every room in use
   Set(bytes, 45, 0, 4);    // no attempts: the draw refuses, the file is sound
+  // A round under way one above the latest drawn, as a converted legacy
+  // tournament holds it.
+  Set(bytes, 306, 3, 4);
+  Set(bytes, 302, 4, 4);
+  Set(bytes, 374, 21691667, 4);  // as many boards as the largest file can seat
+  Set(bytes, 22, TieBreaks::Wins, 1);
+  Set(bytes, 24, DrawSystems::BarLow, 1);
+  Set(bytes, 41, 0, 2);
   WriteFileBytes("limits.kpf", bytes);
   const GTour loaded = LoadWhole("limits.kpf");
   EXPECT_EQ(loaded.roomCount, 16);
   EXPECT_EQ(loaded.pairing.StoredAttempts(), 0);
+  EXPECT_EQ(loaded.currentRound, 4u);
+  EXPECT_EQ(loaded.latestRound, 3u);
+  EXPECT_EQ(loaded.boardsPerRoom[15], 21691667);
 }
 
-TEST_F(TourStreamCrafted, AnOpponentOrBoardOutOfRangeIsCorrupt) {
+// Player values that later code sums, indexes with or relies on, each
+// refused as a corrupt file.
+TEST_F(TourStreamCrafted, APlayerValueOutOfItsRangeIsCorrupt) {
+  const auto player = [](std::size_t slot, std::size_t field) { return 8610 + (slot - 1) * kRecord + field; };
+  const std::int32_t firstNumber = sample_.PlayerAt(1)->number;
+  const struct {
+    const char* what;
+    std::size_t offset;
+    long long value;
+    int width;
+  } cases[] = {
+      {"state 7", player(2, 0), 7, 1},
+      {"state 90", player(2, 0), 90, 1},
+      {"negative state", player(2, 0), -1, 1},
+      {"number 0", player(3, 1), 0, 4},
+      {"negative number", player(3, 1), -5, 4},
+      {"number at the int limit", player(3, 1), 0x7FFFFFFF, 4},
+      {"a number held twice", player(6, 1), firstNumber, 4},
+      {"colour 2", GameAt(4, 2) + 11, 2, 1},
+      {"float mark -2", GameAt(4, 2) + 12, -2, 1},
+      {"unused result 3", GameAt(1, 1) + 13, 3, 1},
+      {"result 11", GameAt(1, 4) + 13, 11, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good_;
+    Set(bytes, c.offset, c.value, c.width);
+    ExpectCorrupt(bytes, TextId::FunctionLoadPlayer);
+  }
+}
+
+TEST_F(TourStreamCrafted, AnOpponentOrBoardOutOfRangeOrOneSidedIsCorrupt) {
   const struct {
     const char* what;
     std::size_t field;
@@ -186,11 +246,27 @@ TEST_F(TourStreamCrafted, AnOpponentOrBoardOutOfRangeIsCorrupt) {
     Set(bytes, GameAt(5, 3) + c.field, c.value, 4);
     ExpectCorrupt(bytes, TextId::FunctionLoadPlayer);
   }
-  std::string lastBoard = good_;
-  Set(lastBoard, GameAt(5, 3), 3, 4);
-  Set(lastBoard, GameAt(5, 3) + 4, 6, 4);
-  WriteFileBytes("edge.kpf", lastBoard);
-  EXPECT_EQ(LoadWhole("edge.kpf").PlayerAt(5)->games[2].board, 3);
+  // Opponents that are in range but do not hold both ways.
+  const std::int32_t opponent = sample_.PlayerAt(5)->games[2].opponent;
+  for (const std::int32_t value : {5, opponent == 1 ? 2 : 1}) {
+    SCOPED_TRACE(value);
+    std::string bytes = good_;
+    Set(bytes, GameAt(5, 3) + 4, value, 4);
+    ExpectCorrupt(bytes, TextId::FunctionLoadPlayer);
+  }
+
+  // The last board of six players and the highest opponent load.
+  GTour edge = sample_;
+  edge.fileName = "edge.kpf";
+  for (std::int32_t slot = 1; slot <= 6; ++slot) {
+    GGame& game = edge.PlayerAt(slot)->games[2];
+    game.board = (slot + 1) / 2;
+    game.opponent = slot % 2 == 1 ? slot + 1 : slot - 1;
+  }
+  SaveWhole(edge);
+  const GTour loaded = LoadWhole("edge.kpf");
+  EXPECT_EQ(loaded.PlayerAt(5)->games[2].board, 3);
+  EXPECT_EQ(loaded.PlayerAt(5)->games[2].opponent, 6);
 }
 
 // The codes area filled with entries of 255 bytes up to an entry at its
@@ -230,6 +306,31 @@ TEST_F(TourStreamCrafted, ACorruptCodesEntryIsACorruptList) {
     bytes.replace(418, c.entries.size(), c.entries);
     ExpectRefused(bytes, ErrorClasses::Software, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
                   TextId::MessageCorruptStringList);
+  }
+}
+
+// What a whole save of the loaded tournament would refuse is refused at load:
+// an entry without a name (the code lists stop their searches at it, so the
+// codes behind it go missing) and a player's code without its entry.
+TEST_F(TourStreamCrafted, CodesASaveWouldRefuseAreCorrupt) {
+  const auto withArea = [this](const std::string& entries) {
+    std::string bytes = good_;
+    bytes.replace(418, entries.size(), entries);
+    return bytes;
+  };
+  ExpectCorrupt(withArea(std::string("\x05"
+                                     "ABC=\0",
+                                     6)),
+                TextId::FunctionLoadCodes);
+  ExpectCorrupt(withArea(std::string("\x04"
+                                     "AB=\0",
+                                     5)),
+                TextId::FunctionLoadCodes);
+  for (const auto& [field, code] : {std::pair{69, "QQQ"}, std::pair{72, "QQ"}}) {
+    SCOPED_TRACE(code);
+    std::string bytes = good_;
+    bytes.replace(8610 + kRecord + field, std::string(code).size(), code);
+    ExpectCorrupt(bytes, TextId::FunctionLoadCodes);
   }
 }
 
@@ -327,6 +428,8 @@ TEST_F(TourStreamCrafted, AnImportAppendsPlayersThenCodesThenHeader) {
   std::vector<GPlayer> newcomers;
   for (std::uint32_t slot = 1; slot <= 3; ++slot) {
     GPlayer player = *imported.PlayerAt(slot);
+    // Numbered on from the tournament's players, as an import numbers them.
+    player.number = static_cast<std::int32_t>(1006 + slot);
     // A new club or country joins the lists behind those already in use.
     for (auto [from, to, code] : {std::tuple{&imported.clubs, &sample_.clubs, player.club},
                                   std::tuple{&imported.countries, &sample_.countries, player.country}}) {
@@ -420,6 +523,27 @@ TEST(TourStreamCodes, EntriesFillingTheAreaExactlyLoadAndOneMoreCharacterIsRefus
   }
   EXPECT_EQ(ReadFileBytes("codes.kpf"), bytes);
   EXPECT_EQ(Dump(LoadWhole("codes.kpf")), Dump(loaded));
+}
+
+// The lists give the fixed "NOC=No Club" for the code NOC, so a file that
+// stores a shorter entry of that code in a full area would load, and every
+// save would then find its entries too long for the area.
+TEST(TourStreamCodes, EntriesThatWouldNotFitTheAreaAgainAreCorrupt) {
+  // 32 entries of 255 bytes, "XX=No Land" (11), "END=nnnn" (9) and
+  // "NOC=No Club" (12) fill the area.
+  std::vector<std::string> texts;
+  for (char c = 'A'; c < 'A' + 32; ++c) texts.push_back(ClubEntry(std::string("C") + c + "C", 254));
+  texts.push_back(ClubEntry("END", 8));
+  texts.push_back(Tours::NoClubEntry);
+  GTour tour = ClubsTour(texts);
+  SaveWhole(tour);
+  std::string bytes = ReadFileBytes("codes.kpf");
+  ASSERT_EQ(bytes.substr(8610 - 21, 21), "\x09" + ClubEntry("END", 8) + "\x0C" + Tours::NoClubEntry);
+  // The same 21 bytes as "END=nnnnnnnnnn" (15) and "NOC=N" (6).
+  bytes.replace(8610 - 21, 21, "\x0F" + ClubEntry("END", 14) + "\x06NOC=N");
+  WriteFileBytes("codes.kpf", bytes);
+  ExpectError([] { LoadWhole("codes.kpf"); }, ErrorClasses::Operator, TextId::ModuleTourStream,
+              TextId::FunctionLoadCodes, TextId::MessageFileCorrupt);
 }
 
 }  // namespace

@@ -321,10 +321,13 @@ TEST(Tour, TitlePairingAreaAndSortTour) {
   EXPECT_EQ(tour.pairing.Attempts(), 7);
   EXPECT_EQ(tour.GetPairingArea(), area);
 
-  EXPECT_EQ(GTour::SortTour(), nullptr);
+  // Earlier tests of the process (every load) set it; it is put back after.
+  GTour* const before = GTour::SortTour();
   GTour::SetSortTour(&tour);
   EXPECT_EQ(GTour::SortTour(), &tour);
   GTour::SetSortTour(nullptr);
+  EXPECT_EQ(GTour::SortTour(), nullptr);
+  GTour::SetSortTour(before);
 }
 
 TEST(Tour, SortTourIsForgottenWhenItsTournamentGoesAway) {
