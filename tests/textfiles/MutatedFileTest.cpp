@@ -8,7 +8,7 @@
 #include "TextFixtures.h"
 #include "common/TestFolder.h"
 #include "common/TourFileMutator.h"
-#include "draw/BoardList.h"
+#include "model/BoardList.h"
 #include "draw/BoardResults.h"
 #include "draw/DrawDriver.h"
 #include "draw/SimulatedResults.h"
