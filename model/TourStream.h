@@ -88,7 +88,7 @@ class GTourStream {
   // Seeks to 17 and writes the 401-byte header.
   void SaveHeader(const GTour& tour);
   // Reads the header and checks it before anything reaches tour: rounds
-  // outside 1 to 12, a state above 12, a current round above the latest, a
+  // outside 1 to 12, a state above TourStates::Last, a current round above the latest, a
   // latest round above the rounds, a room count outside 0 to 16, a negative
   // attempts count or a player count that disagrees with the file's size
   // raises OPERATOR ERROR 821 and changes nothing.

@@ -5,8 +5,8 @@
 #include "draw/BoardResults.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
-#include "tools/ErrorReport.h"
 #include "tools/ETour.h"
+#include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
 #include <cstdint>
@@ -129,7 +129,7 @@ int toggle_registration(int row) {
     player.state = before;
     return WriteResults::Failed;
   }
-  return player.state - 1;
+  return player.state == PlayerStates::Registered ? 1 : 0;
 }
 
 }  // namespace RegMaster

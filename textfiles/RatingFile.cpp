@@ -50,7 +50,7 @@ std::string WideScoreText(int q) {
 // empty for a code without a head.
 std::string RatingTieBreakHead(TieBreak code) {
   if (code > TieBreaks::Wins) return std::string();
-  return Tools::LoadText(TextId::TieBreakHeads + code);
+  return Tools::LoadText(TextId::TieBreakHeads + ToByte(code));
 }
 
 // A tie-break value counted from the novice bar, and the blanks after it:
@@ -130,8 +130,7 @@ namespace {
 // own name is cut, so a dot in a folder name never sends the file elsewhere.
 std::filesystem::path RatingPathOf(const std::string& tourFile) {
   const std::filesystem::path file(tourFile);
-  return file.parent_path() /
-         (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
+  return file.parent_path() / (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ Tallies TakeTallies() {
     t.floatCount.push_back(p.floatCount);
     std::vector<std::array<int, 7>> games;
     for (const GGame& g : p.games) {
-      games.push_back({g.board, g.opponent, g.komi, g.stones, g.colour, g.floatMark, g.result});
+      games.push_back({g.board, g.opponent, g.komi, g.stones, g.colour, g.floatMark, ToByte(g.result)});
     }
     t.games.push_back(games);
   }
@@ -109,7 +109,7 @@ void RandomnessTour(DrawSystem system) {
 TEST_F(DrawDriverTest, AttemptsAreSeededByAttemptTimesRoundPlusPlayersAndTheBestIsDrawnAgain) {
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::Swiss}) {
     RandomnessTour(system);
-    SCOPED_TRACE(int{system});
+    SCOPED_TRACE(system);
     ASSERT_EQ(TheTourMaster.PlayingNow, 20);
 
     std::vector<Attempt> alone;
@@ -152,7 +152,7 @@ TEST_F(DrawDriverTest, BestAttemptIsTheLastNoWorseInEveryComparedCount) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DrawMaster::BestAttempt(c.trials, static_cast<int>(c.trials.size()), c.system, 20), c.chosen)
-        << "system " << int{c.system} << ", first trial " << c.trials[0].uneven;
+        << "system " << c.system << ", first trial " << c.trials[0].uneven;
   }
 }
 
@@ -249,8 +249,8 @@ TEST_F(DrawDriverTest, RoundStepping) {
     TheTourMaster.state = c.state;
     TheTourMaster.latestRound = static_cast<std::uint32_t>(c.latest);
     DrawMaster::NextRound();
-    EXPECT_EQ(Round(), c.newRound) << int{c.state};
-    EXPECT_EQ(TheTourMaster.latestRound, static_cast<std::uint32_t>(c.newLatest)) << int{c.state};
+    EXPECT_EQ(Round(), c.newRound) << c.state;
+    EXPECT_EQ(TheTourMaster.latestRound, static_cast<std::uint32_t>(c.newLatest)) << c.state;
   }
 
   for (const int round : {1, 3}) {
