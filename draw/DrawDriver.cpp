@@ -200,7 +200,7 @@ void CancelRound() {
   RecomputeScores();
 }
 
-bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
+bool RunDraw(DrawMode mode, int toPair, PairMaster::PairCount& actual,
              std::vector<PairMaster::PairCount>& trials) {
   GTourMaster& master = Master();
   const int attempts = master.pairing.Attempts();
@@ -279,7 +279,7 @@ bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
   return drawn;
 }
 
-bool UnpairState(std::uint8_t s) {
+bool UnpairState(PlayerState s) {
   const int round = CurrentRound();
   if (round == 0) return false;
   for (int slot = 1; slot <= PlayerCount(); ++slot) {

@@ -71,7 +71,7 @@ void CancelRound();
 // the number of attempts when shorter. False when the attempts value is out
 // of range, or a round robin, a 'Must Play' group or an attempt cannot be
 // drawn (the engines leave their reason in the pending status message).
-bool RunDraw(std::uint8_t mode, int toPair, PairMaster::PairCount& actual,
+bool RunDraw(DrawMode mode, int toPair, PairMaster::PairCount& actual,
              std::vector<PairMaster::PairCount>& trials);
 
 // Which of the first `attempts` trials the automatic draw draws again: the
@@ -85,21 +85,21 @@ int BestAttempt(const std::vector<PairMaster::PairCount>& trials, int attempts, 
 
 // Unpairs every player in state s together with his opponent of the current
 // round; false in round 0.
-bool UnpairState(std::uint8_t s);
+bool UnpairState(PlayerState s);
 
 // Cancels the current round's draw: every player unpaired, the round stepped
 // back with states, counters and scores, and the stored MODEL and ACTUAL
 // counts cleared. False in round 0.
 bool UndoDraw();
 
-// The three defect counts of the current round's pairs (players in states 4
-// and 5 with an opponent): games whose McMahon scores differ by a point or
+// The three defect counts of the current round's pairs (players Paired or
+// OnBoard with an opponent): games whose McMahon scores differ by a point or
 // more, pairs of one country, and of those pairs of one club ("NOC" counts
 // like any club). Each pair counts once.
 void CountDefects(PairMaster::PairCount& out);
 
-// Gives the paired players boards in rank order: fixed pairs (state 5) go
-// back to 4 first; board 1 to the pair of the best-ranked paired player, and
+// Gives the paired players boards in rank order: fixed pairs (OnBoard) go
+// back to Paired first; board 1 to the pair of the best-ranked paired player, and
 // so on, Black's slot first; the register is then sorted by its stored
 // column. paired := the players given a board. 0 when done; -1 nobody ranked,
 // -2 round 0, -3 a paired player's opponent not paired (boards given so far

@@ -128,10 +128,10 @@ class PMcMahon {
   std::vector<std::uint8_t> clubRepeats_;
   // A player the run took, as it found him.
   struct Untouched {
-    int slot = 0;                   // his slot
-    PlayerState state = 0;          // his state
-    GGame game;                     // his game of the current round
-    std::int8_t colourBalance = 0;  // his tallies
+    int slot = 0;                             // his slot
+    PlayerState state = PlayerStates::Empty;  // his state
+    GGame game;                               // his game of the current round
+    std::int8_t colourBalance = 0;            // his tallies
     std::int8_t floatBalance = 0;
     std::uint8_t floatCount = 0;
   };

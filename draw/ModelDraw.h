@@ -21,8 +21,8 @@ bool SlidePairing(int& paired);
 
 // Leaves random pairs of the current round out, each of its two players
 // drawing one in N (the incomplete-draw chance) to unpair it: nothing for
-// N = 0, every pair for N = 1. 'Must Play' pairs and players not in state 4
-// (paired, no board) are never touched.
+// N = 0, every pair for N = 1. 'Must Play' pairs and players not
+// PlayerStates::Paired (paired, no board) are never touched.
 void MakeIncompleteDraw();
 
 // Estimates the best defect counts of the coming draw into model. With more
@@ -35,7 +35,7 @@ void MakeIncompleteDraw();
 void ModelCounts(PairMaster::PairCount& model);
 
 // One float between group g and the next group h: a random player of each
-// is marked paired (state 4), a pair of one country counts in country and,
+// is marked Paired, a pair of one country counts in country and,
 // of one club too, in club; both groups' left counts go down by 1. Nothing
 // when either group has nobody left. The picks may repeat a player.
 void CountFloatPair(PairTool::MMGroup& g, PairTool::MMGroup& h, int& country, int& club);

@@ -65,7 +65,7 @@ bool DrawSwiss(int& paired);
 bool DrawSwissHandicap(int& paired);
 
 // Pairs every 'Must Play' group inside itself by round robin; its games
-// are fixed (state 5), so undoing an attempt leaves them. paired := the
+// are fixed (PlayerStates::OnBoard), so undoing an attempt leaves them. paired := the
 // players paired. An odd group stops the pairing (pending message 14480);
 // a group whose every arrangement repeats a game stays unpaired (14481)
 // while the others are paired. True when every group was paired.
@@ -74,7 +74,7 @@ bool DrawMustPlayGroups(int& paired);
 // The all-play-all draw of the current round over every player in slot
 // order: fixed games with the colours of the round robin in "All play all",
 // games with colours and handicap by MakeGame in "All play all Handicap";
-// all in state 5. A player who sits the round out stops it with an operator
+// all OnBoard. A player who sits the round out stops it with an operator
 // box (14482), an arrangement that must repeat a game with pending message
 // 14483; either way nobody is paired and the result is false.
 bool DrawAllPlayAll();

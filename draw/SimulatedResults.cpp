@@ -88,7 +88,7 @@ void RandomResult(int a, int b, ResultCode& codeA, ResultCode& codeB) {
   ResultOfDraw(PairTool::RandomBelow(ResultDrawRange), a, b, codeA, codeB);
 }
 
-void SimulatedBoardResult(int black, int white, std::uint8_t drawMode, ResultCode& blackCode,
+void SimulatedBoardResult(int black, int white, DrawMode drawMode, ResultCode& blackCode,
                           ResultCode& whiteCode) {
   RandomResult(black, white, blackCode, whiteCode);
   // Test mode gives every game a winner.

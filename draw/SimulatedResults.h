@@ -36,7 +36,7 @@ void RandomResult(int a, int b, ResultCode& codeA, ResultCode& codeB);
 // The simulated codes of a board whose players have the strengths black and
 // white under the draw mode (DrawModes): RandomResult, except that in Test
 // mode a jigo or unresolved game becomes a loss for Black and a win for White.
-void SimulatedBoardResult(int black, int white, std::uint8_t drawMode, ResultCode& blackCode,
+void SimulatedBoardResult(int black, int white, DrawMode drawMode, ResultCode& blackCode,
                           ResultCode& whiteCode);
 
 // Gives board (1 to the board count of the tournament master's current

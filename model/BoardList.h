@@ -24,7 +24,7 @@ int BoardCount(const std::vector<GBoard>& boards);
 int FindBoard(const GTour& tour, const std::vector<GBoard>& boards, int playerNumber);
 
 // Rebuilds boards from the players' games of the current round: emptied
-// before the first draw (state 3 or lower, or round 0); otherwise enough
+// before the first draw (TourStates::RegistrationClosed or lower, or round 0); otherwise enough
 // boards for everyone who plays, joins or leaves the round and for the
 // highest board number among them, but never more than (player count + 1) / 2,
 // each player placed by his game's board and colour. A board number outside

@@ -134,11 +134,18 @@ void ByteStream::GetText(std::string& text) {
 
 template <typename Field>
 void ByteStream::Move(Field& value, bool put) {
-  using Bits = std::make_unsigned_t<Field>;
-  if (put) {
-    PutLittleEndian(static_cast<Bits>(value), sizeof(Field));
+  if constexpr (std::is_enum_v<Field>) {
+    // A code travels as its byte; a byte with no name is kept as read.
+    auto byte = ToByte(value);
+    Move(byte, put);
+    if (!put) value = FromByte<Field>(byte);
   } else {
-    value = static_cast<Field>(static_cast<Bits>(GetLittleEndian(sizeof(Field))));
+    using Bits = std::make_unsigned_t<Field>;
+    if (put) {
+      PutLittleEndian(static_cast<Bits>(value), sizeof(Field));
+    } else {
+      value = static_cast<Field>(static_cast<Bits>(GetLittleEndian(sizeof(Field))));
+    }
   }
 }
 
@@ -191,7 +198,7 @@ void ByteStream::GetGame(GGame& game) { MoveGame(game, false); }
 void ByteStream::PutPlayer(const GPlayer& player) {
   const std::int64_t gamesSize = static_cast<std::int64_t>(player.games.size()) * GGame::RecordSize();
   Need(TourFile::PlayerFixedSize + gamesSize, true);
-  PutU8(static_cast<std::uint8_t>(player.state));
+  PutI8(ToByte(player.state));
   PutI32(player.number);
   PutText(NameField(player));
   PutText(player.club);
@@ -211,7 +218,7 @@ void ByteStream::PutPlayer(const GPlayer& player) {
 
 void ByteStream::GetPlayer(GPlayer& player) {
   Need(player.RecordSize(), false);
-  player.state = static_cast<PlayerState>(GetU8());
+  player.state = FromByte<PlayerState>(GetI8());
   player.number = GetI32();
   std::string field(TourFile::NameFieldSize, Nul);
   GetText(field);

@@ -36,6 +36,6 @@ class GGame {
   std::int8_t colour = 0;
   // +1 floated up, -1 floated down, 0 none.
   std::int8_t floatMark = 0;
-  // His result of this game; NoResult (10) until one is entered.
+  // His result of this game; ResultCodes::NoResult until one is entered.
   ResultCode result = ResultCodes::NoResult;
 };

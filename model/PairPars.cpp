@@ -61,7 +61,7 @@ PairPars::Image PairPars::ToImage() const {
   LE::Put32(bytes, static_cast<std::uint32_t>(attempts_));
   for (std::int32_t criterion : criteria_) LE::Put32(bytes, static_cast<std::uint32_t>(criterion));
   for (double weight : weights_) LE::PutDouble(bytes, weight);
-  LE::Put8(bytes, drawMode_);
+  LE::Put8(bytes, ToByte(drawMode_));
   LE::Put8(bytes, incompleteChance_);
   putCount(model_);
   putCount(actual_);
@@ -82,7 +82,9 @@ PairPars PairPars::FromImage(const Image& image) {
   reader.Get32(pars.attempts_);
   for (std::int32_t& criterion : pars.criteria_) reader.Get32(criterion);
   for (double& weight : pars.weights_) reader.GetDouble(weight);
-  reader.Get8(pars.drawMode_);
+  std::uint8_t mode = 0;
+  reader.Get8(mode);
+  pars.drawMode_ = FromByte<::DrawMode>(mode);
   reader.Get8(pars.incompleteChance_);
   getCount(pars.model_);
   getCount(pars.actual_);

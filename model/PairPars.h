@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Values.h"
+
 namespace PairMaster {
 
 // The three defect counts of a draw; -1 in a field means not counted (no
@@ -24,13 +26,6 @@ struct PairCount {
 };
 
 }  // namespace PairMaster
-
-// Draw modes of the training settings.
-namespace DrawModes {
-inline constexpr std::uint8_t Normal = 0;
-inline constexpr std::uint8_t Model = 1;
-inline constexpr std::uint8_t Test = 2;
-}  // namespace DrawModes
 
 // The pairing parameters; copied field by field.
 class PairPars {
@@ -62,9 +57,9 @@ class PairPars {
   std::int32_t StoredAttempts() const { return attempts_; }
   void SetStoredAttempts(std::int32_t attempts) { attempts_ = attempts; }
 
-  // DrawModes: 0 Normal, 1 Model, 2 Test.
-  std::uint8_t DrawMode() const { return drawMode_; }
-  void SetDrawMode(std::uint8_t mode) { drawMode_ = mode; }
+  // The training draw mode (DrawModes); the file's byte as it was read.
+  ::DrawMode DrawMode() const { return drawMode_; }
+  void SetDrawMode(::DrawMode mode) { drawMode_ = mode; }
 
   // N of the incomplete model draw.
   std::uint8_t IncompleteChance() const { return incompleteChance_; }
@@ -98,7 +93,7 @@ class PairPars {
   std::int32_t attempts_ = 3;                          // used when 1 to 30
   std::array<std::int32_t, 3> criteria_{1, 2, 3};      // kept and stored; no draw step reads them
   std::array<double, 4> weights_{1.0, 1.0, 1.0, 1.0};  // kept and stored; no draw step reads them
-  std::uint8_t drawMode_ = DrawModes::Normal;          // DrawModes
+  ::DrawMode drawMode_ = DrawModes::Normal;            // DrawModes
   std::uint8_t incompleteChance_ = 10;                 // N of the incomplete model draw
   StoredCount model_{};                                // estimated best counts
   StoredCount actual_{};                               // counts of the draw made

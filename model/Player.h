@@ -21,7 +21,7 @@ class GPlayer {
   static constexpr int NoteWidth = 16;
   static constexpr int GroupWidth = 2;
 
-  // State 0, number 0, every number 0, empty texts, no games.
+  // State Empty, number 0, every number 0, empty texts, no games.
   GPlayer();
   // A blank record with that number and rounds new games; with rounds above
   // 0 the texts are '?' to their file widths, so that the file reader can
@@ -91,7 +91,7 @@ class GPlayer {
   // Working bytes of the draw engine (marks, repeat counters, group sizes),
   // '*', '+', '-', '~' when built; copied by Assign, never stored.
   std::array<std::uint8_t, 4> marks{'*', '+', '-', '~'};
-  // PlayerStates: 0 empty record to 6 result entered.
+  // PlayerStates: Empty (no record) to ResultEntered.
   PlayerState state = PlayerStates::Empty;
   // Player number shown in the Id column; 0 in a default record.
   std::int32_t number = 0;
@@ -143,7 +143,5 @@ class GPlayer {
 
   // Game r (counted from 1); null when he has no such game.
   const GGame* RoundGame(int r) const;
-  GGame* RoundGame(int r) {
-    return const_cast<GGame*>(static_cast<const GPlayer&>(*this).RoundGame(r));
-  }
+  GGame* RoundGame(int r) { return const_cast<GGame*>(static_cast<const GPlayer&>(*this).RoundGame(r)); }
 };

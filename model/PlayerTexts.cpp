@@ -144,8 +144,9 @@ std::string NoteText(const GTour& /*tour*/, const GPlayer* player) {
 std::string ResultText(const GTour& tour, const GPlayer* player) {
   if (player == nullptr) return {};
   const GGame* game = player->RoundGame(static_cast<int>(tour.currentRound));
-  if (game == nullptr || game->result >= std::size(ResultGridChars)) return Tools::TextConstants::Question;
-  return std::string(1, ResultGridChars[game->result]);
+  if (game == nullptr || ToByte(game->result) >= std::size(ResultGridChars))
+    return Tools::TextConstants::Question;
+  return std::string(1, ResultGridChars[ToByte(game->result)]);
 }
 
 std::string HandicapText(const GTour& tour, int blackSlot, int whiteSlot) {

@@ -58,7 +58,8 @@ std::string GroupText(const GTour& tour, const GPlayer* player);
 // His note without leading and trailing blanks.
 std::string NoteText(const GTour& tour, const GPlayer* player);
 // One character for his result of the current round: "0", "J", "1", "u",
-// "d", "f", "v", "_" for the codes 0, 2, 4 to 8, 10; "?" for any other code
+// "d", "f", "v", "_" for Loss, Jigo, Win, Unresolved, LostByDefault,
+// WonByDefault, Void, NoResult; "?" for NotPlaying, any other code
 // and for a round he has no game of. Unlike Tours::ResultChar.
 std::string ResultText(const GTour& tour, const GPlayer* player);
 

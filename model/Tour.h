@@ -38,7 +38,7 @@ struct RulesRecord {
   TieBreak tieBreak1 = TieBreaks::Sos;
   // Second tie-break; none by default.
   TieBreak tieBreak2 = TieBreaks::None;
-  // DrawSystems: 0 McMahon to 5 Bar Low.
+  // DrawSystems: McMahon to BarLow.
   DrawSystem drawSystem = DrawSystems::McMahon;
   // 0 the "NRF" rules, 1 the "EGF" rules.
   std::uint8_t ruleSet = 0;
@@ -150,7 +150,7 @@ class GTour {
   // The bytes behind the pairing parameters in their 256-byte area; kept
   // and stored unchanged, zero after Clear.
   std::array<std::uint8_t, PairingAreaSize - PairPars::ImageSize> pairingSpare{};
-  // TourStates, 0 to 12.
+  // TourStates: NoTournament to PastRound.
   TourState state = TourStates::NoTournament;
   // Register sort: 0 to 8 a register column, 19 the rank order, -1 an order
   // the ranking made without a column.

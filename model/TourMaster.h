@@ -40,7 +40,7 @@ class GTourMaster : public GTour {
   GTourMaster();
 
   // Counts one player in: registered, codes, now and next, results and
-  // forced edits (from state 4), bar populations, prize counts. True when
+  // forced edits (from DrawCompleted), bar populations, prize counts. True when
   // a club or country came into use.
   bool CountPlayer(const GPlayer& player);
   // Takes one player out by the same rules. True when a code's count fell
@@ -50,22 +50,25 @@ class GTourMaster : public GTour {
   // code that differs leaves its old entry and joins its new one. True when
   // an entry was added to or removed from a list.
   bool ChangePlayer(const GPlayer& oldPlayer, const GPlayer& newPlayer);
-  // By PlayerState, 0 meaning no player: counts the new copy in, the old
-  // one out, or moves between them; false when both are 0. The result asks
-  // the caller to rewrite the file's codes area when it saves the player.
+  // By PlayerState, Empty meaning no player: counts the new copy in, the
+  // old one out, or moves between them; false when both are Empty. The
+  // result asks the caller to rewrite the file's codes area when it saves
+  // the player.
   bool UpdatePlayer(const GPlayer& oldCopy, const GPlayer& newCopy);
   // Every counter from ClubsInUse to PrizeCandidates and both lists
-  // worked out afresh (nobody is counted in states 0 and 1); PendingStatus
-  // and NextNumber are kept.
+  // worked out afresh (nobody is counted before TourStates::Registering);
+  // PendingStatus and NextNumber are kept.
   void Recount();
   // Sets the state from the viewed round and the missing results: nothing
-  // in round 0; 12 while an earlier round than the latest is viewed; else
-  // 7 or 6 with no result missing, 5 with some, 4 when all are missing.
+  // in round 0; PastRound while an earlier round than the latest is viewed;
+  // else TournamentCompleted or RoundCompleted with no result missing,
+  // EnteringResults with some, DrawCompleted when all are missing.
   void UpdateState();
 
-  // The player of slot 1 to playerCount is in the draw: never below state
-  // 3; always in state 3; later when he plays a round up to the latest
-  // round drawn. False for any other slot.
+  // The player of slot 1 to playerCount is in the draw: never below
+  // TourStates::RegistrationClosed; always in RegistrationClosed; later
+  // when he plays a round up to the latest round drawn. False for any
+  // other slot.
   bool InDraw(int slot) const;
   // The player of slot 1 to playerCount does not sit the current round out;
   // false for any other slot and before the first round.
@@ -113,7 +116,7 @@ class GTourMaster : public GTour {
   // players, rules, code lists and rooms: players numbered 1 to count, listed
   // but not registered, with their entry scores worked out under the seed
   // tournament's rules and state, and no games, groups or notes; no round
-  // drawn; state 2; NextNumber count + 1; recounted. Name, year and file name
+  // drawn; state Registering; NextNumber count + 1; recounted. Name, year and file name
   // stay for the caller to set.
   void Seed();
   // Writes the whole tournament as the new file path, which becomes its
@@ -144,7 +147,7 @@ class GTourMaster : public GTour {
   std::int32_t ClubsInUse = 0;
   // Entries of CountryCounts.
   std::int32_t CountriesInUse = 0;
-  // Counted players in PlayerState 2 or above.
+  // Counted players Registered or above.
   std::int32_t Registered = 0;
   // Counted players who play the current round (before round 1: round 1).
   std::int32_t PlayingNow = 0;
@@ -152,14 +155,14 @@ class GTourMaster : public GTour {
   std::int32_t PlayingNext = 0;
   // Counted players who play the next round but not the current one.
   std::int32_t JoiningNext = 0;
-  // Counted players whose current game lacks its result (from state 4); the
+  // Counted players whose current game lacks its result (from DrawCompleted); the
   // draw engine's result operations move it too.
   std::int32_t ResultsMissing = 0;
   // Expected prize winners: the winners plus half the candidates, rounded
-  // down; 0 below state 4.
+  // down; 0 below DrawCompleted.
   std::int32_t PrizeEstimate = 0;
   // Counted players whom a register edit makes join or leave the drawn
-  // current round (from state 4); Restore lowers it too.
+  // current round (from DrawCompleted); Restore lowers it too.
   std::int32_t ForcedEdits = 0;
   // Counted players whose entry score is at or above the McMahon bar.
   std::int32_t McMahonBarPopulation = 0;
@@ -167,10 +170,11 @@ class GTourMaster : public GTour {
   std::int32_t HandicapBarPopulation = 0;
   // Counted players whose entry score is at or below the novice bar.
   std::int32_t NoviceBarPopulation = 0;
-  // Counted players whose win points reach the prize threshold (from state 4).
+  // Counted players whose win points reach the prize threshold (from
+  // DrawCompleted).
   std::int32_t PrizeWinners = 0;
   // Counted players within one win of the threshold, winners included (from
-  // state 4, not in state 7).
+  // DrawCompleted, not in TournamentCompleted).
   std::int32_t PrizeCandidates = 0;
   // The number the next new player receives; Recount leaves it alone.
   std::int32_t NextNumber = 1;

@@ -29,7 +29,7 @@ using TourFile::CodesSize;
 struct HeaderImage {
   RulesRecord rules;                                   // the rules record
   GTour::PairingArea pairing{};                        // pairing parameters and spare bytes
-  TourState state = 0;                                 // any byte until checked
+  TourState state = TourStates::NoTournament;          // any byte until checked
   std::uint32_t currentRound = 0;                      // the round shown
   std::uint32_t latestRound = 0;                       // the latest round drawn
   std::int32_t roomCount = 0;                          // any value until checked
@@ -44,7 +44,7 @@ void EncodeHeader(const GTour& tour, ByteStream& block) {
   block.PutRules(tour.rules);
   const GTour::PairingArea pairing = tour.GetPairingArea();
   block.PutBytes(GTour::PairingAreaSize, pairing.data());
-  block.PutU8(tour.state);
+  block.PutU8(ToByte(tour.state));
   block.PutU32(tour.currentRound);
   block.PutU32(tour.latestRound);
   block.PutI32(tour.roomCount);
@@ -61,7 +61,7 @@ HeaderImage DecodeHeader(ByteStream& block) {
   HeaderImage header;
   block.GetRules(header.rules);
   block.GetBytes(GTour::PairingAreaSize, header.pairing.data());
-  header.state = block.GetU8();
+  header.state = FromByte<TourState>(block.GetU8());
   header.currentRound = block.GetU32();
   header.latestRound = block.GetU32();
   header.roomCount = block.GetI32();

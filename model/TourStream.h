@@ -89,7 +89,7 @@ class GTourStream {
   // Seeks to 17 and writes the 401-byte header.
   void SaveHeader(const GTour& tour);
   // Reads the header and checks it before anything reaches tour: rounds
-  // outside 1 to 12, a state above 12, a latest round above the rounds, a
+  // outside 1 to 12, a state above TourStates::Last, a latest round above the rounds, a
   // current round above the rounds or more than one above the latest round,
   // a room count outside 0 to 16, boards of a room below 0 or beyond what a
   // file could seat, a negative attempts count, a tie-break, draw system,

@@ -1,5 +1,9 @@
 #include "model/Values.h"
 
+#include <array>
+#include <ostream>
+#include <string_view>
+
 #include "tools/Maths.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
@@ -130,7 +134,62 @@ std::string NumberText(unsigned number) {
 
 std::string TourStateText(TourState state) {
   if (state > TourStates::Last) return std::string();
-  return Tools::LoadText(TextId::TourStateTexts + state);
+  return Tools::LoadText(TextId::TourStateTexts + ToByte(state));
 }
 
 }  // namespace Tours
+
+namespace {
+
+// Writes "Space::Name" when the code has a name in names (indexed by its
+// number), else the bare number.
+template <typename Code, std::size_t N>
+std::ostream& PrintCode(std::ostream& out, std::string_view space,
+                        const std::array<std::string_view, N>& names, Code code) {
+  const int number = ToByte(code);
+  if (number >= 0 && static_cast<std::size_t>(number) < N && !names[number].empty()) {
+    return out << space << "::" << names[number];
+  }
+  return out << number;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, ResultCode code) {
+  static constexpr std::array<std::string_view, 11> Names{
+      "Loss",         "",     "Jigo",       "",        "Win", "Unresolved", "LostByDefault",
+      "WonByDefault", "Void", "NotPlaying", "NoResult"};
+  return PrintCode(out, "ResultCodes", Names, code);
+}
+
+std::ostream& operator<<(std::ostream& out, PlayerState code) {
+  static constexpr std::array<std::string_view, 7> Names{"Empty",  "Listed",  "Registered",   "OutOfDraw",
+                                                         "Paired", "OnBoard", "ResultEntered"};
+  return PrintCode(out, "PlayerStates", Names, code);
+}
+
+std::ostream& operator<<(std::ostream& out, TourState code) {
+  static constexpr std::array<std::string_view, 13> Names{
+      "NoTournament",      "WaitingToRegister", "Registering",    "RegistrationClosed",
+      "DrawCompleted",     "EnteringResults",   "RoundCompleted", "TournamentCompleted",
+      "WaitingToEditDraw", "IncompleteDraw",    "EditingDraw",    "ManualDraw",
+      "PastRound"};
+  return PrintCode(out, "TourStates", Names, code);
+}
+
+std::ostream& operator<<(std::ostream& out, TieBreak code) {
+  static constexpr std::array<std::string_view, 7> Names{"None",  "Cuss",  "Cusp", "Sos",
+                                                         "Sosos", "Sodos", "Wins"};
+  return PrintCode(out, "TieBreaks", Names, code);
+}
+
+std::ostream& operator<<(std::ostream& out, DrawSystem code) {
+  static constexpr std::array<std::string_view, 6> Names{
+      "McMahon", "Swiss", "SwissHandicap", "AllPlayAll", "AllPlayAllHandicap", "BarLow"};
+  return PrintCode(out, "DrawSystems", Names, code);
+}
+
+std::ostream& operator<<(std::ostream& out, DrawMode code) {
+  static constexpr std::array<std::string_view, 3> Names{"Normal", "Model", "Test"};
+  return PrintCode(out, "DrawModes", Names, code);
+}

@@ -4,7 +4,9 @@
 // and the short texts in which grids, print files and exports show them.
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <type_traits>
 
 // A score in quarter points: a win is 4, a jigo 2. Stored as 16 bits in the
 // player record and the rules; sums over rounds are taken in int.
@@ -17,78 +19,124 @@ using GradeCode = std::int16_t;
 
 // One player's result of one round's game (values in ResultCodes; 1 and 3
 // are unused, any other byte has no meaning).
-using ResultCode = std::uint8_t;
+enum class ResultCode : std::uint8_t {
+  Loss = 0,
+  Jigo = 2,
+  Win = 4,
+  Unresolved = 5,
+  LostByDefault = 6,
+  WonByDefault = 7,
+  Void = 8,
+  NotPlaying = 9,  // he sits this round out
+  NoResult = 10,   // the default of a new game
+};
 
 // The state of a player (values in PlayerStates).
-using PlayerState = std::int8_t;
+enum class PlayerState : std::int8_t {
+  Empty = 0,          // no player in the record yet
+  Listed = 1,         // listed, not registered
+  Registered = 2,     // ready for the first draw
+  OutOfDraw = 3,      // not in the current round's draw
+  Paired = 4,         // paired, no board yet
+  OnBoard = 5,        // on a board, result missing
+  ResultEntered = 6,  // ready for the next draw
+};
 
-// The state of the tournament, 0 to 12 (values in TourStates); it decides
-// which commands may run.
-using TourState = std::uint8_t;
+// The state of the tournament, NoTournament to PastRound (values in
+// TourStates); it decides which commands may run.
+enum class TourState : std::uint8_t {
+  NoTournament = 0,
+  WaitingToRegister = 1,
+  Registering = 2,
+  RegistrationClosed = 3,
+  DrawCompleted = 4,
+  EnteringResults = 5,
+  RoundCompleted = 6,
+  TournamentCompleted = 7,
+  WaitingToEditDraw = 8,
+  IncompleteDraw = 9,
+  EditingDraw = 10,
+  ManualDraw = 11,
+  PastRound = 12,
+};
 
 // A tie-break of the rules (values in TieBreaks).
-using TieBreak = std::uint8_t;
+enum class TieBreak : std::uint8_t {
+  None = 0,
+  Cuss = 1,
+  Cusp = 2,
+  Sos = 3,
+  Sosos = 4,
+  Sodos = 5,
+  Wins = 6,
+};
 
 // The draw system of the rules (values in DrawSystems).
-using DrawSystem = std::uint8_t;
+enum class DrawSystem : std::uint8_t {
+  McMahon = 0,
+  Swiss = 1,
+  SwissHandicap = 2,
+  AllPlayAll = 3,
+  AllPlayAllHandicap = 4,
+  BarLow = 5,
+};
 
+// The draw mode of the training settings (values in DrawModes).
+enum class DrawMode : std::uint8_t {
+  Normal = 0,
+  Model = 1,
+  Test = 2,
+};
+
+// The codes are distinct types so that one cannot stand for another; their
+// numbers are reached only where a file holds them or a table is indexed by
+// them, through these two.
+template <typename Code>
+requires std::is_enum_v<Code>
+constexpr std::underlying_type_t<Code> ToByte(Code code) {
+  return static_cast<std::underlying_type_t<Code>>(code);
+}
+// The code of a byte as the file holds it; a byte outside the named values
+// is kept as it is (callers that refuse such bytes check them first).
+template <typename Code>
+requires std::is_enum_v<Code>
+constexpr Code FromByte(std::underlying_type_t<Code> byte) { return static_cast<Code>(byte); }
+
+// The constant's name and its number, for logs and test messages; the
+// number alone for a byte with no name.
+std::ostream& operator<<(std::ostream& out, ResultCode code);
+std::ostream& operator<<(std::ostream& out, PlayerState code);
+std::ostream& operator<<(std::ostream& out, TourState code);
+std::ostream& operator<<(std::ostream& out, TieBreak code);
+std::ostream& operator<<(std::ostream& out, DrawSystem code);
+std::ostream& operator<<(std::ostream& out, DrawMode code);
+
+// The same constants by namespace, as most callers name them:
+// ResultCodes::Win is ResultCode::Win.
 namespace ResultCodes {
-inline constexpr ResultCode Loss = 0;
-inline constexpr ResultCode Jigo = 2;
-inline constexpr ResultCode Win = 4;
-inline constexpr ResultCode Unresolved = 5;
-inline constexpr ResultCode LostByDefault = 6;
-inline constexpr ResultCode WonByDefault = 7;
-inline constexpr ResultCode Void = 8;
-inline constexpr ResultCode NotPlaying = 9;  // he sits this round out
-inline constexpr ResultCode NoResult = 10;   // the default of a new game
+using enum ResultCode;
 }  // namespace ResultCodes
 
 namespace PlayerStates {
-inline constexpr PlayerState Empty = 0;          // no player in the record yet
-inline constexpr PlayerState Listed = 1;         // listed, not registered
-inline constexpr PlayerState Registered = 2;     // ready for the first draw
-inline constexpr PlayerState OutOfDraw = 3;      // not in the current round's draw
-inline constexpr PlayerState Paired = 4;         // paired, no board yet
-inline constexpr PlayerState OnBoard = 5;        // on a board, result missing
-inline constexpr PlayerState ResultEntered = 6;  // ready for the next draw
+using enum PlayerState;
 }  // namespace PlayerStates
 
 namespace TourStates {
-inline constexpr TourState NoTournament = 0;
-inline constexpr TourState WaitingToRegister = 1;
-inline constexpr TourState Registering = 2;
-inline constexpr TourState RegistrationClosed = 3;
-inline constexpr TourState DrawCompleted = 4;
-inline constexpr TourState EnteringResults = 5;
-inline constexpr TourState RoundCompleted = 6;
-inline constexpr TourState TournamentCompleted = 7;
-inline constexpr TourState WaitingToEditDraw = 8;
-inline constexpr TourState IncompleteDraw = 9;
-inline constexpr TourState EditingDraw = 10;
-inline constexpr TourState ManualDraw = 11;
-inline constexpr TourState PastRound = 12;
+using enum TourState;
 inline constexpr TourState Last = PastRound;  // the highest state
 }  // namespace TourStates
 
 namespace TieBreaks {
-inline constexpr TieBreak None = 0;
-inline constexpr TieBreak Cuss = 1;
-inline constexpr TieBreak Cusp = 2;
-inline constexpr TieBreak Sos = 3;
-inline constexpr TieBreak Sosos = 4;
-inline constexpr TieBreak Sodos = 5;
-inline constexpr TieBreak Wins = 6;
+using enum TieBreak;
 }  // namespace TieBreaks
 
 namespace DrawSystems {
-inline constexpr DrawSystem McMahon = 0;
-inline constexpr DrawSystem Swiss = 1;
-inline constexpr DrawSystem SwissHandicap = 2;
-inline constexpr DrawSystem AllPlayAll = 3;
-inline constexpr DrawSystem AllPlayAllHandicap = 4;
-inline constexpr DrawSystem BarLow = 5;
+using enum DrawSystem;
 }  // namespace DrawSystems
+
+namespace DrawModes {
+using enum DrawMode;
+}  // namespace DrawModes
 
 namespace GradeCodes {
 inline constexpr GradeCode ThirtyKyu = -120;  // the lowest grade offered
@@ -122,7 +170,8 @@ inline constexpr const char* NoLandEntry = "XX=No Land";
 inline constexpr const char* LastLandEntry = "ZZ=ZZ";
 
 // The character of a result in grids and print files: '-', '=', '+', 'u',
-// 'd', 'f', 'v', '_' for 0, 2, 4 to 9; '?' for 10 and any other byte.
+// 'd', 'f', 'v', '_' for Loss, Jigo, Win, Unresolved, LostByDefault,
+// WonByDefault, Void, NotPlaying; '?' for NoResult and any other byte.
 char ResultChar(ResultCode result);
 
 // Three characters, the number by "##" and 'k', 'd' or 'p' ("12k", " 3d",
@@ -155,7 +204,8 @@ std::string HalfText(QuarterPoints q);
 // A player number by "0000"; four '?' above 9999.
 std::string NumberText(unsigned number);
 
-// The name of a tournament state (string 3001 + state); empty above 12.
+// The name of a tournament state (string 3001 + state); empty above
+// TourStates::Last.
 std::string TourStateText(TourState state);
 
 }  // namespace Tours

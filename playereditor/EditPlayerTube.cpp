@@ -635,13 +635,13 @@ QString PointsText(int quarterPoints) {
   return ToAnsi(Tours::QuarterText(static_cast<QuarterPoints>(quarterPoints)));
 }
 
-QString TieBreakLabel(int slot, int tieBreak) {
-  if ((slot != 1 && slot != 2) || tieBreak < TieBreaks::None || tieBreak > TieBreaks::Wins) return {};
+QString TieBreakLabel(int slot, TieBreak tieBreak) {
+  if ((slot != 1 && slot != 2) || tieBreak > TieBreaks::Wins) return {};
   if (tieBreak == TieBreaks::None) return TableText(slot == 1 ? TextId::TieNoFirst : TextId::TieNoSecond);
-  return TableText(TextId::TieBreakNames + tieBreak);
+  return TableText(TextId::TieBreakNames + ToByte(tieBreak));
 }
 
-QString TieValueText(int tieBreak, int value) {
+QString TieValueText(TieBreak tieBreak, int value) {
   const auto points = static_cast<QuarterPoints>(value);
   if (tieBreak >= TieBreaks::Cuss && tieBreak <= TieBreaks::Sodos) return ToAnsi(Tours::QuarterText(points));
   if (tieBreak == TieBreaks::Wins) return ToAnsi(Tours::HalfText(points));

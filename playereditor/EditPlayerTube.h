@@ -295,13 +295,13 @@ bool ApplyGradeAndGroup(const QString& gradeText, const QString& groupText, GPla
 
 // A score as sign, whole points and the quarter, half or three-quarter sign.
 QString PointsText(int quarterPoints);
-// The label of a tie-break: 12760 + tieBreak for 1 to 6; for none "No first
-// tie" (slot 1) or "No second tie" (slot 2); empty for any other slot or
-// tie-break.
-QString TieBreakLabel(int slot, int tieBreak);
+// The label of a tie-break: 12760 + tieBreak for Cuss to Wins; for None "No
+// first tie" (slot 1) or "No second tie" (slot 2); empty for any other slot
+// or tie-break byte.
+QString TieBreakLabel(int slot, TieBreak tieBreak);
 // A tie value: quarter points for CUSS to SODOS, whole and half points for
 // WINS; empty for none and any other tie-break.
-QString TieValueText(int tieBreak, int value);
+QString TieValueText(TieBreak tieBreak, int value);
 
 // The cells of one game of the edit copy in the games grid.
 QString PlayingCellText(const GGame& game);

@@ -126,8 +126,8 @@ void rounds_to_text(const std::vector<bool>& rounds, std::string& text);
 // with nothing changed when rounds has not one flag per round.
 bool text_to_rounds(std::string& text, std::vector<bool>& rounds);
 
-// Playing: a game marked not playing (9) gets no result yet (10), any other
-// code, an entered result too, stays. Not playing: 9.
+// Playing: a game marked NotPlaying gets NoResult, any other code, an
+// entered result too, stays. Not playing: NotPlaying.
 void set_round_play(bool plays, ResultCode& code);
 
 // --- Register lines --------------------------------------------------------------
@@ -216,7 +216,7 @@ inline constexpr int SleepFirstRound = 2;  // register them, sitting out round 1
 // with the registered players first (the close command sorts it so before it
 // asks): LateChoices::Delete deletes them through delete_players (which
 // writes the file and shows its own failures; a file that cannot be opened
-// raises its ETour); any other choice registers them (state 2) and marks
+// raises its ETour); any other choice registers them (Registered) and marks
 // every round (SleepAllRounds) or round 1 alone not playing, in memory only.
 // When the rows after the registered count do not hold exactly the
 // unregistered players (a stale order or count), the register is sorted by
@@ -289,17 +289,19 @@ void refresh_player_mms(const GPlayer& oldCopy, GPlayer& newCopy, int& code);
 int save_player(bool writeCodeLists, int slot);
 
 // Registers a listed player of register row or un-registers a registered
-// one (any other non-empty state becomes listed) and saves his record: the
-// new state less one (0 listed, 1 registered); WriteResults::Failed, his
-// state unchanged, when registration is closed (state 3 on), the record is
-// empty or the write failed. The counters are the caller's to recount.
+// one (any other non-empty state becomes listed) and saves his record: 0
+// when he is now listed, 1 when registered; WriteResults::Failed, his state
+// unchanged, when registration is closed (TourStates::RegistrationClosed
+// on), the record is empty or the write failed. The counters are the
+// caller's to recount.
 int toggle_registration(int row);
 
 // Deletes register rows first to last: the player of the current last slot
 // moves into each freed slot, and the tournament is written as a whole new
 // file renamed over the old one (its codes area lists the codes still in
 // use; the code lists in memory stay). Then the counters, the register sort and the next free number (highest
-// remaining + 1) are worked out again; with nobody left the state becomes 1.
+// remaining + 1) are worked out again; with nobody left the state becomes
+// TourStates::WaitingToRegister.
 // True when the players are gone from memory and file. A file that cannot be
 // opened raises its ETour with nothing changed. A bad range ("Could not
 // delete players") or a failed write is shown here and gives false, with

@@ -128,7 +128,7 @@ int toggle_registration(int row) {
     player.state = before;
     return WriteResults::Failed;
   }
-  return player.state - 1;
+  return player.state == PlayerStates::Registered ? 1 : 0;
 }
 
 }  // namespace RegMaster

@@ -29,7 +29,7 @@ TieKey KeyOf(const GPlayer& player) { return {player.score, player.tieValue1, pl
 // none or a code without a head.
 std::string StdTieBreakHead(TieBreak code) {
   if (code < TieBreaks::Cuss || code > TieBreaks::Wins) return std::string();
-  return Tools::LoadText(TextId::RankTieBreakHeadCuss + code - TieBreaks::Cuss);
+  return Tools::LoadText(TextId::RankTieBreakHeadCuss + ToByte(code) - ToByte(TieBreaks::Cuss));
 }
 
 // The location heads (club column, country column) by the two styles.

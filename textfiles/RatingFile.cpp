@@ -51,7 +51,7 @@ std::string WideScoreText(int q) {
 // empty for a code without a head.
 std::string RatingTieBreakHead(TieBreak code) {
   if (code > TieBreaks::Wins) return std::string();
-  return Tools::LoadText(TextId::TieBreakHeads + code);
+  return Tools::LoadText(TextId::TieBreakHeads + ToByte(code));
 }
 
 // A tie-break value counted from the novice bar, and the blanks after it:

@@ -17,7 +17,7 @@ using PrefsMaster::Styles::None;
 // blanks; empty for a code without a head.
 std::string WebTieBreakHead(TieBreak code) {
   if (code < TieBreaks::Cuss || code > TieBreaks::Wins) return std::string();
-  return Tools::TrimRight(Tools::LoadText(TextId::TieBreakHeads + code));
+  return Tools::TrimRight(Tools::LoadText(TextId::TieBreakHeads + ToByte(code)));
 }
 
 // The web list shows the second tie-break only beside the first.

@@ -73,11 +73,11 @@ class BoardResultsTest : public testing::Test {
   // What a result can change in memory, as one comparable text.
   static std::string ResultState(const GTourMaster& master) {
     std::string text =
-        "state " + std::to_string(master.state) + " missing " + std::to_string(master.ResultsMissing);
+        "state " + testing::PrintToString(master.state) + " missing " + std::to_string(master.ResultsMissing);
     for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
       const GPlayer& player = *master.PlayerAt(slot);
-      text += " | " + std::to_string(player.state) + " " + std::to_string(player.score) + " " +
-              std::to_string(player.games[master.currentRound - 1].result);
+      text += " | " + testing::PrintToString(player.state) + " " + std::to_string(player.score) + " " +
+              testing::PrintToString(player.games[master.currentRound - 1].result);
     }
     return text;
   }
@@ -266,12 +266,12 @@ TEST(BoardResultsMirror, EveryCodeAndItsMirror) {
       {ResultCodes::Void, ResultCodes::Void},
       {ResultCodes::NotPlaying, NoResult},
       {NoResult, NoResult},
-      {1, NoResult},
-      {3, NoResult},
-      {255, NoResult},
+      {FromByte<ResultCode>(1), NoResult},
+      {FromByte<ResultCode>(3), NoResult},
+      {FromByte<ResultCode>(255), NoResult},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(DrawMaster::MirroredResult(row.opponent), row.mirrored) << +row.opponent;
+    EXPECT_EQ(DrawMaster::MirroredResult(row.opponent), row.mirrored) << row.opponent;
 }
 
 TEST(BoardResultsMirror, APlayerTakesTheMirrorOfHisOpponentsResult) {

@@ -61,7 +61,7 @@ Tallies TakeTallies() {
     t.floatCount.push_back(p.floatCount);
     std::vector<std::array<int, 7>> games;
     for (const GGame& g : p.games) {
-      games.push_back({g.board, g.opponent, g.komi, g.stones, g.colour, g.floatMark, g.result});
+      games.push_back({g.board, g.opponent, g.komi, g.stones, g.colour, g.floatMark, ToByte(g.result)});
     }
     t.games.push_back(games);
   }
@@ -111,7 +111,7 @@ void RandomnessTour(DrawSystem system) {
 TEST_F(DrawDriverTest, AttemptsAreSeededByAttemptTimesRoundPlusPlayersAndTheBestIsDrawnAgain) {
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::Swiss}) {
     RandomnessTour(system);
-    SCOPED_TRACE(int{system});
+    SCOPED_TRACE(system);
     ASSERT_EQ(TheTourMaster.PlayingNow, 20);
 
     std::vector<Attempt> alone;
@@ -161,7 +161,7 @@ TEST_F(DrawDriverTest, BestAttemptHasTheFewestComparedCountsInTheirOrder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DrawMaster::BestAttempt(c.trials, static_cast<int>(c.trials.size()), c.system, 60), c.chosen)
-        << "system " << int{c.system} << ", first trial " << Counts(c.trials[0])[0] << ","
+        << "system " << c.system << ", first trial " << Counts(c.trials[0])[0] << ","
         << Counts(c.trials[0])[1] << "," << Counts(c.trials[0])[2];
   }
 }
@@ -275,8 +275,8 @@ TEST_F(DrawDriverTest, RoundStepping) {
     TheTourMaster.state = c.state;
     TheTourMaster.latestRound = static_cast<std::uint32_t>(c.latest);
     DrawMaster::NextRound();
-    EXPECT_EQ(Round(), c.newRound) << int{c.state};
-    EXPECT_EQ(TheTourMaster.latestRound, static_cast<std::uint32_t>(c.newLatest)) << int{c.state};
+    EXPECT_EQ(Round(), c.newRound) << c.state;
+    EXPECT_EQ(TheTourMaster.latestRound, static_cast<std::uint32_t>(c.newLatest)) << c.state;
   }
 
   for (const int round : {1, 3}) {

@@ -26,7 +26,7 @@ using McMahon::Regrouping;
 // A player as the draw found him.
 struct Before {
   bool waiting = false;
-  PlayerState state = 0;
+  PlayerState state = PlayerStates::Empty;
   std::vector<GGame> games;
   int colour = 0;
   int floatBalance = 0;
@@ -178,7 +178,7 @@ TEST_F(DrawProperties, SeededTournamentsOfEverySystem) {
       setup.countries = 6;
       setup.groupPercent = 15;
       setup.absentPercent = 5;
-      SCOPED_TRACE(DrawTest::Describe(setup) + ", system " + std::to_string(system));
+      SCOPED_TRACE(DrawTest::Describe(setup) + ", system " + testing::PrintToString(system));
 
       DrawTest::BuildTour(setup);
       const std::vector<Before> before = Snapshot();
@@ -200,7 +200,7 @@ TEST_F(DrawProperties, SeededTournamentsOfEverySystem) {
 TEST_F(DrawProperties, OneAttemptMixesItsGroupsAndKeepsEveryRule) {
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::Swiss}) {
     DrawTest::TourPlan setup;
-    setup.seed = 77 + system;
+    setup.seed = 77 + ToByte(system);
     setup.players = 150;
     setup.rounds = 8;
     setup.played = 4;

@@ -173,7 +173,7 @@ TEST_F(RoundTableTest, DrawRoundRunsTheEngineForTheScoreGroupSystemsOnly) {
     DrawTest::TourPlan plan;
     plan.system = system;
     DrawTest::BuildTour(plan);
-    SCOPED_TRACE("system " + std::to_string(system));
+    SCOPED_TRACE(system);
     DrawTest::SetOrder(std::vector<int>(static_cast<std::size_t>(plan.players), 0));
     int paired = -1;
     const bool engine = system != DrawSystems::AllPlayAll && system != DrawSystems::AllPlayAllHandicap;

@@ -91,7 +91,7 @@ TEST(SimulatedResultsTest, ResultBandsOfTheDrawnNumber) {
 }
 
 // n simulated board results for equal players from the generator's seed.
-std::vector<Codes> SimulatedCodes(unsigned seed, std::uint8_t drawMode, int n) {
+std::vector<Codes> SimulatedCodes(unsigned seed, DrawMode drawMode, int n) {
   Tools::TheRandom().Seed(seed);
   std::vector<Codes> codes(static_cast<std::size_t>(n));
   for (Codes& c : codes) SimulatedBoardResult(-40, -40, drawMode, c.first, c.second);

@@ -169,14 +169,14 @@ void PlayRounds(int rounds) {
 
 // The stored fields of a player, and of a game, in one comparable value.
 auto StoredFields(const GPlayer& p) {
-  return std::make_tuple(+p.state, p.number, p.name, p.club, p.country, p.note, p.group, p.grade,
-                         p.entryScore, p.score, +p.colourBalance, +p.floatBalance, +p.floatCount);
+  return std::make_tuple(p.state, p.number, p.name, p.club, p.country, p.note, p.group, p.grade, p.entryScore,
+                         p.score, +p.colourBalance, +p.floatBalance, +p.floatCount);
 }
 auto StoredFields(const GGame& g) {
-  return std::make_tuple(g.board, g.opponent, g.komi, +g.stones, +g.colour, +g.floatMark, +g.result);
+  return std::make_tuple(g.board, g.opponent, g.komi, +g.stones, +g.colour, +g.floatMark, g.result);
 }
 auto StoredFields(const RulesRecord& r) {
-  return std::make_tuple(+r.legacy, r.rounds, +r.tieBreak1, +r.tieBreak2, +r.drawSystem, +r.ruleSet,
+  return std::make_tuple(+r.legacy, r.rounds, r.tieBreak1, r.tieBreak2, r.drawSystem, +r.ruleSet,
                          +r.segregation, r.mcmahonBar, r.topBar, r.noviceBar, r.handicapBar,
                          r.handicapAdjustment, r.komiPerStone, r.prizeThreshold, r.unresolvedScore,
                          r.supergroupDisplacement);
@@ -225,7 +225,7 @@ void ExpectFileHoldsMemory() {
   ASSERT_TRUE(ok);
   EXPECT_EQ(StoredFields(loaded.rules), StoredFields(memory.rules));
   EXPECT_EQ(loaded.GetPairingArea(), memory.GetPairingArea());
-  EXPECT_EQ(+loaded.state, +memory.state);
+  EXPECT_EQ(loaded.state, memory.state);
   EXPECT_EQ(loaded.currentRound, memory.currentRound);
   EXPECT_EQ(loaded.latestRound, memory.latestRound);
   EXPECT_EQ(loaded.roomCount, memory.roomCount);
@@ -510,7 +510,7 @@ struct Snapshot {
     const GTourMaster& master = TheTourMaster;
     EXPECT_EQ(master.currentRound, tour.currentRound);
     EXPECT_EQ(master.latestRound, tour.latestRound);
-    EXPECT_EQ(+master.state, +tour.state);
+    EXPECT_EQ(master.state, tour.state);
     EXPECT_EQ(BoardPairs(master.Boards), boards);
     ExpectSamePlayers(PlayersOf(tour), PlayersOf(master));
     EXPECT_TRUE(TestSupport::ReadFileBytes(master.fileName) == file) << "the tournament file changed";

@@ -70,6 +70,7 @@ TEST(Player, AssignCopiesStoredFieldsButNotDrawScratch) {
 }
 
 TEST(Player, McMahonScoreAddsAPointForEveryPairOfRoundsAway) {
+  using enum ResultCode;
   struct Case {
     const char* name;
     QuarterPoints entry;
@@ -78,24 +79,26 @@ TEST(Player, McMahonScoreAddsAPointForEveryPairOfRoundsAway) {
     short expected;
   };
   const Case cases[] = {
-      {"before round 1 the entry score", 8, {4, 4}, 0, 8},
-      {"below 0 nothing", 8, {4, 4}, -1, 0},
-      {"two rounds away earn one point", 8, {4, kAway, 2, kAway}, 4, 8 + 4 + 2 + 4},
-      {"one round away earns nothing", 0, {kAway, 4, 0}, 3, 4},
+      {"before round 1 the entry score", 8, {Win, Win}, 0, 8},
+      {"below 0 nothing", 8, {Win, Win}, -1, 0},
+      {"two rounds away earn one point", 8, {Win, kAway, Jigo, kAway}, 4, 8 + 4 + 2 + 4},
+      {"one round away earns nothing", 0, {kAway, Win, Loss}, 3, 4},
       {"three rounds away earn one point", 0, {kAway, kAway, kAway}, 3, 4},
       {"four rounds away earn two points", 0, {kAway, kAway, kAway, kAway}, 4, 8},
-      {"only the rounds asked for count", 0, {4, kAway, kAway}, 2, 4},
-      {"unresolved and jigo give half", -40, {5, 2, 0}, 3, -40 + 2 + 2},
-      {"wins by default count", 0, {7, 6, 8, 10}, 4, 4},
-      {"rounds beyond his games add nothing", 4, {4}, 5, 8},
+      {"only the rounds asked for count", 0, {Win, kAway, kAway}, 2, 4},
+      {"unresolved and jigo give half", -40, {Unresolved, Jigo, Loss}, 3, -40 + 2 + 2},
+      {"wins by default count", 0, {WonByDefault, LostByDefault, Void, NoResult}, 4, 4},
+      {"rounds beyond his games add nothing", 4, {Win}, 5, 8},
   };
   for (const auto& c : cases)
     EXPECT_EQ(WithResults(c.entry, c.results).McMahonScore(c.rounds), c.expected) << c.name;
 }
 
 TEST(Player, WinPointsLeaveUnresolvedOut) {
-  EXPECT_EQ(WithResults(0, {4, 5, 2, 7, 0, 9, 10}).WinPoints(), 4 + 2 + 4);
-  EXPECT_EQ(WithResults(0, {5}).McMahonScore(1), 2);
+  using enum ResultCode;
+  EXPECT_EQ(WithResults(0, {Win, Unresolved, Jigo, WonByDefault, Loss, kAway, NoResult}).WinPoints(),
+            4 + 2 + 4);
+  EXPECT_EQ(WithResults(0, {Unresolved}).McMahonScore(1), 2);
 }
 
 TEST(Player, RoundTests) {
@@ -126,13 +129,15 @@ TEST(Player, RoundTests) {
   };
   for (const auto& c : cases) {
     player.state = c.state;
-    EXPECT_EQ(player.ReadyForDraw(), c.state == 2 || c.state == 6) << int{c.state};
-    EXPECT_EQ(player.SleepsInRound(1), c.sleeps1) << int{c.state};
-    EXPECT_EQ(player.AbsentInRound(1), c.absent1) << int{c.state};
-    EXPECT_EQ(player.WaitingInRound(2), c.waiting2) << int{c.state};
-    EXPECT_EQ(player.UndecidedInRound(2), c.undecided2) << int{c.state};
-    EXPECT_EQ(player.PlaysRoundActive(2), c.active2) << int{c.state};
-    EXPECT_EQ(player.UnpairedInRound(2), c.unpaired2) << int{c.state};
+    EXPECT_EQ(player.ReadyForDraw(),
+              c.state == PlayerStates::Registered || c.state == PlayerStates::ResultEntered)
+        << c.state;
+    EXPECT_EQ(player.SleepsInRound(1), c.sleeps1) << c.state;
+    EXPECT_EQ(player.AbsentInRound(1), c.absent1) << c.state;
+    EXPECT_EQ(player.WaitingInRound(2), c.waiting2) << c.state;
+    EXPECT_EQ(player.UndecidedInRound(2), c.undecided2) << c.state;
+    EXPECT_EQ(player.PlaysRoundActive(2), c.active2) << c.state;
+    EXPECT_EQ(player.UnpairedInRound(2), c.unpaired2) << c.state;
   }
   // Rounds he has no game for are never his.
   player.state = PlayerStates::OutOfDraw;
@@ -141,7 +146,7 @@ TEST(Player, RoundTests) {
 }
 
 TEST(Player, RoundMasks) {
-  const GPlayer player = WithResults(0, {4, kAway, 0});
+  const GPlayer player = WithResults(0, {ResultCodes::Win, kAway, ResultCodes::Loss});
   EXPECT_EQ(player.RoundsBits(), 5);
   EXPECT_EQ(GPlayer().RoundsBits(), 0);
 

@@ -198,7 +198,7 @@ TEST(PlayerTexts, RoundsTextMarksTheRoundsHeSitsOut) {
 
 TEST(PlayerTexts, ResultTextOfTheCurrentRound) {
   struct Case {
-    ResultCode code;
+    std::uint8_t code;
     const char* text;
   };
   const Case cases[] = {{0, "0"}, {1, "?"}, {2, "J"}, {3, "?"},  {4, "1"},  {5, "u"},  {6, "d"},
@@ -207,8 +207,8 @@ TEST(PlayerTexts, ResultTextOfTheCurrentRound) {
   tour.currentRound = 2;
   GPlayer& player = *tour.PlayerAt(1);
   for (const Case& c : cases) {
-    player.games[1].result = c.code;
-    EXPECT_EQ(Tours::ResultText(tour, &player), c.text) << int(c.code);
+    player.games[1].result = FromByte<ResultCode>(c.code);
+    EXPECT_EQ(Tours::ResultText(tour, &player), c.text) << int{c.code};
   }
   // A round beyond his games reads no stray memory.
   tour.currentRound = 4;

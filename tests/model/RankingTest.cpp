@@ -125,7 +125,7 @@ TEST(Ranking, TieValueOfUnknownTypeIsZeroAndOfBadSlotRaises806) {
   GTour tour = MakeTour({8, 4}, 1, 1);
   Play(tour, 1, 1, 2, Win, Loss);
   EXPECT_EQ(Tours::TieValue(tour, TieBreaks::None, 1), 0);
-  EXPECT_EQ(Tours::TieValue(tour, 7, 1), 0);
+  EXPECT_EQ(Tours::TieValue(tour, FromByte<TieBreak>(7), 1), 0);
   for (const std::uint32_t slot : {0u, 3u}) {
     try {
       Tours::TieValue(tour, TieBreaks::Sos, slot);

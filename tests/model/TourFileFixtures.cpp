@@ -109,7 +109,7 @@ GTour SampleTour(std::uint32_t count, int rounds, unsigned seed, const std::stri
   tour.ReBuild(count);
   for (std::uint32_t slot = 1; slot <= count; ++slot) {
     GPlayer& player = *tour.PlayerAt(slot);
-    player.state = static_cast<PlayerState>(2 + below(5));
+    player.state = FromByte<PlayerState>(static_cast<std::int8_t>(2 + below(5)));
     player.number = static_cast<std::int32_t>(slot + 1000);
     player.name = "Player" + std::to_string(slot) + ", Given";
     player.note = slot % 3 == 0 ? "" : "note " + std::to_string(slot);
@@ -135,15 +135,15 @@ std::string Dump(const GTour& tour) {
   std::ostringstream out;
   const RulesRecord& r = tour.rules;
   out << "file " << tour.fileName << '\n';
-  for (long long value :
-       {0LL + r.legacy, 0LL + r.rounds, 0LL + r.tieBreak1, 0LL + r.tieBreak2, 0LL + r.drawSystem,
-        0LL + r.ruleSet, 0LL + r.prizeThreshold, 0LL + r.segregation, 0LL + r.mcmahonBar, 0LL + r.topBar,
-        0LL + r.noviceBar, 0LL + r.handicapBar, 0LL + r.handicapAdjustment, 0LL + r.komiPerStone,
-        0LL + r.unresolvedScore, 0LL + r.supergroupDisplacement}) {
+  for (long long value : {0LL + r.legacy, 0LL + r.rounds, 0LL + ToByte(r.tieBreak1),
+                          0LL + ToByte(r.tieBreak2), 0LL + ToByte(r.drawSystem), 0LL + r.ruleSet,
+                          0LL + r.prizeThreshold, 0LL + r.segregation, 0LL + r.mcmahonBar, 0LL + r.topBar,
+                          0LL + r.noviceBar, 0LL + r.handicapBar, 0LL + r.handicapAdjustment,
+                          0LL + r.komiPerStone, 0LL + r.unresolvedScore, 0LL + r.supergroupDisplacement}) {
     Line(out, "rule", value);
   }
   for (std::uint8_t byte : tour.GetPairingArea()) Line(out, "pairing", byte);
-  Line(out, "state", tour.state);
+  Line(out, "state", ToByte(tour.state));
   Line(out, "current", tour.currentRound);
   Line(out, "latest", tour.latestRound);
   Line(out, "rooms", tour.roomCount);
@@ -158,13 +158,13 @@ std::string Dump(const GTour& tour) {
     const GPlayer& p = *tour.PlayerAt(slot);
     out << "player " << slot << " [" << p.name << "] [" << p.note << "] [" << p.club << "] [" << p.country
         << "] [" << p.group << "]\n";
-    for (long long value : {0LL + p.state, 0LL + p.number, 0LL + p.grade, 0LL + p.entryScore, 0LL + p.score,
-                            0LL + p.colourBalance, 0LL + p.floatBalance, 0LL + p.floatCount}) {
+    for (long long value : {0LL + ToByte(p.state), 0LL + p.number, 0LL + p.grade, 0LL + p.entryScore,
+                            0LL + p.score, 0LL + p.colourBalance, 0LL + p.floatBalance, 0LL + p.floatCount}) {
       Line(out, " field", value);
     }
     for (const GGame& g : p.games) {
       out << " game " << g.board << ' ' << g.opponent << ' ' << g.komi << ' ' << int{g.stones} << ' '
-          << int{g.colour} << ' ' << int{g.floatMark} << ' ' << int{g.result} << '\n';
+          << int{g.colour} << ' ' << int{g.floatMark} << ' ' << int{ToByte(g.result)} << '\n';
     }
   }
   return out.str();

@@ -283,7 +283,7 @@ GPlayer Mutate(GPlayer player, Tools::RandomGenerator& random) {
   for (int i = 0; i < edits; ++i) {
     switch (random.RandomBelow(5)) {
       case 0:
-        player.state = static_cast<PlayerState>(random.RandomBetween(1, 6));
+        player.state = FromByte<PlayerState>(static_cast<std::int8_t>(random.RandomBetween(1, 6)));
         break;
       case 1:
         player.club = kClubs[random.RandomBelow(4)];
@@ -316,7 +316,7 @@ TEST(TourMaster, IncrementalCountsAgreeWithRecountOverRandomEdits) {
       {TourStates::Registering, 0},     {TourStates::RegistrationClosed, 0},  {TourStates::DrawCompleted, 1},
       {TourStates::EnteringResults, 2}, {TourStates::TournamentCompleted, 3}, {TourStates::PastRound, 1}};
   for (const auto& [state, round] : situations) {
-    SCOPED_TRACE("seed " + std::to_string(kSeed) + ", state " + std::to_string(state));
+    SCOPED_TRACE("seed " + std::to_string(kSeed) + ", state " + testing::PrintToString(state));
     GTourMaster master = MakeMaster(state, round);
     master.rules.prizeThreshold = 8;
     GPlayer blank = MakePlayer(PlayerStates::Listed, "AAA", "XX", 0, {NoResult, NoResult, NoResult});

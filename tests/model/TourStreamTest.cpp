@@ -186,8 +186,8 @@ TEST_F(TourStreamCrafted, HeaderValuesAtTheirLimitsLoad) {
   Set(bytes, 306, 3, 4);
   Set(bytes, 302, 4, 4);
   Set(bytes, 374, 21691667, 4);  // as many boards as the largest file can seat
-  Set(bytes, 22, TieBreaks::Wins, 1);
-  Set(bytes, 24, DrawSystems::BarLow, 1);
+  Set(bytes, 22, ToByte(TieBreaks::Wins), 1);
+  Set(bytes, 24, ToByte(DrawSystems::BarLow), 1);
   Set(bytes, 41, 0, 2);
   WriteFileBytes("limits.kpf", bytes);
   const GTour loaded = LoadWhole("limits.kpf");

@@ -3,9 +3,50 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// True when From converts implicitly to none of To.
+template <typename From, typename... To>
+constexpr bool ConvertsToNoneOf = (!std::is_convertible_v<From, To> && ...);
+
+// The codes a file stores as bytes must not stand for one another, nor pass
+// for a number or take one, except through ToByte and FromByte.
+static_assert(ConvertsToNoneOf<ResultCode, PlayerState, TourState, TieBreak, DrawSystem, DrawMode, int>);
+static_assert(ConvertsToNoneOf<PlayerState, ResultCode, TourState, TieBreak, DrawSystem, DrawMode, int>);
+static_assert(ConvertsToNoneOf<TourState, ResultCode, PlayerState, TieBreak, DrawSystem, DrawMode, int>);
+static_assert(ConvertsToNoneOf<TieBreak, ResultCode, PlayerState, TourState, DrawSystem, DrawMode, int>);
+static_assert(ConvertsToNoneOf<DrawSystem, ResultCode, PlayerState, TourState, TieBreak, DrawMode, int>);
+static_assert(ConvertsToNoneOf<DrawMode, ResultCode, PlayerState, TourState, TieBreak, DrawSystem, int>);
+static_assert(ConvertsToNoneOf<int, ResultCode, PlayerState, TourState, TieBreak, DrawSystem, DrawMode>);
+static_assert(
+    ConvertsToNoneOf<std::uint8_t, ResultCode, PlayerState, TourState, TieBreak, DrawSystem, DrawMode>);
+// Each keeps the width and sign of its byte in the file.
+static_assert(std::is_same_v<std::underlying_type_t<PlayerState>, std::int8_t>);
+static_assert(sizeof(ResultCode) == 1 && sizeof(TourState) == 1 && sizeof(TieBreak) == 1 &&
+              sizeof(DrawSystem) == 1 && sizeof(DrawMode) == 1);
+
+TEST(Values, CodesPrintTheirNamesAndAByteWithoutOneAsItsNumber) {
+  const auto text = [](auto code) {
+    std::ostringstream out;
+    out << code;
+    return out.str();
+  };
+  EXPECT_EQ(text(TourStates::DrawCompleted), "TourStates::DrawCompleted");
+  EXPECT_EQ(text(FromByte<TourState>(13)), "13");
+  EXPECT_EQ(text(ResultCodes::NoResult), "ResultCodes::NoResult");
+  EXPECT_EQ(text(FromByte<ResultCode>(3)), "3");
+  EXPECT_EQ(text(PlayerStates::Empty), "PlayerStates::Empty");
+  EXPECT_EQ(text(FromByte<PlayerState>(-1)), "-1");
+  EXPECT_EQ(text(TieBreaks::Wins), "TieBreaks::Wins");
+  EXPECT_EQ(text(DrawSystems::BarLow), "DrawSystems::BarLow");
+  EXPECT_EQ(text(DrawModes::Test), "DrawModes::Test");
+  EXPECT_EQ(testing::PrintToString(TourStates::PastRound), "TourStates::PastRound");
+}
 
 TEST(Values, ResultCodesGivePointsAndCharacters) {
   struct Case {
@@ -20,7 +61,7 @@ TEST(Values, ResultCodesGivePointsAndCharacters) {
       {10, 0, 0, '?'}, {11, 0, 0, '?'}, {0xFC, 0, 0, '?'},  // -4 as a signed byte: not a win
   };
   for (const auto& c : cases) {
-    const auto code = static_cast<ResultCode>(c.code);
+    const auto code = FromByte<ResultCode>(static_cast<std::uint8_t>(c.code));
     EXPECT_EQ(GGame::ResultPoints(code), c.mcmahonPoints) << c.code;
     EXPECT_EQ(GGame::WinPoints(code), c.winPoints) << c.code;
     EXPECT_EQ(Tours::ResultChar(code), c.shown) << c.code;
@@ -118,7 +159,7 @@ TEST(Values, TourStateTexts) {
   EXPECT_EQ(Tours::TourStateText(TourStates::NoTournament), "No tournament selected");
   EXPECT_EQ(Tours::TourStateText(TourStates::EnteringResults), "Entering results");
   EXPECT_EQ(Tours::TourStateText(TourStates::PastRound), "Past round");
-  EXPECT_EQ(Tours::TourStateText(13), "");
+  EXPECT_EQ(Tours::TourStateText(FromByte<TourState>(13)), "");
 }
 
 }  // namespace

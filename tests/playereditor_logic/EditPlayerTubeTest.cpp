@@ -51,11 +51,12 @@ constexpr int kRounds = 4;
 // The stored fields of a player as one line, names of codes resolved, so
 // that memory and a reloaded file compare as texts.
 std::string Stored(const GTour& tour, const GPlayer& p) {
-  std::string line = std::to_string(p.number) + " s" + std::to_string(p.state) + " " + p.name + " g" +
+  std::string line = std::to_string(p.number) + " s" + std::to_string(ToByte(p.state)) + " " + p.name + " g" +
                      std::to_string(p.grade) + " " + tour.ClubName(p.club) + "/" + tour.LandName(p.country) +
                      " [" + p.group + "] [" + p.note + "] e" + std::to_string(p.entryScore) + " m" +
                      std::to_string(p.score);
-  for (const GGame& g : p.games) line += " " + std::to_string(g.opponent) + ":" + std::to_string(g.result);
+  for (const GGame& g : p.games)
+    line += " " + std::to_string(g.opponent) + ":" + std::to_string(ToByte(g.result));
   return line;
 }
 
@@ -220,6 +221,8 @@ TEST_F(EditPlayerTube, TheRegMarkShowsAJoinOrLeaveOfTheViewedRound) {
 }
 
 TEST_F(EditPlayerTube, SelectingTheNewPlayerRowGivesABlankPlayerForTheRoundsAhead) {
+  constexpr ResultCode None = ResultCodes::NoResult;
+  constexpr ResultCode Away = ResultCodes::NotPlaying;
   struct Case {
     const char* name;
     TourState state;
@@ -230,10 +233,10 @@ TEST_F(EditPlayerTube, SelectingTheNewPlayerRowGivesABlankPlayerForTheRoundsAhea
     bool noNewPlayer;
   };
   const Case cases[] = {
-      {"registering", TourStates::Registering, 0, PlayerStates::Listed, 0, {10, 10, 10, 10}, false},
-      {"closed", TourStates::RegistrationClosed, 0, PlayerStates::Listed, 0, {10, 10, 10, 10}, true},
-      {"drawn", TourStates::DrawCompleted, 2, PlayerStates::OutOfDraw, 1, {9, 9, 10, 10}, false},
-      {"past round", TourStates::PastRound, 1, PlayerStates::OutOfDraw, 1, {9, 10, 10, 10}, true},
+      {"registering", TourStates::Registering, 0, PlayerStates::Listed, 0, {None, None, None, None}, false},
+      {"closed", TourStates::RegistrationClosed, 0, PlayerStates::Listed, 0, {None, None, None, None}, true},
+      {"drawn", TourStates::DrawCompleted, 2, PlayerStates::OutOfDraw, 1, {Away, Away, None, None}, false},
+      {"past round", TourStates::PastRound, 1, PlayerStates::OutOfDraw, 1, {Away, None, None, None}, true},
   };
   for (const Case& c : cases) {
     StartTournament();
@@ -254,7 +257,7 @@ TEST_F(EditPlayerTube, SelectingTheNewPlayerRowGivesABlankPlayerForTheRoundsAhea
     for (const GGame& g : t.Player.games) results.push_back(g.result);
     EXPECT_EQ(results, c.results) << c.name;
     EXPECT_EQ(t.RoundBits.size(), 4u) << c.name;
-    EXPECT_EQ(t.RoundBits[0], c.results[0] != 9) << c.name;
+    EXPECT_EQ(t.RoundBits[0], c.results[0] != Away) << c.name;
     EXPECT_EQ(t.NoNewPlayer, c.noNewPlayer) << c.name;
     EXPECT_EQ(PlayerMaster::RegisterClosed(), c.state == TourStates::RegistrationClosed) << c.name;
   }
@@ -810,8 +813,8 @@ TEST_F(EditPlayerTube, ScoreTieBreakAndBalanceTexts) {
   EXPECT_EQ(S(TheEditTube.TieText(2)), "1\xBD");
   EXPECT_EQ(S(PlayerMaster::TieValueText(TieBreaks::Wins, 26)), "6\xBD");
   EXPECT_EQ(S(PlayerMaster::TieValueText(TieBreaks::Wins, 27)), "6") << "only a half shows";
-  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(1, 7)), "");
-  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(0, 3)), "");
+  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(1, FromByte<TieBreak>(7))), "");
+  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(0, TieBreaks::Sos)), "");
 
   EXPECT_EQ(S(TheEditTube.CurrentMMSText()), "3\xBD");
   EXPECT_EQ(S(MEditPlayerTube::MMSValueText(-5)), "-1\xBC");
@@ -880,7 +883,7 @@ TEST_F(EditPlayerTube, ResultCellsByCode) {
   const char* expected[] = {"0", "", "J", "", "1", "Unfin", "Dloss", "Fwin", "Void", "...", "?", ""};
   for (int code = 0; code <= 11; ++code) {
     GGame game;
-    game.result = static_cast<ResultCode>(code);
+    game.result = FromByte<ResultCode>(static_cast<std::uint8_t>(code));
     EXPECT_EQ(S(PlayerMaster::ResultCellText(game)), expected[code]) << code;
   }
 }

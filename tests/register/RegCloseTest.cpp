@@ -28,7 +28,7 @@ constexpr int kRounds = 5;
 // One player as a line: number, state and one result character per round
 // ('_' not playing, '?' no result yet), e.g. "2 s2 _????".
 std::string Summary(const GPlayer& player) {
-  std::string line = std::to_string(player.number) + " s" + std::to_string(player.state) + ' ';
+  std::string line = std::to_string(player.number) + " s" + std::to_string(ToByte(player.state)) + ' ';
   for (const GGame& game : player.games) line += Tours::ResultChar(game.result);
   return line;
 }
@@ -138,7 +138,7 @@ TEST_F(RegClose, SetBarGroupsMarksExactlyThePlayersAtTheBarWithoutAGroup) {
     RegMaster::set_bar_groups();
     for (std::uint32_t slot = 1; slot <= 5; ++slot) {
       EXPECT_EQ(master.PlayerAt(slot)->group, groups ? cases[slot - 1].mcmahon : "  ")
-          << "system " << int{system} << ": " << cases[slot - 1].label;
+          << "system " << system << ": " << cases[slot - 1].label;
     }
   }
 }

@@ -384,12 +384,15 @@ TEST_F(RegFields, SetRoundPlay) {
     ResultCode before;
     ResultCode after;
   };
-  const Case cases[] = {{true, 9, 10}, {true, 4, 4},  {true, 10, 10},
-                        {false, 4, 9}, {false, 9, 9}, {false, 10, 9}};
+  constexpr ResultCode Away = ResultCodes::NotPlaying;
+  constexpr ResultCode None = ResultCodes::NoResult;
+  constexpr ResultCode Win = ResultCodes::Win;
+  const Case cases[] = {{true, Away, None}, {true, Win, Win},    {true, None, None},
+                        {false, Win, Away}, {false, Away, Away}, {false, None, Away}};
   for (const Case& c : cases) {
     ResultCode code = c.before;
     RegMaster::set_round_play(c.plays, code);
-    EXPECT_EQ(code, c.after) << c.plays << " " << int(c.before);
+    EXPECT_EQ(code, c.after) << c.plays << " " << c.before;
   }
 }
 

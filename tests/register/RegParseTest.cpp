@@ -69,26 +69,26 @@ TEST_F(RegParse, TheMarkFollowsTheRegistrationState) {
     TourState state;
     const char* mark;
     int result;
-    PlayerState after;  // the caller set 5 before the parse
+    PlayerState after;  // the caller set PlayerStates::OnBoard before the parse
   };
   const Case cases[] = {
       {TourStates::Registering, "", 9, PlayerStates::Listed},
       {TourStates::Registering, "R", 9, PlayerStates::Registered},
       {TourStates::Registering, "J", 9, PlayerStates::Registered},
       {TourStates::Registering, "L", 9, PlayerStates::Registered},
-      {TourStates::Registering, "r", 1, 5},
-      {TourStates::RegistrationClosed, "", 1, 5},
-      {TourStates::RegistrationClosed, "R", 9, 5},  // the caller's business now
-      {TourStates::DrawCompleted, "J", 9, 5},
+      {TourStates::Registering, "r", 1, PlayerStates::OnBoard},
+      {TourStates::RegistrationClosed, "", 1, PlayerStates::OnBoard},
+      {TourStates::RegistrationClosed, "R", 9, PlayerStates::OnBoard},  // the caller's business now
+      {TourStates::DrawCompleted, "J", 9, PlayerStates::OnBoard},
   };
   for (const Case& c : cases) {
     TheTourMaster.state = c.state;
     player = GPlayer(7, 3);
-    player.state = 5;
+    player.state = PlayerStates::OnBoard;
     RegisterLine line = GoodLine();
     line[RegMaster::RegisterFields::Reg] = c.mark;
-    EXPECT_EQ(Parse(line), c.result) << int(c.state) << " '" << c.mark << "'";
-    EXPECT_EQ(player.state, c.after) << int(c.state) << " '" << c.mark << "'";
+    EXPECT_EQ(Parse(line), c.result) << c.state << " '" << c.mark << "'";
+    EXPECT_EQ(player.state, c.after) << c.state << " '" << c.mark << "'";
   }
 }
 

@@ -113,8 +113,8 @@ TEST_F(RegState, ToggleIsRefusedOnceRegistrationClosesAndOnAnEmptyRecord) {
   EXPECT_EQ(RegMaster::toggle_registration(2), WriteResults::Failed);
   // The new-player row holds the blank spare record.
   EXPECT_EQ(RegMaster::toggle_registration(3), WriteResults::Failed);
-  for (int state = TourStates::RegistrationClosed; state <= TourStates::Last; ++state) {
-    TheTourMaster.state = static_cast<TourState>(state);
+  for (int state = ToByte(TourStates::RegistrationClosed); state <= ToByte(TourStates::Last); ++state) {
+    TheTourMaster.state = FromByte<TourState>(static_cast<std::uint8_t>(state));
     EXPECT_EQ(RegMaster::toggle_registration(1), WriteResults::Failed) << state;
   }
   EXPECT_EQ(TheTourMaster.GetPlayer(1)->state, PlayerStates::Listed);

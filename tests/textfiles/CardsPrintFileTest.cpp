@@ -88,14 +88,14 @@ TEST_F(CardsPrintFileTest, WritesOneCardPerPlaceWithFourFieldsPerRound) {
 
 TEST_F(CardsPrintFileTest, ResultCharactersAndAMissingColour) {
   struct Case {
-    ResultCode code;
+    std::uint8_t code;
     const char* field;
   };
   const Case cases[] = {{0, "0"}, {2, "J"}, {4, "1"},  {5, "u"}, {6, "d"},
                         {7, "f"}, {8, "v"}, {10, "?"}, {3, "?"}};
   Slot(1).games[0].colour = 0;
   for (const Case& c : cases) {
-    Slot(1).games[0].result = c.code;
+    Slot(1).games[0].result = FromByte<ResultCode>(c.code);
     const std::vector<std::string> lines = SplitCrLf(WriteCards(1, 1));
     ASSERT_EQ(lines.size(), 3u);
     std::string fields[7 + 4 * 4];

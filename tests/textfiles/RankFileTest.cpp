@@ -137,7 +137,7 @@ TEST_F(RankFileTest, EachTieBreakCanSplitAPlace) {
        {{true, 1, 1, 1}, {true, 2, 2, 2}, {false, 3, 2, 3}, {true, 4, 4, 5}, {true, 5, 5, 4}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+    SCOPED_TRACE(testing::PrintToString(c.first) + "/" + testing::PrintToString(c.second));
     BuildSmallTour();
     TheTourMaster.rules.tieBreak1 = c.first;
     TheTourMaster.rules.tieBreak2 = c.second;
@@ -286,7 +286,7 @@ TEST_F(StdRankFileTest, TieBreakColumnsFollowTheRules) {
       {TieBreaks::Sodos, TieBreaks::Wins, "11", {"sdos", "wins "}, {" -12 ", "   1 "}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+    SCOPED_TRACE(testing::PrintToString(c.first) + "/" + testing::PrintToString(c.second));
     BuildSmallTour();
     TheTourMaster.rules.tieBreak1 = c.first;
     TheTourMaster.rules.tieBreak2 = c.second;
@@ -313,12 +313,12 @@ TEST_F(StdRankFileTest, RoundCellOfEachResult) {
       {ResultCodes::Win, "   4+"},           {ResultCodes::Unresolved, "   4u"},
       {ResultCodes::LostByDefault, "   4d"}, {ResultCodes::WonByDefault, "   4f"},
       {ResultCodes::Void, "   4v"},          {ResultCodes::NotPlaying, "   4_"},
-      {ResultCodes::NoResult, "   4?"},      {3, "   4?"},
+      {ResultCodes::NoResult, "   4?"},      {FromByte<ResultCode>(3), "   4?"},
   };
   GGame game;
   game.opponent = 5;  // Ed Ford, listed 4th
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.result));
+    SCOPED_TRACE(c.result);
     game.result = c.result;
     EXPECT_EQ(writer.RoundText(game), c.cell);
   }

@@ -215,13 +215,14 @@ TEST(RatingFileHelpers, TieBreakOffset) {
       {5, -120, TieBreaks::Cuss, -600},     {5, -120, TieBreaks::Sos, -600},
       {5, -120, TieBreaks::Sosos, -3000},   {5, -120, TieBreaks::Sodos, -300},
       {5, -120, TieBreaks::None, 0},        {5, -120, TieBreaks::Cusp, 0},
-      {5, -120, TieBreaks::Wins, 0},        {5, -120, 9, 0},
+      {5, -120, TieBreaks::Wins, 0},        {5, -120, FromByte<TieBreak>(9), 0},
       {3, -1, TieBreaks::Sodos, -2},        {3, 1, TieBreaks::Sodos, 1},
       {12, -396, TieBreaks::Sosos, -57024}, {12, -396, TieBreaks::Sos, -4752},
   };
   GTourMaster tour;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.rounds) + " " + std::to_string(c.novice) + " " + std::to_string(c.code));
+    SCOPED_TRACE(std::to_string(c.rounds) + " " + std::to_string(c.novice) + " " +
+                 testing::PrintToString(c.code));
     tour.rules.rounds = c.rounds;
     tour.rules.noviceBar = c.novice;
     EXPECT_EQ(GoRGUI::TieBreakOffset(&tour, c.code), c.offset);
@@ -257,7 +258,7 @@ TEST_F(GoRRankFileTest, RoundCellOfEachResult) {
   game.opponent = 5;  // Ed Ford, listed 4th
   game.stones = -8;
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.result));
+    SCOPED_TRACE(c.result);
     game.result = c.result;
     game.colour = static_cast<std::int8_t>(c.colour);
     EXPECT_EQ(writer.RoundCell(game), c.cell);
