@@ -8,8 +8,8 @@
 
 #include "draw/DrawDriver.h"
 #include "draw/McMahonBars.h"
-#include "model/PairPars.h"
 #include "draw/PairTool.h"
+#include "model/PairPars.h"
 #include "model/TourMaster.h"
 #include "tools/Random.h"
 

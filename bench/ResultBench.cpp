@@ -88,7 +88,8 @@ void BM_AddOnePlayer(benchmark::State& state) {
     player.country = "XX";
     master.AddPlayer(player);
     master.Recount();
-    if (RegMaster::save_player(true, static_cast<int>(master.playerCount)) != RegMaster::WriteResults::Saved) {
+    if (RegMaster::save_player(true, static_cast<int>(master.playerCount)) !=
+        RegMaster::WriteResults::Saved) {
       state.SkipWithError("the player was not saved");
       break;
     }

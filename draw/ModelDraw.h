@@ -10,8 +10,8 @@
 // Free functions over TheTourMaster's current round and the draw order; the
 // random numbers come from the draw's seeded generator.
 
-#include "model/PairPars.h"
 #include "draw/PairTool.h"
+#include "model/PairPars.h"
 
 // The attempt callback of the Model draw mode: the waiting players in
 // McMahon score order (ties by slot), the top half meeting the bottom half

@@ -1,11 +1,11 @@
 #include "draw/SimulatedResults.h"
 
-#include "model/BoardList.h"
 #include "draw/BoardResults.h"
-#include "model/PairPars.h"
 #include "draw/PairTool.h"
 #include "model/Board.h"
+#include "model/BoardList.h"
 #include "model/Game.h"
+#include "model/PairPars.h"
 #include "model/TourMaster.h"
 #include "tools/Maths.h"
 
@@ -116,6 +116,7 @@ bool SimulateBoard(int board) {
 bool SimulateRoundResults() { return ForEveryBoard(SimulateBoard); }
 
 bool ClearRoundResults() {
-  return ForEveryBoard(
-      [](int board) { return DrawMaster::SetBoardResult(board, ResultCodes::NoResult, ResultCodes::NoResult); });
+  return ForEveryBoard([](int board) {
+    return DrawMaster::SetBoardResult(board, ResultCodes::NoResult, ResultCodes::NoResult);
+  });
 }

@@ -3,8 +3,8 @@
 // a write that fails leaves the old file whole beside the tournament as it
 // was.
 
-#include "model/TourMaster.h"
 #include "model/TourFile.h"
+#include "model/TourMaster.h"
 #include "model/TourStream.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"

@@ -264,10 +264,8 @@ TEST_F(DrawDriverTest, RoundStepping) {
     int newRound, newLatest;
   };
   const std::vector<Case> cases{
-      {TourStates::RegistrationClosed, 0, 0, 1, 1},
-      {TourStates::RoundCompleted, 2, 2, 3, 3},
-      {TourStates::ManualDraw, 3, 2, 3, 3},
-      {TourStates::DrawCompleted, 2, 2, 2, 2},
+      {TourStates::RegistrationClosed, 0, 0, 1, 1}, {TourStates::RoundCompleted, 2, 2, 3, 3},
+      {TourStates::ManualDraw, 3, 2, 3, 3},         {TourStates::DrawCompleted, 2, 2, 2, 2},
       {TourStates::PastRound, 1, 2, 1, 2},
   };
   for (const Case& c : cases) {
@@ -404,11 +402,8 @@ TEST_F(DrawDriverTest, FitRoomSizes) {
     int result;
   };
   const std::vector<Case> cases{
-      {{10, 5, 0}, 18, {10, 8, 0}, 3},
-      {{10, 5, 0}, 12, {10, 5, 0}, -3},
-      {{0, 0, 0}, 7, {7, 0, 0}, 7},
-      {{0, 4, 0}, 6, {0, 6, 0}, 2},
-      {{0, 0, 0}, 0, {0, 0, 0}, 0},
+      {{10, 5, 0}, 18, {10, 8, 0}, 3}, {{10, 5, 0}, 12, {10, 5, 0}, -3}, {{0, 0, 0}, 7, {7, 0, 0}, 7},
+      {{0, 4, 0}, 6, {0, 6, 0}, 2},    {{0, 0, 0}, 0, {0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
     Plain(2, 1);

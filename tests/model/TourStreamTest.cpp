@@ -373,8 +373,8 @@ TEST_F(TourStreamCrafted, AFailedWholeSaveLeavesTheOldFile) {
 
 TEST(TourStreamCreate, AFolderThatDoesNotExistIsAWriteError) {
   GTour tour = SampleTour(2, 1, 3, "no-such-folder/t.kpf");
-  ExpectError([&] { SaveWhole(tour); }, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionGTourStream,
-              TextId::MessageCannotWriteFile);
+  ExpectError([&] { SaveWhole(tour); }, ErrorClasses::Operator, TextId::ModuleTour,
+              TextId::FunctionGTourStream, TextId::MessageCannotWriteFile);
 }
 
 // --- Writing in place ----------------------------------------------------------------

@@ -90,7 +90,8 @@ TEST_F(PlayerFiles, LineParserRebuildsTheStandardOrder) {
   const Case cases[] = {
       {"cleaned and normalised", standard, "smith,adam\t3D\tSome  Club\tUK\t1850",
        "Smith,Adam\t3d\tSome Club\tUK\t1850"},
-      {"reverse columns, no rating", reversed, "UK\t Bath \t12K\thart  anna mae", "Hart,Anna Mae\t12k\tBath\tUK\t"},
+      {"reverse columns, no rating", reversed, "UK\t Bath \t12K\thart  anna mae",
+       "Hart,Anna Mae\t12k\tBath\tUK\t"},
       {"rating left empty", standard, "Hart,Anna\t2k\tBath\tUK", "Hart,Anna\t2k\tBath\tUK\t"},
       {"empty field keeps its place", standard, "Hart,Anna\t\tBath\tUK\t1500", "Hart,Anna\t\tBath\tUK\t1500"},
       {"after the sixth field ignored", standard, "Hart,Anna\t2k\tBath\tUK\t1500\tx\ty",
@@ -155,17 +156,24 @@ TEST_F(PlayerFiles, FileErrorsLeaveNoLineInTheFilesOwnLayout) {
       {"missing file", nullptr, "Missing or corrupt GoPlayers.kpi", {}},
       {"header only", "NAME-FG\tGRADE\tCLUB\tCOUNTRY\r\n", "Too few lines in GoPlayers.kpi", {}},
       {"empty file", "", "Too few lines in GoPlayers.kpi", {}},
-      {"header without CLUB", "NAME-FG\tGRADE\tTEAM\tCOUNTRY\r\nHart,Anna\t2k\tBath\tUK\r\n", badHeaderText, {}},
+      {"header without CLUB",
+       "NAME-FG\tGRADE\tTEAM\tCOUNTRY\r\nHart,Anna\t2k\tBath\tUK\r\n",
+       badHeaderText,
+       {}},
       {"three header fields", "NAME-FG\tGRADE\tCLUB\r\nHart,Anna\t2k\tBath\r\n", badHeaderText, {}},
-      {"short line 3", "COUNTRY\tCLUB\tGRADE\tNAME-FG\r\nUK\tBath\t2k\tHart,Anna\r\nUK\tBath\t3k\tLee,Bo\r\n"
-                       "UK\tBath\tKay,Cy\r\nUK\tBath\t5k\tDu,Di\r\n",
+      {"short line 3",
+       "COUNTRY\tCLUB\tGRADE\tNAME-FG\r\nUK\tBath\t2k\tHart,Anna\r\nUK\tBath\t3k\tLee,Bo\r\n"
+       "UK\tBath\tKay,Cy\r\nUK\tBath\t5k\tDu,Di\r\n",
        "Error in line 3 of GoPlayers.kpi\nPossible format error or missing fields.\n",
        {"Hart,Anna\t2k\tBath\tUK\t", "Lee,Bo\t3k\tBath\tUK\t"}},
-      {"empty line 2", "NAME-FG\tGRADE\tCLUB\tCOUNTRY\nHart,Anna\t2k\tBath\tUK\n\nLee,Bo\t3k\tBath\tUK\n",
+      {"empty line 2",
+       "NAME-FG\tGRADE\tCLUB\tCOUNTRY\nHart,Anna\t2k\tBath\tUK\n\nLee,Bo\t3k\tBath\tUK\n",
        "Error in line 2 of GoPlayers.kpi\nPossible format error or missing fields.\n",
        {"Hart,Anna\t2k\tBath\tUK\t"}},
-      {"bad name on line 1", "NAME-FG\tGRADE\tCLUB\tCOUNTRY\nHart-,Anna\t2k\tBath\tUK\n",
-       "Error in line 1 of GoPlayers.kpi\nPossible format error or missing fields.\n", {}},
+      {"bad name on line 1",
+       "NAME-FG\tGRADE\tCLUB\tCOUNTRY\nHart-,Anna\t2k\tBath\tUK\n",
+       "Error in line 1 of GoPlayers.kpi\nPossible format error or missing fields.\n",
+       {}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(FileOf(kPlayerFile));

@@ -24,7 +24,9 @@ TEST(Cp1252, KnownCharacters) {
   // No 1252 byte: Greek alpha, a CJK sign, and a character outside the BMP.
   EXPECT_EQ(Tools::ToStd(QString(QChar(0x03B1))), "?");
   EXPECT_EQ(Tools::ToStd(QString::fromUtf8("\xE4\xB8\xAD")), "?");
-  EXPECT_EQ(Tools::ToStd(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), "a?b");
+  EXPECT_EQ(Tools::ToStd(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                           "b")),
+            "a?b");
 }
 
 TEST(Cp1252, ConversionStopsAtTheFirstNul) {
@@ -43,8 +45,14 @@ TEST(Cp1252, OutsideTextRule) {
       {"plain ASCII stays", "Smith, John", "Smith, John"},
       {"1252 bytes stay", "Ren\xE9", "Ren\xE9"},
       {"UTF-8 with non-ASCII converts", "Ren\xC3\xA9 \xE2\x82\xAC", "Ren\xE9 \x80"},
-      {"BOM converts and goes", "\xEF\xBB\xBF" "abc", "abc"},
-      {"BOM with bad UTF-8 marks it", "\xEF\xBB\xBF" "a\xE9", "a?"},
+      {"BOM converts and goes",
+       "\xEF\xBB\xBF"
+       "abc",
+       "abc"},
+      {"BOM with bad UTF-8 marks it",
+       "\xEF\xBB\xBF"
+       "a\xE9",
+       "a?"},
       {"invalid UTF-8 is 1252", "\xC3\x28", "\xC3\x28"},
       {"UTF-8 without 1252 byte", "\xCE\xB1", "?"},
   };

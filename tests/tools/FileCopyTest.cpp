@@ -15,12 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using TestSupport::FileSizeLimit;
 using TestSupport::ReadFileBytes;
 using TestSupport::TestFolder;
 using TestSupport::WriteFileBytes;
 using Tools::BinaryFile;
 using Tools::CopyFileByStreams;
-using TestSupport::FileSizeLimit;
 
 // Larger than one copy block, so the copy takes several reads and writes.
 std::string LargeContent() {

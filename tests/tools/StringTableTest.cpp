@@ -38,7 +38,11 @@ TEST(StringTable, CompiledTableMatchesTheFile) {
     std::string expected = entries[i].second;
     for (std::size_t p = 0; (p = expected.find('\\', p)) != std::string::npos; ++p) {
       const char next = p + 1 < expected.size() ? expected[p + 1] : '\0';
-      const char* with = next == 't' ? "\t" : next == 'n' ? "\n" : next == 'r' ? "\r" : next == '\\' ? "\\" : nullptr;
+      const char* with = next == 't'    ? "\t"
+                         : next == 'n'  ? "\n"
+                         : next == 'r'  ? "\r"
+                         : next == '\\' ? "\\"
+                                        : nullptr;
       if (with) expected.replace(p, 2, with);
     }
     EXPECT_EQ(Tools::LoadText(ids[i]), Cp1252::FromUtf8(expected)) << "id " << ids[i];

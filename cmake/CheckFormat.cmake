@@ -1,0 +1,25 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a C++ source of the project is not laid out as .clang-format
+# says: run `clang-format -i` on the files it names.
+find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
+set(files "")
+foreach(dir tools model draw register textfiles mainwindow playereditor dialogs printing tests bench)
+  file(GLOB_RECURSE found ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
+  list(APPEND files ${found})
+endforeach()
+# One run over every file: clang-format names each file it would change.
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror --style=file ${files}
+                WORKING_DIRECTORY ${SRC} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE complaints)
+if(NOT result EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" lines "${complaints}")
+  set(unformatted "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error: code should be clang-formatted$" "" file "${line}")
+    list(APPEND unformatted ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES unformatted)
+  list(JOIN unformatted "\n  " msg)
+  message(FATAL_ERROR "Not formatted (run clang-format -i on them):\n  ${msg}")
+endif()
+list(LENGTH files count)
+message(STATUS "All ${count} sources are formatted")
