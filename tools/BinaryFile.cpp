@@ -239,18 +239,15 @@ fs::path SafeSaveTempPath(const fs::path& file) {
 
 namespace {
 
-thread_local int lastSaveError = 0;
-
-FileResult SaveFailed(int error, FileResult result = FileResult::Failed) {
-  lastSaveError = error;
-  return result;
-}
-
+// A refusal that means the folder (or file) may not be written.
 bool IsReadOnlyError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-}  // namespace
+// What a failure to make the temporary file means for the save.
+FileResult CreateFailure(int error, FileResult otherwise) {
+  return IsReadOnlyError(error) ? FileResult::ReadOnly : otherwise;
+}
 
-int LastSaveError() { return lastSaveError; }
+}  // namespace
 
 bool IsWritableFile(const fs::path& file) {
   struct stat info {};
@@ -259,13 +256,12 @@ bool IsWritableFile(const fs::path& file) {
 }
 
 FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
-  lastSaveError = 0;
   std::error_code error;
   // Replace what a link points at, not the link.
   fs::path target = file;
   if (fs::is_symlink(file, error)) {
     target = fs::canonical(file, error);
-    if (error) return SaveFailed(error.value());
+    if (error) return FileResult::Failed;
   }
   // Hold the old file's lock throughout, so no other opener is mid-work on
   // the file that is being replaced.
@@ -273,41 +269,25 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
   std::optional<fs::perms> keep;
   if (fs::exists(target, error)) {
     // A rename would replace a read-only file as readily as any other.
-    if (!IsWritableFile(target)) return SaveFailed(EACCES, FileResult::ReadOnly);
+    if (!IsWritableFile(target)) return FileResult::ReadOnly;
     const FileResult held = old.Open(target, BinaryFile::Mode::ReadOnly);
-    if (held == FileResult::InUse || held == FileResult::Failed) return SaveFailed(old.LastError(), held);
+    if (held == FileResult::InUse || held == FileResult::Failed) return held;
     keep = fs::status(target, error).permissions();
   }
   const fs::path temp = SafeSaveTempPath(target);
   // A temporary file left by a crash is ours to drop; removing it removes a
   // link itself, never what it points at.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-    const int failure = errno;
-    return SaveFailed(failure, IsReadOnlyError(failure) ? FileResult::ReadOnly : FileResult::Failed);
-  }
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return CreateFailure(errno, FileResult::Failed);
   BinaryFile out;
   const FileResult opened = out.Open(temp, BinaryFile::Mode::CreateNew);
-  if (opened != FileResult::Ok) {
-    const int failure = out.LastError();
-    return SaveFailed(failure, IsReadOnlyError(failure) ? FileResult::ReadOnly : opened);
-  }
-  int failure = 0;
+  if (opened != FileResult::Ok) return CreateFailure(out.LastError(), opened);
   bool ok = !keep || (fs::permissions(temp, *keep, error), !error);
-  if (!ok) failure = error.value();
   ok = ok && write(out);
-  if (!ok && failure == 0) failure = out.LastError() != 0 ? out.LastError() : EIO;
-  if (!out.Close() && ok) {
-    ok = false;
-    failure = out.LastError() != 0 ? out.LastError() : EIO;
-  }
-  if (ok) {
-    failure = InjectedFault(FileStep::Rename);
-    if (failure == 0 && (fs::rename(temp, target, error), error)) failure = error.value();
-    ok = failure == 0;
-  }
+  ok = out.Close() && ok;
+  ok = ok && InjectedFault(FileStep::Rename) == 0 && (fs::rename(temp, target, error), !error);
   if (!ok) {
     fs::remove(temp, error);
-    return SaveFailed(failure);
+    return FileResult::Failed;
   }
   SyncFolder(target.parent_path());
   return FileResult::Ok;

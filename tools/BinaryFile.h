@@ -121,17 +121,12 @@ std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
 // planted under its name is never followed. While it runs file itself is
 // locked, so a file in use gives InUse and is not touched. A file without
 // write permission is never replaced (ReadOnly). A false from write or any
-// failure removes the temporary file and leaves file as it was; the errno of
-// a failure is kept for LastSaveError. A symbolic link is followed and kept;
-// a replaced file keeps its permissions.
+// failure removes the temporary file and leaves file as it was. A symbolic
+// link is followed and kept; a replaced file keeps its permissions.
 FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
 
 // The same with the whole new content given.
 FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes);
-
-// The errno of the last failed SaveFileSafely on this thread; 0 after a
-// success.
-int LastSaveError();
 
 // True when file exists and may be written: the system allows it and the
 // file has at least one write permission bit (a file whose bits all say
