@@ -7,6 +7,7 @@
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
 #include "register/RegFind.h"
+#include "tools/BinaryFile.h"
 #include "tools/CharClasses.h"
 #include "tools/ErrorLog.h"
 #include "tools/Platform.h"
@@ -44,6 +45,8 @@ void ResetGlobals() {
 
   Platform::SetCurrentUi(nullptr);
   Tools::SetSystemServices(nullptr);
+  // A test stopped by a failed assertion may leave its injected file fault.
+  Tools::SetFileFaultHook({});
   ToolsGUI::GlobalErrorLog().Reset();
 
   ResetTheTourMaster();
