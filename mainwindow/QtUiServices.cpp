@@ -1,15 +1,12 @@
 #include "mainwindow/QtUiServices.h"
 
-#include "tools/Cp1252.h"
+#include "mainwindow/HelpViewer.h"
 #include "tools/Text.h"
-#include "tools/TextIds.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -117,17 +114,9 @@ void QtUiServices::setWaitCursor(bool wait) {
   waitCursorShown_ = wait;
 }
 
-void QtUiServices::showHelp(const std::filesystem::path& helpFile, int /*context*/) {
-  // The desktop's viewer opens the file as a whole; it has no notion of our
-  // topic numbers.
-  std::error_code error;
-  if (std::filesystem::is_regular_file(helpFile, error) &&
-      QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(helpFile)))) {
-    return;
-  }
-  messageBox(Tools::LoadText(TextId::CaptionOperatorError),
-             Tools::LoadText(TextId::HelpFileMissing) + Cp1252::FromUtf8(helpFile.string()), BoxIcon::Warning,
-             BoxButtons::Ok);
+void QtUiServices::showHelp(const std::filesystem::path& helpFile, int context) {
+  // Help failures are silent: a missing page shows nothing and asks nothing.
+  ToolsGUI::ShowHelpTopic(helpFile, context);
 }
 
 std::filesystem::path QtUiServices::openFileName(const std::string& caption, const std::string& filter,

@@ -1,7 +1,7 @@
 #pragma once
 // The user-interface services over Qt Widgets: QMessageBox, the application
-// beep, the override cursor, the desktop's viewer for help files and
-// QFileDialog. The program entry installs one with Platform::SetCurrentUi.
+// beep, the override cursor, the program's own help viewer and QFileDialog.
+// The program entry installs one with Platform::SetCurrentUi.
 
 #include "tools/UiServices.h"
 

@@ -1,6 +1,7 @@
 #include "mainwindow/QtUiServices.h"
 
 #include "common/TestFolder.h"
+#include "mainwindow/HelpViewer.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -119,12 +121,30 @@ TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
 }
 
-TEST(QtUiServices, MissingHelpFileIsReported) {
+TEST(QtUiServices, HelpOpensTheViewerAndAMissingPageAsksNothing) {
   QtUiServices ui;
-  Seen seen;
-  const auto file = TestSupport::TestFolder() / "Help" / "Tarnel.hlp";
-  ShowAndAnswer([&] { return ui.showHelp(file, 15050), 0; }, QMessageBox::Ok, seen);
-  EXPECT_EQ(seen.text, "Cannot find the help file " + QString::fromStdString(file.string()));
+  // A box that showed would run this inside its own event loop.
+  auto boxShown = std::make_shared<bool>(false);
+  QTimer::singleShot(0, [boxShown] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      *boxShown = true;
+      box->close();
+    }
+  });
+  const auto folder = TestSupport::TestFolder() / "Help";
+  ui.showHelp(folder / "Tarnel.hlp", 15050);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(*boxShown);
+  EXPECT_FALSE(ToolsGUI::HelpViewerVisible());
+
+  std::filesystem::create_directories(folder);
+  TestSupport::WriteFileBytes(folder / "Tarnel.html",
+                              "<html><body><h2 id=\"15050\">Popup</h2></body></html>");
+  ui.showHelp(folder / "Tarnel.hlp", 15050);
+  EXPECT_TRUE(ToolsGUI::HelpViewerVisible());
+  EXPECT_EQ(ToolsGUI::HelpViewerSource().fileName(), "Tarnel.html");
+  EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15050");
+  ToolsGUI::CloseHelpViewer();
 }
 
 TEST(QtUiServices, WaitCursorIsPushedOnceAndTakenBack) {
