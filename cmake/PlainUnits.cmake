@@ -4,6 +4,8 @@
 set(TARNEL_PLAIN_UNITS
   mainwindow/Prefs
   mainwindow/Paths
+  mainwindow/GridLayout
+  mainwindow/Commands
   playereditor/EditPlayerTube
   playereditor/PlayerFiles
 )

@@ -232,6 +232,8 @@ void CloseHelpViewer() {
   if (!TheHelpWindow.isNull()) TheHelpWindow->hide();
 }
 
+void DestroyHelpViewer() { delete TheHelpWindow.data(); }
+
 QWidget* HelpViewerWindow() { return TheHelpWindow.data(); }
 
 QUrl HelpViewerSource() { return TheHelpWindow.isNull() ? QUrl() : TheHelpWindow->browser().source(); }

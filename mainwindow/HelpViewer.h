@@ -29,6 +29,10 @@ void ShowHelpTopic(const std::filesystem::path& helpFile, int context);
 // close).
 void CloseHelpViewer();
 
+// Destroys the help window with its pages and history; the next help
+// request makes a new one (the program's end; a fresh start for each test).
+void DestroyHelpViewer();
+
 // The help window, nullptr before its first use (or after the dialog it
 // belonged to was destroyed).
 QWidget* HelpViewerWindow();

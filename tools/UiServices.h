@@ -70,4 +70,14 @@ UiServices& CurrentUi();
 // headless default.
 void SetCurrentUi(UiServices* ui);
 
+// The wait cursor for as long as the guard lives: the arrow comes back when
+// the work ends, also when it ends by an exception.
+class WaitCursor {
+ public:
+  WaitCursor() { CurrentUi().setWaitCursor(true); }
+  ~WaitCursor() { CurrentUi().setWaitCursor(false); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace Platform

@@ -4,16 +4,34 @@
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
+#include "mainwindow/Grid.h"
+#include "mainwindow/HelpViewer.h"
+#include "mainwindow/MainForwarders.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 
 #include <cstdlib>
 
+namespace {
+
+// The globals of the window layer, fresh for each test as well.
+class WindowGlobalsReset final : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo& /*test*/) override {
+    ToolsGUI::GField::ClearActive();
+    MainWindow::SetMainHost(nullptr);
+    ToolsGUI::DestroyHelpViewer();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   TestSupport::InstallGlobalsReset();
+  testing::UnitTest::GetInstance()->listeners().Append(new WindowGlobalsReset);
   return TestSupport::RunTestsInTestFolder();
 }

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -220,6 +222,25 @@ TEST(UiServices, HeadlessDefaultNeverBlocks) {
     EXPECT_EQ(&Platform::CurrentUi(), &fake);
   }
   EXPECT_EQ(&Platform::CurrentUi(), &ui);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaitCursorTest, TheArrowComesBackAlsoWhenTheWorkFails) {
+  TestSupport::FakeUiServices ui;
+  {
+    Platform::WaitCursor wait;
+    EXPECT_TRUE(ui.waitCursor());
+  }
+  EXPECT_FALSE(ui.waitCursor());
+  try {
+    Platform::WaitCursor wait;
+    throw std::runtime_error("failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ui.cursorChanges(), (std::vector<bool>{true, false, true, false}));
 }
 
 }  // namespace

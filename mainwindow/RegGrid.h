@@ -1,0 +1,121 @@
+#pragma once
+// The register grid: every player in the tournament's register order, a
+// header row that sorts the register when clicked, and a last row that is
+// always the new-player row. A click opens the player in the Edit Player
+// form; a click on Reg or the key "r" registers or un-registers him; Delete
+// deletes the selected players after asking; Fast-Reg moves the cursor from
+// one unregistered player to the next. The Reg column shows drawn glyphs:
+// a dot for a listed player, a yellow tick for a registered one, a black
+// tick for one who joins the drawn round and a white tick for one who
+// leaves it.
+
+#include "mainwindow/Grid.h"
+#include "register/RegMaster.h"
+
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+
+namespace RegGUI {
+
+// Register columns: the fields of a register line, in column order.
+namespace RegColumns = RegMaster::RegisterFields;
+
+// Modes of the register grid.
+namespace RegModes {
+inline constexpr int Normal = 0;
+inline constexpr int Editing = 1;  // a player of the grid is open in the Edit Player form
+inline constexpr int FastReg = 2;
+}  // namespace RegModes
+
+// Kinds of Reg glyph.
+namespace GlyphKinds {
+inline constexpr int Dot = 0;
+inline constexpr int YellowTick = 1;
+inline constexpr int BlackTick = 2;
+inline constexpr int WhiteTick = 3;
+}  // namespace GlyphKinds
+
+// Paints one Reg glyph into cell: the background (highlight or pane colour)
+// and a tick or a dot of the given kind, centred.
+void DrawRegGlyph(QPainter& painter, bool highlight, int kind, const QRect& cell, const QColor& pane,
+                  const QColor& highlightColour);
+
+class GRegGrid : public ToolsGUI::GGrid {
+  Q_OBJECT
+
+ public:
+  GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGUI::StatusLine* statusBar);
+
+  // The boxes whose statistics a deletion refreshes.
+  void SetPanels(QWidget* populationBox, QWidget* barBox);
+  // Columns fitted to the pane.
+  void FitLayout();
+  // The nine cells of a row from a player.
+  void LoadRow(const GPlayer* player, int row);
+  // The label by which the Edit Player form lists a row.
+  std::string RowLabel(int row) const;
+  // Sorts the register by a column (direction +1 or -1) and shows it.
+  void SortByColumn(int column, int direction);
+  // The sort marks and the tournament's register sort back to Id ascending
+  // (nothing is sorted).
+  void ResetSort();
+  void InvalidateRow(int row);
+  // The Rounds text of a new player: every round after the viewed one.
+  std::string NewRowRounds() const;
+  // The placeholders of the new-player row.
+  void NewPlayerRow();
+  // Opens the current row in the Edit Player form, or moves the form to it.
+  void EditCurrentRow();
+  // Leaves the editing mode after the Edit Player form saved; with addRow
+  // a new-player row is added below the new player.
+  void EndEdit(bool addRow);
+  void ToggleFastReg();
+  bool NextUnregistered();
+  void EndFastReg();
+  // Registers or un-registers the player of a row and saves him.
+  void ToggleRegistration(int row);
+  // Deletes the selected players after asking; true when they are gone.
+  bool DeleteSelectedPlayers();
+
+  // The rows brought into line with the tournament: every row, or the
+  // Rounds or Group column of every player.
+  void Reload();
+  void RefreshRounds();
+  void RefreshGroups();
+
+  int Mode = RegModes::Normal;
+  // 1 while a player may be edited (set by the main window by state).
+  int Tag = 0;
+
+  // The nominal widths of the columns for the grid's font.
+  std::vector<GridLayout::ColumnWidth> WidthTable() const;
+
+ protected:
+  void DrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                const ToolsGUI::CellState& state) override;
+  void Click() override;
+  void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+  void MouseDown(QMouseEvent* event) override;
+  void PastLastRow() override;
+  void ToggleSort(int column) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int LastRow() const { return RowCount() - 1; }
+  bool OnPlayerRow(int row) const { return row >= 1 && row < LastRow(); }
+  void HandleKey(int& key, Qt::KeyboardModifiers shift);
+  void SortByHeader(int column);
+  // The refusal of a deletion for one row; 0 when he may be deleted.
+  int DeleteRefusal(int row) const;
+  bool AskAndDelete(int top, int bottom);
+
+  bool nextClickFromKey_ = false;
+  int fastRegStartRow_ = 0;
+  QWidget* populationBox_ = nullptr;
+  QWidget* barBox_ = nullptr;
+  QAbstractButton* fastRegButton_;
+};
+
+}  // namespace RegGUI

@@ -1,0 +1,92 @@
+#include "mainwindow/RegisterFixture.h"
+
+#include "common/TestFolder.h"
+#include "model/TourMaster.h"
+#include "register/RegMaster.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace TestSupport {
+
+namespace {
+
+constexpr std::array<const char*, 12> FamilyNames = {"Abbot", "Baker",  "Carter", "Dunn",  "Ellis", "Fisher",
+                                                     "Grant", "Harper", "Irving", "Jones", "Kemp",  "Lowe"};
+constexpr std::array<const char*, 6> GivenNames = {"Alan", "Beth", "Colin", "Dora", "Evan", "Fay"};
+constexpr std::array<const char*, 8> Clubs = {"Leeds", "York",   "Bath",    "Ely",
+                                              "Hull",  "Oxford", "Cardiff", "Norwich"};
+constexpr std::array<const char*, 3> Countries = {"England", "Wales", "Scotland"};
+
+}  // namespace
+
+void BuildRegister(int count, int listedEvery, const std::string& fileName) {
+  ResetTheTourMaster();
+  GTourMaster& master = TheTourMaster;
+  master.New(TourStates::Registering);
+  master.rules.rounds = 3;
+  for (int number = 1; number <= count; ++number) {
+    const int index = number - 1;
+    GPlayer player(number, master.rules.rounds);
+    const bool listed = listedEvery > 0 && number % listedEvery == 0;
+    player.state = listed ? PlayerStates::Listed : PlayerStates::Registered;
+    player.name = std::string(FamilyNames[static_cast<std::size_t>(index) % FamilyNames.size()]) + "," +
+                  GivenNames[static_cast<std::size_t>(index / FamilyNames.size()) % GivenNames.size()];
+    // 30 kyu to 4 dan in steps of 3 grades.
+    player.grade = static_cast<GradeCode>(-120 + (index * 12) % 144);
+    player.club = master.ClubCode(Clubs[static_cast<std::size_t>(index) % Clubs.size()]);
+    player.country = master.LandCode(Countries[static_cast<std::size_t>(index) % Countries.size()]);
+    player.group = "  ";
+    player.note = index % 5 == 0 ? "vegetarian" : "";
+    master.AddPlayer(player);
+  }
+  master.NextNumber = count + 1;
+  RegMaster::sort_register(0, +1);
+  master.Recount();
+  master.SaveAs((TestFolder() / fileName).string());
+}
+
+void ReadBack(GTourMaster& tour) { ASSERT_TRUE(tour.LoadAside(TheTourMaster.fileName)); }
+
+RecordingHost::RecordingHost() { MainWindow::SetMainHost(this); }
+
+RecordingHost::~RecordingHost() {
+  if (MainWindow::InstalledMainHost() == this) MainWindow::SetMainHost(nullptr);
+}
+
+void RecordingHost::BeginCommand(int command) { calls.push_back("BeginCommand " + std::to_string(command)); }
+void RecordingHost::EndCommand(int command) { calls.push_back("EndCommand " + std::to_string(command)); }
+bool RecordingHost::CloseEdit(int message) {
+  calls.push_back("CloseEdit " + std::to_string(message));
+  return closeEditAnswer;
+}
+bool RecordingHost::ValidateEditField() {
+  calls.push_back("ValidateEditField");
+  return validateAnswer;
+}
+void RecordingHost::EditPlayerFocus(int row) { calls.push_back("EditPlayerFocus " + std::to_string(row)); }
+void RecordingHost::ShowEditForm() { calls.push_back("ShowEditForm"); }
+void RecordingHost::EditCurrentRow() { calls.push_back("EditCurrentRow"); }
+void RecordingHost::FillEditIdList() { calls.push_back("FillEditIdList"); }
+void RecordingHost::SelectEditId(int n) { calls.push_back("SelectEditId " + std::to_string(n)); }
+void RecordingHost::DisableRegPanel() { calls.push_back("DisableRegPanel"); }
+void RecordingHost::EnableRegPanel() { calls.push_back("EnableRegPanel"); }
+void RecordingHost::ShowPopulation(QWidget* /*box*/) { calls.push_back("ShowPopulation"); }
+void RecordingHost::ShowBarLabels(QWidget* /*box*/) { calls.push_back("ShowBarLabels"); }
+
+bool RecordingHost::Called(const std::string& call) const {
+  for (const std::string& made : calls) {
+    if (made == call) return true;
+  }
+  return false;
+}
+
+std::filesystem::path ScreenshotFile(const std::string& name) {
+  const std::filesystem::path folder = TARNEL_SCREENSHOT_DIR;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder / name;
+}
+
+}  // namespace TestSupport
