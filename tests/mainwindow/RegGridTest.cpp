@@ -324,16 +324,40 @@ TEST_F(RegGridTest, DeleteAsksAndTakesThePlayersOutOfTheFile) {
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessageAllPlayersDeleted));
 }
 
-TEST_F(RegGridTest, DeleteRefusesPlayersOfADraw) {
+TEST_F(RegGridTest, DeleteRefusesWithoutASelectionAndPlayersOfADraw) {
   Build(6, 0);
-  TheTourMaster.state = TourStates::Registering;
-  ClickCell(Name, 2);
-  // Nobody selected: the selection is gone once the grid reloads.
   grid_->ClearSelection();
-  grid_->setFocus();
-  QTest::keyClick(grid_, Qt::Key_Delete);
-  EXPECT_TRUE(ui_.boxes().empty() || LastBox() != Tools::LoadText(TextId::MessagePlayersDeleted));
+  EXPECT_FALSE(grid_->DeleteSelectedPlayers());
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageSelectPlayersToDelete));
+
+  // Once registration is closed every player is in the draw (the register
+  // popup may still ask).
+  TheTourMaster.state = TourStates::RegistrationClosed;
+  ClickCell(Name, 2);
+  ClickCell(Name, 3, Qt::ShiftModifier);
+  EXPECT_FALSE(grid_->DeleteSelectedPlayers());
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageCannotDeleteDrawnPlayer));
+  EXPECT_EQ(grid_->Col(), Reg);
+  EXPECT_EQ(grid_->Row(), 2);
   EXPECT_EQ(FileNumbers().size(), 6u);
+}
+
+TEST_F(RegGridTest, RefreshRewritesOnlyTheRoundsOrGroupColumn) {
+  Build(5, 0);
+  GPlayer& second = *TheTourMaster.GetPlayer(2);
+  second.games[1].result = ResultCodes::NotPlaying;
+  second.group = "A*";
+  second.name = "Changed,Name";
+  grid_->RefreshRounds();
+  EXPECT_EQ(grid_->Cell(Rounds, 2), "1 _ 3");
+  EXPECT_EQ(grid_->Cell(Group, 2), "");
+  grid_->RefreshGroups();
+  EXPECT_EQ(grid_->Cell(Group, 2), "A*");
+  EXPECT_EQ(grid_->Cell(Name, 2), "Baker,Alan");
+  // The new-player row follows a round that is viewed: he plays only later rounds.
+  TheTourMaster.currentRound = 1;
+  grid_->RefreshRounds();
+  EXPECT_EQ(grid_->Cell(Rounds, 6), "_ 2 3");
 }
 
 TEST_F(RegGridTest, PictureOfAFullRegister) {
