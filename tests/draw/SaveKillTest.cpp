@@ -38,6 +38,8 @@ using TestSupport::WriteFileBytes;
 // Kills per kind of change: enough to land in every step of a save many
 // times, few enough for a few seconds in all.
 constexpr int Kills = 25;
+// Of those, the kills sent at once after the go.
+constexpr int ImmediateKills = 3;
 
 std::string TourFile() { return (TestSupport::TestFolder() / "kill.kpf").string(); }
 
@@ -216,8 +218,12 @@ TEST_F(SaveKillTest, AKilledChangeLeavesTheTournamentBeforeOrAfterItWhole) {
     int landedAfter = 0;
     for (int kill = 0; kill < Kills; ++kill) {
       WriteFileBytes(TourFile(), before);
-      // A little past the measured end too, so that some changes finish.
-      const long long delay = random.RandomBelow(static_cast<int>(whole.micros * 5 / 4 + 1));
+      // The first kills come right after the go, so that on a loaded
+      // machine, where the measured run may have been slow, some still land
+      // before the change is in the file; the others anywhere up to a little
+      // past the measured end, so that some changes finish.
+      const long long delay =
+          kill < ImmediateKills ? 0 : random.RandomBelow(static_cast<int>(whole.micros * 5 / 4 + 1));
       const ChildRun run = RunChild(change.change, delay);
       const std::string now = ReadFileBytes(TourFile());
       if (run.finished) {
