@@ -52,8 +52,8 @@ foreach(f IN LISTS logic_sources plain_sources)
 endforeach()
 # The logic folders include one another only downwards: tools < model <
 # draw, register < textfiles. The preferences and path units, which the
-# logic may read, stand just above the model; the Edit Player units above
-# every logic folder.
+# logic may read, stand just above the model; the Edit Player units and the
+# dialogs' tubes above every logic folder.
 set(below_tools tools)
 set(below_model tools model)
 set(below_draw tools model draw)
@@ -61,6 +61,7 @@ set(below_register tools model register)
 set(below_textfiles tools model draw register textfiles)
 set(below_mainwindow tools model)
 set(below_playereditor tools model draw register textfiles)
+set(below_dialogs tools model draw register textfiles)
 foreach(f IN LISTS logic_sources plain_sources)
   file(RELATIVE_PATH rel ${SRC} ${f})
   string(REGEX MATCH "^[a-z]+" folder "${rel}")

@@ -8,6 +8,8 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/Commands
   playereditor/EditPlayerTube
   playereditor/PlayerFiles
+  dialogs/MenuStrings
+  dialogs/NewTube
 )
 set(TARNEL_LOGIC_MAY_INCLUDE mainwindow/Prefs.h mainwindow/Paths.h)
 

@@ -1,0 +1,49 @@
+#pragma once
+// What every dialog form shares: a dialog frame over its owner, its help
+// file with a topic for the form and for each control, and the help window
+// closed together with the form. Forms lay out their controls with Qt
+// layouts in the designed order; the designed sizes are minimums, so a
+// larger font or a longer text widens the form instead of clipping it.
+
+#include <QDialog>
+
+#include <filesystem>
+#include <initializer_list>
+
+namespace ToolsGUI {
+class StatusLine;
+}
+
+class TDialogForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A modal dialog titled caption, centred on owner (may be null).
+  TDialogForm(QWidget* owner, const QString& caption);
+
+  // The help file and the topic the Help button opens; empty and 0 before
+  // SetHelp.
+  const std::filesystem::path& HelpFile() const { return helpFile_; }
+  int MainHelpContext() const { return mainContext_; }
+
+  // Every way of closing the form (OK, Cancel, the frame, Esc) ends here:
+  // the help window closes with it.
+  void done(int result) override;
+
+ protected:
+  // The help file (a name in the "Help" folder) of the form and its
+  // controls, and the form's main topic.
+  void SetHelp(const char* helpFileName, int mainContext);
+  // The topic F1 opens on control.
+  static void SetControlHelp(QWidget* control, int context);
+  // Opens the main topic; a help system that fails says nothing.
+  void ShowMainHelp();
+  // Sets the text of the status bar a little in from the form's edge and
+  // keeps the bar wide enough for each of the string-table texts on one
+  // line, so that no message the form shows is cut.
+  static void FitStatusTexts(ToolsGUI::StatusLine& bar, std::initializer_list<int> textIds);
+
+ private:
+  std::filesystem::path helpFile_;
+  int mainContext_ = 0;
+};

@@ -1,0 +1,287 @@
+#include "dialogs/NewForm.h"
+
+#include "dialogs/MenuMaster.h"
+#include "dialogs/NewTube.h"
+#include "mainwindow/StatusLine.h"
+#include "tools/Cp1252.h"
+#include "tools/ErrorReport.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+constexpr const char* HelpFileName = "FileNew.hlp";
+
+// The help topics of the form and its controls.
+namespace HelpTopics {
+constexpr int Form = 16000;
+constexpr int NameBox = 16001;
+constexpr int Year = 16002;
+constexpr int Seed = 16003;
+constexpr int Rename = 16004;
+constexpr int Ok = 16005;
+constexpr int Help = 16006;
+constexpr int Cancel = 16007;
+}  // namespace HelpTopics
+
+// The file choosers: their titles and the tournament files they show.
+constexpr const char* SaveCaption = "SAVE FILE";
+constexpr const char* SaveFilter = "Tournament File (*.kpf)";
+constexpr const char* OpenCaption = "SEED FROM";
+constexpr const char* OpenFilter = "Tournament File  (*.kpf)";
+
+// What stands before the file name part in the Seed and Rename labels.
+constexpr const char* Ellipsis = "...";
+
+// The design, in pixels; each is a minimum.
+constexpr int ButtonWidth = 105;
+constexpr int ButtonHeight = 25;
+constexpr int NameBoxLeft = 176;
+constexpr int NameBoxTop = 16;
+constexpr int NameBoxWidth = 177;
+constexpr int BoxHeight = 21;
+constexpr int YearBoxWidth = 41;
+constexpr int LeftMargin = 8;
+constexpr int TopMargin = 16;
+constexpr int RightMargin = 12;
+constexpr int BottomMargin = 4;
+constexpr int LabelGap = 6;         // a label's right end to its box
+constexpr int ButtonGap = 15;       // between the buttons of the bottom row
+constexpr int ButtonLabelGap = 18;  // a button to the label that shows its file
+constexpr int YearRowGap = 11;      // the name box to the year box
+constexpr int SeedRowGap = 3;       // the year box to the Seed From row
+constexpr int RowGap = 15;          // between the rows of buttons
+// The year box holds four digits and the room of two more for its frame.
+constexpr int YearCharacters = 4;
+constexpr const char* YearRoom = "000000";
+
+QPushButton* DesignedButton(const char* text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setMinimumSize(ButtonWidth, ButtonHeight);
+  return button;
+}
+
+QLabel* DesignedLabel(const char* text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// A button with the label beside it that shows the file it chose.
+QHBoxLayout* ButtonWithLabel(QPushButton* button, QLabel* label) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  row->addWidget(button);
+  row->addSpacing(ButtonLabelGap);
+  row->addWidget(label, 1);
+  return row;
+}
+
+}  // namespace
+
+SComboBox::SComboBox(TNewFrm& form)
+    : MComboBox(&form, NameBoxLeft, NameBoxTop, NameBoxWidth, BoxHeight), form_(form) {
+  setObjectName(QStringLiteral("TourBox"));
+  setMinimumSize(NameBoxWidth, BoxHeight);
+}
+
+// The base shows a chosen name without a change of text following, so no
+// flag is needed to tell that change from an edit.
+void SComboBox::TextChanged() {
+  form_.CancelRenamed();
+  MComboBox::TextChanged();
+}
+
+void SComboBox::ItemSelected(int index) {
+  form_.CancelRenamed();
+  MComboBox::ItemSelected(index);
+}
+
+TNewFrm::TNewFrm(QWidget* owner, FileMaster::MNewTube* tube)
+    : TDialogForm(owner, QStringLiteral("NEW TOURNAMENT")),
+      TourLbl(DesignedLabel("Tournament Name", "TourLbl", this)),
+      YearLbl(DesignedLabel("Year", "YearLbl", this)),
+      YearEd(new QLineEdit(this)),
+      SeedBtn(DesignedButton("Seed From ...", "SeedBtn", this)),
+      SeedLbl(DesignedLabel("", "SeedLbl", this)),
+      RenameBtn(DesignedButton("Rename ...", "RenameBtn", this)),
+      RenameLbl(DesignedLabel("", "RenameLbl", this)),
+      OkBtn(DesignedButton("OK", "OkBtn", this)),
+      CancelBtn(DesignedButton("Cancel", "CancelBtn", this)),
+      HelpBtn(DesignedButton("Help", "HelpBtn", this)),
+      StatusBar(new ToolsGUI::StatusLine(this)),
+      TourBox(new SComboBox(*this)),
+      tube_(tube) {
+  YearEd->setObjectName(QStringLiteral("YearEd"));
+  YearEd->setMaxLength(YearCharacters);
+  YearEd->setFixedWidth(std::max(YearBoxWidth, YearEd->fontMetrics().horizontalAdvance(YearRoom)));
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+
+  SetHelp(HelpFileName, HelpTopics::Form);
+  SetControlHelp(TourBox, HelpTopics::NameBox);
+  SetControlHelp(YearEd, HelpTopics::Year);
+  SetControlHelp(SeedBtn, HelpTopics::Seed);
+  SetControlHelp(RenameBtn, HelpTopics::Rename);
+  SetControlHelp(OkBtn, HelpTopics::Ok);
+  SetControlHelp(HelpBtn, HelpTopics::Help);
+  SetControlHelp(CancelBtn, HelpTopics::Cancel);
+
+  YearEd->setText(Tools::ToAnsi(tube_->Year));
+  MenuMaster::FillFromStringList(tube_->Names, *TourBox);
+  // The alphabetically first earlier name stands in the box.
+  if (TourBox->count() > 0) TourBox->setCurrentIndex(0);
+  MenuMaster::ShowStatus(*StatusBar, TextId::NewTourSelectName);
+  FitStatusTexts(*StatusBar, {TextId::NewTourSelectName, TextId::NewTourFillBoth, TextId::NewTourIllegalName,
+                              TextId::NewTourIllegalYear, TextId::NewTourClickOk});
+
+  connect(YearEd, &QLineEdit::textEdited, this, [this] { CancelRenamed(); });
+  connect(SeedBtn, &QPushButton::clicked, this, [this] { SeedBtnClick(); });
+  connect(RenameBtn, &QPushButton::clicked, this, [this] { RenameBtnClick(); });
+  connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+  YearEd->installEventFilter(this);
+  TourBox->lineEdit()->installEventFilter(this);
+
+  LayOut();
+  // From the year box Tab reaches OK, as the prompt after typing says.
+  setTabOrder(TourBox, YearEd);
+  setTabOrder(YearEd, OkBtn);
+  setTabOrder(OkBtn, CancelBtn);
+  setTabOrder(CancelBtn, HelpBtn);
+  setTabOrder(HelpBtn, SeedBtn);
+  setTabOrder(SeedBtn, RenameBtn);
+  TourBox->setFocus();
+
+  // Shown each time the dialog is opened, before the dialog itself.
+  ToolsGUI::InfoBox(TextId::NewTourPlayersInfo);
+}
+
+void TNewFrm::LayOut() {
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(LabelGap);
+  fields->setVerticalSpacing(YearRowGap);
+  fields->setColumnStretch(0, 1);
+  fields->addWidget(TourLbl, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+  fields->addWidget(TourBox, 0, 1);
+  fields->addWidget(YearLbl, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+  fields->addWidget(YearEd, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(ButtonGap);
+  for (QPushButton* button : {OkBtn, CancelBtn, HelpBtn}) buttons->addWidget(button);
+  buttons->addStretch(1);
+
+  auto* body = new QVBoxLayout;
+  body->setSpacing(0);
+  body->setContentsMargins(LeftMargin, TopMargin, RightMargin, BottomMargin);
+  body->addLayout(fields);
+  body->addSpacing(SeedRowGap);
+  body->addLayout(ButtonWithLabel(SeedBtn, SeedLbl));
+  body->addSpacing(RowGap);
+  body->addLayout(ButtonWithLabel(RenameBtn, RenameLbl));
+  body->addSpacing(RowGap);
+  body->addLayout(buttons);
+
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
+  frame->addLayout(body);
+  frame->addWidget(StatusBar);
+  // The form is as large as its contents need and no larger: a long file
+  // name in a label widens it rather than being cut.
+  frame->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TNewFrm::ValidateEntries() {
+  const int refusal = tube_->TakeEntries(TourBox->Text(), Tools::ToStd(YearEd->text()));
+  if (refusal == 0) return true;
+  MenuMaster::ShowStatusBeep(*StatusBar, refusal);
+  return false;
+}
+
+void TNewFrm::OkBtnClick() {
+  if (!ValidateEntries()) return;
+  if (!renamed_ && !tube_->MakeFileName()) return;
+  std::error_code ignored;
+  if (std::filesystem::exists(tube_->NewFile, ignored) &&
+      ToolsGUI::ConfirmOverwrite(Cp1252::FromUtf8(tube_->NewFile.string())) != Platform::BoxResult::Yes) {
+    return;
+  }
+  accept();
+}
+
+void TNewFrm::RenameBtnClick() {
+  if (!ValidateEntries() || !tube_->MakeFileName()) return;
+  MenuMaster::ClearStatus(*StatusBar);
+  const std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
+      SaveCaption, SaveFilter, tube_->ToursFolder, Cp1252::FromUtf8(tube_->NewFile.filename().string()));
+  // Cancelled: the proposed name stands, and the flag stays as it was.
+  if (!chosen.empty()) {
+    tube_->NewFile = chosen;
+    renamed_ = true;
+  }
+  RenameLbl->setText(ShortName(tube_->NewFile));
+}
+
+void TNewFrm::SeedBtnClick() {
+  MenuMaster::ClearStatus(*StatusBar);
+  if (ToolsGUI::Confirm(TextId::NewTourSeedWarning)) return;
+  const std::filesystem::path chosen =
+      Platform::CurrentUi().openFileName(OpenCaption, OpenFilter, tube_->ToursFolder);
+  tube_->SeedFile = chosen;
+  if (!chosen.empty()) CancelRenamed();
+  SeedLbl->setText(ShortName(tube_->SeedFile));
+}
+
+void TNewFrm::HelpBtnClick() {
+  MenuMaster::ClearStatus(*StatusBar);
+  ShowMainHelp();
+}
+
+void TNewFrm::CancelBtnClick() { reject(); }
+
+void TNewFrm::CancelRenamed() {
+  renamed_ = false;
+  RenameLbl->clear();
+}
+
+void TNewFrm::OnKeyEnter() { MenuMaster::ShowStatus(*StatusBar, TextId::NewTourClickOk); }
+
+bool TNewFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == YearEd || watched == TourBox->lineEdit())) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Escape:
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        OnKeyEnter();
+        return true;
+      default:
+        if (!key->text().isEmpty()) OnKeyEnter();
+        break;
+    }
+  }
+  return TDialogForm::eventFilter(watched, event);
+}
+
+QString TNewFrm::ShortName(const std::filesystem::path& file) {
+  return QString::fromLatin1(Ellipsis) + QChar(std::filesystem::path::preferred_separator) +
+         QString::fromStdString(file.filename().string());
+}
