@@ -6,6 +6,7 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/Paths
   mainwindow/GridLayout
   mainwindow/Commands
+  mainwindow/FileMaster
   playereditor/EditPlayerTube
   playereditor/PlayerFiles
   dialogs/MenuStrings

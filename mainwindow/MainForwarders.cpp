@@ -16,8 +16,8 @@ MainHost* InstalledMainHost() { return TheHost; }
 
 using MainWindow::InstalledMainHost;
 
-void MainBeginCommand(int command) {
-  if (InstalledMainHost() != nullptr) InstalledMainHost()->BeginCommand(command);
+bool MainBeginCommand(int command) {
+  return InstalledMainHost() == nullptr || InstalledMainHost()->BeginCommand(command);
 }
 
 void MainEndCommand(int command) {

@@ -14,7 +14,9 @@ class MainHost {
  public:
   virtual ~MainHost() = default;
 
-  virtual void BeginCommand(int command) = 0;
+  // Starts a command; false, after reporting it, when the tournament's
+  // state does not allow the command (the caller must not run it).
+  virtual bool BeginCommand(int command) = 0;
   virtual void EndCommand(int command) = 0;
   // The Edit Player form agrees to let its player go, asking with message
   // when it holds changes; false when the director keeps editing.
@@ -44,7 +46,7 @@ MainHost* InstalledMainHost();
 
 }  // namespace MainWindow
 
-void MainBeginCommand(int command);
+bool MainBeginCommand(int command);
 void MainEndCommand(int command);
 bool MainCloseEdit(int message);
 bool MainValidateEditField();

@@ -467,9 +467,10 @@ void GRegGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
       if (Mode == RegModes::FastReg || !CommandAllowed(MainCommands::RegisterEdit, TheTourMaster.state)) {
         ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow);
       } else if (MainCloseEdit(TextId::MessageEditPendingBeforeDelete)) {
-        MainBeginCommand(MainCommands::RegisterEdit);
-        DeleteSelectedPlayers();
-        MainEndCommand(MainCommands::RegisterEdit);
+        if (MainBeginCommand(MainCommands::RegisterEdit)) {
+          DeleteSelectedPlayers();
+          MainEndCommand(MainCommands::RegisterEdit);
+        }
       }
       break;
     case Qt::Key_R:
@@ -525,21 +526,23 @@ void GRegGrid::focusOutEvent(QFocusEvent* event) {
 
 void GRegGrid::ToggleRegistration(int row) {
   if (!OnPlayerRow(row)) return;
+  // The command starts before the record is written, so that a state that
+  // forbids it changes nothing.
+  if (!MainBeginCommand(MainCommands::SavePlayer)) return;
   try {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
       ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
-      return;
+    } else {
+      TheTourMaster.Recount();
+      SetCell(Reg, row, status == 0 ? std::string() : std::string(RegMaster::RegMarks[0]));
+      InvalidateCell(Reg, row);
     }
-    MainBeginCommand(MainCommands::SavePlayer);
-    TheTourMaster.Recount();
-    SetCell(Reg, row, status == 0 ? std::string() : std::string(RegMaster::RegMarks[0]));
-    InvalidateCell(Reg, row);
-    MainEndCommand(MainCommands::SavePlayer);
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleRegGUI,
                               TextId::FunctionToggleRegistration);
   }
+  MainEndCommand(MainCommands::SavePlayer);
 }
 
 void GRegGrid::ToggleFastReg() {

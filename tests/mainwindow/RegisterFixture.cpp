@@ -55,7 +55,10 @@ RecordingHost::~RecordingHost() {
   if (MainWindow::InstalledMainHost() == this) MainWindow::SetMainHost(nullptr);
 }
 
-void RecordingHost::BeginCommand(int command) { calls.push_back("BeginCommand " + std::to_string(command)); }
+bool RecordingHost::BeginCommand(int command) {
+  calls.push_back("BeginCommand " + std::to_string(command));
+  return true;
+}
 void RecordingHost::EndCommand(int command) { calls.push_back("EndCommand " + std::to_string(command)); }
 bool RecordingHost::CloseEdit(int message) {
   calls.push_back("CloseEdit " + std::to_string(message));

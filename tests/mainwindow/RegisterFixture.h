@@ -31,7 +31,7 @@ class RecordingHost final : public MainWindow::MainHost {
   RecordingHost();
   ~RecordingHost() override;
 
-  void BeginCommand(int command) override;
+  bool BeginCommand(int command) override;
   void EndCommand(int command) override;
   bool CloseEdit(int message) override;
   bool ValidateEditField() override;

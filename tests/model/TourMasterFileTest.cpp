@@ -6,6 +6,7 @@
 
 #include "common/FakeUiServices.h"
 #include "common/FileSizeLimit.h"
+#include "common/LegacyFixture.h"
 #include "common/TestFolder.h"
 #include "model/ByteStream.h"
 #include "model/Ranking.h"
@@ -54,42 +55,6 @@ std::string MasterState(const GTourMaster& master) {
            " registered " + std::to_string(master.Registered) + " clubs " + std::to_string(master.ClubsInUse);
   for (const std::uint32_t slot : master.order) state += ' ' + std::to_string(slot);
   return state;
-}
-
-// A legacy file of one completed round: Ann Lee (Black) beats Bo Chan on
-// board 1. Its header names it storedName.
-std::string LegacyBytes(const std::string& storedName) {
-  std::string bytes(191, ' ');
-  const auto put = [](std::string& block, std::size_t at, const std::string& text) {
-    block.replace(at, text.size(), text);
-  };
-  put(bytes, 0, storedName);
-  put(bytes, 16, "  7");  // round completed
-  put(bytes, 20, "  1");  // current round
-  put(bytes, 25, "  1");  // rounds
-  put(bytes, 29, "  1");  // tie-breaks SOS and none
-  put(bytes, 33, "  5");
-  put(bytes, 37, "  3");   // McMahon bar 2 dan
-  put(bytes, 92, "999");   // no rooms
-  put(bytes, 186, "  2");  // players
-  struct Player {
-    const char* name;
-    const char* grade;
-    char colour;
-    char result;
-  };
-  for (const Player& player : {Player{"Ann Lee", "5k", 'F', '1'}, Player{"Bo Chan", "3k", 'S', '0'}}) {
-    std::string block(85, ' ');
-    block[0] = static_cast<char>(93);  // entry score 0
-    put(block, 2, player.name);
-    put(block, 25, player.grade);
-    put(block, 29, "Leeds");
-    put(block, 43, "England");
-    // Round 1: board, colour, float and result.
-    put(block, 75, std::string("  1") + player.colour + ' ' + player.result);
-    bytes += block;
-  }
-  return bytes;
 }
 
 // --- New, Load, Seed --------------------------------------------------------
@@ -603,8 +568,8 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
        TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt},
       {"other.txt", good, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoad,
        TextId::MessageBadFileExtension},
-      {"RENAMED.95", LegacyBytes("SPRING.95"), ErrorClasses::Operator, TextId::ModuleTour,
-       TextId::FunctionLoadOldHeader, TextId::MessageFileCorrupt},
+      {"RENAMED.95", TestSupport::OneRoundLegacyBytes("SPRING.95"), ErrorClasses::Operator,
+       TextId::ModuleTour, TextId::FunctionLoadOldHeader, TextId::MessageFileCorrupt},
   };
   const std::string before = MasterState(m);
   const std::string openBytes = ReadFileBytes(open);
@@ -632,7 +597,7 @@ TEST_F(TourMasterFile, LegacyFileIsConvertedSavedBesideItAndOpened) {
   TestSupport::FakeUiServices ui;
   const std::string legacy = PathOf("SPRING.95");
   const std::string converted = PathOf("SPRING_95.kpf");
-  const std::string legacyBytes = LegacyBytes("SPRING.95");
+  const std::string legacyBytes = TestSupport::OneRoundLegacyBytes("SPRING.95");
   WriteFileBytes(legacy, legacyBytes);
   GTourMaster& m = TheTourMaster;
 

@@ -1,0 +1,72 @@
+// Start-up at 2000 players and 12 rounds: from nothing to the main window
+// shown with the tournament re-opened (preferences read, file loaded,
+// register filled, controls enabled), offscreen.
+
+#include "mainwindow/Prefs.h"
+#include "mainwindow/TarnelForm.h"
+#include "model/TourMaster.h"
+#include "register/RegMaster.h"
+#include "tools/Platform.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kPlayers = 2000;
+constexpr int kRounds = 12;
+
+// A start folder of its own holding a tournament of kPlayers, remembered in
+// the preferences for the next start.
+std::filesystem::path PrepareStartFolder() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tarnel_startup_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  Platform::SetStartFolder(folder);
+  std::filesystem::current_path(folder);
+  ResetTheTourMaster();
+  GTourMaster& master = TheTourMaster;
+  master.New(TourStates::Registering);
+  master.rules.rounds = kRounds;
+  for (int number = 1; number <= kPlayers; ++number) {
+    GPlayer player(number, kRounds);
+    player.state = PlayerStates::Registered;
+    player.name = "Player,N" + std::to_string(number);
+    player.grade = static_cast<GradeCode>(-120 + (number * 4) % 150);
+    player.club = master.ClubCode("Club " + std::string(1, static_cast<char>('A' + number % 20)));
+    player.country = master.LandCode("England");
+    player.group = "  ";
+    master.AddPlayer(player);
+  }
+  master.NextNumber = kPlayers + 1;
+  RegMaster::sort_register(0, +1);
+  master.Recount();
+  master.SaveAs((folder / "big.kpf").string());
+  ThePrefs.AutostartFile = master.fileName;
+  ThePrefs.Save();
+  master.New(TourStates::NoTournament);
+  return folder;
+}
+
+void BM_StartUpWithATournament(benchmark::State& state) {
+  const std::filesystem::path folder = PrepareStartFolder();
+  for (auto _ : state) {
+    auto window = std::make_unique<TTarnelFrm>();
+    window->show();
+    while (!window->Ready()) QApplication::processEvents();
+    benchmark::DoNotOptimize(window.get());
+    state.PauseTiming();
+    window.reset();
+    TheTourMaster.New(TourStates::NoTournament);
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartUpWithATournament)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "mainwindow/FileMenu.h"
+
+#include "dialogs/NewForm.h"
+#include "dialogs/NewTube.h"
+#include "mainwindow/FileMaster.h"
+#include "mainwindow/Grid.h"
+#include "mainwindow/Paths.h"
+#include "mainwindow/Prefs.h"
+#include "mainwindow/RegGrid.h"
+#include "mainwindow/RegPanel.h"
+#include "mainwindow/TarnelForm.h"
+#include "model/TourMaster.h"
+#include "playereditor/EditPlayerTube.h"
+#include "tools/ErrorReport.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+
+#include <QComboBox>
+
+namespace FileMaster {
+
+namespace {
+
+// What New, Open and Import do first: no player is being edited.
+void CommonFirstSteps() {
+  if (ToolsGUI::GField::ActiveField != nullptr) ToolsGUI::GField::ActiveField->CancelEdit();
+  TheEditTube.State = 0;
+}
+
+// The open-file filter: tournament files, or any file for a legacy one.
+const char* const OpenFilter = "Tournament (*.kpf);;Legacy tarnel (*)";
+
+}  // namespace
+
+void ReloadRegister(TTarnelFrm& window) {
+  window.RegGrid->ResetSort();
+  window.RegGrid->ShowMessage(TextId::MessageLoadingRegister);
+  window.RegGrid->Reload();
+  window.RegGrid->viewport()->update();
+}
+
+void ResetViews(TTarnelFrm& window) {
+  window.RegGrid->ResetSort();
+  window.RegGrid->Reload();
+  window.RegGrid->viewport()->update();
+}
+
+void FileNewCommand(TTarnelFrm& window) {
+  CommonFirstSteps();
+  try {
+    MNewTube tube;
+    TNewFrm form(&window, &tube);
+    if (form.exec() != QDialog::Accepted) return;
+    {
+      Platform::WaitCursor wait;
+      CreateTournament({tube.SeedFile.string(), tube.TourName, std::stoi(tube.Year), tube.NewFile.string()});
+    }
+    tube.AddTourName();
+    ThePrefs.AutostartFile = tube.NewFile.string();
+    ThePrefs.Save();
+    RegPanelGUI::FillRoundBox(window.RoundBox);
+    ResetViews(window);
+    TheTourMaster.SetPendingStatus(TextId::MessageReadyEnterPlayer);
+  } catch (...) {
+    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleFileMUI, TextId::FunctionFileNew);
+  }
+}
+
+void FileOpenCommand(TTarnelFrm& window) {
+  CommonFirstSteps();
+  const std::filesystem::path chosen =
+      Platform::CurrentUi().openFileName("OPEN TOURNAMENT FILE", OpenFilter, AppPath(FileNames::ToursFolder));
+  if (chosen.empty()) return;
+  OpenTournament(window, chosen.string());
+}
+
+bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {
+  try {
+    Platform::WaitCursor wait;
+    // A failed or declined load leaves the open tournament as it was.
+    if (!TheTourMaster.Load(fileName)) return false;
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    RegPanelGUI::FillRoundBox(window.RoundBox);
+    ReloadRegister(window);
+    TheTourMaster.PendingStatus =
+        TheTourMaster.state == TourStates::PastRound ? TextId::MessageReadyPastRound : TextId::MessageReady;
+    return true;
+  } catch (const std::exception& error) {
+    ToolsGUI::HandleException(error, TextId::FunctionFileOpen, TextId::MessageCannotOpenTournament);
+  } catch (...) {
+    ToolsGUI::ReportLastWin32Error(TextId::ModuleFileMUI, TextId::MessageCannotOpenTournament);
+  }
+  return false;
+}
+
+void FileCloseCommand(TTarnelFrm& window) {
+  if (ToolsGUI::GField::ActiveField != nullptr) ToolsGUI::GField::ActiveField->CancelEdit();
+  const std::string warning = CloseWarning(TheTourMaster.state);
+  if (!warning.empty() && ToolsGUI::MessageBox(ErrorClasses::Warning, warning) != Platform::BoxResult::Ok) {
+    TheTourMaster.SetPendingStatus(TextId::MessageCloseAbandoned);
+    return;
+  }
+  ThePrefs.ClearAutostart();
+  TheTourMaster.New(TourStates::NoTournament);
+  RegPanelGUI::FillRoundBox(window.RoundBox);
+  ResetViews(window);
+  TheTourMaster.Recount();
+  TheTourMaster.PendingStatus = TextId::MessageTournamentClosed;
+}
+
+bool ExitCheck(bool playerEdited) {
+  const std::string losses = ExitLosses(TheTourMaster.state, playerEdited);
+  if (losses.empty()) return true;
+  return ToolsGUI::MessageBox(ErrorClasses::Warning, losses) == Platform::BoxResult::Ok;
+}
+
+}  // namespace FileMaster

@@ -1,0 +1,644 @@
+#include "mainwindow/TarnelForm.h"
+
+#include "mainwindow/Colours.h"
+#include "mainwindow/Commands.h"
+#include "mainwindow/FileMenu.h"
+#include "mainwindow/Grid.h"
+#include "mainwindow/HelpViewer.h"
+#include "mainwindow/Paths.h"
+#include "mainwindow/Prefs.h"
+#include "mainwindow/RegGrid.h"
+#include "mainwindow/RegPanel.h"
+#include "mainwindow/StatusLine.h"
+#include "model/ByteStream.h"
+#include "model/TourMaster.h"
+#include "model/Values.h"
+#include "tools/CharClasses.h"
+#include "tools/Cp1252.h"
+#include "tools/ErrorLog.h"
+#include "tools/ErrorReport.h"
+#include "tools/Random.h"
+#include "tools/SystemServices.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace {
+
+TTarnelFrm* TheWindow = nullptr;
+
+QString Text(int id) { return Tools::ToAnsi(Tools::LoadText(id)); }
+
+// The designed client size: smaller windows scroll rather than squeeze.
+constexpr int DesignWidth = 792;
+constexpr int DesignHeight = 522;
+
+// The grades the bar boxes offer: 9 pro down to 99 kyu.
+constexpr int HighestBar = 60;
+constexpr int LowestBar = -396;
+
+QPushButton* Button(const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  button->setMinimumHeight(button->sizeHint().height());
+  return button;
+}
+
+// A button panel keeps the height of its rows of buttons; the grids below
+// it take what the window gains.
+void KeepHeight(QFrame* panel) { panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+
+QLabel* ValueLabel(QWidget* parent) {
+  auto* label = new QLabel(QStringLiteral("0"), parent);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+  return label;
+}
+
+}  // namespace
+
+TTarnelFrm* TheMainForm() { return TheWindow; }
+
+// --- Creation ------------------------------------------------------------------
+
+TTarnelFrm::TTarnelFrm() {
+  setWindowTitle(QString::fromLatin1(FileNames::CaptionPrefix));
+  ToolsGUI::SetHelpFile(this, HelpPath(FileNames::MainHelpFile));
+  ToolsGUI::GlobalErrorLog().Start(FileNames::VersionText, FileNames::ErrorLogFile);
+  Tools::InitCharClasses();
+  try {
+    StatusBar = new ToolsGUI::StatusLine(this);
+    setStatusBar(StatusBar);
+    BuildMenus();
+    auto* centre = new QWidget(this);
+    auto* sides = new QHBoxLayout(centre);
+    sides->setContentsMargins(8, 0, 8, 0);
+    sides->setSpacing(8);
+    // The two sides keep their designed proportions as the window grows.
+    sides->addWidget(BuildRegisterSide(), 489);
+    sides->addWidget(BuildDrawSide(), 279);
+    setCentralWidget(centre);
+    centre->setMinimumSize(DesignWidth - 16, DesignHeight - 30);
+    RegGrid->SetPanels(popGroup_, barGroup_);
+    ToolsGUI::GField::ClearActive();
+  } catch (...) {
+    ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,
+                        TextId::MessageNotEnoughMemory);
+  }
+  SetHelpContexts();
+  BuildCommandControls();
+  StartToursDirectory();
+  // A small work area: the window starts maximized.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  Tools::GetWorkArea(top, left, bottom, right);
+  if (!(right - left > 800 && bottom - top > 600)) setWindowState(Qt::WindowMaximized);
+  TheWindow = this;
+  MainWindow::SetMainHost(this);
+  // The rest once the window is on screen and the event loop runs.
+  QMetaObject::invokeMethod(
+      this, [this] { DeferredStartup(); }, Qt::QueuedConnection);
+}
+
+TTarnelFrm::~TTarnelFrm() {
+  layoutEnabled_ = false;
+  if (MainWindow::InstalledMainHost() == this) MainWindow::SetMainHost(nullptr);
+  if (TheWindow == this) TheWindow = nullptr;
+}
+
+void TTarnelFrm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  FileNew = file->addAction(QStringLiteral("New ..."), this, [this] { FileNewClick(); });
+  FileOpen = file->addAction(QStringLiteral("Open ..."), this, [this] { FileOpenClick(); });
+  FileClose = file->addAction(QStringLiteral("Close"), this, [this] { FileCloseClick(); });
+  file->addSeparator();
+  const QString later = Text(TextId::HintComesLater);
+  const auto comingLater = [&later](QAction* action) {
+    action->setEnabled(false);
+    action->setStatusTip(later);
+    action->setToolTip(later);
+  };
+  comingLater(file->addAction(QStringLiteral("Save Copy As ...")));
+  comingLater(file->addAction(QStringLiteral("Backup")));
+  file->addSeparator();
+  FileImport = file->addAction(QStringLiteral("Import register ..."));
+  QMenu* exports = file->addMenu(QStringLiteral("Export"));
+  for (const char* item : {"Rank List ...", "Web Results ...", "Ratings ..."})
+    comingLater(exports->addAction(QString::fromLatin1(item)));
+  file->addSeparator();
+  FileExit = file->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+  for (const char* item : {"Rules ...", "Training", "Preferences ..."})
+    comingLater(settings->addAction(QString::fromLatin1(item)));
+  QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
+  comingLater(printShop->addAction(QStringLiteral("Setup Printer ...")));
+  printShop->addSeparator();
+  for (const char* item : {"Print Register", "Print Draw", "Print Results", "Print Ranklist",
+                           "Print Prizelist", "Print Cards ..."})
+    comingLater(printShop->addAction(QString::fromLatin1(item)));
+  printShop->addSeparator();
+  comingLater(printShop->addAction(QStringLiteral("Test Printer")));
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  comingLater(tools->addAction(QStringLiteral("Groups")));
+  tools->addSeparator();
+  comingLater(tools->addAction(QStringLiteral("View Rank List")));
+  comingLater(tools->addAction(QStringLiteral("View Prize List")));
+  tools->addSeparator();
+  comingLater(tools->addAction(QStringLiteral("Simulate Results")));
+  comingLater(tools->addAction(QStringLiteral("Clear Results")));
+  tools->addSeparator();
+  comingLater(tools->addAction(QStringLiteral("Pairing Report")));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  const std::array<std::pair<const char*, int>, 4> topics = {
+      {{"Overview", 15000}, {"Menus", 15200}, {"Main Screen", 15040}, {"Register Edits", 15300}}};
+  for (const auto& [item, context] : topics) {
+    const int topic = context;
+    help->addAction(QString::fromLatin1(item), this, [this, topic] { HelpItem(topic); });
+  }
+  help->addSeparator();
+  help->addAction(QStringLiteral("Error Messages"), this, [this] { HelpItem(15100); });
+  help->addSeparator();
+  comingLater(help->addAction(QStringLiteral("About ...")));
+}
+
+QWidget* TTarnelFrm::BuildRegisterSide() {
+  auto* regGroup = new QGroupBox(this);
+  auto* column = new QVBoxLayout(regGroup);
+
+  regPanel_ = new QFrame(regGroup);
+  regPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* panel = new QGridLayout(regPanel_);
+  findBtn_ = Button("Find", regPanel_);
+  regAllBtn_ = Button("Reg All", regPanel_);
+  unRegAllBtn_ = Button("Un-Reg All", regPanel_);
+  fastRegBtn_ = Button("Fast Reg", regPanel_);
+  closeBtn_ = Button("Close", regPanel_);
+  reOpenBtn_ = Button("Re Open", regPanel_);
+  restoreBtn_ = Button("Restore", regPanel_);
+  prRegBtn_ = Button("Print", regPanel_);
+  prRegBtn_->setToolTip(QStringLiteral("Print the register"));
+  roundPan_ = new QWidget(regPanel_);
+  auto* roundColumn = new QVBoxLayout(roundPan_);
+  roundColumn->setContentsMargins(0, 0, 0, 0);
+  auto* roundLbl = new QLabel(QStringLiteral("Round"), roundPan_);
+  roundLbl->setAlignment(Qt::AlignCenter);
+  RoundBox = new QComboBox(roundPan_);
+  RoundBox->setMinimumContentsLength(2);
+  roundColumn->addWidget(roundLbl);
+  roundColumn->addWidget(RoundBox);
+  // Columns in the designed proportions: Find 3/4, the pairs 1 and 5/4, a
+  // gap, then Print, Re Open and the round box 1 each.
+  panel->addWidget(findBtn_, 0, 0, 2, 1);
+  panel->addWidget(regAllBtn_, 0, 1);
+  panel->addWidget(unRegAllBtn_, 1, 1);
+  panel->addWidget(fastRegBtn_, 0, 2);
+  panel->addWidget(closeBtn_, 1, 2);
+  panel->addWidget(prRegBtn_, 0, 4, 2, 1);
+  panel->addWidget(reOpenBtn_, 0, 5);
+  panel->addWidget(restoreBtn_, 1, 5);
+  panel->addWidget(roundPan_, 0, 6, 2, 1);
+  const std::array<int, 7> stretch = {3, 4, 5, 2, 4, 4, 4};
+  for (int c = 0; c < static_cast<int>(stretch.size()); ++c) panel->setColumnStretch(c, stretch[c]);
+  KeepHeight(regPanel_);
+  column->addWidget(regPanel_);
+
+  RegGrid = new RegGUI::GRegGrid(regGroup, fastRegBtn_, StatusBar);
+  column->addWidget(RegGrid, 1);
+  RegGrid->show();
+
+  auto* lower = new QHBoxLayout;
+  barGroup_ = new QGroupBox(QStringLiteral("Bars"), regGroup);
+  auto* bars = new QGridLayout(barGroup_);
+  const std::array<const char*, 3> barNames = {"McMahon", "Handicap", "Novice"};
+  for (int b = 0; b < 3; ++b) {
+    bars->addWidget(new QLabel(QString::fromLatin1(barNames[static_cast<std::size_t>(b)]), barGroup_), b, 0);
+    barPopLabels_[static_cast<std::size_t>(b)] = ValueLabel(barGroup_);
+    bars->addWidget(barPopLabels_[static_cast<std::size_t>(b)], b, 1);
+    auto* box = new QComboBox(barGroup_);
+    box->setProperty("Tag", b + 1);
+    barBoxes_[static_cast<std::size_t>(b)] = box;
+    bars->addWidget(box, b, 2);
+  }
+  popGroup_ = new QGroupBox(regGroup);
+  auto* pop = new QGridLayout(popGroup_);
+  const std::array<const char*, 8> popNames = {"Registered",      "Total Players",  "Countries",
+                                               "Clubs",           "Playing NOW",    "Playing NEXT",
+                                               "Waiting Results", "Expected Prizes"};
+  for (int i = 0; i < 8; ++i) {
+    const int row = i / 2;
+    const int pair = (i % 2) * 2;
+    pop->addWidget(new QLabel(QString::fromLatin1(popNames[static_cast<std::size_t>(i)]), popGroup_), row,
+                   pair * 2);
+    popLabels_[static_cast<std::size_t>(i)] = ValueLabel(popGroup_);
+    pop->addWidget(popLabels_[static_cast<std::size_t>(i)], row, pair * 2 + 1);
+  }
+  pop->setColumnStretch(2, 1);
+  lower->addWidget(barGroup_, 180);
+  lower->addWidget(popGroup_, 285);
+  column->addLayout(lower);
+  return regGroup;
+}
+
+QWidget* TTarnelFrm::BuildDrawSide() {
+  auto* pairGroup = new QGroupBox(this);
+  auto* column = new QVBoxLayout(pairGroup);
+  auto* pairPanel = new QFrame(pairGroup);
+  pairPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* panel = new QGridLayout(pairPanel);
+  pairBtn_ = Button("Draw", pairPanel);
+  manualBtn_ = Button("Manual", pairPanel);
+  editBtn_ = Button("Edit", pairPanel);
+  saveBtn_ = Button("Save", pairPanel);
+  cancelBtn_ = Button("Cancel", pairPanel);
+  // The print buttons say so in words (the design shows a printer on them),
+  // so that the draw's Draw and the printout's are told apart at a glance.
+  prDrawBtn_ = Button("Print Draw", pairPanel);
+  prRankBtn_ = Button("Print Rank", pairPanel);
+  prPrizesBtn_ = Button("Print Prizes", pairPanel);
+  panel->addWidget(pairBtn_, 0, 0, 3, 1);
+  panel->addWidget(manualBtn_, 0, 1, 1, 2);
+  panel->addWidget(editBtn_, 1, 1);
+  panel->addWidget(saveBtn_, 1, 2);
+  panel->addWidget(cancelBtn_, 2, 1, 1, 2);
+  panel->addWidget(prDrawBtn_, 0, 3);
+  panel->addWidget(prRankBtn_, 1, 3);
+  panel->addWidget(prPrizesBtn_, 2, 3);
+  for (int c : {0, 3}) panel->setColumnStretch(c, 2);
+  for (int c : {1, 2}) panel->setColumnStretch(c, 1);
+  KeepHeight(pairPanel);
+  column->addWidget(pairPanel);
+  // The draw and results panes: the draw issue fills them.
+  auto* drawPane = new QFrame(pairGroup);
+  drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* resultsPane = new QFrame(pairGroup);
+  resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  column->addWidget(drawPane, 258);
+  column->addWidget(resultsPane, 113);
+  return pairGroup;
+}
+
+void TTarnelFrm::SetHelpContexts() {
+  const std::array<std::pair<QWidget*, int>, 19> contexts = {{
+      {findBtn_, 15001},     {regAllBtn_, 15002},   {unRegAllBtn_, 15003}, {fastRegBtn_, 15004},
+      {closeBtn_, 15005},    {prRegBtn_, 15006},    {reOpenBtn_, 15007},   {restoreBtn_, 15008},
+      {RoundBox, 15009},     {pairBtn_, 15021},     {manualBtn_, 15022},   {editBtn_, 15023},
+      {saveBtn_, 15024},     {cancelBtn_, 15025},   {prDrawBtn_, 15026},   {prRankBtn_, 15027},
+      {prPrizesBtn_, 15028}, {barBoxes_[0], 15031}, {barBoxes_[1], 15032},
+  }};
+  for (const auto& [widget, context] : contexts) ToolsGUI::SetHelpContext(widget, context);
+  ToolsGUI::SetHelpContext(barBoxes_[2], 15033);
+  ToolsGUI::SetHelpContext(this, 15040);
+}
+
+void TTarnelFrm::BuildCommandControls() {
+  namespace C = MainCommands;
+  const auto control = [this](int command, QWidget* widget, QAction* action, bool available) {
+    commandControls_[static_cast<std::size_t>(command)] = {widget, action, available};
+  };
+  control(C::FileNew, nullptr, FileNew, true);
+  control(C::FileOpen, nullptr, FileOpen, true);
+  control(C::FileClose, nullptr, FileClose, true);
+  control(C::CloseRegister, closeBtn_, nullptr, false);
+  control(C::ReOpen, reOpenBtn_, nullptr, false);
+  control(C::Restore, restoreBtn_, nullptr, false);
+  control(C::ViewRound, RoundBox, nullptr, false);
+  control(C::Draw, pairBtn_, nullptr, false);
+  control(C::Manual, manualBtn_, nullptr, false);
+  control(C::EditDraw, editBtn_, nullptr, false);
+  control(C::SaveDraw, saveBtn_, nullptr, false);
+  control(C::CancelDraw, cancelBtn_, nullptr, false);
+  control(C::Find, findBtn_, nullptr, false);
+  control(C::RegAll, regAllBtn_, nullptr, false);
+  control(C::UnRegAll, unRegAllBtn_, nullptr, false);
+  control(C::FastReg, fastRegBtn_, nullptr, true);
+  control(C::McMahonBar, barBoxes_[0], nullptr, false);
+  control(C::HandicapBar, barBoxes_[1], nullptr, false);
+  control(C::NoviceBar, barBoxes_[2], nullptr, false);
+  control(C::FileImport, nullptr, FileImport, false);
+  const QString later = Text(TextId::HintComesLater);
+  for (const CommandControl& entry : commandControls_) {
+    if (entry.available) continue;
+    if (entry.widget != nullptr) entry.widget->setToolTip(later);
+    if (entry.action != nullptr) entry.action->setStatusTip(later);
+  }
+  for (QPushButton* print : {prRegBtn_, prDrawBtn_, prRankBtn_, prPrizesBtn_}) {
+    print->setEnabled(false);
+    print->setToolTip(later);
+  }
+  connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
+}
+
+QWidget* TTarnelFrm::CommandWidget(int command) const {
+  if (command < 0 || command >= MainCommands::Count) return nullptr;
+  return commandControls_[static_cast<std::size_t>(command)].widget;
+}
+
+QAction* TTarnelFrm::CommandAction(int command) const {
+  if (command < 0 || command >= MainCommands::Count) return nullptr;
+  return commandControls_[static_cast<std::size_t>(command)].action;
+}
+
+// --- The deferred start-up -----------------------------------------------------
+
+void TTarnelFrm::DeferredStartup() {
+  fastRegBtn_->setText(Text(TextId::CaptionStartFastReg));
+  try {
+    ThePrefs.Load();
+    ThePrefs.StartFolder = TheStartFolder();
+    std::error_code error;
+    if (ThePrefs.BackupPath.empty() || !std::filesystem::is_directory(ThePrefs.BackupPath, error))
+      ThePrefs.BackupPath = AppPath(FileNames::ToursFolder).string();
+    const std::string autostart = ThePrefs.AutostartFile;
+    const int kind = autostart.empty() ? Tours::FileKinds::Other : Tours::FileKind(autostart);
+    if (!autostart.empty() && kind == Tours::FileKinds::Other) {
+      // Only a tournament file is opened at start; any other name is dropped.
+      ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageStartFileNotTournament) +
+                                                       "\r\n" + Cp1252::FromUtf8(autostart));
+      ThePrefs.AutostartFile.clear();
+    }
+    if (ThePrefs.AutostartFile.empty() || !FileMaster::OpenTournament(*this, ThePrefs.AutostartFile)) {
+      if (TheTourMaster.fileName.empty()) {
+        TheTourMaster.New(TourStates::NoTournament);
+        TheTourMaster.Recount();
+        FileMaster::ResetViews(*this);
+        TheTourMaster.PendingStatus = TextId::MessageReady;
+      }
+    }
+    // The bar boxes: every grade from 9 pro to 99 kyu, the bars selected.
+    for (QComboBox* box : barBoxes_) {
+      box->clear();
+      for (int grade = HighestBar; grade >= LowestBar; grade -= 4)
+        box->addItem(Tools::ToAnsi(Tours::GradeShortText(static_cast<GradeCode>(grade))));
+    }
+    UpdateCaption();
+    RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    Tools::TheRandom().SeedFromClock();
+    EnableCommands();
+    layoutEnabled_ = true;
+    PlaceWindow();
+    ThePrefs.Save();
+    RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
+  } catch (...) {
+    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
+  }
+  layoutEnabled_ = true;
+  ShowStatus();
+}
+
+void TTarnelFrm::PlaceWindow() {
+  if (ThePrefs.ReuseWindow && ThePrefs.WindowRectValid()) {
+    const auto& rect = ThePrefs.WindowRect;
+    setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+  } else if (ThePrefs.ReuseWindow) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  StoreWindowRect();
+}
+
+void TTarnelFrm::StoreWindowRect() {
+  auto& rect = ThePrefs.WindowRect;
+  if (isMaximized()) {
+    rect.left = rect.top = rect.right = rect.bottom = -1;
+    return;
+  }
+  const QRect bounds = geometry();
+  rect.left = bounds.left();
+  rect.top = bounds.top();
+  rect.right = bounds.left() + bounds.width();
+  rect.bottom = bounds.top() + bounds.height();
+}
+
+void TTarnelFrm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (findBtn_->isEnabled()) findBtn_->setFocus();
+}
+
+void TTarnelFrm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Before the start-up has placed the window nothing is remembered.
+  if (!layoutEnabled_) return;
+  StoreWindowRect();
+  ThePrefs.Save();
+  ShowStatus();
+}
+
+void TTarnelFrm::closeEvent(QCloseEvent* event) {
+  StoreWindowRect();
+  if (!FileMaster::ExitCheck(false)) {
+    event->ignore();
+    return;
+  }
+  if (TheTourMaster.state == TourStates::TournamentCompleted) {
+    ThePrefs.ClearAutostart();
+  } else {
+    ThePrefs.Save();
+  }
+  layoutEnabled_ = false;
+  ToolsGUI::CloseHelpViewer();
+  ToolsGUI::GlobalErrorLog().Log(Tools::LoadText(TextId::Shutdown));
+  event->accept();
+}
+
+// --- The command protocol --------------------------------------------------------
+
+void TTarnelFrm::ClearStatus() {
+  TheTourMaster.PendingStatus = 0;
+  StatusBar->SetPanelText(0, {});
+}
+
+void TTarnelFrm::ShowPendingStatus() {
+  if (TheTourMaster.PendingStatus > 1)
+    StatusBar->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
+}
+
+void TTarnelFrm::ShowStatus() {
+  if (TheTourMaster.PendingStatus != 0)
+    StatusBar->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
+  StatusBar->SetPanelText(
+      1, Tools::LoadText(TextId::TourStateTexts + static_cast<int>(ToByte(TheTourMaster.state))));
+}
+
+void TTarnelFrm::SaveCommandContext() {
+  ClearStatus();
+  commandState_ = TheTourMaster.state;
+  TheTourMaster.SavedSortColumn = TheTourMaster.sortColumn;
+  TheTourMaster.SavedSortDirection = TheTourMaster.sortDirection;
+}
+
+bool TTarnelFrm::BeginCommand(int command) {
+  SaveCommandContext();
+  if (CommandAllowed(command, TheTourMaster.state)) return true;
+  // A control left enabled by mistake must not run its command.
+  ToolsGUI::ReportSoftwareError(TextId::ModuleTarnelForm, TextId::FunctionBeginCommand,
+                                TextId::MessageBadCommand);
+  return false;
+}
+
+void TTarnelFrm::EndCommand(int command, bool keepOrder) {
+  if (command > 0 && TheTourMaster.state != commandState_) EnableCommands();
+  if (TheTourMaster.sortColumn != TheTourMaster.SavedSortColumn ||
+      TheTourMaster.sortDirection != TheTourMaster.SavedSortDirection) {
+    if (!keepOrder) RegGrid->SortByColumn(TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection);
+    RegGrid->viewport()->update();
+  }
+  UpdateCaption();
+  ShowStatus();
+}
+
+bool TTarnelFrm::ReleasePlayerEdit(int /*message*/) {
+  // The Edit Player form comes with the next version; there is no edit to
+  // let go of.
+  return true;
+}
+
+bool TTarnelFrm::CheckEditPending(int /*message*/) { return false; }
+
+void TTarnelFrm::UpdateCaption() {
+  QString caption = QString::fromLatin1(FileNames::CaptionPrefix);
+  if (TheTourMaster.state != TourStates::NoTournament) {
+    caption += QStringLiteral(" ") + Tools::ToAnsi(Tools::Trim(TheTourMaster.name)) + QStringLiteral("-") +
+               QString::number(TheTourMaster.year) + QStringLiteral(" ");
+    caption += QStringLiteral(" (") + QString::fromStdString(TheTourMaster.fileName) + QStringLiteral(")");
+  }
+  setWindowTitle(caption);
+  if (TheTourMaster.currentRound == 0) {
+    RoundBox->clear();
+  } else {
+    RoundBox->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
+  }
+  ShowPopulation(popGroup_);
+  ShowBarLabels(barGroup_);
+}
+
+void TTarnelFrm::EnableCommands() {
+  const TourState state = TheTourMaster.state;
+  for (int command = 0; command < MainCommands::Count; ++command) {
+    const CommandControl& entry = commandControls_[static_cast<std::size_t>(command)];
+    const bool enabled = entry.available && CommandAllowed(command, state);
+    if (entry.widget != nullptr) entry.widget->setEnabled(enabled);
+    if (entry.action != nullptr) entry.action->setEnabled(enabled);
+  }
+  cancelBtn_->setEnabled(
+      commandControls_[MainCommands::CancelDraw].available &&
+      (CommandAllowed(MainCommands::CancelDraw, state) || CommandAllowed(MainCommands::CancelEdit, state)));
+  const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;
+  RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? 1 : 0;
+}
+
+// --- What the grids ask -----------------------------------------------------------
+
+bool TTarnelFrm::CloseEdit(int /*message*/) { return true; }
+
+bool TTarnelFrm::ValidateEditField() { return true; }
+
+void TTarnelFrm::EditPlayerFocus(int /*row*/) {
+  // Without the Edit Player form the grid stays in its normal mode.
+  RegGrid->Mode = RegGUI::RegModes::Normal;
+  StatusBar->SetPanelText(0, Tools::LoadText(TextId::HintComesLater));
+}
+
+void TTarnelFrm::ShowEditForm() {}
+
+void TTarnelFrm::EditCurrentRow() {}
+
+void TTarnelFrm::FillEditIdList() {}
+
+void TTarnelFrm::SelectEditId(int /*n*/) {}
+
+void TTarnelFrm::DisableRegPanel() {
+  for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
+                           static_cast<QWidget*>(unRegAllBtn_), static_cast<QWidget*>(fastRegBtn_),
+                           static_cast<QWidget*>(closeBtn_), static_cast<QWidget*>(reOpenBtn_),
+                           static_cast<QWidget*>(restoreBtn_), static_cast<QWidget*>(prRegBtn_), roundPan_})
+    control->setEnabled(false);
+}
+
+void TTarnelFrm::EnableRegPanel() {
+  // Each control as the state allows it, not all of them.
+  roundPan_->setEnabled(true);
+  EnableCommands();
+}
+
+void TTarnelFrm::ShowPopulation(QWidget* /*box*/) {
+  const GTourMaster& tour = TheTourMaster;
+  const std::array<int, 8> values = {tour.Registered,
+                                     static_cast<int>(tour.playerCount),
+                                     tour.CountriesInUse,
+                                     tour.ClubsInUse,
+                                     tour.PlayingNow,
+                                     tour.PlayingNext,
+                                     (tour.ResultsMissing + 1) / 2,
+                                     tour.PrizeEstimate};
+  for (std::size_t i = 0; i < values.size(); ++i) popLabels_[i]->setText(QString::number(values[i]));
+}
+
+void TTarnelFrm::ShowBarLabels(QWidget* /*box*/) {
+  const GTourMaster& tour = TheTourMaster;
+  barPopLabels_[0]->setText(QString::number(tour.McMahonBarPopulation));
+  barPopLabels_[1]->setText(QString::number(tour.HandicapBarPopulation));
+  barPopLabels_[2]->setText(QString::number(tour.NoviceBarPopulation));
+  const std::array<GradeCode, 3> bars = {tour.rules.mcmahonBar, tour.rules.handicapBar, tour.rules.noviceBar};
+  for (std::size_t b = 0; b < bars.size(); ++b) {
+    const QSignalBlocker quiet(barBoxes_[b]);
+    barBoxes_[b]->setCurrentIndex(barBoxes_[b]->findText(Tools::ToAnsi(Tours::GradeShortText(bars[b]))));
+  }
+}
+
+// --- Handlers -----------------------------------------------------------------------
+
+template <typename Body>
+void TTarnelFrm::Guarded(int function, Body body) {
+  try {
+    body();
+  } catch (...) {
+    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm,
+                              static_cast<std::int16_t>(function));
+  }
+}
+
+template <typename Body>
+void TTarnelFrm::RunCommand(int command, Body body) {
+  Guarded(TextId::FunctionRunCommand, [&] {
+    if (!BeginCommand(command)) return;
+    body();
+    EndCommand(command, false);
+  });
+}
+
+void TTarnelFrm::FileNewClick() {
+  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
+  RunCommand(MainCommands::FileNew, [this] { FileMaster::FileNewCommand(*this); });
+}
+
+void TTarnelFrm::FileOpenClick() {
+  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
+  RunCommand(MainCommands::FileOpen, [this] { FileMaster::FileOpenCommand(*this); });
+}
+
+void TTarnelFrm::FileCloseClick() {
+  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
+  RunCommand(MainCommands::FileClose, [this] { FileMaster::FileCloseCommand(*this); });
+}
+
+void TTarnelFrm::FastRegBtnClick() {
+  if (CheckEditPending(TextId::MessageEditPendingBeforeCommand)) return;
+  RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
+}
+
+void TTarnelFrm::HelpItem(int context) {
+  ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), context);
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The main window: the register side (register panel, register grid, bars
+// and statistics), the draw side (draw panel and the draw and results
+// panes), the menus and the status line. It runs every menu item and button
+// as a numbered command: the command is checked against the tournament's
+// state before it runs, and its end brings the controls, the register order,
+// the caption and the status line up to date. It is also the host through
+// which the grids reach the main window.
+
+#include "mainwindow/MainForwarders.h"
+#include "model/Values.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace RegGUI {
+class GRegGrid;
+}
+namespace ToolsGUI {
+class StatusLine;
+}
+
+// The one main window of the program.
+class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
+  Q_OBJECT
+
+ public:
+  // Builds the window and its panes, starts the error log, makes the
+  // "Tours" folder and posts the deferred start-up, which runs once the
+  // event loop runs. A pane that cannot be made raises OPERATOR ERROR 6040
+  // (module "TarnelForm", function "NewPaneFields"); the window is then not
+  // to be shown.
+  TTarnelFrm();
+  ~TTarnelFrm() override;
+  TTarnelFrm(const TTarnelFrm&) = delete;
+  TTarnelFrm& operator=(const TTarnelFrm&) = delete;
+
+  // The second half of the start-up: preferences, the tournament to
+  // re-open, the controls for its state, the window's place.
+  void DeferredStartup();
+  // True once the deferred start-up has run.
+  bool Ready() const { return layoutEnabled_; }
+
+  // --- The command protocol ---
+  // Clears the status line and remembers the state and the register sort.
+  void SaveCommandContext();
+  // SaveCommandContext, then the check against the command-by-state table:
+  // a command the state forbids is reported ("Bad Command") and false
+  // returned; the caller then does not run it.
+  bool BeginCommand(int command) override;
+  // The controls when the state changed, the register order put back
+  // unless keepOrder, then the caption and the status line.
+  void EndCommand(int command, bool keepOrder);
+  void EndCommand(int command) override { EndCommand(command, false); }
+  // The Edit Player form let go of before a menu command; false when it
+  // keeps an edit that must be saved or restored first.
+  bool ReleasePlayerEdit(int message);
+  // The Edit Player form holds changes (the message has been shown).
+  bool CheckEditPending(int message);
+
+  void ClearStatus();
+  void ShowPendingStatus();
+  void ShowStatus();
+  void UpdateCaption();
+  // Every command control enabled exactly when its command may run now.
+  void EnableCommands();
+
+  // The control of a command (MainCommands), null for commands without one.
+  QWidget* CommandWidget(int command) const;
+  QAction* CommandAction(int command) const;
+
+  // --- What the grids ask of the main window ---
+  bool CloseEdit(int message) override;
+  bool ValidateEditField() override;
+  void EditPlayerFocus(int row) override;
+  void ShowEditForm() override;
+  void EditCurrentRow() override;
+  void FillEditIdList() override;
+  void SelectEditId(int n) override;
+  void DisableRegPanel() override;
+  void EnableRegPanel() override;
+  void ShowPopulation(QWidget* box) override;
+  void ShowBarLabels(QWidget* box) override;
+
+  RegGUI::GRegGrid* RegGrid = nullptr;
+  QComboBox* RoundBox = nullptr;
+  ToolsGUI::StatusLine* StatusBar = nullptr;
+
+  // The menus' items, by their designed names.
+  QAction* FileNew = nullptr;
+  QAction* FileOpen = nullptr;
+  QAction* FileClose = nullptr;
+  QAction* FileImport = nullptr;
+  QAction* FileExit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct CommandControl {
+    QWidget* widget = nullptr;
+    QAction* action = nullptr;
+    bool available = false;  // its command is built in this version
+  };
+
+  void BuildMenus();
+  QWidget* BuildRegisterSide();
+  QWidget* BuildDrawSide();
+  void BuildCommandControls();
+  void SetHelpContexts();
+  void PlaceWindow();
+  void StoreWindowRect();
+  // Runs a handler's body, reporting what it throws.
+  template <typename Body>
+  void Guarded(int function, Body body);
+  // Runs body as command (MainCommands) between BeginCommand and
+  // EndCommand; not at all when the state forbids the command.
+  template <typename Body>
+  void RunCommand(int command, Body body);
+
+  // The handlers.
+  void FileNewClick();
+  void FileOpenClick();
+  void FileCloseClick();
+  void FastRegBtnClick();
+  void HelpItem(int context);
+
+  bool layoutEnabled_ = false;
+  TourState commandState_{};
+  std::array<CommandControl, 25> commandControls_{};
+
+  QGroupBox* barGroup_ = nullptr;
+  QGroupBox* popGroup_ = nullptr;
+  QFrame* regPanel_ = nullptr;
+  QWidget* roundPan_ = nullptr;
+  QPushButton* findBtn_ = nullptr;
+  QPushButton* regAllBtn_ = nullptr;
+  QPushButton* unRegAllBtn_ = nullptr;
+  QPushButton* fastRegBtn_ = nullptr;
+  QPushButton* closeBtn_ = nullptr;
+  QPushButton* reOpenBtn_ = nullptr;
+  QPushButton* restoreBtn_ = nullptr;
+  QPushButton* prRegBtn_ = nullptr;
+  QPushButton* pairBtn_ = nullptr;
+  QPushButton* manualBtn_ = nullptr;
+  QPushButton* editBtn_ = nullptr;
+  QPushButton* saveBtn_ = nullptr;
+  QPushButton* cancelBtn_ = nullptr;
+  QPushButton* prDrawBtn_ = nullptr;
+  QPushButton* prRankBtn_ = nullptr;
+  QPushButton* prPrizesBtn_ = nullptr;
+  std::array<QComboBox*, 3> barBoxes_{};   // McMahon, handicap, novice
+  std::array<QLabel*, 3> barPopLabels_{};  // players beyond each bar
+  std::array<QLabel*, 8> popLabels_{};     // the statistics, in their order
+};
+
+// The main window while it exists (the forwarders' host), else null.
+TTarnelFrm* TheMainForm();

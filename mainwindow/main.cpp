@@ -1,0 +1,48 @@
+// The program's entry: the application, the Qt side of the platform layer,
+// F1, and the main window. The folder the program is started in is its start
+// folder: preferences, log and "Tours" live there.
+
+#include "mainwindow/HelpViewer.h"
+#include "mainwindow/QtSystemServices.h"
+#include "mainwindow/QtUiServices.h"
+#include "mainwindow/TarnelForm.h"
+#include "tools/ErrorReport.h"
+#include "tools/Platform.h"
+#include "tools/SystemServices.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tarnel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tarnel"));
+  Platform::SetStartFolder(std::filesystem::current_path());
+  QtUiServices ui;
+  Platform::SetCurrentUi(&ui);
+  QtSystemServices system;
+  Tools::SetSystemServices(&system);
+  ToolsGUI::InstallHelpKey(app);
+
+  std::unique_ptr<TTarnelFrm> window;
+  try {
+    window = std::make_unique<TTarnelFrm>();
+  } catch (...) {
+    // Never a window with missing panes: say what went wrong and stop.
+    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
+    ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageCannotCreateWindow));
+    return 1;
+  }
+  window->show();
+  const int result = QApplication::exec();
+  window.reset();
+  ToolsGUI::DestroyHelpViewer();
+  Tools::SetSystemServices(nullptr);
+  Platform::SetCurrentUi(nullptr);
+  return result;
+}

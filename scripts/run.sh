@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release program and starts it in its
+# own folder (~/Tarnel, made when missing), where it keeps its preferences,
+# its error log and the "Tours" folder of tournament files.
+set -euo pipefail
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$source_dir"
+./scripts/install-deps.sh
+cmake --workflow --preset release
+home_folder="${TARNEL_HOME:-$HOME/Tarnel}"
+mkdir -p "$home_folder"
+cd "$home_folder"
+exec "$source_dir/build/release/mainwindow/tarnel" "$@"

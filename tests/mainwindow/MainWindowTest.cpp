@@ -1,0 +1,375 @@
+// The main window on real widgets: start-up in an empty start folder and
+// with a tournament to re-open, the enabling of every command control in
+// every state, a forbidden command refused, Open (current and legacy), a
+// failed Open, Close and the exit check, and a picture of the window.
+
+#include "common/FakeUiServices.h"
+#include "common/LegacyFixture.h"
+#include "common/TestFolder.h"
+#include "dialogs/NewForm.h"
+#include "mainwindow/Commands.h"
+#include "mainwindow/FileMenu.h"
+#include "mainwindow/Paths.h"
+#include "mainwindow/Prefs.h"
+#include "mainwindow/RegGrid.h"
+#include "mainwindow/RegisterFixture.h"
+#include "mainwindow/StatusLine.h"
+#include "mainwindow/TarnelForm.h"
+#include "model/TourMaster.h"
+#include "tools/ErrorLog.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ReadFileBytes;
+
+// The command-by-state table as the design gives it ('1' allowed), one row
+// per command, states 0 to 12.
+constexpr std::array<const char*, MainCommands::Count> DesignTable = {
+    ".............", "11111111.....", "111111111....", ".11111111...1", ".11..........",
+    "..1..........", "...1.........", "........1....", "....1111....1", "...1..1....1.",
+    "...1..1......", "....111111..1", "..........1..", "....1....1...", "..........11.",
+    "....1111....1", "111111111.111", "..11111111111", "..1..........", "..1..........",
+    "..1..........", ".111.........", ".111..1......", ".111..1......", ".11.111......",
+};
+
+// The commands this version runs; the others' controls stay disabled.
+bool Built(int command) {
+  return command == MainCommands::FileNew || command == MainCommands::FileOpen ||
+         command == MainCommands::FileClose || command == MainCommands::FastReg;
+}
+
+class MainWindowTest : public testing::Test {
+ protected:
+  // The window made and its deferred start-up run.
+  void Start() {
+    window_ = std::make_unique<TTarnelFrm>();
+    window_->show();
+    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
+    ASSERT_TRUE(window_->Ready());
+  }
+
+  void TearDown() override {
+    if (window_) {
+      window_->hide();
+      window_.reset();
+    }
+  }
+
+  bool Enabled(int command) const {
+    if (QWidget* widget = window_->CommandWidget(command)) return widget->isEnabled();
+    if (QAction* action = window_->CommandAction(command)) return action->isEnabled();
+    return false;
+  }
+
+  std::string Status(int panel) const { return window_->StatusBar->PanelText(panel); }
+
+  TestSupport::FakeUiServices ui_;
+  std::unique_ptr<TTarnelFrm> window_;
+};
+
+TEST_F(MainWindowTest, FirstStartInAnEmptyFolder) {
+  Start();
+  EXPECT_TRUE(fs::is_regular_file(AppPath(FileNames::PrefsFile)));
+  EXPECT_TRUE(fs::is_directory(AppPath(FileNames::ToursFolder)));
+  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  EXPECT_EQ(Status(0), "Ready");
+  EXPECT_EQ(Status(1), "No tournament selected");
+  for (int command = 0; command < MainCommands::Count; ++command) {
+    const bool expected = command == MainCommands::FileNew || command == MainCommands::FileOpen ||
+                          command == MainCommands::FileClose;
+    EXPECT_EQ(Enabled(command), expected) << "command " << command;
+  }
+  // The error log holds its header line only.
+  const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
+  EXPECT_NE(log.find(FileNames::VersionText), std::string::npos);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Tarnel - ");
+}
+
+TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
+  Start();
+  for (int state = 0; state <= 12; ++state) {
+    TheTourMaster.state = static_cast<TourState>(state);
+    window_->EnableCommands();
+    for (int command = 0; command < MainCommands::Count; ++command) {
+      if (window_->CommandWidget(command) == nullptr && window_->CommandAction(command) == nullptr) continue;
+      const bool allowed = DesignTable[static_cast<std::size_t>(command)][state] == '1';
+      EXPECT_EQ(Enabled(command), allowed && Built(command)) << "command " << command << " state " << state;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, AForbiddenCommandIsReportedAndDoesNotRun) {
+  Start();
+  // A control left enabled where its command may not run (state 0).
+  auto* fastReg = qobject_cast<QPushButton*>(window_->CommandWidget(MainCommands::FastReg));
+  ASSERT_NE(fastReg, nullptr);
+  fastReg->setEnabled(true);
+  fastReg->click();
+  ASSERT_FALSE(ui_.boxes().empty());
+  EXPECT_EQ(ui_.boxes().back().caption, "SOFTWARE ERROR");
+  EXPECT_NE(ui_.boxes().back().text.find("Bad Command"), std::string::npos);
+  EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+}
+
+// Fills the New Tournament dialog once it is up and presses OK.
+void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
+  QTimer::singleShot(0, [=, &done] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (form == nullptr) return;
+    auto* nameBox = form->findChild<QComboBox*>(QStringLiteral("TourBox"));
+    auto* yearBox = form->findChild<QLineEdit*>(QStringLiteral("YearEd"));
+    auto* ok = form->findChild<QPushButton*>(QStringLiteral("OkBtn"));
+    if (nameBox == nullptr || yearBox == nullptr || ok == nullptr) return;
+    nameBox->lineEdit()->setText(name);
+    yearBox->setText(year);
+    ok->click();
+    done = true;
+  });
+  QTimer::singleShot(5000, [] {
+    if (QWidget* form = QApplication::activeModalWidget()) form->close();
+  });
+}
+
+TEST_F(MainWindowTest, NewCreatesTheTournamentFileAndShowsIt) {
+  Start();
+  bool done = false;
+  AnswerNewTournament(QStringLiteral("spring open"), QStringLiteral("2026"), done);
+  window_->FileNew->trigger();
+  ASSERT_TRUE(done);
+  const fs::path file = ToursPath("SpringOpen_26.kpf");
+  EXPECT_TRUE(fs::is_regular_file(file));
+  EXPECT_EQ(TheTourMaster.fileName, file.string());
+  EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToRegister);
+  EXPECT_EQ(ThePrefs.AutostartFile, file.string());
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageReadyEnterPlayer));
+  EXPECT_EQ(window_->RegGrid->RowCount(), 2);
+  EXPECT_EQ(window_->RoundBox->count(), 0);
+  EXPECT_NE(window_->windowTitle().toStdString().find("Spring Open-2026"), std::string::npos);
+  // The controls of state 1.
+  EXPECT_TRUE(Enabled(MainCommands::FileClose));
+  EXPECT_FALSE(Enabled(MainCommands::FastReg));
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(file.string()));
+  EXPECT_EQ(aside.state, TourStates::WaitingToRegister);
+  EXPECT_EQ(aside.year, 2026u);
+}
+
+TEST_F(MainWindowTest, AFailedNewKeepsTheOpenTournament) {
+  TestSupport::BuildRegister(6, 0, "open.kpf");
+  const std::string open = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, open));
+  // Something that is no file stands where the new file would go.
+  fs::create_directories(ToursPath("Blocked_26.kpf"));
+  bool done = false;
+  AnswerNewTournament(QStringLiteral("blocked"), QStringLiteral("2026"), done);
+  ui_.setDefaultAnswer(Platform::BoxResult::Yes);  // replace what is there
+  window_->FileNew->trigger();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(TheTourMaster.fileName, open);
+  EXPECT_EQ(TheTourMaster.playerCount, 6u);
+  EXPECT_TRUE(TheTourMaster.HoldsFileLock());
+  EXPECT_EQ(window_->RegGrid->RowCount(), 8);
+  EXPECT_EQ(ThePrefs.AutostartFile, open);
+  EXPECT_NE(ui_.boxTexts().back().find(Tools::LoadText(TextId::MessageCannotCreateTournament)),
+            std::string::npos);
+}
+
+TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
+  TestSupport::BuildRegister(6, 0, "seed.kpf");
+  const std::string seed = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ui_.setNextFileName(seed);
+  bool seeded = false;
+  QTimer::singleShot(0, [&seeded] {
+    QWidget* form = QApplication::activeModalWidget();
+    auto* seedButton = form == nullptr ? nullptr : form->findChild<QPushButton*>(QStringLiteral("SeedBtn"));
+    if (seedButton == nullptr) return;
+    seedButton->click();
+    seeded = true;
+  });
+  bool done = false;
+  AnswerNewTournament(QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
+  window_->FileNew->trigger();
+  ASSERT_TRUE(seeded);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(TheTourMaster.fileName, ToursPath("AutumnCup_26.kpf").string());
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_EQ(TheTourMaster.playerCount, 6u);
+  EXPECT_EQ(TheTourMaster.Registered, 0);
+  EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Reg, 1), "");
+  EXPECT_EQ(window_->RegGrid->RowCount(), 8);
+}
+
+TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
+  TestSupport::BuildRegister(12, 4, "spring.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ui_.setNextFileName(file);
+  window_->FileOpen->trigger();
+  EXPECT_EQ(TheTourMaster.fileName, file);
+  EXPECT_EQ(window_->RegGrid->RowCount(), 14);
+  EXPECT_EQ(Status(0), "Ready");
+  EXPECT_EQ(Status(1), "Registration in progress");
+  EXPECT_EQ(ThePrefs.AutostartFile, file);
+  EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=" + file), std::string::npos);
+  EXPECT_NE(window_->windowTitle().toStdString().find("(" + file + ")"), std::string::npos);
+  EXPECT_TRUE(Enabled(MainCommands::FastReg));
+
+  // A file that is not a tournament: reported, and the open one kept.
+  const fs::path bad = TestSupport::TestFolder() / "bad.kpf";
+  TestSupport::WriteFileBytes(bad, "not a tournament");
+  ui_.setNextFileName(bad);
+  window_->FileOpen->trigger();
+  EXPECT_EQ(TheTourMaster.fileName, file);
+  EXPECT_EQ(TheTourMaster.playerCount, 12u);
+  EXPECT_EQ(window_->RegGrid->RowCount(), 14);
+  EXPECT_EQ(ThePrefs.AutostartFile, file);
+  EXPECT_FALSE(ui_.boxes().empty());
+}
+
+TEST_F(MainWindowTest, OpenConvertsALegacyFile) {
+  const fs::path legacy = TestSupport::TestFolder() / "SPRING.95";
+  TestSupport::WriteFileBytes(legacy, TestSupport::OneRoundLegacyBytes("SPRING.95"));
+  Start();
+  ui_.setNextFileName(legacy);
+  window_->FileOpen->trigger();
+  const fs::path converted = TestSupport::TestFolder() / "SPRING_95.kpf";
+  EXPECT_TRUE(fs::is_regular_file(converted));
+  EXPECT_EQ(TheTourMaster.fileName, converted.string());
+  EXPECT_EQ(ThePrefs.AutostartFile, converted.string());
+  EXPECT_EQ(window_->RegGrid->RowCount(), 4);
+  EXPECT_EQ(window_->RoundBox->count(), 1);
+}
+
+TEST_F(MainWindowTest, StartUpReopensTheRememberedTournament) {
+  TestSupport::BuildRegister(5, 4, "autumn.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  ThePrefs.AutostartFile = file;
+  ThePrefs.Save();
+  Start();
+  EXPECT_EQ(TheTourMaster.fileName, file);
+  EXPECT_EQ(window_->RegGrid->RowCount(), 7);
+  EXPECT_EQ(Status(0), "Ready");
+}
+
+TEST_F(MainWindowTest, StartUpDropsARememberedFileThatIsNoTournament) {
+  const fs::path other = TestSupport::TestFolder() / "notes.txt";
+  TestSupport::WriteFileBytes(other, "x");
+  ThePrefs.AutostartFile = other.string();
+  ThePrefs.Save();
+  Start();
+  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  ASSERT_FALSE(ui_.boxes().empty());
+  EXPECT_NE(ui_.boxes().front().text.find("notes.txt"), std::string::npos);
+  EXPECT_TRUE(ThePrefs.AutostartFile.empty());
+  EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
+  TestSupport::BuildRegister(5, 4, "close.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  ThePrefs.AutostartFile = file;
+  ThePrefs.Save();
+  Start();
+  window_->FileClose->trigger();
+  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  EXPECT_TRUE(ThePrefs.AutostartFile.empty());
+  EXPECT_EQ(Status(0), "Tournament Closed");
+  EXPECT_EQ(window_->RegGrid->RowCount(), 2);
+  EXPECT_TRUE(ui_.boxes().empty());
+
+  // While a draw is edited the director is asked first.
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  TheTourMaster.state = TourStates::EditingDraw;
+  window_->EnableCommands();
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  window_->FileClose->trigger();
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes().back().caption, "WARNING");
+  EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageCloseLosesDrawEdits) +
+                                         Tools::LoadText(TextId::MessageCloseChoose));
+  EXPECT_EQ(Status(0), "Close abandoned");
+  EXPECT_EQ(TheTourMaster.fileName, file);
+}
+
+TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
+  TestSupport::BuildRegister(5, 4, "done.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  TheTourMaster.state = TourStates::TournamentCompleted;
+  EXPECT_TRUE(window_->close());
+  EXPECT_TRUE(ThePrefs.AutostartFile.empty());
+  const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
+  EXPECT_EQ(log.find("SHUTDOWN"), log.rfind("SHUTDOWN"));
+  EXPECT_NE(log.find("SHUTDOWN"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ExitDuringAManualPairingAsksAndCancelKeepsRunning) {
+  TestSupport::BuildRegister(5, 4, "manual.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  TheTourMaster.state = TourStates::ManualDraw;
+  const std::string prefs = ReadFileBytes(AppPath(FileNames::PrefsFile));
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  EXPECT_FALSE(window_->close());
+  EXPECT_TRUE(window_->isVisible());
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageExitLoses) +
+                                         Tools::LoadText(TextId::MessageExitLosesManualPairings) +
+                                         Tools::LoadText(TextId::MessageExitChoose));
+  EXPECT_EQ(ReadFileBytes(AppPath(FileNames::PrefsFile)), prefs);
+  EXPECT_EQ(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
+  TestSupport::BuildRegister(60, 4, "picture.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  // The register as it stands in round 3 (the draw side is the draw's).
+  TheTourMaster.currentRound = TheTourMaster.latestRound = 3;
+  TheTourMaster.state = TourStates::EnteringResults;
+  TheTourMaster.Recount();
+  window_->RegGrid->Reload();
+  window_->EnableCommands();
+  window_->UpdateCaption();
+  window_->ShowStatus();
+  window_->showNormal();
+  window_->resize(1100, 700);
+  QApplication::processEvents();
+  const QImage picture = window_->grab().toImage();
+  ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window.png").string())));
+}
+
+}  // namespace
