@@ -370,7 +370,8 @@ void TTarnelFrm::DeferredStartup() {
                                                        "\r\n" + Cp1252::FromUtf8(autostart));
       ThePrefs.AutostartFile.clear();
     }
-    if (ThePrefs.AutostartFile.empty() || !FileMaster::OpenTournament(*this, ThePrefs.AutostartFile)) {
+    reopened_ = !ThePrefs.AutostartFile.empty() && FileMaster::OpenTournament(*this, ThePrefs.AutostartFile);
+    if (!reopened_) {
       if (TheTourMaster.fileName.empty()) {
         TheTourMaster.New(TourStates::NoTournament);
         TheTourMaster.Recount();
@@ -397,6 +398,13 @@ void TTarnelFrm::DeferredStartup() {
   }
   layoutEnabled_ = true;
   ShowStatus();
+  // The director sees at once which tournament he is working on.
+  if (reopened_) {
+    StatusBar->SetPanelText(0, StatusBar->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
+                                   Cp1252::FromUtf8(TheTourMaster.fileName));
+    // Shown; a later repaint of the status line must not take it away.
+    TheTourMaster.PendingStatus = 0;
+  }
 }
 
 void TTarnelFrm::PlaceWindow() {

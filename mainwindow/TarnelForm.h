@@ -137,6 +137,7 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void HelpItem(int context);
 
   bool layoutEnabled_ = false;
+  bool reopened_ = false;  // the start-up re-opened the last tournament
   TourState commandState_{};
   std::array<CommandControl, 25> commandControls_{};
 

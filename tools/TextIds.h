@@ -146,6 +146,7 @@ inline constexpr int MessageNoTournamentToEdit = 3272;
 inline constexpr int HintComesLater = 3290;
 inline constexpr int MessageStartFileNotTournament = 3291;
 inline constexpr int MessageCannotCreateWindow = 3292;
+inline constexpr int MessageReopened = 3293;
 inline constexpr int PairDefectRepeat = 3400;
 inline constexpr int PairDefectClub = 3401;
 inline constexpr int PairDefectLand = 3402;

@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedTournament) {
   Start();
   EXPECT_EQ(TheTourMaster.fileName, file);
   EXPECT_EQ(window_->RegGrid->RowCount(), 7);
-  EXPECT_EQ(Status(0), "Ready");
+  EXPECT_EQ(Status(0), "Ready - re-opened " + file);
 }
 
 TEST_F(MainWindowTest, StartUpDropsARememberedFileThatIsNoTournament) {
