@@ -28,6 +28,10 @@ bool MainCloseEdit(int message) {
   return InstalledMainHost() == nullptr || InstalledMainHost()->CloseEdit(message);
 }
 
+bool MainCheckEditPending(int message) {
+  return InstalledMainHost() != nullptr && InstalledMainHost()->CheckEditPending(message);
+}
+
 bool MainValidateEditField() {
   return InstalledMainHost() == nullptr || InstalledMainHost()->ValidateEditField();
 }

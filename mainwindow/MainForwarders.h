@@ -21,6 +21,8 @@ class MainHost {
   // The Edit Player form agrees to let its player go, asking with message
   // when it holds changes; false when the director keeps editing.
   virtual bool CloseEdit(int message) = 0;
+  // The Edit Player form holds changes (message has been shown).
+  virtual bool CheckEditPending(int message) = 0;
   // The active field of the Edit Player form passes its check.
   virtual bool ValidateEditField() = 0;
   // Opens the Edit Player form on a register row and focuses its field.
@@ -49,6 +51,7 @@ MainHost* InstalledMainHost();
 bool MainBeginCommand(int command);
 void MainEndCommand(int command);
 bool MainCloseEdit(int message);
+bool MainCheckEditPending(int message);
 bool MainValidateEditField();
 void MainEditPlayerFocus(int row);
 void MainShowEditForm();

@@ -1,6 +1,13 @@
 #include "mainwindow/RegPanel.h"
 
+#include "draw/DrawDriver.h"
+#include "mainwindow/Grid.h"
+#include "mainwindow/MainForwarders.h"
+#include "mainwindow/RegGrid.h"
+#include "model/BoardList.h"
 #include "model/TourMaster.h"
+#include "tools/ErrorReport.h"
+#include "tools/TextIds.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -15,6 +22,61 @@ void FillRoundBox(QComboBox* box) {
   for (std::uint32_t round = 1; round <= TheTourMaster.latestRound; ++round)
     box->addItem(QString::number(round));
   box->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
+}
+
+namespace {
+
+// The tournament as it stands in round: states, counters, boards and state.
+void ShowRound(std::uint32_t round) {
+  TheTourMaster.currentRound = round;
+  DrawMaster::SetRoundStates();
+  TheTourMaster.Recount();
+  DrawMaster::LoadBoards(TheTourMaster, TheTourMaster.Boards);
+  TheTourMaster.UpdateState();
+}
+
+}  // namespace
+
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
+  TheTourMaster.PendingStatus = 0;
+  const auto chosen = static_cast<std::uint32_t>(box->currentIndex() + 1);
+  const std::uint32_t viewed = TheTourMaster.currentRound;
+  const auto putBack = [box, viewed] {
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(static_cast<int>(viewed) - 1);
+  };
+  if (chosen == viewed || MainCheckEditPending(TextId::MessageEditPendingBeforeCommand)) {
+    putBack();
+    return;
+  }
+  if (ToolsGUI::GField::AnyActive()) {
+    ToolsGUI::OperatorBox(TextId::MessageCompleteResultFirst);
+    ToolsGUI::GField::RecallActive();
+    putBack();
+    return;
+  }
+  if (TheTourMaster.ViewingPastRound() && TheTourMaster.ResultsMissing > 0) {
+    ToolsGUI::OperatorBox(TextId::MessageCannotChangeRoundMissingResults);
+    putBack();
+    return;
+  }
+  try {
+    ShowRound(chosen);
+    if (!TheTourMaster.SaveTournament()) {
+      // Reported; memory goes back to agree with the file.
+      ShowRound(viewed);
+      putBack();
+    } else {
+      TheTourMaster.SetPendingStatus(TheTourMaster.state == TourStates::PastRound
+                                         ? TextId::MessageViewingPastRound
+                                         : TextId::MessageLatestRoundRestored);
+    }
+  } catch (...) {
+    ToolsGUI::ReportSoftwareError(TextId::ModuleRegPanelGUI, TextId::FunctionListBoards,
+                                  TextId::MessageNotEnoughMemory);
+  }
+  // The Reg marks and the new-player row follow the round viewed.
+  if (grid != nullptr) grid->Reload();
 }
 
 }  // namespace RegPanelGUI

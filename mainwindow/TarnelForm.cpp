@@ -315,7 +315,7 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::CloseRegister, closeBtn_, nullptr, false);
   control(C::ReOpen, reOpenBtn_, nullptr, false);
   control(C::Restore, restoreBtn_, nullptr, false);
-  control(C::ViewRound, RoundBox, nullptr, false);
+  control(C::ViewRound, RoundBox, nullptr, true);
   control(C::Draw, pairBtn_, nullptr, false);
   control(C::Manual, manualBtn_, nullptr, false);
   control(C::EditDraw, editBtn_, nullptr, false);
@@ -340,6 +340,7 @@ void TTarnelFrm::BuildCommandControls() {
     print->setToolTip(later);
   }
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
+  connect(RoundBox, &QComboBox::activated, this, [this] { RoundBoxClick(); });
 }
 
 QWidget* TTarnelFrm::CommandWidget(int command) const {
@@ -645,6 +646,10 @@ void TTarnelFrm::FileCloseClick() {
 void TTarnelFrm::FastRegBtnClick() {
   if (CheckEditPending(TextId::MessageEditPendingBeforeCommand)) return;
   RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
+}
+
+void TTarnelFrm::RoundBoxClick() {
+  RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(RoundBox, RegGrid); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

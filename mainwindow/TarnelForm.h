@@ -65,7 +65,7 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   // keeps an edit that must be saved or restored first.
   bool ReleasePlayerEdit(int message);
   // The Edit Player form holds changes (the message has been shown).
-  bool CheckEditPending(int message);
+  bool CheckEditPending(int message) override;
 
   void ClearStatus();
   void ShowPendingStatus();
@@ -134,6 +134,7 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void FileOpenClick();
   void FileCloseClick();
   void FastRegBtnClick();
+  void RoundBoxClick();
   void HelpItem(int context);
 
   bool layoutEnabled_ = false;

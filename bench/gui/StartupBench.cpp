@@ -2,7 +2,10 @@
 // shown with the tournament re-opened (preferences read, file loaded,
 // register filled, controls enabled), offscreen.
 
+#include "draw/BoardResults.h"
+#include "draw/DrawDriver.h"
 #include "mainwindow/Prefs.h"
+#include "mainwindow/RegPanel.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
@@ -10,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QComboBox>
 
 #include <unistd.h>
 #include <filesystem>
@@ -21,9 +25,10 @@ namespace {
 constexpr int kPlayers = 2000;
 constexpr int kRounds = 12;
 
-// A start folder of its own holding a tournament of kPlayers, remembered in
-// the preferences for the next start.
-std::filesystem::path PrepareStartFolder() {
+// A start folder of its own holding a tournament of kPlayers, with played
+// rounds drawn and every result in, remembered in the preferences for the
+// next start.
+std::filesystem::path PrepareStartFolder(int played = 0) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tarnel_startup_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -47,6 +52,16 @@ std::filesystem::path PrepareStartFolder() {
   RegMaster::sort_register(0, +1);
   master.Recount();
   master.SaveAs((folder / "big.kpf").string());
+  if (played > 0) {
+    master.state = TourStates::RegistrationClosed;
+    master.Recount();
+    for (int round = 1; round <= played; ++round) {
+      DrawMaster::DrawRun run;
+      DrawMaster::DrawNextRound(run);
+      for (std::size_t board = 1; board < master.Boards.size(); ++board)
+        DrawMaster::SetBoardResult(static_cast<int>(board), ResultCodes::Win, ResultCodes::Loss);
+    }
+  }
   ThePrefs.AutostartFile = master.fileName;
   ThePrefs.Save();
   master.New(TourStates::NoTournament);
@@ -68,5 +83,24 @@ void BM_StartUpWithATournament(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpWithATournament)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The round box's command: the viewed round switched between the two played
+// rounds, the whole file written each time.
+void BM_SwitchViewedRound(benchmark::State& state) {
+  const std::filesystem::path folder = PrepareStartFolder(2);
+  auto window = std::make_unique<TTarnelFrm>();
+  window->show();
+  while (!window->Ready()) QApplication::processEvents();
+  int index = 0;
+  for (auto _ : state) {
+    window->RoundBox->setCurrentIndex(index);
+    RegPanelGUI::ListBoards(window->RoundBox, window->RegGrid);
+    index = 1 - index;
+  }
+  window.reset();
+  TheTourMaster.New(TourStates::NoTournament);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SwitchViewedRound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

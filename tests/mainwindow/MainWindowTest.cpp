@@ -7,6 +7,7 @@
 #include "common/LegacyFixture.h"
 #include "common/TestFolder.h"
 #include "dialogs/NewForm.h"
+#include "draw/BoardResults.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/Paths.h"
@@ -52,7 +53,8 @@ constexpr std::array<const char*, MainCommands::Count> DesignTable = {
 // The commands this version runs; the others' controls stay disabled.
 bool Built(int command) {
   return command == MainCommands::FileNew || command == MainCommands::FileOpen ||
-         command == MainCommands::FileClose || command == MainCommands::FastReg;
+         command == MainCommands::FileClose || command == MainCommands::FastReg ||
+         command == MainCommands::ViewRound;
 }
 
 class MainWindowTest : public testing::Test {
@@ -221,6 +223,45 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
   EXPECT_EQ(TheTourMaster.Registered, 0);
   EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Reg, 1), "");
   EXPECT_EQ(window_->RegGrid->RowCount(), 8);
+}
+
+TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
+  TestSupport::BuildRegister(10, 0, "rounds.kpf");
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  window_->EnableCommands();
+  QComboBox* box = window_->RoundBox;
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentIndex(), 1);
+  ASSERT_TRUE(Enabled(MainCommands::ViewRound));
+
+  const auto choose = [box](int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  };
+  choose(0);
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::PastRound);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageViewingPastRound));
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(file));
+  EXPECT_EQ(aside.currentRound, 1u);
+
+  // A result missing in the past round keeps the director there.
+  ASSERT_TRUE(DrawMaster::SetBoardResult(1, ResultCodes::NoResult, ResultCodes::NoResult));
+  choose(1);
+  EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::MessageCannotChangeRoundMissingResults));
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(box->currentIndex(), 0);
+
+  ASSERT_TRUE(DrawMaster::SetBoardResult(1, ResultCodes::Win, ResultCodes::Loss));
+  choose(1);
+  EXPECT_EQ(TheTourMaster.currentRound, 2u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageLatestRoundRestored));
 }
 
 TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {

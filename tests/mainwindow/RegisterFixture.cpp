@@ -1,6 +1,8 @@
 #include "mainwindow/RegisterFixture.h"
 
 #include "common/TestFolder.h"
+#include "draw/BoardResults.h"
+#include "draw/DrawDriver.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 
@@ -47,6 +49,18 @@ void BuildRegister(int count, int listedEvery, const std::string& fileName) {
   master.SaveAs((TestFolder() / fileName).string());
 }
 
+void PlayRounds(int rounds) {
+  TheTourMaster.state = TourStates::RegistrationClosed;
+  TheTourMaster.Recount();
+  ASSERT_TRUE(TheTourMaster.SaveTournament());
+  for (int round = 1; round <= rounds; ++round) {
+    DrawMaster::DrawRun run;
+    ASSERT_EQ(DrawMaster::DrawNextRound(run), DrawMaster::DrawOutcome::Completed) << "round " << round;
+    for (std::size_t board = 1; board < TheTourMaster.Boards.size(); ++board)
+      ASSERT_TRUE(DrawMaster::SetBoardResult(static_cast<int>(board), ResultCodes::Win, ResultCodes::Loss));
+  }
+}
+
 void ReadBack(GTourMaster& tour) { ASSERT_TRUE(tour.LoadAside(TheTourMaster.fileName)); }
 
 RecordingHost::RecordingHost() { MainWindow::SetMainHost(this); }
@@ -63,6 +77,10 @@ void RecordingHost::EndCommand(int command) { calls.push_back("EndCommand " + st
 bool RecordingHost::CloseEdit(int message) {
   calls.push_back("CloseEdit " + std::to_string(message));
   return closeEditAnswer;
+}
+bool RecordingHost::CheckEditPending(int message) {
+  calls.push_back("CheckEditPending " + std::to_string(message));
+  return false;
 }
 bool RecordingHost::ValidateEditField() {
   calls.push_back("ValidateEditField");

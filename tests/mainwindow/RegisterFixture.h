@@ -20,6 +20,11 @@ namespace TestSupport {
 // Saved as fileName in the test folder; the register in number order.
 void BuildRegister(int count, int listedEvery = 4, const std::string& fileName = "register.kpf");
 
+// Closes the registration of the tournament of BuildRegister (nothing more
+// than its state) and plays rounds rounds: each drawn and every board won
+// by Black, the file written after each step.
+void PlayRounds(int rounds);
+
 // The tournament file of TheTourMaster as it is on disk, read aside.
 void ReadBack(GTourMaster& tour);
 
@@ -34,6 +39,7 @@ class RecordingHost final : public MainWindow::MainHost {
   bool BeginCommand(int command) override;
   void EndCommand(int command) override;
   bool CloseEdit(int message) override;
+  bool CheckEditPending(int message) override;
   bool ValidateEditField() override;
   void EditPlayerFocus(int row) override;
   void ShowEditForm() override;
