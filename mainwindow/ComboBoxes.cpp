@@ -156,21 +156,7 @@ class ColumnDelegate final : public QAbstractItemDelegate {
       : QAbstractItemDelegate(parent), positions_(std::move(positions)) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette& palette = option.palette;
-    const QRect& item = option.rect;
-    painter->save();
-    painter->fillRect(item, palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    for (const ItemField& field : ItemFieldLayout(text, positions_)) {
-      const int left = item.left() + field.x;
-      const int right = field.right < 0 ? item.right() + 1 : item.left() + field.right;
-      painter->drawText(QRect(left, item.top() + FieldMargin, right - left, item.height() - FieldMargin),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, field.text);
-    }
-    painter->restore();
+    PaintItemFields(painter, option, ItemFieldLayout(index.data(Qt::DisplayRole).toString(), positions_));
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -192,6 +178,24 @@ class LineItem final : public QListWidgetItem {
 };
 
 }  // namespace
+
+void PaintItemFields(QPainter* painter, const QStyleOptionViewItem& option,
+                     const std::vector<ItemField>& fields) {
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  const QPalette& palette = option.palette;
+  const QRect& item = option.rect;
+  painter->save();
+  painter->fillRect(item, palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+  painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setFont(option.font);
+  for (const ItemField& field : fields) {
+    const int left = item.left() + field.x;
+    const int right = field.right < 0 ? item.right() + 1 : item.left() + field.right;
+    painter->drawText(QRect(left, item.top() + FieldMargin, right - left, item.height() - FieldMargin),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, field.text);
+  }
+  painter->restore();
+}
 
 std::vector<ItemField> ItemFieldLayout(const QString& text, const std::vector<int>& positions) {
   if (positions.empty()) return {{FieldMargin, -1, text}};

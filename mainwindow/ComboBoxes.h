@@ -11,6 +11,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QPainter;
+class QStyleOptionViewItem;
 class QWheelEvent;
 
 namespace RegPanelGUI {
@@ -76,6 +78,11 @@ struct ItemField {
 // its first CR LF, field i at positions[i] + 2 and cut where the next column
 // begins. Without columns the whole text is one field at 2.
 std::vector<ItemField> ItemFieldLayout(const QString& text, const std::vector<int>& positions);
+
+// Paints one list-box item: its background in the selection colours when it
+// is selected, else the base colour, then the fields on it. No focus frame.
+void PaintItemFields(QPainter* painter, const QStyleOptionViewItem& option,
+                     const std::vector<ItemField>& fields);
 
 // A list box whose items are lines of TAB-separated fields drawn at fixed
 // column positions. Created hidden and unsorted, with a fixed item height;

@@ -41,6 +41,9 @@ inline constexpr int WhiteTick = 3;
 // and a tick or a dot of the given kind, centred.
 void DrawRegGlyph(QPainter& painter, bool highlight, int kind, const QRect& cell, const QColor& pane,
                   const QColor& highlightColour);
+// Paints the tick of the Reg glyphs filled with fill, centred in cell,
+// over what the cell shows.
+void DrawTickGlyph(QPainter& painter, const QRect& cell, const QColor& fill);
 
 class GRegGrid : public ToolsGUI::GGrid {
   Q_OBJECT

@@ -1,0 +1,359 @@
+#include "playereditor/GameGrid.h"
+
+#include "mainwindow/QtSystemServices.h"
+#include "mainwindow/RegGrid.h"
+#include "playereditor/EditPlayerTube.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace PlayerEditGUI {
+
+namespace {
+
+namespace Columns = PlayerMaster::GameColumns;
+namespace Marks = PlayerMaster::TickMarks;
+
+// Cell alignments of the system's cell drawing.
+constexpr unsigned char AlignLeft = 0;
+constexpr unsigned char AlignCentre = 2;
+
+// Designed widths of the columns; the Opponent column's is worked out.
+constexpr std::array<int, Columns::Count> ColumnWidths = {40, 40, 0, 40, 60, 40, 40, 40};
+// The Opponent column: the width the others leave less this margin, or the
+// fallback when that would leave it no wider than the narrowest.
+constexpr int OpponentMargin = 8;
+constexpr int OpponentNarrowest = 40;
+constexpr int OpponentFallback = 120;
+// Room beside a column's title.
+constexpr int TitleMargin = 4;
+
+constexpr std::array<unsigned char, Columns::Count> ColumnAlign = {
+    AlignCentre, AlignCentre, AlignLeft, AlignCentre, AlignLeft, AlignCentre, AlignCentre, AlignCentre};
+
+constexpr int GridRowHeight = 21;
+constexpr int GridColumns = Columns::Count;
+constexpr int GridRows = 7;
+
+// Key codes of the digits, the letters and the few signs between them: they
+// toggle the Playing cell; any other key moves about the grid.
+constexpr int FirstToggleKey = 48;
+constexpr int LastToggleKey = 91;
+
+// Kinds of the grid's playing tick.
+namespace TickKinds {
+inline constexpr int Viewed = 0;    // the viewed round, or a later round while it is the latest
+inline constexpr int Earlier = 1;   // a round before the viewed round
+inline constexpr int Inactive = 2;  // after a viewed round that is not the latest
+}  // namespace TickKinds
+
+Tools::SystemServices& CellText() {
+  static QtSystemServices services;
+  return services;
+}
+
+// The background of a look: the window, the highlight, or the grey of
+// disabled text.
+QColor LookColour(const QPalette& palette, int look) {
+  switch (look) {
+    case TickLooks::Normal:
+      return palette.color(QPalette::Active, QPalette::Base);
+    case TickLooks::Focused:
+      return palette.color(QPalette::Active, QPalette::Highlight);
+    case TickLooks::Disabled:
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    default:
+      return Qt::red;
+  }
+}
+
+QColor TickColour(const QPalette& palette, int kind) {
+  switch (kind) {
+    case TickKinds::Viewed:
+      return Qt::yellow;
+    case TickKinds::Earlier:
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    case TickKinds::Inactive:
+      return Qt::gray;
+    default:
+      return Qt::blue;
+  }
+}
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+// --- The tick box ---------------------------------------------------------------------------
+
+GTickBox::GTickBox(QWidget* panel, GFieldOwner* owner) : QWidget(panel), owner_(owner) {
+  setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+  setFocusPolicy(Qt::StrongFocus);
+  setToolTip(Tools::ToAnsi(Tools::LoadText(TextId::HintRegTick)));
+  hide();
+}
+
+void GTickBox::SetMark(int mark) {
+  mark_ = mark;
+  update();
+}
+
+void GTickBox::SetLook(int look) {
+  look_ = look;
+  update();
+}
+
+void GTickBox::ClickTick() {
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  if (!enterOk_) return;
+  if (TheEditTube.LatestRound == 0) {
+    mark_ = mark_ == Marks::NotRegistered ? Marks::Registered : Marks::NotRegistered;
+    owner_->SetChanged(EditFields::Reg, mark_ != TheEditTube.RegMark);
+    owner_->SetLastEdited(this);
+  }
+  // After the first draw the mark follows the viewed round's Playing cell.
+  SetLook(TickLooks::Focused);
+}
+
+void GTickBox::EnterTick() {
+  SetLook(TickLooks::Focused);
+  enterOk_ = !owner_->ShowPendingError(EditFields::Reg);
+}
+
+void GTickBox::ExitTick() {
+  enterOk_ = false;
+  if (owner_->FieldError() == PlayerMaster::CheckCodes::Accepted &&
+      PlayerMaster::MEditPlayerTube::CheckStatus(mark_))
+    owner_->SetFieldError(PlayerMaster::CheckCodes::RegMark);
+  SetLook(TickLooks::Normal);
+}
+
+void GTickBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QColor background = palette().color(QPalette::Window);
+  painter.fillRect(rect(), background);
+  if (look_ < TickLooks::Normal || look_ > TickLooks::Disabled) return;
+  if (mark_ < Marks::NotRegistered || mark_ > Marks::Leaving) return;
+  const QColor look = LookColour(palette(), look_);
+  RegGUI::DrawRegGlyph(painter, false, mark_, rect(), look, look);
+}
+
+void GTickBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  event->accept();
+  if (IsEnterKey(key)) {
+    owner_->ClickSave();
+  } else if (key == Qt::Key_Escape) {
+    SetMark(TheEditTube.RegMark);
+    owner_->SetChanged(EditFields::Reg, false);
+    owner_->SetLastEdited(this);
+    owner_->SetFieldError(PlayerMaster::CheckCodes::Accepted);
+  } else if (!event->modifiers().testFlag(Qt::ShiftModifier) && !IsModifierKey(key)) {
+    ClickTick();
+  }
+}
+
+void GTickBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) ClickTick();
+  event->accept();
+}
+
+void GTickBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (focusTrack_.Enters()) EnterTick();
+}
+
+void GTickBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (focusTrack_.Leaves(event)) ExitTick();
+}
+
+// --- The games grid -------------------------------------------------------------------------
+
+GGameGrid::GGameGrid(QWidget* groupBox, GGameGridOwner* owner, GTickBox* tickBox, int left, int top,
+                     int width, int height)
+    : StringGrid(groupBox, GridColumns), owner_(owner), tickBox_(tickBox) {
+  // Tab leaves the grid; the arrows move within it.
+  TabsMoveBetweenCells = false;
+  setGeometry(left, top, width, height);
+  SetRowCount(GridRows);
+  SetRowHeight(0, GridRowHeight);
+  SetDataRowHeights(GridRowHeight);
+  SetScrollBars(false, true);
+  hide();
+}
+
+void GGameGrid::LayoutGrid() {
+  TheEditTube.UpdateRounds();
+  const int rounds = std::max(TheEditTube.Rounds, 0);
+  SetRowCount(rounds + 1);
+  for (int column = 0; column < GridColumns; ++column)
+    SetCell(column, 0, Tools::LoadText(TextId::GameTitleRound + column));
+  for (int row = 1; row <= rounds; ++row) SetCell(Columns::Round, row, std::to_string(row));
+  SetTopRow(1);
+  SetScrollBars(false, false);
+  SetScrollBars(false, VisibleRowCount() + 1 < RowCount());
+  // A font larger than the designed one widens a column to its title
+  // rather than cutting the title off.
+  const QFontMetrics metrics = fontMetrics();
+  int others = 0;
+  for (int column = 0; column < GridColumns; ++column) {
+    if (column == Columns::Opponent) continue;
+    const int title = metrics.horizontalAdvance(Tools::ToAnsi(Cell(column, 0))) + TitleMargin;
+    const int width = std::max(ColumnWidths[static_cast<std::size_t>(column)], title);
+    SetColWidth(column, width);
+    others += width;
+  }
+  const int opponent = ClientWidth() - others - OpponentMargin;
+  SetColWidth(Columns::Opponent, opponent <= OpponentNarrowest ? OpponentFallback : opponent);
+}
+
+void GGameGrid::FillGames() {
+  for (int row = 1; row < RowCount(); ++row) {
+    for (int column = Columns::Playing; column < GridColumns; ++column)
+      SetCell(column, row, Tools::ToStd(TheEditTube.GameCellText(row, column)));
+  }
+  SetSelection({});
+}
+
+bool GGameGrid::PlayingInRow(int row) const { return !Cell(Columns::Playing, row).starts_with('.'); }
+
+void GGameGrid::StoreMarks(std::vector<bool>& bits) const {
+  for (std::size_t r = 1; r <= bits.size(); ++r) bits[r - 1] = PlayingInRow(static_cast<int>(r));
+}
+
+void GGameGrid::UpdateChanged() {
+  if (Col() != Columns::Playing) return;
+  const std::vector<bool>& bits = TheEditTube.RoundBits;
+  bool differs = false;
+  for (int round = 1; round <= TheEditTube.Rounds && !differs; ++round) {
+    const auto index = static_cast<std::size_t>(round - 1);
+    differs = PlayingInRow(round) != (index < bits.size() && bits[index]);
+  }
+  owner_->SetChanged(EditFields::Rounds, differs);
+  owner_->SetLastEdited(this);
+}
+
+void GGameGrid::FocusViewedRound() {
+  setFocus(Qt::OtherFocusReason);
+  const int row = std::max(TheEditTube.ViewedRound, 1);
+  if (row < RowCount()) {
+    SetSelection({Columns::Playing, row, Columns::Playing, row});
+    ScrollCurrentIntoView();
+  }
+}
+
+void GGameGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                         const ToolsGUI::CellState& state) {
+  const QString text = Tools::ToAnsi(Cell(column, row));
+  if (row == 0) {
+    CellText().DrawCellText(&painter, AlignCentre, rect, text);
+    return;
+  }
+  if (column == Columns::Playing) {
+    const int look = !isEnabled()     ? TickLooks::Disabled
+                     : state.selected ? TickLooks::Focused
+                                      : TickLooks::Normal;
+    const QColor background = LookColour(palette(), look);
+    painter.fillRect(rect, background);
+    if (text.startsWith(QLatin1Char('Y'))) {
+      const int viewed = TheEditTube.ViewedRound;
+      const int kind = row > viewed && viewed != TheEditTube.LatestRound ? TickKinds::Inactive
+                       : row < viewed                                    ? TickKinds::Earlier
+                                                                         : TickKinds::Viewed;
+      RegGUI::DrawTickGlyph(painter, rect, TickColour(palette(), kind));
+    } else {
+      CellText().DrawCellTextOnColour(&painter, background, AlignCentre, rect, text);
+    }
+    return;
+  }
+  if (text.isEmpty()) return;
+  const unsigned char align =
+      text.startsWith(QLatin1Char('.')) ? AlignCentre : ColumnAlign[static_cast<std::size_t>(column)];
+  CellText().DrawCellText(&painter, align, align == AlignLeft ? rect.adjusted(2, 0, 0, 0) : rect, text);
+}
+
+bool GGameGrid::MayToggle(int column, int row) const {
+  const int viewed = TheEditTube.ViewedRound;
+  return column == Columns::Playing && row >= 1 && row < RowCount() && row >= viewed &&
+         (viewed == TheEditTube.LatestRound || row == viewed);
+}
+
+void GGameGrid::Click() {
+  if (owner_->ShowPendingError(EditFields::Rounds)) {
+    SetSelection({});
+    return;
+  }
+  if (keyMove_) {
+    keyMove_ = false;
+    return;
+  }
+  const int row = Row();
+  if (!MayToggle(Col(), row)) return;
+  const bool playing = !PlayingInRow(row);
+  SetCell(Columns::Playing, row, Tools::LoadText(playing ? TextId::GameCellPlaying : TextId::GameCellEmpty));
+  InvalidateCell(Columns::Playing, row);
+  owner_->RecomputeMMS(EditFields::Rounds);
+  if (row == TheEditTube.ViewedRound) FollowViewedRound(row);
+  UpdateChanged();
+}
+
+void GGameGrid::FollowViewedRound(int row) {
+  const bool playing = PlayingInRow(row);
+  const auto index = static_cast<std::size_t>(row - 1);
+  const bool stored = index < TheEditTube.RoundBits.size() && TheEditTube.RoundBits[index];
+  const int registered = TheEditTube.RegMark;
+  int mark = tickBox_->Mark();
+  if (playing == stored) {
+    mark = registered;
+  } else if (registered == Marks::Registered) {
+    mark = playing ? Marks::Joining : Marks::Leaving;
+  } else if (registered == Marks::Joining || registered == Marks::Leaving) {
+    mark = Marks::Registered;
+  }
+  tickBox_->SetMark(mark);
+}
+
+void GGameGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  keyMove_ = false;
+  if (IsEnterKey(key)) {
+    owner_->ClickSave();
+  } else if (key == Qt::Key_Escape) {
+    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), Tools::ToStd(TheEditTube.GameCellText(Row(), Col())));
+  } else if (key < FirstToggleKey || key > LastToggleKey) {
+    // A keyboard move selects a cell without toggling it.
+    keyMove_ = true;
+    if (DefaultKeyDown(key, shift)) key = 0;
+    keyMove_ = false;
+    viewport()->update();
+    return;
+  } else {
+    Click();
+  }
+  key = 0;
+  UpdateChanged();
+}
+
+}  // namespace PlayerEditGUI
