@@ -61,6 +61,7 @@ void FileNewCommand(TTarnelFrm& window) {
     ThePrefs.Save();
     RegPanelGUI::FillRoundBox(window.RoundBox);
     ResetViews(window);
+    window.LoadEditLists();
     TheTourMaster.SetPendingStatus(TextId::MessageReadyEnterPlayer);
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleFileMUI, TextId::FunctionFileNew);
@@ -73,6 +74,8 @@ void FileOpenCommand(TTarnelFrm& window) {
       Platform::CurrentUi().openFileName("OPEN TOURNAMENT FILE", OpenFilter, AppPath(FileNames::ToursFolder));
   if (chosen.empty()) return;
   OpenTournament(window, chosen.string());
+  // Whether the open succeeded or not, the lists follow the tournament held.
+  window.LoadEditLists();
 }
 
 bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {

@@ -71,3 +71,31 @@ void ShowPopulation(QWidget* box) {
 void ShowBarLabels(QWidget* box) {
   if (InstalledMainHost() != nullptr) InstalledMainHost()->ShowBarLabels(box);
 }
+
+void MainEditPlayer(int row) {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->EditPlayer(row);
+}
+
+void MainShowPlayerRow(const GPlayer* player, int row) {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->ShowPlayerRow(player, row);
+}
+
+void MainEndRegRowEdit(bool addRow) {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->EndRegRowEdit(addRow);
+}
+
+void MainEndPlayerEdit() {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->EndPlayerEdit();
+}
+
+std::string MainRegRowLabel(int row) {
+  return InstalledMainHost() == nullptr ? std::string() : InstalledMainHost()->RegRowLabel(row);
+}
+
+void MainRefreshPlayerBoard() {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->RefreshPlayerBoard();
+}
+
+void MainClearDrawSelection() {
+  if (InstalledMainHost() != nullptr) InstalledMainHost()->ClearDrawSelection();
+}

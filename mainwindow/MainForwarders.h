@@ -5,6 +5,9 @@
 // none) each answers as a program without an Edit Player form would:
 // nothing to close, nothing pending, nothing to refresh.
 
+#include <string>
+
+class GPlayer;
 class QWidget;
 
 namespace MainWindow {
@@ -37,6 +40,17 @@ class MainHost {
   // The register panel's controls other than the Fast-Reg button.
   virtual void DisableRegPanel() = 0;
   virtual void EnableRegPanel() = 0;
+  // The Edit Player form's requests: a register row loaded and shown; a
+  // player's row of the register grid shown; the grid's editing mode ended
+  // (with a new-player row added); the form closed; a row's label; the
+  // draw's board of the edited player refreshed; the draw selection cleared.
+  virtual void EditPlayer(int row) = 0;
+  virtual void ShowPlayerRow(const GPlayer* player, int row) = 0;
+  virtual void EndRegRowEdit(bool addRow) = 0;
+  virtual void EndPlayerEdit() = 0;
+  virtual std::string RegRowLabel(int row) = 0;
+  virtual void RefreshPlayerBoard() = 0;
+  virtual void ClearDrawSelection() = 0;
   // The statistics labels of the population box and the bar box.
   virtual void ShowPopulation(QWidget* box) = 0;
   virtual void ShowBarLabels(QWidget* box) = 0;
@@ -60,5 +74,12 @@ void MainFillEditIdList();
 void MainSelectEditId(int n);
 void MainDisableRegPanel();
 void MainEnableRegPanel();
+void MainEditPlayer(int row);
+void MainShowPlayerRow(const GPlayer* player, int row);
+void MainEndRegRowEdit(bool addRow);
+void MainEndPlayerEdit();
+std::string MainRegRowLabel(int row);
+void MainRefreshPlayerBoard();
+void MainClearDrawSelection();
 void ShowPopulation(QWidget* box);
 void ShowBarLabels(QWidget* box);

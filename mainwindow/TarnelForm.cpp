@@ -13,6 +13,8 @@
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/Values.h"
+#include "playereditor/EditPlayerForm.h"
+#include "playereditor/EditPlayerTube.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -93,6 +95,7 @@ TTarnelFrm::TTarnelFrm() {
     setCentralWidget(centre);
     centre->setMinimumSize(DesignWidth - 16, DesignHeight - 30);
     RegGrid->SetPanels(popGroup_, barGroup_);
+    EditPlayerFrm = new TEditPlayerFrm(this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,
@@ -310,6 +313,7 @@ void TTarnelFrm::BuildCommandControls() {
     commandControls_[static_cast<std::size_t>(command)] = {widget, action, available};
   };
   control(C::FileNew, nullptr, FileNew, true);
+  control(C::SavePlayer, EditPlayerFrm->OKBtn, nullptr, true);
   control(C::FileOpen, nullptr, FileOpen, true);
   control(C::FileClose, nullptr, FileClose, true);
   control(C::CloseRegister, closeBtn_, nullptr, false);
@@ -380,6 +384,8 @@ void TTarnelFrm::DeferredStartup() {
         TheTourMaster.PendingStatus = TextId::MessageReady;
       }
     }
+    EditPlayerFrm->PublishLists();
+    LoadEditLists();
     // The bar boxes: every grade from 9 pro to 99 kyu, the bars selected.
     for (QComboBox* box : barBoxes_) {
       box->clear();
@@ -447,7 +453,8 @@ void TTarnelFrm::resizeEvent(QResizeEvent* event) {
 
 void TTarnelFrm::closeEvent(QCloseEvent* event) {
   StoreWindowRect();
-  if (!FileMaster::ExitCheck(false)) {
+  const bool edited = TheEditTube.State != 0 && EditPlayerFrm->IsEdited();
+  if (!FileMaster::ExitCheck(edited)) {
     event->ignore();
     return;
   }
@@ -504,17 +511,22 @@ void TTarnelFrm::EndCommand(int command, bool keepOrder) {
     if (!keepOrder) RegGrid->SortByColumn(TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection);
     RegGrid->viewport()->update();
   }
+  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
+  if (EditPlayerFrm->isVisible()) EditPlayerFrm->update();
   UpdateCaption();
   ShowStatus();
 }
 
-bool TTarnelFrm::ReleasePlayerEdit(int /*message*/) {
-  // The Edit Player form comes with the next version; there is no edit to
-  // let go of.
-  return true;
+bool TTarnelFrm::ReleasePlayerEdit(int message) {
+  if (EditPlayerFrm == nullptr || !EditPlayerFrm->isVisible()) return true;
+  if (EditPlayerFrm->CheckEditPending(message)) return false;
+  EditPlayerFrm->close();
+  return !EditPlayerFrm->isVisible();
 }
 
-bool TTarnelFrm::CheckEditPending(int /*message*/) { return false; }
+bool TTarnelFrm::CheckEditPending(int message) {
+  return EditPlayerFrm != nullptr && EditPlayerFrm->CheckEditPending(message);
+}
 
 void TTarnelFrm::UpdateCaption() {
   QString caption = QString::fromLatin1(FileNames::CaptionPrefix);
@@ -546,27 +558,104 @@ void TTarnelFrm::EnableCommands() {
       (CommandAllowed(MainCommands::CancelDraw, state) || CommandAllowed(MainCommands::CancelEdit, state)));
   const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;
   RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? 1 : 0;
+  EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
 }
 
 // --- What the grids ask -----------------------------------------------------------
 
-bool TTarnelFrm::CloseEdit(int /*message*/) { return true; }
-
-bool TTarnelFrm::ValidateEditField() { return true; }
-
-void TTarnelFrm::EditPlayerFocus(int /*row*/) {
-  // Without the Edit Player form the grid stays in its normal mode.
-  RegGrid->Mode = RegGUI::RegModes::Normal;
-  StatusBar->SetPanelText(0, Tools::LoadText(TextId::HintComesLater));
+bool TTarnelFrm::CloseEdit(int message) {
+  return EditPlayerFrm == nullptr || EditPlayerFrm->CloseEdit(message);
 }
 
-void TTarnelFrm::ShowEditForm() {}
+bool TTarnelFrm::ValidateEditField() {
+  return EditPlayerFrm == nullptr || EditPlayerFrm->ValidateActiveField();
+}
 
-void TTarnelFrm::EditCurrentRow() {}
+void TTarnelFrm::EditPlayer(int row) {
+  if (EditPlayerFrm == nullptr) {
+    ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessageEditFormUnavailable));
+    return;
+  }
+  if (row < 1 || row > static_cast<int>(TheTourMaster.playerCount) + 1) {
+    ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessagePlayerNumberCorrupt));
+    return;
+  }
+  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
+  TheEditTube.SelectPlayer(row);
+  EditPlayerFrm->ShowPlayer();
+  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
+  if (EditPlayerFrm->isVisible()) {
+    EditPlayerFrm->update();
+  } else {
+    EditPlayerFrm->show();
+  }
+  RegGrid->Mode = EditPlayerFrm->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
+  const int column = TheEditTube.CurrentField >= 0 && TheEditTube.CurrentField < RegGUI::RegColumns::Count
+                         ? TheEditTube.CurrentField
+                         : RegGUI::RegColumns::Id;
+  RegGrid->GoToCell(std::max(column, 1), TheEditTube.RegisterRow);
+  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
+  RegGrid->viewport()->update();
+}
 
-void TTarnelFrm::FillEditIdList() {}
+void TTarnelFrm::EditPlayerFocus(int row) {
+  EditPlayer(row);
+  if (EditPlayerFrm != nullptr) EditPlayerFrm->FocusField();
+}
 
-void TTarnelFrm::SelectEditId(int /*n*/) {}
+void TTarnelFrm::ShowEditForm() {
+  if (EditPlayerFrm == nullptr) return;
+  EditPlayerFrm->show();
+  EditPlayerFrm->raise();
+  EditPlayerFrm->FocusField();
+}
+
+void TTarnelFrm::EditCurrentRow() {
+  if (EditPlayerFrm == nullptr) return;
+  RegGrid->GoToCell(RegGrid->Col(), RegGrid->Row());
+  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
+  RegGrid->InvalidateRow(RegGrid->Row());
+  EditPlayerFrm->show();
+  EditPlayerFrm->GoToPlayer(RegGrid->Row());
+  RegGrid->InvalidateRow(RegGrid->Row());
+  RegGrid->Mode = EditPlayerFrm->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
+  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
+  EditPlayerFrm->FocusField();
+}
+
+void TTarnelFrm::FillEditIdList() {
+  if (EditPlayerFrm != nullptr) EditPlayerFrm->FillNumberList();
+}
+
+void TTarnelFrm::SelectEditId(int n) {
+  if (EditPlayerFrm != nullptr) EditPlayerFrm->SelectNumberItem(n);
+}
+
+void TTarnelFrm::ShowPlayerRow(const GPlayer* player, int row) { RegGrid->LoadRow(player, row); }
+
+void TTarnelFrm::EndRegRowEdit(bool addRow) {
+  RegGrid->InvalidateRow(RegGrid->Row());
+  RegGrid->EndEdit(addRow);
+}
+
+void TTarnelFrm::EndPlayerEdit() {
+  RegGrid->Mode = RegGUI::RegModes::Normal;
+  RegGrid->InvalidateRow(RegGrid->Row());
+}
+
+std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
+
+void TTarnelFrm::RefreshPlayerBoard() {}
+
+void TTarnelFrm::ClearDrawSelection() {}
+
+void TTarnelFrm::LoadEditLists() {
+  if (EditPlayerFrm == nullptr) return;
+  TheEditTube.Players = static_cast<int>(TheTourMaster.playerCount);
+  TheEditTube.UpdateRounds();
+  EditPlayerFrm->LoadLists();
+  EditPlayerFrm->LoadFromTour();
+}
 
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),

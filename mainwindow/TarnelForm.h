@@ -21,6 +21,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TEditPlayerFrm;
 
 namespace RegGUI {
 class GRegGrid;
@@ -88,10 +89,20 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void SelectEditId(int n) override;
   void DisableRegPanel() override;
   void EnableRegPanel() override;
+  void EditPlayer(int row) override;
+  void ShowPlayerRow(const GPlayer* player, int row) override;
+  void EndRegRowEdit(bool addRow) override;
+  void EndPlayerEdit() override;
+  std::string RegRowLabel(int row) override;
+  void RefreshPlayerBoard() override;
+  void ClearDrawSelection() override;
   void ShowPopulation(QWidget* box) override;
+  // The Edit Player form's lists filled for the open tournament.
+  void LoadEditLists();
   void ShowBarLabels(QWidget* box) override;
 
   RegGUI::GRegGrid* RegGrid = nullptr;
+  TEditPlayerFrm* EditPlayerFrm = nullptr;
   QComboBox* RoundBox = nullptr;
   ToolsGUI::StatusLine* StatusBar = nullptr;
 

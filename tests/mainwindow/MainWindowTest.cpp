@@ -54,7 +54,7 @@ constexpr std::array<const char*, MainCommands::Count> DesignTable = {
 bool Built(int command) {
   return command == MainCommands::FileNew || command == MainCommands::FileOpen ||
          command == MainCommands::FileClose || command == MainCommands::FastReg ||
-         command == MainCommands::ViewRound;
+         command == MainCommands::ViewRound || command == MainCommands::SavePlayer;
 }
 
 class MainWindowTest : public testing::Test {

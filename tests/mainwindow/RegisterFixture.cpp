@@ -93,6 +93,17 @@ void RecordingHost::FillEditIdList() { calls.push_back("FillEditIdList"); }
 void RecordingHost::SelectEditId(int n) { calls.push_back("SelectEditId " + std::to_string(n)); }
 void RecordingHost::DisableRegPanel() { calls.push_back("DisableRegPanel"); }
 void RecordingHost::EnableRegPanel() { calls.push_back("EnableRegPanel"); }
+void RecordingHost::EditPlayer(int row) { calls.push_back("EditPlayer " + std::to_string(row)); }
+void RecordingHost::ShowPlayerRow(const GPlayer* /*player*/, int row) {
+  calls.push_back("ShowPlayerRow " + std::to_string(row));
+}
+void RecordingHost::EndRegRowEdit(bool addRow) {
+  calls.push_back(addRow ? "EndRegRowEdit add" : "EndRegRowEdit");
+}
+void RecordingHost::EndPlayerEdit() { calls.push_back("EndPlayerEdit"); }
+std::string RecordingHost::RegRowLabel(int row) { return "row " + std::to_string(row); }
+void RecordingHost::RefreshPlayerBoard() { calls.push_back("RefreshPlayerBoard"); }
+void RecordingHost::ClearDrawSelection() { calls.push_back("ClearDrawSelection"); }
 void RecordingHost::ShowPopulation(QWidget* /*box*/) { calls.push_back("ShowPopulation"); }
 void RecordingHost::ShowBarLabels(QWidget* /*box*/) { calls.push_back("ShowBarLabels"); }
 

@@ -48,6 +48,13 @@ class RecordingHost final : public MainWindow::MainHost {
   void SelectEditId(int n) override;
   void DisableRegPanel() override;
   void EnableRegPanel() override;
+  void EditPlayer(int row) override;
+  void ShowPlayerRow(const GPlayer* player, int row) override;
+  void EndRegRowEdit(bool addRow) override;
+  void EndPlayerEdit() override;
+  std::string RegRowLabel(int row) override;
+  void RefreshPlayerBoard() override;
+  void ClearDrawSelection() override;
   void ShowPopulation(QWidget* box) override;
   void ShowBarLabels(QWidget* box) override;
 

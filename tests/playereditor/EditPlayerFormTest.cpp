@@ -1,0 +1,244 @@
+// The Edit Player form in the main window over a tournament file: a new
+// player completed from the known players and saved into the file, a field
+// the check refuses, a duplicate name, moving with pending changes, the
+// enabling by state, a failed write, closing with changes, and a picture.
+
+#include "common/FakeUiServices.h"
+#include "common/TestFolder.h"
+#include "mainwindow/Paths.h"
+#include "mainwindow/Prefs.h"
+#include "mainwindow/RegGrid.h"
+#include "mainwindow/RegisterFixture.h"
+#include "mainwindow/TarnelForm.h"
+#include "model/TourMaster.h"
+#include "playereditor/EditPlayerForm.h"
+#include "playereditor/EditPlayerTube.h"
+#include "tools/BinaryFile.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+namespace {
+
+using TestSupport::ReadFileBytes;
+
+// Known players for the name box: Smith with a rating, Smart without.
+void WriteKnownPlayers() {
+  TestSupport::WriteFileBytes(AppPath(FileNames::KnownPlayersFile),
+                              "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tRATING\r\n"
+                              "Smith,Anna\t3k\tOxford\tEngland\t\r\n"
+                              "Smart,Ben\t10k\tYork\tWales\t\r\n");
+}
+
+class EditPlayerFormTest : public testing::Test {
+ protected:
+  // The main window over a register of count players (every fourth listed),
+  // the known players written first.
+  void Start(int count = 8) {
+    WriteKnownPlayers();
+    TestSupport::BuildRegister(count, 4, "edit.kpf");
+    OpenWindow();
+  }
+
+  // The main window started over the tournament just built, which it
+  // re-opens.
+  void OpenWindow() {
+    const std::string file = TheTourMaster.fileName;
+    TheTourMaster.New(TourStates::NoTournament);
+    ThePrefs.AutostartFile = file;
+    ThePrefs.Save();
+    window_ = std::make_unique<TTarnelFrm>();
+    window_->show();
+    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
+    ASSERT_TRUE(window_->Ready());
+    ASSERT_EQ(TheTourMaster.fileName, file);
+    form_ = window_->EditPlayerFrm;
+    ASSERT_NE(form_, nullptr);
+  }
+
+  void TearDown() override {
+    if (window_) {
+      form_->hide();
+      window_->hide();
+      window_.reset();
+    }
+  }
+
+  // A click on a cell of the register grid.
+  void ClickCell(int column, int row) {
+    RegGUI::GRegGrid* grid = window_->RegGrid;
+    grid->GoToCell(std::max(column, 1), row);
+    grid->ScrollToCurrent();
+    const QRect cell = grid->CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  // The file's player of that number, read aside.
+  std::string FileName(int number) {
+    GTourMaster aside;
+    EXPECT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+    for (std::uint32_t slot = 1; slot <= aside.playerCount; ++slot) {
+      if (aside.PlayerAt(slot)->number == number) return aside.PlayerAt(slot)->name;
+    }
+    return {};
+  }
+
+  std::string LastBox() const { return ui_.boxes().empty() ? std::string() : ui_.boxes().back().text; }
+
+  TestSupport::FakeUiServices ui_;
+  std::unique_ptr<TTarnelFrm> window_;
+  TEditPlayerFrm* form_ = nullptr;
+};
+
+TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
+  Start();
+  const int newRow = window_->RegGrid->RowCount() - 1;
+  ClickCell(RegGUI::RegColumns::Name, newRow);
+  ASSERT_TRUE(form_->isVisible());
+  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
+  EXPECT_NE(form_->windowTitle().toStdString().find("NEW PLAYER NUMBER"), std::string::npos);
+
+  QTest::keyClicks(form_->NameEdit(), "smi");
+  EXPECT_EQ(form_->NameEdit()->text().toStdString(), "Smith,Anna");
+  EXPECT_EQ(form_->GradeBox->currentText().toStdString(), "3k");
+  EXPECT_EQ(form_->ClubBox->currentText().toStdString(), "Oxford");
+  EXPECT_EQ(form_->LandBox->currentText().toStdString(), "England");
+
+  form_->OKBtn->click();
+  EXPECT_EQ(FileName(9), "Smith,Anna");
+  EXPECT_EQ(window_->RegGrid->RowCount(), newRow + 2);
+  EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
+  // On to the next blank row.
+  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
+  EXPECT_EQ(form_->NameEdit()->text().toStdString(), TheEditTube.NameText.toStdString());
+}
+
+TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Grade, 2);
+  ASSERT_TRUE(form_->isVisible());
+  QApplication::setActiveWindow(form_);
+  form_->GradeBox->setFocus();
+  form_->GradeBox->lineEdit()->selectAll();
+  QTest::keyClicks(form_->GradeBox->lineEdit(), "xx");
+  form_->ClubBox->setFocus();
+  QApplication::processEvents();
+  form_->ClubBox->lineEdit()->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(ui_.boxes().empty());
+  EXPECT_NE(LastBox().find("Grade error"), std::string::npos);
+  EXPECT_EQ(form_->GradeBox->currentText().toStdString(), "xx");
+  // The focus went back to the Grade box (which takes the error back).
+  EXPECT_TRUE(form_->GradeBox->hasFocus() || form_->GradeBox->lineEdit()->hasFocus());
+}
+
+TEST_F(EditPlayerFormTest, ADuplicateNamePutsTheSavedCopyBack) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  const QString before = form_->NameEdit()->text();
+  form_->NameEdit()->setText(QStringLiteral("Abbot,Alan"));
+  form_->SetChanged(EditFields::Name, true);
+  form_->OKBtn->click();
+  EXPECT_NE(LastBox().find("duplicated"), std::string::npos);
+  EXPECT_EQ(form_->NameEdit()->text(), before);
+  EXPECT_EQ(FileName(2), "Baker,Alan");
+}
+
+TEST_F(EditPlayerFormTest, MovingWithPendingChangesAsksFirst) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Note, 2);
+  form_->NoteBox->setEditText(QStringLiteral("late"));
+  form_->SetChanged(EditFields::Note, true);
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  form_->GoToPlayer(3);
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageEditPendingBeforeMove));
+  EXPECT_EQ(TheEditTube.RegisterRow, 2);
+  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "late");
+
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  form_->GoToPlayer(3);
+  EXPECT_EQ(TheEditTube.RegisterRow, 3);
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  EXPECT_EQ(aside.PlayerAt(2)->note.substr(0, 4), "late");
+}
+
+TEST_F(EditPlayerFormTest, EditingIsEnabledByState) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  TheTourMaster.state = TourStates::RegistrationClosed;
+  form_->EnableEditing(true);
+  EXPECT_TRUE(form_->MMSpin->isEnabled());
+  EXPECT_TRUE(form_->OKBtn->isEnabled());
+  EXPECT_TRUE(form_->RestoreBtn->isEnabled());
+  EXPECT_TRUE(form_->IdBox->isEnabled());
+  EXPECT_FALSE(form_->GradeBox->isEnabled());
+  EXPECT_FALSE(form_->NameEdit()->isEnabled());
+  form_->EnableEditing(false);
+  EXPECT_FALSE(form_->MMSpin->isEnabled());
+  EXPECT_FALSE(form_->OKBtn->isEnabled());
+  EXPECT_TRUE(form_->IdBox->isEnabled());
+  EXPECT_TRUE(form_->CloseBtn->isEnabled());
+}
+
+TEST_F(EditPlayerFormTest, AFailedWriteKeepsTheTypedValuesAndSaysSo) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Note, 2);
+  form_->NoteBox->setEditText(QStringLiteral("vegan"));
+  form_->SetChanged(EditFields::Note, true);
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+  form_->OKBtn->click();
+  Tools::SetFileFaultHook({});
+  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "vegan");
+  EXPECT_NE(form_->ChangedFields, 0u);
+  for (const std::string& text : ui_.boxTexts())
+    EXPECT_EQ(text.find("Initial MMS adjusted"), std::string::npos);
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  EXPECT_EQ(aside.PlayerAt(2)->note.find("vegan"), std::string::npos);
+}
+
+TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Note, 2);
+  form_->NoteBox->setEditText(QStringLiteral("late"));
+  form_->SetChanged(EditFields::Note, true);
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  form_->close();
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageEditWillBeLost));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "late");
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  form_->close();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
+  EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+}
+
+TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
+  WriteKnownPlayers();
+  TestSupport::BuildRegister(10, 0, "six.kpf");
+  TheTourMaster.rules.rounds = 6;
+  for (GPlayer& player : TheTourMaster.players) player.games.resize(6);
+  ASSERT_TRUE(TheTourMaster.SaveTournament());
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  window_->EditPlayer(3);
+  QApplication::processEvents();
+  const QImage picture = form_->grab().toImage();
+  ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player.png").string())));
+}
+
+}  // namespace
