@@ -1027,7 +1027,6 @@ bool TEditPlayerFrm::SavePlayer() {
     // screen so that the director can correct them or try again.
     std::string message = tube.CheckMessage(code, true);
     if (message.empty()) message = Tools::LoadText(TextId::MessageUnknownEditPlayerError);
-    if (code == CheckCodes::NumberAboveNext) message += std::to_string(tube.ResultValue);
     ToolsGUI::MessageBox(ErrorClasses::Operator, message);
     ErrorFocus(code == CheckCodes::NotWritten ? 0 : code);
     if (code == CheckCodes::NotWritten || KindOfError(code) < 0) OKBtn->setFocus();

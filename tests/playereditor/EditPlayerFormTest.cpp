@@ -227,6 +227,50 @@ TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
   EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
 }
 
+TEST_F(EditPlayerFormTest, AMissingCountryStopsTheSave) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Country, 2);
+  form_->LandBox->setEditText(QString());
+  form_->SetChanged(EditFields::Country, true);
+  const std::string before = ReadFileBytes(TheTourMaster.fileName);
+  form_->OKBtn->click();
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageMissingCountry));
+  EXPECT_EQ(ReadFileBytes(TheTourMaster.fileName), before);
+  EXPECT_NE(form_->ChangedFields, 0u);
+}
+
+TEST_F(EditPlayerFormTest, TheNumberBoxMovesBetweenPlayers) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  QTest::keyClick(form_->IdBox, Qt::Key_Down);
+  EXPECT_EQ(TheEditTube.RegisterRow, 3);
+  EXPECT_EQ(form_->NameEdit()->text().toStdString(), "Carter,Alan");
+  // Up on the first row does nothing.
+  form_->GoToPlayer(1);
+  QTest::keyClick(form_->IdBox, Qt::Key_Up);
+  EXPECT_EQ(TheEditTube.RegisterRow, 1);
+  // A number above the next free one, then Enter: the Number box keeps its
+  // own error quietly and the player stays.
+  form_->IdBox->setEditText(QStringLiteral("0077"));
+  QTest::keyClick(form_->IdBox, Qt::Key_Return);
+  EXPECT_EQ(TheEditTube.RegisterRow, 1);
+  // The number of another player, then Enter: that player.
+  form_->IdBox->setEditText(QStringLiteral("0005"));
+  QTest::keyClick(form_->IdBox, Qt::Key_Return);
+  EXPECT_EQ(TheEditTube.RegisterRow, 5);
+}
+
+TEST_F(EditPlayerFormTest, ClosingTheProgramWithAChangedPlayerAsks) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Note, 2);
+  form_->NoteBox->setEditText(QStringLiteral("late"));
+  form_->SetChanged(EditFields::Note, true);
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  EXPECT_FALSE(window_->close());
+  EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageExitLosesRegisterEdit)), std::string::npos);
+  EXPECT_TRUE(form_->isVisible());
+}
+
 TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
   WriteKnownPlayers();
   TestSupport::BuildRegister(10, 0, "six.kpf");
