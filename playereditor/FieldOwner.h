@@ -6,7 +6,11 @@
 
 #include <QFocusEvent>
 
+#include "tools/ErrorReport.h"
+#include "tools/TextIds.h"
+
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 class QWidget;
@@ -72,5 +76,16 @@ class GFocusTrack {
  private:
   bool entered_ = false;
 };
+
+// Runs the work of an event handler of these controls: whatever it throws
+// is reported, never left to Qt (which would end the program).
+template <typename Work>
+void Guarded(Work work) {
+  try {
+    work();
+  } catch (...) {
+    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionRunCommand);
+  }
+}
 
 }  // namespace PlayerEditGUI

@@ -163,31 +163,34 @@ void GTickBox::paintEvent(QPaintEvent* /*event*/) {
 void GTickBox::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   event->accept();
-  if (IsEnterKey(key)) {
-    owner_->ClickSave();
-  } else if (key == Qt::Key_Escape) {
-    SetMark(TheEditTube.RegMark);
-    owner_->SetChanged(EditFields::Reg, false);
-    owner_->SetLastEdited(this);
-    owner_->SetFieldError(PlayerMaster::CheckCodes::Accepted);
-  } else if (!event->modifiers().testFlag(Qt::ShiftModifier) && !IsModifierKey(key)) {
-    ClickTick();
-  }
+  Guarded([this, event, key] {
+    if (IsEnterKey(key)) {
+      owner_->ClickSave();
+    } else if (key == Qt::Key_Escape) {
+      SetMark(TheEditTube.RegMark);
+      owner_->SetChanged(EditFields::Reg, false);
+      owner_->SetLastEdited(this);
+      owner_->SetFieldError(PlayerMaster::CheckCodes::Accepted);
+    } else if (!event->modifiers().testFlag(Qt::ShiftModifier) && !IsModifierKey(key)) {
+      ClickTick();
+    }
+  });
 }
 
 void GTickBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) ClickTick();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Guarded([this] { ClickTick(); });
   event->accept();
 }
 
 void GTickBox::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (focusTrack_.Enters()) EnterTick();
+  if (focusTrack_.Enters()) Guarded([this] { EnterTick(); });
 }
 
 void GTickBox::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  if (focusTrack_.Leaves(event)) ExitTick();
+  if (focusTrack_.Leaves(event)) Guarded([this] { ExitTick(); });
 }
 
 // --- The games grid -------------------------------------------------------------------------

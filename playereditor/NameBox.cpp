@@ -79,7 +79,7 @@ GNameEd::GNameEd(GNameBox* box, QWidget* parent) : QLineEdit(parent), box_(box) 
   hide();
   // Text set by the program never raises textEdited, so only the director's
   // edits reach EdChange.
-  connect(this, &QLineEdit::textEdited, this, [this] { EdChange(); });
+  connect(this, &QLineEdit::textEdited, this, [this] { Guarded([this] { EdChange(); }); });
 }
 
 void GNameEd::SetTextQuiet(const QString& text) { setText(text); }
@@ -165,21 +165,23 @@ void GNameEd::EdEnter() { selectAllOnClick_ = text().size() != selectedText().si
 
 void GNameEd::EdExit() { box_->Owner()->AcceptName(text()); }
 
-void GNameEd::keyPressEvent(QKeyEvent* event) { EdKeyDown(event); }
+void GNameEd::keyPressEvent(QKeyEvent* event) {
+  Guarded([this, event] { EdKeyDown(event); });
+}
 
 void GNameEd::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (focusTrack_.Enters()) EdEnter();
+  if (focusTrack_.Enters()) Guarded([this] { EdEnter(); });
 }
 
 void GNameEd::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (focusTrack_.Leaves(event)) EdExit();
+  if (focusTrack_.Leaves(event)) Guarded([this] { EdExit(); });
 }
 
 void GNameEd::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  EdClick();
+  Guarded([this] { EdClick(); });
 }
 
 // --- The list ----------------------------------------------------------------------------
@@ -188,7 +190,7 @@ GNameList::GNameList(GNameBox* box, QWidget* parent, const std::vector<int>& col
     : MListBox(parent, columns), box_(box) {
   setItemDelegate(new NameLineDelegate(columns, ItemHeight(), this));
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QListWidget::itemClicked, this, [this] { ListClick(); });
+  connect(this, &QListWidget::itemClicked, this, [this] { Guarded([this] { ListClick(); }); });
   hide();
 }
 
@@ -304,6 +306,10 @@ void GNameList::SetLines(const QStringList& lines) {
 }
 
 void GNameList::keyPressEvent(QKeyEvent* event) {
+  Guarded([this, event] { ListKeyDown(event); });
+}
+
+void GNameList::ListKeyDown(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
     ListClick();
@@ -336,7 +342,7 @@ GNamePip::GNamePip(GNameBox* box, QWidget* parent) : QPushButton(parent), box_(b
   setFocusPolicy(Qt::NoFocus);
   setFlat(false);
   hide();
-  connect(this, &QPushButton::clicked, this, [this] { PipClick(); });
+  connect(this, &QPushButton::clicked, this, [this] { Guarded([this] { PipClick(); }); });
 }
 
 void GNamePip::DrawGlyph() {

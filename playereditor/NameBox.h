@@ -141,6 +141,9 @@ class GNameList final : public RegPanelGUI::MListBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The list's keys: Tab and Enter choose, Esc closes, the rest move.
+  void ListKeyDown(QKeyEvent* event);
+
   GNameBox* box_;
   int visibleLines_ = 1;
 };
