@@ -118,9 +118,18 @@ TEditPlayerFrm::TEditPlayerFrm(QWidget* owner) : QDialog(owner) {
 
 TEditPlayerFrm::~TEditPlayerFrm() {
   if (TheForm == this) TheForm = nullptr;
+  // The controls go before the form's own parts are gone: none of their
+  // last events may reach the form's handlers.
+  quiet_ = true;
+  nameEdit_->removeEventFilter(this);
+  RegScrollBar->removeEventFilter(this);
+  for (QComboBox* box : {IdBox, GradeBox, ClubBox, LandBox, GroupBox, NoteBox}) {
+    box->removeEventFilter(this);
+    box->lineEdit()->removeEventFilter(this);
+  }
 }
 
-QLineEdit* TEditPlayerFrm::NameEdit() const { return NameBox->Edit(); }
+QLineEdit* TEditPlayerFrm::NameEdit() const { return nameEdit_; }
 
 void TEditPlayerFrm::BuildControls() {
   auto* outer = new QHBoxLayout(this);
@@ -148,7 +157,8 @@ void TEditPlayerFrm::BuildControls() {
   tickLayout->addWidget(TickBox);
   NameBox = std::make_unique<PlayerEditGUI::GNameBox>(playerGroup_, this, 34, 116,
                                                       std::vector<int>{2, 128, 156, 232}, 290, 241, 21);
-  NameBox->Edit()->installEventFilter(this);
+  nameEdit_ = NameBox->Edit();
+  nameEdit_->installEventFilter(this);
   GradeBox = MakeCombo(playerGroup_, F::Grade, 3, false);
   ClubBox = MakeCombo(playerGroup_, F::Club, 0, true);
   LandBox = MakeCombo(playerGroup_, F::Country, 0, true);
@@ -1201,7 +1211,7 @@ bool TEditPlayerFrm::CloseEdit(int message) {
 
 bool TEditPlayerFrm::eventFilter(QObject* watched, QEvent* event) {
   try {
-    if (watched == NameBox->Edit() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == nameEdit_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
       PlaceNameBox();
       return false;
     }

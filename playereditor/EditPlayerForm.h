@@ -167,6 +167,7 @@ class TEditPlayerFrm final : public QDialog,
   QLabel* colBalLbl_ = nullptr;
   QLabel* udBalLbl_ = nullptr;
   QLabel* outBalLbl_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;  // the name box's edit
   QWidget* lastEdited_ = nullptr;
   QString gradeOnEnter_;
   QString groupOnEnter_;

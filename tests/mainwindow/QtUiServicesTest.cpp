@@ -31,6 +31,9 @@ void WhenModalShows(std::function<void(W*)> act, bool& timedOut) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::seconds(5);
   auto poll = std::make_shared<std::function<void()>>();
+  // The poll holds itself only weakly: the pending timer keeps it alive, and
+  // it is freed once no timer is left.
+  const std::weak_ptr<std::function<void()>> self = poll;
   *poll = [=, &timedOut] {
     if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
       QPointer<W> guard(window);
@@ -42,10 +45,10 @@ void WhenModalShows(std::function<void(W*)> act, bool& timedOut) {
         }
       });
     } else if (Clock::now() < deadline) {
-      QTimer::singleShot(10, *poll);
+      if (auto again = self.lock()) QTimer::singleShot(10, [again] { (*again)(); });
     }
   };
-  QTimer::singleShot(0, *poll);
+  QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 // What a box showed.
