@@ -59,9 +59,27 @@ QPushButton* Button(const char* caption, QWidget* parent) {
   return button;
 }
 
-// A button panel keeps the height of its rows of buttons; the grids below
-// it take what the window gains.
-void KeepHeight(QFrame* panel) { panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+// One side of the window: a group box holding a column, whose first part is
+// a sunken panel of buttons. The panel keeps the height of its rows of
+// buttons; the grids below it take what the window gains.
+struct Side {
+  QGroupBox* group;
+  QVBoxLayout* column;
+  QFrame* panel;
+  QGridLayout* buttons;
+};
+
+Side MakeSide(QWidget* parent) {
+  Side side{};
+  side.group = new QGroupBox(parent);
+  side.column = new QVBoxLayout(side.group);
+  side.panel = new QFrame(side.group);
+  side.panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  side.panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  side.buttons = new QGridLayout(side.panel);
+  side.column->addWidget(side.panel);
+  return side;
+}
 
 QLabel* ValueLabel(QWidget* parent) {
   auto* label = new QLabel(QStringLiteral("0"), parent);
@@ -179,12 +197,11 @@ void TTarnelFrm::BuildMenus() {
 }
 
 QWidget* TTarnelFrm::BuildRegisterSide() {
-  auto* regGroup = new QGroupBox(this);
-  auto* column = new QVBoxLayout(regGroup);
-
-  regPanel_ = new QFrame(regGroup);
-  regPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto* panel = new QGridLayout(regPanel_);
+  const Side side = MakeSide(this);
+  QGroupBox* regGroup = side.group;
+  QVBoxLayout* column = side.column;
+  regPanel_ = side.panel;
+  QGridLayout* panel = side.buttons;
   findBtn_ = Button("Find", regPanel_);
   regAllBtn_ = Button("Reg All", regPanel_);
   unRegAllBtn_ = Button("Un-Reg All", regPanel_);
@@ -216,8 +233,6 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   panel->addWidget(roundPan_, 0, 6, 2, 1);
   const std::array<int, 7> stretch = {3, 4, 5, 2, 4, 4, 4};
   for (int c = 0; c < static_cast<int>(stretch.size()); ++c) panel->setColumnStretch(c, stretch[c]);
-  KeepHeight(regPanel_);
-  column->addWidget(regPanel_);
 
   RegGrid = new RegGUI::GRegGrid(regGroup, fastRegBtn_, StatusBar);
   column->addWidget(RegGrid, 1);
@@ -257,11 +272,11 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
 }
 
 QWidget* TTarnelFrm::BuildDrawSide() {
-  auto* pairGroup = new QGroupBox(this);
-  auto* column = new QVBoxLayout(pairGroup);
-  auto* pairPanel = new QFrame(pairGroup);
-  pairPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto* panel = new QGridLayout(pairPanel);
+  const Side side = MakeSide(this);
+  QGroupBox* pairGroup = side.group;
+  QVBoxLayout* column = side.column;
+  QFrame* pairPanel = side.panel;
+  QGridLayout* panel = side.buttons;
   pairBtn_ = Button("Draw", pairPanel);
   manualBtn_ = Button("Manual", pairPanel);
   editBtn_ = Button("Edit", pairPanel);
@@ -282,8 +297,6 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   panel->addWidget(prPrizesBtn_, 2, 3);
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
-  KeepHeight(pairPanel);
-  column->addWidget(pairPanel);
   // The draw and results panes: the draw issue fills them.
   auto* drawPane = new QFrame(pairGroup);
   drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
