@@ -147,12 +147,19 @@ TNewFrm::TNewFrm(QWidget* owner, FileMaster::MNewTube* tube)
   FitStatusTexts(*StatusBar, {TextId::NewTourSelectName, TextId::NewTourFillBoth, TextId::NewTourIllegalName,
                               TextId::NewTourIllegalYear, TextId::NewTourClickOk});
 
-  connect(YearEd, &QLineEdit::textEdited, this, [this] { CancelRenamed(); });
-  connect(SeedBtn, &QPushButton::clicked, this, [this] { SeedBtnClick(); });
-  connect(RenameBtn, &QPushButton::clicked, this, [this] { RenameBtnClick(); });
-  connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-  connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+  // Nothing a handler throws may leave it: reported as the File New
+  // command's failure, the dialog stays open.
+  const auto handle = [this](void (TNewFrm::*handler)()) {
+    return [this, handler] {
+      ToolsGUI::ReportFailures(TextId::ModuleFileMUI, TextId::FunctionFileNew, [&] { (this->*handler)(); });
+    };
+  };
+  connect(YearEd, &QLineEdit::textEdited, this, handle(&TNewFrm::CancelRenamed));
+  connect(SeedBtn, &QPushButton::clicked, this, handle(&TNewFrm::SeedBtnClick));
+  connect(RenameBtn, &QPushButton::clicked, this, handle(&TNewFrm::RenameBtnClick));
+  connect(OkBtn, &QPushButton::clicked, this, handle(&TNewFrm::OkBtnClick));
+  connect(CancelBtn, &QPushButton::clicked, this, handle(&TNewFrm::CancelBtnClick));
+  connect(HelpBtn, &QPushButton::clicked, this, handle(&TNewFrm::HelpBtnClick));
   YearEd->installEventFilter(this);
   TourBox->lineEdit()->installEventFilter(this);
 

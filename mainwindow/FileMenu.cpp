@@ -33,17 +33,15 @@ const char* const OpenFilter = "Tournament (*.kpf);;Legacy tarnel (*)";
 
 }  // namespace
 
-void ReloadRegister(TTarnelFrm& window) {
-  window.RegGrid->ResetSort();
-  window.RegGrid->ShowMessage(TextId::MessageLoadingRegister);
-  window.RegGrid->Reload();
-  window.RegGrid->viewport()->update();
-}
-
 void ResetViews(TTarnelFrm& window) {
   window.RegGrid->ResetSort();
   window.RegGrid->Reload();
   window.RegGrid->viewport()->update();
+}
+
+void ReloadRegister(TTarnelFrm& window) {
+  window.RegGrid->ShowMessage(TextId::MessageLoadingRegister);
+  ResetViews(window);
 }
 
 void FileNewCommand(TTarnelFrm& window) {

@@ -2,7 +2,9 @@
 
 #include "mainwindow/QtSystemServices.h"
 #include "mainwindow/StatusLine.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 #include "tools/UiServices.h"
 
 #include <QKeyEvent>
@@ -214,7 +216,8 @@ void GEdit::SelectAllText() { setSelection(0, static_cast<int>(text().size())); 
 void GEdit::keyPressEvent(QKeyEvent* event) {
   Grid()->ClearMessage();
   int key = event->key();
-  field_->KeyDown(key, event->modifiers());
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionGridEvent,
+                           [&] { field_->KeyDown(key, event->modifiers()); });
   if (key != 0) QLineEdit::keyPressEvent(event);
 }
 

@@ -236,9 +236,7 @@ void GRegGrid::ResetSort() {
   viewport()->update();
 }
 
-void GRegGrid::InvalidateRow(int row) {
-  if (row >= 0 && row < RowCount()) InvalidateGridRow(row);
-}
+void GRegGrid::InvalidateRow(int row) { InvalidateGridRow(row); }
 
 std::string GRegGrid::NewRowRounds() const {
   const int rounds = std::max(TheTourMaster.rules.rounds, 0);
@@ -494,8 +492,6 @@ void GRegGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
   }
   key = 0;
 }
-
-void GRegGrid::MouseDown(QMouseEvent* event) { GGrid::MouseDown(event); }
 
 void GRegGrid::PastLastRow() { ShowMessage(TextId::MessageEnterNewPlayerOnLastRow); }
 

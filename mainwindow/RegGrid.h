@@ -100,7 +100,6 @@ class GRegGrid : public ToolsGUI::GGrid {
                 const ToolsGUI::CellState& state) override;
   void Click() override;
   void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
-  void MouseDown(QMouseEvent* event) override;
   void PastLastRow() override;
   void ToggleSort(int column) override;
   void focusOutEvent(QFocusEvent* event) override;

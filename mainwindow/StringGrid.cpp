@@ -18,20 +18,14 @@ namespace {
 
 const std::string NoText;
 
-}  // namespace
-
+// A key, mouse or scroll handler's work: nothing it throws may leave the
+// event handler.
 template <typename Handler>
-void StringGrid::Guarded(Handler handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportFailure(std::current_exception());
-  }
+void Guarded(Handler&& handler) {
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionGridEvent, handler);
 }
 
-void StringGrid::ReportFailure(std::exception_ptr failure) {
-  ToolsGUI::HandleException(failure, TextId::ModuleTarnelGUI, TextId::FunctionGridEvent);
-}
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent, int columns)
     : QAbstractScrollArea(parent),

@@ -10,7 +10,6 @@
 
 #include <QAbstractScrollArea>
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -124,10 +123,6 @@ class StringGrid : public QAbstractScrollArea {
   virtual void MouseDown(QMouseEvent* event);
   // A scroll bar was let go (the thumb released or a scroll click ended).
   virtual void EndScroll() {}
-  // Reports an exception that a key, mouse or scroll handler let out: no
-  // exception may leave an event handler. The base reports it under the
-  // main window's module.
-  virtual void ReportFailure(std::exception_ptr failure);
 
   // The grid's own handling of one key (see KeyDown); true when it used it.
   bool DefaultKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -163,9 +158,6 @@ class StringGrid : public QAbstractScrollArea {
   int RowTop(int row) const;
   int ColLeft(int column) const;
   void PaintCell(QPainter& painter, int column, int row, const QRect& rect);
-  // Runs a handler, reporting whatever it throws.
-  template <typename Handler>
-  void Guarded(Handler handler);
 
   std::vector<std::vector<std::string>> cells_;  // [row][column]
   std::vector<int> widths_;

@@ -712,18 +712,8 @@ void TTarnelFrm::ShowBarLabels(QWidget* /*box*/) {
 // --- Handlers -----------------------------------------------------------------------
 
 template <typename Body>
-void TTarnelFrm::Guarded(int function, Body body) {
-  try {
-    body();
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm,
-                              static_cast<std::int16_t>(function));
-  }
-}
-
-template <typename Body>
 void TTarnelFrm::RunCommand(int command, Body body) {
-  Guarded(TextId::FunctionRunCommand, [&] {
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&] {
     if (!BeginCommand(command)) return;
     body();
     EndCommand(command, false);

@@ -132,9 +132,6 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void SetHelpContexts();
   void PlaceWindow();
   void StoreWindowRect();
-  // Runs a handler's body, reporting what it throws.
-  template <typename Body>
-  void Guarded(int function, Body body);
   // Runs body as command (MainCommands) between BeginCommand and
   // EndCommand; not at all when the state forbids the command.
   template <typename Body>

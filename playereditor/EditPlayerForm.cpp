@@ -31,6 +31,7 @@
 namespace {
 
 using namespace PlayerMaster;
+using PlayerEditGUI::Guarded;
 namespace F = EditFields;
 
 TEditPlayerFrm* TheForm = nullptr;
@@ -266,34 +267,38 @@ void TEditPlayerFrm::BuildControls() {
     box->lineEdit()->installEventFilter(this);
     box->installEventFilter(this);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box] {
-      if (!quiet_) OnChangeComboText(box);
+      if (!quiet_) Guarded([&] { OnChangeComboText(box); });
     });
     connect(box, &QComboBox::activated, this, [this, box](int index) {
-      if (!quiet_) OnClickCombo(box, index);
+      if (!quiet_) Guarded([&] { OnClickCombo(box, index); });
     });
   }
   connect(MMSpin, &QSpinBox::valueChanged, this, [this] {
     if (quiet_) return;
-    RecomputeMMS(F::InitialMms);
-    SetChanged(F::InitialMms, MMSpin->value() != TheEditTube.InitialMMS);
-    lastEdited_ = MMSpin;
+    Guarded([this] {
+      RecomputeMMS(F::InitialMms);
+      SetChanged(F::InitialMms, MMSpin->value() != TheEditTube.InitialMMS);
+      lastEdited_ = MMSpin;
+    });
   });
-  connect(OKBtn, &QPushButton::clicked, this, [this] { OnOKBtnClick(); });
-  connect(RestoreBtn, &QPushButton::clicked, this, [this] { OnCancelBtnClick(); });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { Guarded([this] { OnOKBtnClick(); }); });
+  connect(RestoreBtn, &QPushButton::clicked, this, [this] { Guarded([this] { OnCancelBtnClick(); }); });
   connect(HelpBtn, &QPushButton::clicked, this,
           [] { ToolsGUI::ShowHelpTopic(HelpPath("EdPlayer.hlp"), 19000); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { close(); });
   connect(RegScrollBar, &QScrollBar::sliderMoved, this, [this](int position) {
     if (quiet_) return;
-    setWindowTitle(Tools::ToAnsi(MainRegRowLabel(position)));
-    const QSignalBlocker quiet(IdBox);
-    IdBox->setEditText(Tools::ToAnsi(Tools::FormatInt(NumberPicture, position)));
+    Guarded([&] {
+      setWindowTitle(Tools::ToAnsi(MainRegRowLabel(position)));
+      const QSignalBlocker quiet(IdBox);
+      IdBox->setEditText(Tools::ToAnsi(Tools::FormatInt(NumberPicture, position)));
+    });
   });
   connect(RegScrollBar, &QScrollBar::valueChanged, this, [this](int position) {
-    if (!quiet_ && !RegScrollBar->isSliderDown()) TrackChange(position);
+    if (!quiet_ && !RegScrollBar->isSliderDown()) Guarded([&] { TrackChange(position); });
   });
   connect(RegScrollBar, &QScrollBar::sliderReleased, this, [this] {
-    if (!quiet_) TrackChange(RegScrollBar->value());
+    if (!quiet_) Guarded([this] { TrackChange(RegScrollBar->value()); });
   });
 }
 
@@ -888,12 +893,10 @@ void TEditPlayerFrm::LoadLists() {
 }
 
 void TEditPlayerFrm::LoadFromTour() {
-  const int state = TheEditTube.State;
-  MEditPlayerTube copy = TheEditTube;
+  const MEditPlayerTube shown = TheEditTube;
   TheEditTube.AddTourToLists(Numbers, KnownPlayers, Clubs, Countries, Notes);
   // The model walked through every player; the one shown stays.
-  TheEditTube = copy;
-  TheEditTube.State = state;
+  TheEditTube = shown;
   KnownPlayers.sort(Qt::CaseInsensitive);
   Fill(IdBox, Numbers, false);
   Fill(ClubBox, Clubs, true);
@@ -962,11 +965,7 @@ bool TEditPlayerFrm::CloseForm() {
 void TEditPlayerFrm::closeEvent(QCloseEvent* event) {
   // Closing only hides the form; it lives as long as the main window.
   event->ignore();
-  try {
-    CloseForm();
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionRunCommand);
-  }
+  Guarded([this] { CloseForm(); });
 }
 
 // --- Saving --------------------------------------------------------------------------------
@@ -994,31 +993,23 @@ void TEditPlayerFrm::StoreFields() {
 }
 
 void TEditPlayerFrm::OnOKBtnClick() {
-  try {
-    if (ShowPendingError(-2) || CheckMandatory()) return;
-    if (ChangedFields != 0) {
-      StoreFields();
-      if (!MainBeginCommand(3)) return;
-      const bool ok = SavePlayer();
-      MainEndCommand(3);
-      if (ok) {
-        if (TheEditTube.State == TubeStates::NewPlayer) {
-          TheEditTube.SelectPlayerField(FocusFields::Name, TheEditTube.RegisterRow + 1);
-          FillNumberList();
-          ShowPlayer();
-          NameEdit()->setFocus();
-        } else {
-          IdBox->setFocus();
-        }
-        ChangedFields = 0;
-        MainRefreshPlayerBoard();
-        ShowCaption();
+  if (ShowPendingError(-2) || CheckMandatory()) return;
+  if (ChangedFields != 0) {
+    if (SaveAsCommand()) {
+      if (TheEditTube.State == TubeStates::NewPlayer) {
+        TheEditTube.SelectPlayerField(FocusFields::Name, TheEditTube.RegisterRow + 1);
+        FillNumberList();
+        ShowPlayer();
+        NameEdit()->setFocus();
+      } else {
+        IdBox->setFocus();
       }
+      ChangedFields = 0;
+      MainRefreshPlayerBoard();
+      ShowCaption();
     }
-    if (CloseBox->isChecked()) close();
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionRunCommand);
   }
+  if (CloseBox->isChecked()) close();
 }
 
 bool TEditPlayerFrm::SavePlayer() {
@@ -1071,22 +1062,20 @@ bool TEditPlayerFrm::SavePlayer() {
 
 // --- Moving between players ----------------------------------------------------------------
 
-void TEditPlayerFrm::SaveFromQuestion(bool& saved) {
+bool TEditPlayerFrm::SaveAsCommand() {
   StoreFields();
-  saved = false;
-  if (!MainBeginCommand(3)) return;
-  saved = SavePlayer();
+  if (!MainBeginCommand(3)) return false;
+  const bool saved = SavePlayer();
   MainEndCommand(3);
+  return saved;
 }
 
 void TEditPlayerFrm::GoToPlayer(int row) {
   if (ShowPendingError(-3)) return;
   if (ChangedFields != 0) {
     if (CheckMandatory()) return;
-    bool saved = false;
     // Confirm answers true when the director did not press OK.
-    if (!ToolsGUI::Confirm(TextId::MessageEditPendingBeforeMove)) SaveFromQuestion(saved);
-    if (!saved) {
+    if (ToolsGUI::Confirm(TextId::MessageEditPendingBeforeMove) || !SaveAsCommand()) {
       ShowInCombo(IdBox, TheEditTube.NumberText);
       ShowCaption();
       return;
@@ -1196,9 +1185,7 @@ bool TEditPlayerFrm::CheckEditPending(int message) {
 bool TEditPlayerFrm::CloseEdit(int message) {
   if (TheEditTube.State == TubeStates::Empty) return true;
   if (ChangedFields != 0) {
-    bool saved = false;
-    if (!ToolsGUI::Confirm(message)) SaveFromQuestion(saved);
-    if (!saved) {
+    if (ToolsGUI::Confirm(message) || !SaveAsCommand()) {
       ShowInCombo(IdBox, TheEditTube.NumberText);
       return false;
     }
@@ -1210,41 +1197,43 @@ bool TEditPlayerFrm::CloseEdit(int message) {
 // --- Events ----------------------------------------------------------------------------------
 
 bool TEditPlayerFrm::eventFilter(QObject* watched, QEvent* event) {
-  try {
-    if (watched == nameEdit_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-      PlaceNameBox();
-      return false;
-    }
-    if (watched == RegScrollBar && event->type() == QEvent::KeyRelease) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        TrackKey(key);
-        return true;
-      }
-      return false;
-    }
-    QComboBox* box = nullptr;
-    for (QComboBox* candidate : {IdBox, GradeBox, ClubBox, LandBox, GroupBox, NoteBox}) {
-      if (watched == candidate || watched == candidate->lineEdit()) box = candidate;
-    }
-    if (box == nullptr || quiet_) return false;
-    // The combo box takes the focus and the keys and hands them to its
-    // edit itself; either may be the one the event comes to.
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        OnEnterCombo(box);
-        break;
-      case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) OnExitCombo(box);
-        break;
-      case QEvent::KeyPress:
-        if (OnComboKeyDown(box, static_cast<QKeyEvent*>(event)->key())) return true;
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionRunCommand);
+  bool consumed = false;
+  Guarded([&] { consumed = FilterEvent(watched, event); });
+  return consumed || QDialog::eventFilter(watched, event);
+}
+
+bool TEditPlayerFrm::FilterEvent(QObject* watched, QEvent* event) {
+  if (watched == nameEdit_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    PlaceNameBox();
+    return false;
   }
-  return QDialog::eventFilter(watched, event);
+  if (watched == RegScrollBar && event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      TrackKey(key);
+      return true;
+    }
+    return false;
+  }
+  QComboBox* box = nullptr;
+  for (QComboBox* candidate : {IdBox, GradeBox, ClubBox, LandBox, GroupBox, NoteBox}) {
+    if (watched == candidate || watched == candidate->lineEdit()) box = candidate;
+  }
+  if (box == nullptr || quiet_) return false;
+  // The combo box takes the focus and the keys and hands them to its
+  // edit itself; either may be the one the event comes to.
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      OnEnterCombo(box);
+      break;
+    case QEvent::FocusOut:
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) OnExitCombo(box);
+      break;
+    case QEvent::KeyPress:
+      if (OnComboKeyDown(box, static_cast<QKeyEvent*>(event)->key())) return true;
+      break;
+    default:
+      break;
+  }
+  return false;
 }

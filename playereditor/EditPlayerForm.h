@@ -110,6 +110,8 @@ class TEditPlayerFrm final : public QDialog,
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The form's own handling of a watched control's event; true consumes it.
+  bool FilterEvent(QObject* watched, QEvent* event);
 
  private:
   void BuildControls();
@@ -147,7 +149,9 @@ class TEditPlayerFrm final : public QDialog,
   void OnCancelBtnClick();
   void StoreFields();
   bool SavePlayer();
-  void SaveFromQuestion(bool& saved);
+  // The controls stored into the model and the player saved as command 3;
+  // true when he was written.
+  bool SaveAsCommand();
   void TrackChange(int position);
   void TrackKey(int key);
   // Closing as the close handler does; false when the director keeps editing.

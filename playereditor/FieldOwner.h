@@ -10,7 +10,6 @@
 #include "tools/TextIds.h"
 
 #include <cstdint>
-#include <exception>
 #include <utility>
 
 class QWidget;
@@ -80,12 +79,8 @@ class GFocusTrack {
 // Runs the work of an event handler of these controls: whatever it throws
 // is reported, never left to Qt (which would end the program).
 template <typename Work>
-void Guarded(Work work) {
-  try {
-    work();
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionRunCommand);
-  }
+void Guarded(Work&& work) {
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, work);
 }
 
 }  // namespace PlayerEditGUI

@@ -60,6 +60,17 @@ int HandleException(const std::exception& e, std::int16_t module, std::int16_t f
 // handler above; anything else is reported as the last system error.
 int HandleException(std::exception_ptr caught, std::int16_t module, std::int16_t function);
 
+// Runs work and reports whatever it throws under module and function: the
+// body of every window event handler, from which nothing may escape.
+template <typename Work>
+void ReportFailures(std::int16_t module, std::int16_t function, Work&& work) {
+  try {
+    work();
+  } catch (...) {
+    HandleException(std::current_exception(), module, function);
+  }
+}
+
 // Logs the class 0 error text of the three numbers and shows it whole in a
 // class 0 box; returns the button pressed. Throws nothing.
 int ReportSoftwareError(std::int16_t module, std::int16_t function, std::int16_t message);

@@ -323,13 +323,8 @@ TEST_F(NewFormTest, PictureOfTheDialogShowsEveryTextWhole) {
 
   EXPECT_GE(form->width(), 365);
   EXPECT_GE(form->height(), 201);
-  for (QLabel* label : form->findChildren<QLabel*>()) {
-    if (!label->isVisible() || label->text().isEmpty()) continue;
-    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-        << label->text().toStdString();
-  }
+  TestSupport::ExpectNothingCut(*form);
   for (QPushButton* button : form->findChildren<QPushButton*>()) {
-    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     EXPECT_GE(button->width(), 105);
     EXPECT_GE(button->height(), 25);
   }

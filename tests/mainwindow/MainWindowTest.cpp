@@ -411,6 +411,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
   QApplication::processEvents();
   const QImage picture = window_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window.png").string())));
+  TestSupport::ExpectNothingCut(*window_);
 }
 
 }  // namespace

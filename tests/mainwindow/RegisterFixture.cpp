@@ -7,6 +7,8 @@
 #include "register/RegMaster.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
 
 #include <array>
 
@@ -112,6 +114,20 @@ bool RecordingHost::Called(const std::string& call) const {
     if (made == call) return true;
   }
   return false;
+}
+
+void ExpectNothingCut(const QWidget& window) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) continue;
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+        << label->text().toStdString();
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->contentsRect().right())
+        << label->text().toStdString();
+  }
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+  }
 }
 
 std::filesystem::path ScreenshotFile(const std::string& name) {

@@ -66,6 +66,11 @@ class RecordingHost final : public MainWindow::MainHost {
   bool validateAnswer = true;
 };
 
+// No text of window is cut: every visible label of one line is as wide as
+// its text and lies inside its parent, every visible button as wide as its
+// text needs.
+void ExpectNothingCut(const QWidget& window);
+
 // The file a test writes a picture into: the build folder's screenshots/.
 std::filesystem::path ScreenshotFile(const std::string& name);
 

@@ -283,6 +283,7 @@ TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
   QApplication::processEvents();
   const QImage picture = form_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player.png").string())));
+  TestSupport::ExpectNothingCut(*form_);
 }
 
 }  // namespace
