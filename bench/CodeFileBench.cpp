@@ -4,10 +4,10 @@
 // country lists from code files of 20,000 and 40,000 lines. Each takes the
 // files as they are read for the command, so the reading is timed too.
 
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
 #include "playereditor/PlayerFiles.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 #include "textfiles/RankFile.h"
 #include "textfiles/RatingFile.h"
 #include "tools/Platform.h"

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # says: run `clang-format -i` on the files it names.
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
 set(files "")
-foreach(dir tools model draw register textfiles mainwindow playereditor dialogs printing tests bench)
+foreach(dir tools prefs model draw register textfiles commands widgets playereditor dialogs printing mainwindow tests bench)
   file(GLOB_RECURSE found ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
   list(APPEND files ${found})
 endforeach()

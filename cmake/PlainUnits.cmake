@@ -1,18 +1,13 @@
 # Plain units of the window folders: no Qt Widgets, built into the logic
-# library and tested without a window (tests/<folder>_logic). The logic
-# folders may include only the preferences and path helpers among them.
+# library and tested without a window (tests/<folder>_logic). They may
+# include the logic folders and one another, never a window header.
 set(TARNEL_PLAIN_UNITS
-  mainwindow/Prefs
-  mainwindow/Paths
-  mainwindow/GridLayout
-  mainwindow/Commands
-  mainwindow/FileMaster
+  widgets/GridLayout
   playereditor/EditPlayerTube
   playereditor/PlayerFiles
   dialogs/MenuStrings
   dialogs/NewTube
 )
-set(TARNEL_LOGIC_MAY_INCLUDE mainwindow/Prefs.h mainwindow/Paths.h)
 
 # The existing source files of the plain units of one window folder.
 function(tarnel_plain_sources folder out)

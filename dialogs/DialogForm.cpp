@@ -1,10 +1,10 @@
 #include "dialogs/DialogForm.h"
 
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/StatusLine.h"
+#include "prefs/Paths.h"
 #include "tools/Text.h"
 #include "tools/UiServices.h"
+#include "widgets/HelpViewer.h"
+#include "widgets/StatusLine.h"
 
 #include <QFontMetrics>
 

@@ -1,9 +1,9 @@
 #include "dialogs/MenuMaster.h"
 
-#include "mainwindow/StatusLine.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
 #include "tools/UiServices.h"
+#include "widgets/StatusLine.h"
 
 #include <QComboBox>
 

@@ -2,12 +2,12 @@
 
 #include "dialogs/MenuMaster.h"
 #include "dialogs/NewTube.h"
-#include "mainwindow/StatusLine.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/StatusLine.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 // the form was accepted.
 
 #include "dialogs/DialogForm.h"
-#include "mainwindow/ComboBoxes.h"
+#include "widgets/ComboBoxes.h"
 
 #include <filesystem>
 

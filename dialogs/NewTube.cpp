@@ -1,7 +1,7 @@
 #include "dialogs/NewTube.h"
 
-#include "mainwindow/Paths.h"
 #include "model/PlayerTexts.h"
+#include "prefs/Paths.h"
 #include "tools/Cp1252.h"
 #include "tools/Pictures.h"
 #include "tools/Platform.h"

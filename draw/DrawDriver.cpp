@@ -5,11 +5,11 @@
 #include "draw/PairOps.h"
 #include "draw/PairTool.h"
 #include "draw/RoundTable.h"
-#include "mainwindow/Paths.h"
 #include "model/BoardList.h"
 #include "model/Ranking.h"
 #include "model/RegisterSort.h"
 #include "model/TourMaster.h"
+#include "model/TourPaths.h"
 #include "tools/Random.h"
 
 #include <algorithm>

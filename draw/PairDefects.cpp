@@ -1,8 +1,8 @@
 #include "draw/PairDefects.h"
 
 #include "draw/PairTool.h"
-#include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 

@@ -1,20 +1,20 @@
 #include "mainwindow/FileMenu.h"
 
+#include "commands/FileMaster.h"
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
-#include "mainwindow/FileMaster.h"
-#include "mainwindow/Grid.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/Grid.h"
 
 #include <QComboBox>
 

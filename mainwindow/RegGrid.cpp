@@ -1,26 +1,24 @@
 #include "mainwindow/RegGrid.h"
 
-#include "mainwindow/Colours.h"
-#include "mainwindow/Commands.h"
-#include "mainwindow/MainForwarders.h"
-#include "mainwindow/Prefs.h"
-#include "mainwindow/QtSystemServices.h"
-#include "mainwindow/StatusLine.h"
+#include "commands/Commands.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
-#include "playereditor/EditPlayerTube.h"
+#include "prefs/Prefs.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/Colours.h"
+#include "widgets/Glyphs.h"
+#include "widgets/QtSystemServices.h"
+#include "widgets/StatusLine.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -32,6 +30,7 @@ namespace RegGUI {
 namespace {
 
 using namespace RegColumns;
+namespace GlyphKinds = ToolsGUI::GlyphKinds;
 namespace TextId = ::TextId;
 
 constexpr unsigned char AlignLeft = 0;
@@ -40,12 +39,6 @@ constexpr unsigned char AlignCentre = 2;
 
 // The picture of the Id column.
 const std::string IdPicture = "0000";
-
-// The tick of the Reg glyphs in a 16 x 13 design box.
-constexpr std::array<QPoint, 6> TickPoints = {QPoint(1, 8),  QPoint(6, 13), QPoint(15, 4),
-                                              QPoint(13, 2), QPoint(6, 9),  QPoint(3, 6)};
-// Where a glyph sits against the centre of its cell.
-constexpr QPoint GlyphOffset(2, -1);
 
 struct ColumnDesign {
   int header;           // string-table number of the header text
@@ -66,6 +59,41 @@ constexpr std::array<ColumnDesign, Count> Columns = {{
     {TextId::HeaderGroup, 26, false, AlignCentre, "0:"},
     {TextId::HeaderNote, 80, true, AlignLeft, ""},
 }};
+
+// Stand-ins for the windows around the grid when they are not there: every
+// command runs, there is no form to close and no panel to refresh.
+class NoCommandHost final : public MainCommands::CommandHost {
+ public:
+  bool StartCommand(int /*command*/) override { return true; }
+  void FinishCommand(int /*command*/) override {}
+};
+
+class NoPlayerEditor final : public PlayerEditorLink {
+ public:
+  bool CloseEdit(int /*message*/) override { return true; }
+  bool ValidateEditField() override { return true; }
+  void EditPlayerFocus(int /*row*/) override {}
+  void ShowEditForm() override {}
+  void EditCurrentRow() override {}
+  void FillEditIdList() override {}
+  void FollowEditedPlayer(int /*row*/) override {}
+  void SetEditField(int /*column*/) override {}
+  int EditedRow() const override { return -1; }
+};
+
+class NoRegPanel final : public RegPanelLink {
+ public:
+  void DisableRegPanel() override {}
+  void EnableRegPanel() override {}
+  void ShowPopulation() override {}
+  void ShowBarLabels() override {}
+};
+
+template <typename Link, typename Standin>
+Link& LinkOrStandin(Link* link) {
+  static Standin standin;
+  return link != nullptr ? *link : standin;
+}
 
 QtSystemServices& CellText() {
   static QtSystemServices services;
@@ -96,48 +124,13 @@ int GlyphKindOf(const std::string& reg) {
 
 }  // namespace
 
-void DrawTickGlyph(QPainter& painter, const QRect& cell, const QColor& fill) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
-  const int width = cell.width();
-  const int height = cell.height();
-  const int d = std::min(width, height * 8 / 10);
-  const int w = d * 16 / 13;
-  const int x0 = cell.left() + std::max((width - w) / 2, 0) + GlyphOffset.x();
-  const int y0 = cell.top() + std::max((height - d) / 2, 0) + GlyphOffset.y();
-  QPolygon tick;
-  for (const QPoint& point : TickPoints) tick << QPoint(x0 + w * point.x() / 16, y0 + d * point.y() / 13);
-  painter.setBrush(fill);
-  painter.drawPolygon(tick);
-  painter.restore();
-}
-
-void DrawRegGlyph(QPainter& painter, bool highlight, int kind, const QRect& cell, const QColor& pane,
-                  const QColor& highlightColour) {
-  painter.fillRect(cell, highlight ? highlightColour : pane);
-  if (kind != GlyphKinds::Dot) {
-    const QColor fill = kind == GlyphKinds::YellowTick  ? QColor(Qt::yellow)
-                        : kind == GlyphKinds::BlackTick ? QColor(Qt::black)
-                        : kind == GlyphKinds::WhiteTick ? QColor(Qt::white)
-                                                        : QColor(Qt::green);
-    DrawTickGlyph(painter, cell, fill);
-    return;
-  }
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
-  const int width = cell.width();
-  const int height = cell.height();
-  const int e = std::min(height * 5 / 16, width * 5 / 16);
-  painter.setBrush(Qt::yellow);
-  painter.drawEllipse(QRect(cell.left() + GlyphOffset.x() + (width - e) / 2,
-                            cell.top() + GlyphOffset.y() + (height - e) / 2, e - 1, e - 1));
-  painter.restore();
-}
-
-GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGUI::StatusLine* statusBar)
-    : GGrid(registerBox, Count, statusBar), fastRegButton_(fastRegButton) {
+GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGUI::StatusLine* statusBar,
+                   const RegGridLinks& links)
+    : GGrid(registerBox, Count, statusBar),
+      fastRegButton_(fastRegButton),
+      commands_(LinkOrStandin<MainCommands::CommandHost, NoCommandHost>(links.commands)),
+      editor_(LinkOrStandin<PlayerEditorLink, NoPlayerEditor>(links.editor)),
+      panel_(LinkOrStandin<RegPanelLink, NoRegPanel>(links.panel)) {
   AllowRangeSelection = true;
   setGeometry(8, 105, 473, 258);
   SetRowCount(2);
@@ -151,11 +144,6 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
   SortMarks.assign(Count, Unsorted);
   SortMarks[Id] = Ascending;
   SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
-}
-
-void GRegGrid::SetPanels(QWidget* populationBox, QWidget* barBox) {
-  populationBox_ = populationBox;
-  barBox_ = barBox;
 }
 
 std::vector<GridLayout::ColumnWidth> GRegGrid::WidthTable() const {
@@ -264,7 +252,7 @@ void GRegGrid::Reload() {
   NewPlayerRow();
   FitLayout();
   ClearSelection();
-  MainFillEditIdList();
+  editor_.FillEditIdList();
   viewport()->update();
 }
 
@@ -312,7 +300,7 @@ void GRegGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rec
   }
   if (column == Id) {
     QFont font = painter.font();
-    font.setBold(TheEditTube.State != 0 && TheEditTube.RegisterRow == row);
+    font.setBold(editor_.EditedRow() == row);
     painter.setFont(font);
     DrawText(painter, AlignRight, rect, text);
     return;
@@ -323,7 +311,8 @@ void GRegGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rec
     const bool highlight = state.selected && Mode == RegModes::FastReg &&
                            (kind == GlyphKinds::Dot || kind == GlyphKinds::YellowTick);
     const QColor pane = state.selected && !highlight ? palette().color(QPalette::Highlight) : PaneColour();
-    DrawRegGlyph(painter, highlight, kind, rect, pane, ToolsGUI::ScreenColour(ThePrefs.HighlightColor));
+    ToolsGUI::DrawRegGlyph(painter, highlight, kind, rect, pane,
+                           ToolsGUI::ScreenColour(ThePrefs.HighlightColor));
     return;
   }
   DrawText(painter, Columns[static_cast<std::size_t>(column)].align, rect, text);
@@ -368,7 +357,8 @@ void GRegGrid::Click() {
       ToolsGUI::OperatorBox(TextId::MessageCannotRegisterAfterClose);
       return;
     }
-    if (!MainCloseEdit(TextId::MessageEditPendingBeforeMove)) return;
+    // A click on another player's Reg leaves the player open in the form.
+    if (!editor_.CloseEdit(TextId::MessageEditPendingBeforeMove)) return;
     GoToCell(Reg, row);
     ToggleRegistration(row);
     if (Mode == RegModes::FastReg) ShowMessage(TextId::MessageFastRegKeys);
@@ -382,19 +372,19 @@ void GRegGrid::Click() {
 }
 
 void GRegGrid::EditCurrentRow() {
-  TheEditTube.CurrentField = Col();
+  editor_.SetEditField(Col());
   switch (Mode) {
     case RegModes::Normal:
       Mode = RegModes::Editing;
-      MainEditPlayerFocus(Row());
+      editor_.EditPlayerFocus(Row());
       InvalidateRow(Row());
       break;
     case RegModes::Editing:
-      if (!MainValidateEditField()) break;
-      if (TheEditTube.RegisterRow == Row()) {
-        MainShowEditForm();
+      if (!editor_.ValidateEditField()) break;
+      if (editor_.EditedRow() == Row()) {
+        editor_.ShowEditForm();
       } else {
-        MainEditCurrentRow();
+        editor_.EditCurrentRow();
       }
       break;
     default:
@@ -474,11 +464,10 @@ void GRegGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_Delete:
       if (Mode == RegModes::FastReg || !CommandAllowed(MainCommands::RegisterEdit, TheTourMaster.state)) {
         ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow);
-      } else if (MainCloseEdit(TextId::MessageEditPendingBeforeDelete)) {
-        if (MainBeginCommand(MainCommands::RegisterEdit)) {
-          DeleteSelectedPlayers();
-          MainEndCommand(MainCommands::RegisterEdit);
-        }
+      } else {
+        MainCommands::RunCommand(
+            commands_, MainCommands::RegisterEdit, [this] { DeleteSelectedPlayers(); }, TextId::ModuleRegGUI,
+            TextId::FunctionDeleteSelectedPlayers);
       }
       break;
     case Qt::Key_R:
@@ -516,8 +505,7 @@ void GRegGrid::ToggleSort(int column) {
     if (TheTourMaster.order[static_cast<std::size_t>(row)] == slot) found = row;
   }
   if (found == 0) return;
-  TheEditTube.RegisterRow = found;
-  MainSelectEditId(found);
+  editor_.FollowEditedPlayer(found);
   GoToCell(keptColumn, found);
   ScrollToCurrent();
 }
@@ -534,21 +522,18 @@ void GRegGrid::ToggleRegistration(int row) {
   if (!OnPlayerRow(row)) return;
   // The command starts before the record is written, so that a state that
   // forbids it changes nothing.
-  if (!MainBeginCommand(MainCommands::SavePlayer)) return;
-  try {
+  const auto toggle = [this, row] {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
       ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
-    } else {
-      TheTourMaster.Recount();
-      SetCell(Reg, row, status == 0 ? std::string() : std::string(RegMaster::RegMarks[0]));
-      InvalidateCell(Reg, row);
+      return;
     }
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleRegGUI,
-                              TextId::FunctionToggleRegistration);
-  }
-  MainEndCommand(MainCommands::SavePlayer);
+    TheTourMaster.Recount();
+    SetCell(Reg, row, status == 0 ? std::string() : std::string(RegMaster::RegMarks[0]));
+    InvalidateCell(Reg, row);
+  };
+  MainCommands::RunCommand(commands_, MainCommands::SavePlayer, toggle, TextId::ModuleRegGUI,
+                           TextId::FunctionToggleRegistration);
 }
 
 void GRegGrid::ToggleFastReg() {
@@ -560,12 +545,12 @@ void GRegGrid::ToggleFastReg() {
     ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessageFastRegBug));
     return;
   }
-  if (!MainCloseEdit(TextId::MessageEditPendingBeforeFastReg)) return;
+  if (!editor_.CloseEdit(TextId::MessageEditPendingBeforeFastReg)) return;
   if (TheTourMaster.Registered == static_cast<std::int32_t>(TheTourMaster.playerCount)) {
     ToolsGUI::InfoBox(TextId::MessageAllAlreadyRegistered);
     return;
   }
-  MainDisableRegPanel();
+  panel_.DisableRegPanel();
   if (fastRegButton_ != nullptr) {
     fastRegButton_->setText(Tools::ToAnsi(Tools::LoadText(TextId::CaptionEndFastReg)));
     fastRegButton_->setEnabled(true);
@@ -619,7 +604,7 @@ void GRegGrid::EndFastReg() {
   setFocus();
   if (fastRegButton_ != nullptr)
     fastRegButton_->setText(Tools::ToAnsi(Tools::LoadText(TextId::CaptionStartFastReg)));
-  MainEnableRegPanel();
+  panel_.EnableRegPanel();
 }
 
 int GRegGrid::DeleteRefusal(int row) const {
@@ -688,8 +673,8 @@ bool GRegGrid::AskAndDelete(int top, int bottom) {
   } else if (RowCount() > 1) {
     SetTopRow(1);
   }
-  ShowPopulation(populationBox_);
-  ShowBarLabels(barBox_);
+  panel_.ShowPopulation();
+  panel_.ShowBarLabels();
   GoToCell(Reg, std::min(top, LastRow()));
   ShowMessage(count == 1        ? TextId::MessagePlayerDeleted
               : count < players ? TextId::MessagePlayersDeleted

@@ -9,8 +9,9 @@
 // tick for one who joins the drawn round and a white tick for one who
 // leaves it.
 
-#include "mainwindow/Grid.h"
+#include "commands/CommandScope.h"
 #include "register/RegMaster.h"
+#include "widgets/Grid.h"
 
 #include <string>
 #include <vector>
@@ -29,30 +30,72 @@ inline constexpr int Editing = 1;  // a player of the grid is open in the Edit P
 inline constexpr int FastReg = 2;
 }  // namespace RegModes
 
-// Kinds of Reg glyph.
-namespace GlyphKinds {
-inline constexpr int Dot = 0;
-inline constexpr int YellowTick = 1;
-inline constexpr int BlackTick = 2;
-inline constexpr int WhiteTick = 3;
-}  // namespace GlyphKinds
+// What the register grid asks of the Edit Player form (through the main
+// window, which shows the form and the grid together).
+class PlayerEditorLink {
+ public:
+  virtual ~PlayerEditorLink() = default;
 
-// Paints one Reg glyph into cell: the background (highlight or pane colour)
-// and a tick or a dot of the given kind, centred.
-void DrawRegGlyph(QPainter& painter, bool highlight, int kind, const QRect& cell, const QColor& pane,
-                  const QColor& highlightColour);
-// Paints the tick of the Reg glyphs filled with fill, centred in cell,
-// over what the cell shows.
-void DrawTickGlyph(QPainter& painter, const QRect& cell, const QColor& fill);
+  // The form agrees to let its player go, asking with message when it holds
+  // changes; false when the director keeps editing.
+  virtual bool CloseEdit(int message) = 0;
+  // The field the director last changed in the form passes its check.
+  virtual bool ValidateEditField() = 0;
+  // Opens the form on a register row and focuses its field.
+  virtual void EditPlayerFocus(int row) = 0;
+  // Shows the form again and focuses it.
+  virtual void ShowEditForm() = 0;
+  // Moves the form to the grid's current row.
+  virtual void EditCurrentRow() = 0;
+  // The form's list of player numbers refilled (the register changed).
+  virtual void FillEditIdList() = 0;
+  // The form's player now stands in row (the register was sorted).
+  virtual void FollowEditedPlayer(int row) = 0;
+  // The form focuses the field of this register column when it next shows
+  // a player.
+  virtual void SetEditField(int column) = 0;
+  // The register row of the player open in the form; -1 none.
+  virtual int EditedRow() const = 0;
+
+ protected:
+  PlayerEditorLink() = default;
+  PlayerEditorLink(const PlayerEditorLink&) = default;
+  PlayerEditorLink& operator=(const PlayerEditorLink&) = default;
+};
+
+// What the register grid asks of the register panel beside it.
+class RegPanelLink {
+ public:
+  virtual ~RegPanelLink() = default;
+
+  // The panel's controls other than the Fast-Reg button disabled (fast
+  // registration), and each enabled again as the state allows.
+  virtual void DisableRegPanel() = 0;
+  virtual void EnableRegPanel() = 0;
+  // The statistics of the population box and the bar box shown anew.
+  virtual void ShowPopulation() = 0;
+  virtual void ShowBarLabels() = 0;
+
+ protected:
+  RegPanelLink() = default;
+  RegPanelLink(const RegPanelLink&) = default;
+  RegPanelLink& operator=(const RegPanelLink&) = default;
+};
+
+// The grid's links to the windows around it; a link left null is a window
+// that is not there (no form to close, no panel to refresh).
+struct RegGridLinks {
+  MainCommands::CommandHost* commands = nullptr;
+  PlayerEditorLink* editor = nullptr;
+  RegPanelLink* panel = nullptr;
+};
 
 class GRegGrid : public ToolsGUI::GGrid {
   Q_OBJECT
 
  public:
-  GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGUI::StatusLine* statusBar);
-
-  // The boxes whose statistics a deletion refreshes.
-  void SetPanels(QWidget* populationBox, QWidget* barBox);
+  GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGUI::StatusLine* statusBar,
+           const RegGridLinks& links);
   // Columns fitted to the pane.
   void FitLayout();
   // The nine cells of a row from a player.
@@ -115,9 +158,10 @@ class GRegGrid : public ToolsGUI::GGrid {
 
   bool nextClickFromKey_ = false;
   int fastRegStartRow_ = 0;
-  QWidget* populationBox_ = nullptr;
-  QWidget* barBox_ = nullptr;
   QAbstractButton* fastRegButton_;
+  MainCommands::CommandHost& commands_;
+  PlayerEditorLink& editor_;
+  RegPanelLink& panel_;
 };
 
 }  // namespace RegGUI

@@ -1,13 +1,12 @@
 #include "mainwindow/RegPanel.h"
 
 #include "draw/DrawDriver.h"
-#include "mainwindow/Grid.h"
-#include "mainwindow/MainForwarders.h"
 #include "mainwindow/RegGrid.h"
 #include "model/BoardList.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "widgets/Grid.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -45,7 +44,7 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(static_cast<int>(viewed) - 1);
   };
-  if (chosen == viewed || MainCheckEditPending(TextId::MessageEditPendingBeforeCommand)) {
+  if (chosen == viewed) {
     putBack();
     return;
   }

@@ -1,20 +1,16 @@
 #include "mainwindow/TarnelForm.h"
 
-#include "mainwindow/Colours.h"
-#include "mainwindow/Commands.h"
+#include "commands/Commands.h"
 #include "mainwindow/FileMenu.h"
-#include "mainwindow/Grid.h"
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
-#include "mainwindow/StatusLine.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/Values.h"
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -23,6 +19,10 @@
 #include "tools/SystemServices.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/Colours.h"
+#include "widgets/Grid.h"
+#include "widgets/HelpViewer.h"
+#include "widgets/StatusLine.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,8 +39,6 @@
 #include <filesystem>
 
 namespace {
-
-TTarnelFrm* TheWindow = nullptr;
 
 QString Text(int id) { return Tools::ToAnsi(Tools::LoadText(id)); }
 
@@ -90,8 +88,6 @@ QLabel* ValueLabel(QWidget* parent) {
 
 }  // namespace
 
-TTarnelFrm* TheMainForm() { return TheWindow; }
-
 // --- Creation ------------------------------------------------------------------
 
 TTarnelFrm::TTarnelFrm() {
@@ -112,8 +108,7 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
     centre->setMinimumSize(DesignWidth - 16, DesignHeight - 30);
-    RegGrid->SetPanels(popGroup_, barGroup_);
-    EditPlayerFrm = new TEditPlayerFrm(this);
+    EditPlayerFrm = new TEditPlayerFrm(this, *this, *this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,
@@ -126,18 +121,12 @@ TTarnelFrm::TTarnelFrm() {
   int top = 0, left = 0, bottom = 0, right = 0;
   Tools::GetWorkArea(top, left, bottom, right);
   if (!(right - left > 800 && bottom - top > 600)) setWindowState(Qt::WindowMaximized);
-  TheWindow = this;
-  MainWindow::SetMainHost(this);
   // The rest once the window is on screen and the event loop runs.
   QMetaObject::invokeMethod(
       this, [this] { DeferredStartup(); }, Qt::QueuedConnection);
 }
 
-TTarnelFrm::~TTarnelFrm() {
-  layoutEnabled_ = false;
-  if (MainWindow::InstalledMainHost() == this) MainWindow::SetMainHost(nullptr);
-  if (TheWindow == this) TheWindow = nullptr;
-}
+TTarnelFrm::~TTarnelFrm() { layoutEnabled_ = false; }
 
 void TTarnelFrm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -234,7 +223,7 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   const std::array<int, 7> stretch = {3, 4, 5, 2, 4, 4, 4};
   for (int c = 0; c < static_cast<int>(stretch.size()); ++c) panel->setColumnStretch(c, stretch[c]);
 
-  RegGrid = new RegGUI::GRegGrid(regGroup, fastRegBtn_, StatusBar);
+  RegGrid = new RegGUI::GRegGrid(regGroup, fastRegBtn_, StatusBar, {this, this, this});
   column->addWidget(RegGrid, 1);
   RegGrid->show();
 
@@ -530,6 +519,49 @@ void TTarnelFrm::EndCommand(int command, bool keepOrder) {
   ShowStatus();
 }
 
+bool TTarnelFrm::StartCommand(int command) {
+  const CommandRun& run = HowCommandRuns(command);
+  switch (run.check) {
+    case EditCheck::None:
+      break;
+    case EditCheck::Refuse:
+      if (CheckEditPending(run.message)) return false;
+      break;
+    case EditCheck::Release:
+      if (!ReleasePlayerEdit(run.message)) return false;
+      break;
+    case EditCheck::Close:
+      if (!CloseEdit(run.message)) return false;
+      break;
+  }
+  switch (run.shape) {
+    case CommandShape::Full:
+      return BeginCommand(run.permission);
+    case CommandShape::Context:
+      SaveCommandContext();
+      return true;
+    case CommandShape::Status:
+      ClearStatus();
+      return true;
+  }
+  return false;
+}
+
+void TTarnelFrm::FinishCommand(int command) {
+  const CommandRun& run = HowCommandRuns(command);
+  switch (run.shape) {
+    case CommandShape::Full:
+      EndCommand(run.permission, run.keepOrder);
+      break;
+    case CommandShape::Context:
+      EndCommand(MainCommands::None, run.keepOrder);
+      break;
+    case CommandShape::Status:
+      ShowStatus();
+      break;
+  }
+}
+
 bool TTarnelFrm::ReleasePlayerEdit(int message) {
   if (EditPlayerFrm == nullptr || !EditPlayerFrm->isVisible()) return true;
   if (EditPlayerFrm->CheckEditPending(message)) return false;
@@ -554,8 +586,8 @@ void TTarnelFrm::UpdateCaption() {
   } else {
     RoundBox->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
   }
-  ShowPopulation(popGroup_);
-  ShowBarLabels(barGroup_);
+  ShowPopulation();
+  ShowBarLabels();
 }
 
 void TTarnelFrm::EnableCommands() {
@@ -640,11 +672,18 @@ void TTarnelFrm::FillEditIdList() {
   if (EditPlayerFrm != nullptr) EditPlayerFrm->FillNumberList();
 }
 
-void TTarnelFrm::SelectEditId(int n) {
-  if (EditPlayerFrm != nullptr) EditPlayerFrm->SelectNumberItem(n);
+void TTarnelFrm::FollowEditedPlayer(int row) {
+  TheEditTube.RegisterRow = row;
+  if (EditPlayerFrm != nullptr) EditPlayerFrm->SelectNumberItem(row);
 }
 
-void TTarnelFrm::ShowPlayerRow(const GPlayer* player, int row) { RegGrid->LoadRow(player, row); }
+void TTarnelFrm::SetEditField(int column) { TheEditTube.CurrentField = column; }
+
+int TTarnelFrm::EditedRow() const {
+  return TheEditTube.State != PlayerMaster::TubeStates::Empty ? TheEditTube.RegisterRow : -1;
+}
+
+void TTarnelFrm::ShowPlayerRow(const GPlayer& player, int row) { RegGrid->LoadRow(&player, row); }
 
 void TTarnelFrm::EndRegRowEdit(bool addRow) {
   RegGrid->InvalidateRow(RegGrid->Row());
@@ -658,6 +697,8 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
+// The draw and results grids are not built yet: no board to show anew, no
+// selection to clear.
 void TTarnelFrm::RefreshPlayerBoard() {}
 
 void TTarnelFrm::ClearDrawSelection() {}
@@ -684,7 +725,7 @@ void TTarnelFrm::EnableRegPanel() {
   EnableCommands();
 }
 
-void TTarnelFrm::ShowPopulation(QWidget* /*box*/) {
+void TTarnelFrm::ShowPopulation() {
   const GTourMaster& tour = TheTourMaster;
   const std::array<int, 8> values = {tour.Registered,
                                      static_cast<int>(tour.playerCount),
@@ -697,7 +738,7 @@ void TTarnelFrm::ShowPopulation(QWidget* /*box*/) {
   for (std::size_t i = 0; i < values.size(); ++i) popLabels_[i]->setText(QString::number(values[i]));
 }
 
-void TTarnelFrm::ShowBarLabels(QWidget* /*box*/) {
+void TTarnelFrm::ShowBarLabels() {
   const GTourMaster& tour = TheTourMaster;
   barPopLabels_[0]->setText(QString::number(tour.McMahonBarPopulation));
   barPopLabels_[1]->setText(QString::number(tour.HandicapBarPopulation));
@@ -711,37 +752,31 @@ void TTarnelFrm::ShowBarLabels(QWidget* /*box*/) {
 
 // --- Handlers -----------------------------------------------------------------------
 
-template <typename Body>
-void TTarnelFrm::RunCommand(int command, Body body) {
-  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&] {
-    if (!BeginCommand(command)) return;
-    body();
-    EndCommand(command, false);
-  });
+template <typename Work>
+bool TTarnelFrm::RunCommand(int command, Work work) {
+  return MainCommands::RunCommand(*this, command, work);
 }
 
 void TTarnelFrm::FileNewClick() {
-  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
   RunCommand(MainCommands::FileNew, [this] { FileMaster::FileNewCommand(*this); });
 }
 
 void TTarnelFrm::FileOpenClick() {
-  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
   RunCommand(MainCommands::FileOpen, [this] { FileMaster::FileOpenCommand(*this); });
 }
 
 void TTarnelFrm::FileCloseClick() {
-  if (!ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) return;
   RunCommand(MainCommands::FileClose, [this] { FileMaster::FileCloseCommand(*this); });
 }
 
 void TTarnelFrm::FastRegBtnClick() {
-  if (CheckEditPending(TextId::MessageEditPendingBeforeCommand)) return;
   RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
 }
 
 void TTarnelFrm::RoundBoxClick() {
-  RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(RoundBox, RegGrid); });
+  // A refused command leaves the box showing the round viewed.
+  if (!RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(RoundBox, RegGrid); }))
+    RegPanelGUI::FillRoundBox(RoundBox);
 }
 
 void TTarnelFrm::HelpItem(int context) {

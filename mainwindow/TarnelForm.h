@@ -7,8 +7,11 @@
 // the caption and the status line up to date. It is also the host through
 // which the grids reach the main window.
 
-#include "mainwindow/MainForwarders.h"
+#include "commands/CommandScope.h"
+#include "commands/Commands.h"
+#include "mainwindow/RegGrid.h"
 #include "model/Values.h"
+#include "playereditor/PlayerViews.h"
 
 #include <QMainWindow>
 
@@ -23,15 +26,18 @@ class QLabel;
 class QPushButton;
 class TEditPlayerFrm;
 
-namespace RegGUI {
-class GRegGrid;
-}
 namespace ToolsGUI {
 class StatusLine;
 }
 
-// The one main window of the program.
-class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
+// The one main window of the program. It runs the commands of every window
+// and links the register grid and the Edit Player form, which never see
+// each other.
+class TTarnelFrm final : public QMainWindow,
+                         public MainCommands::CommandHost,
+                         public RegGUI::PlayerEditorLink,
+                         public RegGUI::RegPanelLink,
+                         public PlayerEditGUI::PlayerViews {
   Q_OBJECT
 
  public:
@@ -57,16 +63,19 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   // SaveCommandContext, then the check against the command-by-state table:
   // a command the state forbids is reported ("Bad Command") and false
   // returned; the caller then does not run it.
-  bool BeginCommand(int command) override;
+  bool BeginCommand(int command);
   // The controls when the state changed, the register order put back
   // unless keepOrder, then the caption and the status line.
   void EndCommand(int command, bool keepOrder);
-  void EndCommand(int command) override { EndCommand(command, false); }
+  // A command as its row of the command table says: the Edit Player check,
+  // then BeginCommand (or the context or status alone); and its end.
+  bool StartCommand(int command) override;
+  void FinishCommand(int command) override;
   // The Edit Player form let go of before a menu command; false when it
   // keeps an edit that must be saved or restored first.
   bool ReleasePlayerEdit(int message);
   // The Edit Player form holds changes (the message has been shown).
-  bool CheckEditPending(int message) override;
+  bool CheckEditPending(int message);
 
   void ClearStatus();
   void ShowPendingStatus();
@@ -79,27 +88,34 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   QWidget* CommandWidget(int command) const;
   QAction* CommandAction(int command) const;
 
-  // --- What the grids ask of the main window ---
+  // --- What the register grid asks of the Edit Player form ---
   bool CloseEdit(int message) override;
   bool ValidateEditField() override;
   void EditPlayerFocus(int row) override;
   void ShowEditForm() override;
   void EditCurrentRow() override;
   void FillEditIdList() override;
-  void SelectEditId(int n) override;
+  void FollowEditedPlayer(int row) override;
+  void SetEditField(int column) override;
+  int EditedRow() const override;
+
+  // --- What the register grid asks of the register panel ---
   void DisableRegPanel() override;
   void EnableRegPanel() override;
+  void ShowPopulation() override;
+  void ShowBarLabels() override;
+
+  // --- What the Edit Player form asks of the views ---
   void EditPlayer(int row) override;
-  void ShowPlayerRow(const GPlayer* player, int row) override;
+  void ShowPlayerRow(const GPlayer& player, int row) override;
   void EndRegRowEdit(bool addRow) override;
   void EndPlayerEdit() override;
   std::string RegRowLabel(int row) override;
   void RefreshPlayerBoard() override;
   void ClearDrawSelection() override;
-  void ShowPopulation(QWidget* box) override;
+
   // The Edit Player form's lists filled for the open tournament.
   void LoadEditLists();
-  void ShowBarLabels(QWidget* box) override;
 
   RegGUI::GRegGrid* RegGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
@@ -132,10 +148,6 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void SetHelpContexts();
   void PlaceWindow();
   void StoreWindowRect();
-  // Runs body as command (MainCommands) between BeginCommand and
-  // EndCommand; not at all when the state forbids the command.
-  template <typename Body>
-  void RunCommand(int command, Body body);
 
   // The handlers.
   void FileNewClick();
@@ -144,11 +156,15 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   void FastRegBtnClick();
   void RoundBoxClick();
   void HelpItem(int context);
+  // Runs work as command (MainCommands) from one of the window's own
+  // handlers.
+  template <typename Work>
+  bool RunCommand(int command, Work work);
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;  // the start-up re-opened the last tournament
   TourState commandState_{};
-  std::array<CommandControl, 25> commandControls_{};
+  std::array<CommandControl, MainCommands::Count> commandControls_{};
 
   QGroupBox* barGroup_ = nullptr;
   QGroupBox* popGroup_ = nullptr;
@@ -174,6 +190,3 @@ class TTarnelFrm final : public QMainWindow, public MainWindow::MainHost {
   std::array<QLabel*, 3> barPopLabels_{};  // players beyond each bar
   std::array<QLabel*, 8> popLabels_{};     // the statistics, in their order
 };
-
-// The main window while it exists (the forwarders' host), else null.
-TTarnelFrm* TheMainForm();

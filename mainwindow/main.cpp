@@ -2,9 +2,6 @@
 // F1, and the main window. The folder the program is started in is its start
 // folder: preferences, log and "Tours" live there.
 
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/QtSystemServices.h"
-#include "mainwindow/QtUiServices.h"
 #include "mainwindow/TarnelForm.h"
 #include "tools/ErrorReport.h"
 #include "tools/Platform.h"
@@ -12,6 +9,9 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/HelpViewer.h"
+#include "widgets/QtSystemServices.h"
+#include "widgets/QtUiServices.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "model/PlayerTexts.h"
 
-#include "mainwindow/Prefs.h"
+#include "prefs/Prefs.h"
 #include "tools/CharClasses.h"
 #include "tools/Names.h"
 #include "tools/Pictures.h"

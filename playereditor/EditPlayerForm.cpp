@@ -1,16 +1,16 @@
 #include "playereditor/EditPlayerForm.h"
 
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/MainForwarders.h"
-#include "mainwindow/Paths.h"
+#include "commands/Commands.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
+#include "prefs/Paths.h"
 #include "register/RegFind.h"
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/HelpViewer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,8 +33,6 @@ namespace {
 using namespace PlayerMaster;
 using PlayerEditGUI::Guarded;
 namespace F = EditFields;
-
-TEditPlayerFrm* TheForm = nullptr;
 
 QString Text(int id) { return Tools::ToAnsi(Tools::LoadText(id)); }
 
@@ -88,11 +86,11 @@ QLabel* Sunken(QWidget* parent) {
 
 }  // namespace
 
-TEditPlayerFrm* TheEditPlayerForm() { return TheForm; }
-
 // --- Creation -----------------------------------------------------------------
 
-TEditPlayerFrm::TEditPlayerFrm(QWidget* owner) : QDialog(owner) {
+TEditPlayerFrm::TEditPlayerFrm(QWidget* owner, MainCommands::CommandHost& commands,
+                               PlayerEditGUI::PlayerViews& views)
+    : QDialog(owner), commands_(commands), views_(views) {
   setWindowTitle(QStringLiteral("Edit Player"));
   setModal(false);
   BuildControls();
@@ -113,12 +111,10 @@ TEditPlayerFrm::TEditPlayerFrm(QWidget* owner) : QDialog(owner) {
                                                               {MMSpin, 19040}}};
   for (const auto& [control, context] : contexts) ToolsGUI::SetHelpContext(control, context);
   ToolsGUI::SetHelpContext(this, 19000);
-  TheForm = this;
   hide();
 }
 
 TEditPlayerFrm::~TEditPlayerFrm() {
-  if (TheForm == this) TheForm = nullptr;
   // The controls go before the form's own parts are gone: none of their
   // last events may reach the form's handlers.
   quiet_ = true;
@@ -289,7 +285,7 @@ void TEditPlayerFrm::BuildControls() {
   connect(RegScrollBar, &QScrollBar::sliderMoved, this, [this](int position) {
     if (quiet_) return;
     Guarded([&] {
-      setWindowTitle(Tools::ToAnsi(MainRegRowLabel(position)));
+      setWindowTitle(Tools::ToAnsi(views_.RegRowLabel(position)));
       const QSignalBlocker quiet(IdBox);
       IdBox->setEditText(Tools::ToAnsi(Tools::FormatInt(NumberPicture, position)));
     });
@@ -951,14 +947,14 @@ bool TEditPlayerFrm::CloseForm() {
   TheEditTube = MEditPlayerTube();
   if (ViewOnly) {
     ViewOnly = false;
-    MainClearDrawSelection();
+    views_.ClearDrawSelection();
   }
   fieldError_ = 0;
   ChangedFields = 0;
   closing_ = true;
   hide();
   closing_ = false;
-  MainEndPlayerEdit();
+  views_.EndPlayerEdit();
   return true;
 }
 
@@ -1005,7 +1001,7 @@ void TEditPlayerFrm::OnOKBtnClick() {
         IdBox->setFocus();
       }
       ChangedFields = 0;
-      MainRefreshPlayerBoard();
+      views_.RefreshPlayerBoard();
       ShowCaption();
     }
   }
@@ -1036,11 +1032,11 @@ bool TEditPlayerFrm::SavePlayer() {
   TheTourMaster.Recount();
   const int row = tube.RegisterRow;
   if (newPlayer) {
-    MainShowPlayerRow(&tube.Player, row);
-    MainEndRegRowEdit(true);
+    views_.ShowPlayerRow(tube.Player, row);
+    views_.EndRegRowEdit(true);
   } else {
-    MainEndRegRowEdit(false);
-    MainShowPlayerRow(&tube.Player, row);
+    views_.EndRegRowEdit(false);
+    views_.ShowPlayerRow(tube.Player, row);
   }
   tube.AddToLists(Numbers, KnownPlayers, Clubs, Countries, Notes);
   NameBox->List()->SetLines(KnownPlayers);
@@ -1064,9 +1060,10 @@ bool TEditPlayerFrm::SavePlayer() {
 
 bool TEditPlayerFrm::SaveAsCommand() {
   StoreFields();
-  if (!MainBeginCommand(3)) return false;
-  const bool saved = SavePlayer();
-  MainEndCommand(3);
+  bool saved = false;
+  MainCommands::RunCommand(
+      commands_, MainCommands::SavePlayer, [this, &saved] { saved = SavePlayer(); },
+      TextId::ModulePlayerMaster, TextId::FunctionSavePlayer);
   return saved;
 }
 
@@ -1081,7 +1078,7 @@ void TEditPlayerFrm::GoToPlayer(int row) {
       return;
     }
   }
-  MainEditPlayer(row);
+  views_.EditPlayer(row);
   ShowCaption();
 }
 
@@ -1160,7 +1157,7 @@ void TEditPlayerFrm::TrackKey(int key) {
     }
   } else if (key == Qt::Key_Escape) {
     // The row is loaded again: changes are dropped without a question.
-    MainEditPlayer(TheEditTube.RegisterRow);
+    views_.EditPlayer(TheEditTube.RegisterRow);
     const QSignalBlocker quiet(RegScrollBar);
     RegScrollBar->setValue(TheEditTube.RegisterRow);
     FocusField();

@@ -6,8 +6,10 @@
 // when closed. It owns the drop-down lists of numbers, grades, clubs,
 // countries, groups, notes and known players.
 
+#include "commands/CommandScope.h"
 #include "playereditor/GameGrid.h"
 #include "playereditor/NameBox.h"
+#include "playereditor/PlayerViews.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -36,7 +38,9 @@ class TEditPlayerFrm final : public QDialog,
   Q_OBJECT
 
  public:
-  explicit TEditPlayerFrm(QWidget* owner);
+  // The form over owner, running its saves through commands and showing
+  // what it changed through views.
+  TEditPlayerFrm(QWidget* owner, MainCommands::CommandHost& commands, PlayerEditGUI::PlayerViews& views);
   ~TEditPlayerFrm() override;
   TEditPlayerFrm(const TEditPlayerFrm&) = delete;
   TEditPlayerFrm& operator=(const TEditPlayerFrm&) = delete;
@@ -180,7 +184,6 @@ class TEditPlayerFrm final : public QDialog,
   bool noAutoComplete_ = false;
   bool quiet_ = false;  // the program sets a control: no change handling
   bool closing_ = false;
+  MainCommands::CommandHost& commands_;
+  PlayerEditGUI::PlayerViews& views_;
 };
-
-// The Edit Player form while it exists, else null.
-TEditPlayerFrm* TheEditPlayerForm();

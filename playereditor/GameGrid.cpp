@@ -1,10 +1,10 @@
 #include "playereditor/GameGrid.h"
 
-#include "mainwindow/QtSystemServices.h"
-#include "mainwindow/RegGrid.h"
 #include "playereditor/EditPlayerTube.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/Glyphs.h"
+#include "widgets/QtSystemServices.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -157,7 +157,7 @@ void GTickBox::paintEvent(QPaintEvent* /*event*/) {
   if (look_ < TickLooks::Normal || look_ > TickLooks::Disabled) return;
   if (mark_ < Marks::NotRegistered || mark_ > Marks::Leaving) return;
   const QColor look = LookColour(palette(), look_);
-  RegGUI::DrawRegGlyph(painter, false, mark_, rect(), look, look);
+  ToolsGUI::DrawRegGlyph(painter, false, mark_, rect(), look, look);
 }
 
 void GTickBox::keyPressEvent(QKeyEvent* event) {
@@ -286,7 +286,7 @@ void GGameGrid::DrawCell(QPainter& painter, int column, int row, const QRect& re
       const int kind = row > viewed && viewed != TheEditTube.LatestRound ? TickKinds::Inactive
                        : row < viewed                                    ? TickKinds::Earlier
                                                                          : TickKinds::Viewed;
-      RegGUI::DrawTickGlyph(painter, rect, TickColour(palette(), kind));
+      ToolsGUI::DrawTickGlyph(painter, rect, TickColour(palette(), kind));
     } else {
       CellText().DrawCellTextOnColour(&painter, background, AlignCentre, rect, text);
     }

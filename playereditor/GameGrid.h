@@ -15,8 +15,8 @@
 // drawn, the rounds after it may change. A change of the viewed round's mark
 // turns the Reg mark into the joining or the leaving mark.
 
-#include "mainwindow/StringGrid.h"
 #include "playereditor/FieldOwner.h"
+#include "widgets/StringGrid.h"
 
 #include <QWidget>
 

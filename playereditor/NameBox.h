@@ -11,8 +11,8 @@
 // without opening it. A deletion that reaches the end of the text is never
 // completed again at once, so a completed name can be shortened.
 
-#include "mainwindow/ComboBoxes.h"
 #include "playereditor/FieldOwner.h"
+#include "widgets/ComboBoxes.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "playereditor/PlayerFiles.h"
 
-#include "mainwindow/Paths.h"
+#include "prefs/Paths.h"
 #include "register/RegMaster.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"

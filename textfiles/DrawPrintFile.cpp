@@ -1,8 +1,8 @@
 #include "textfiles/PrintFiles.h"
 
-#include "mainwindow/Prefs.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"

@@ -1,10 +1,10 @@
 #include "textfiles/RankFile.h"
 
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "model/PlayerTexts.h"
 #include "model/Ranking.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 #include "textfiles/PrintFiles.h"
 #include "tools/Pictures.h"
 #include "tools/StringLists.h"

@@ -1,7 +1,7 @@
 #include "textfiles/RatingFile.h"
 
-#include "mainwindow/Paths.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
 #include "tools/Maths.h"
 #include "tools/Pictures.h"
 #include "tools/StringLists.h"

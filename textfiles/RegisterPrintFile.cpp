@@ -1,8 +1,8 @@
 #include "textfiles/PrintFiles.h"
 
-#include "mainwindow/Paths.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"

@@ -1,6 +1,6 @@
 #include "textfiles/TextFile.h"
 
-#include "mainwindow/Paths.h"
+#include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"

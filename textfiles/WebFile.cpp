@@ -1,9 +1,9 @@
 #include "textfiles/WebFile.h"
 
-#include "mainwindow/Prefs.h"
 #include "model/PlayerTexts.h"
 #include "model/Ranking.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "tools/Maths.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"

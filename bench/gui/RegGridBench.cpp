@@ -4,9 +4,9 @@
 // durably and shown.
 
 #include "mainwindow/RegGrid.h"
-#include "mainwindow/StatusLine.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
+#include "widgets/StatusLine.h"
 
 #include <benchmark/benchmark.h>
 #include <QPushButton>
@@ -59,7 +59,7 @@ struct Window {
     auto* layout = new QVBoxLayout(&box);
     auto* button = new QPushButton(QStringLiteral("Start Fast-Reg"), &box);
     auto* status = new ToolsGUI::StatusLine(&box);
-    grid = new RegGUI::GRegGrid(&box, button, status);
+    grid = new RegGUI::GRegGrid(&box, button, status, {});
     layout->addWidget(grid, 1);
     layout->addWidget(button);
     layout->addWidget(status);

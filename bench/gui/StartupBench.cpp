@@ -4,10 +4,10 @@
 
 #include "draw/BoardResults.h"
 #include "draw/DrawDriver.h"
-#include "mainwindow/Prefs.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "register/RegMaster.h"
 #include "tools/Platform.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/TestFolder.h"
 #include "draw/PairTool.h"
-#include "mainwindow/Prefs.h"
 #include "model/Tour.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
+#include "prefs/Prefs.h"
 #include "register/RegFind.h"
 #include "tools/BinaryFile.h"
 #include "tools/CharClasses.h"

@@ -4,9 +4,8 @@
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
-#include "mainwindow/Grid.h"
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/MainForwarders.h"
+#include "widgets/Grid.h"
+#include "widgets/HelpViewer.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -20,7 +19,6 @@ class WindowGlobalsReset final : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     ToolsGUI::GField::ClearActive();
-    MainWindow::SetMainHost(nullptr);
     ToolsGUI::DestroyHelpViewer();
   }
 };

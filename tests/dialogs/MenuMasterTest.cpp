@@ -1,9 +1,9 @@
 #include "dialogs/MenuMaster.h"
 
 #include "common/FakeUiServices.h"
-#include "mainwindow/StatusLine.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "common/TestFolder.h"
 #include "dialogs/MenuMaster.h"
 #include "dialogs/NewTube.h"
-#include "mainwindow/HelpViewer.h"
-#include "mainwindow/Paths.h"
 #include "mainwindow/RegisterFixture.h"
-#include "mainwindow/StatusLine.h"
+#include "prefs/Paths.h"
 #include "tools/Platform.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/HelpViewer.h"
+#include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

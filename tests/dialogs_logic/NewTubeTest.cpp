@@ -1,7 +1,7 @@
 #include "dialogs/NewTube.h"
 
 #include "common/TestFolder.h"
-#include "mainwindow/Paths.h"
+#include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
 #include "tools/Platform.h"
 #include "tools/TextIds.h"

@@ -3,23 +3,24 @@
 // every state, a forbidden command refused, Open (current and legacy), a
 // failed Open, Close and the exit check, and a picture of the window.
 
+#include "commands/Commands.h"
 #include "common/FakeUiServices.h"
 #include "common/LegacyFixture.h"
 #include "common/TestFolder.h"
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
-#include "mainwindow/Commands.h"
 #include "mainwindow/FileMenu.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
-#include "mainwindow/StatusLine.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
+#include "tools/ETour.h"
 #include "tools/ErrorLog.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -131,6 +132,39 @@ TEST_F(MainWindowTest, AForbiddenCommandIsReportedAndDoesNotRun) {
   EXPECT_NE(ui_.boxes().back().text.find("Bad Command"), std::string::npos);
   EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(ui_.boxes().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ACommandWhoseWorkThrowsIsEndedAndItsFailureShown) {
+  TestSupport::BuildRegister(6, 0, "thrown.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
+  window_->EnableCommands();
+  ASSERT_TRUE(Enabled(MainCommands::FastReg));
+  ui_.clear();
+
+  // The work changes the state, the name and the pending message, then
+  // fails half-way.
+  const bool started = MainCommands::RunCommand(*window_, MainCommands::FastReg, [] {
+    TheTourMaster.state = TourStates::RegistrationClosed;
+    TheTourMaster.name = "Thrown Cup";
+    TheTourMaster.SetPendingStatus(TextId::MessageReady);
+    ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionRunCommand,
+                        TextId::MessageNotEnoughMemory);
+  });
+
+  EXPECT_TRUE(started);
+  // EndCommand ran: controls for the new state, caption and status.
+  EXPECT_FALSE(Enabled(MainCommands::FastReg));
+  EXPECT_TRUE(Enabled(MainCommands::FileClose));
+  EXPECT_NE(window_->windowTitle().toStdString().find("Thrown Cup"), std::string::npos);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageReady));
+  EXPECT_EQ(Status(1), Tools::LoadText(TextId::TourStateTexts + 3));
+  // And the failure was shown once.
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageNotEnoughMemory)), std::string::npos);
 }
 
 // Fills the New Tournament dialog once it is up and presses OK.

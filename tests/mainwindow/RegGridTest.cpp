@@ -4,14 +4,13 @@
 // picture of a full register.
 
 #include "common/FakeUiServices.h"
-#include "mainwindow/Prefs.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
-#include "mainwindow/StatusLine.h"
 #include "model/TourMaster.h"
-#include "playereditor/EditPlayerTube.h"
+#include "prefs/Prefs.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -28,7 +27,6 @@ namespace {
 
 using RegGUI::GRegGrid;
 using namespace RegGUI::RegColumns;
-using TestSupport::RecordingHost;
 
 // The state of a player of the file on disk, found by his number.
 PlayerState FileState(int number) {
@@ -60,7 +58,7 @@ class RegGridTest : public testing::Test {
     auto* layout = new QVBoxLayout(box_.get());
     button_ = new QPushButton(Tools::ToAnsi(Tools::LoadText(TextId::CaptionStartFastReg)), box_.get());
     status_ = new ToolsGUI::StatusLine(box_.get());
-    grid_ = new GRegGrid(box_.get(), button_, status_);
+    grid_ = new GRegGrid(box_.get(), button_, status_, {&commands_, &editor_, &panel_});
     layout->addWidget(grid_, 1);
     layout->addWidget(button_);
     layout->addWidget(status_);
@@ -89,7 +87,10 @@ class RegGridTest : public testing::Test {
   std::string LastBox() const { return ui_.boxes().empty() ? std::string() : ui_.boxes().back().text; }
 
   TestSupport::FakeUiServices ui_;
-  RecordingHost host_;
+  TestSupport::CallLog log_;
+  TestSupport::FakeCommandHost commands_{log_};
+  TestSupport::FakePlayerEditor editor_{log_};
+  TestSupport::FakeRegPanel panel_{log_};
   std::unique_ptr<QWidget> box_;
   QPushButton* button_ = nullptr;
   ToolsGUI::StatusLine* status_ = nullptr;
@@ -112,7 +113,7 @@ TEST_F(RegGridTest, ReloadShowsEveryPlayerAndTheNewPlayerRow) {
   EXPECT_EQ(grid_->Cell(Name, 11), "Name");
   EXPECT_EQ(grid_->Cell(Note, 11), "Note");
   EXPECT_EQ(grid_->Cell(Rounds, 11), "1 2 3");
-  EXPECT_TRUE(host_.Called("FillEditIdList"));
+  EXPECT_TRUE(log_.Called("FillEditIdList"));
   EXPECT_TRUE(grid_->Selection().Empty());
   EXPECT_EQ(grid_->RowLabel(2), "0002     Baker,Alan");
   EXPECT_EQ(grid_->RowLabel(11), "0011");
@@ -133,9 +134,9 @@ TEST_F(RegGridTest, RegClickAndKeyToggleTheRecordInTheFile) {
   EXPECT_EQ(FileState(4), PlayerStates::Registered);
   EXPECT_EQ(grid_->Cell(Reg, 4), "R");
   EXPECT_EQ(TheTourMaster.Registered, 7);
-  EXPECT_TRUE(host_.Called("CloseEdit 7204"));
-  EXPECT_TRUE(host_.Called("BeginCommand 3"));
-  EXPECT_TRUE(host_.Called("EndCommand 3"));
+  EXPECT_TRUE(log_.Called("CloseEdit 7204"));
+  EXPECT_TRUE(log_.Called("StartCommand 3"));
+  EXPECT_TRUE(log_.Called("FinishCommand 3"));
 
   Key(Qt::Key_R);
   EXPECT_EQ(FileState(4), PlayerStates::Listed);
@@ -148,7 +149,7 @@ TEST_F(RegGridTest, RegClickAndKeyToggleTheRecordInTheFile) {
   EXPECT_EQ(grid_->RowCount(), 10);
 
   // The Edit Player form keeps its pending change: nothing is toggled.
-  host_.closeEditAnswer = false;
+  editor_.closeEditAnswer = false;
   ClickCell(Reg, 3);
   EXPECT_EQ(FileState(3), PlayerStates::Registered);
 }
@@ -175,30 +176,30 @@ TEST_F(RegGridTest, ClicksThatMayNotEditAreRefused) {
   TheTourMaster.state = TourStates::NoTournament;
   ClickCell(Name, 2);
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageNoTournamentToEdit));
-  EXPECT_FALSE(host_.Called("EditPlayerFocus 2"));
+  EXPECT_FALSE(log_.Called("EditPlayerFocus 2"));
 }
 
 TEST_F(RegGridTest, EnterOpensThePlayerAndArrowsOnlyMove) {
   Build(8);
   ClickCell(Grade, 3);
-  EXPECT_TRUE(host_.Called("EditPlayerFocus 3"));
+  EXPECT_TRUE(log_.Called("EditPlayerFocus 3"));
   EXPECT_EQ(grid_->Mode, RegGUI::RegModes::Editing);
-  EXPECT_EQ(TheEditTube.CurrentField, Grade);
-  host_.calls.clear();
+  EXPECT_EQ(editor_.editField, Grade);
+  log_.calls.clear();
   Key(Qt::Key_Down);
   EXPECT_EQ(grid_->Row(), 4);
-  EXPECT_TRUE(host_.calls.empty());
-  TheEditTube.RegisterRow = 3;
+  EXPECT_TRUE(log_.calls.empty());
+  editor_.editedRow = 3;
   Key(Qt::Key_Return);
-  EXPECT_TRUE(host_.Called("ValidateEditField"));
-  EXPECT_TRUE(host_.Called("EditCurrentRow"));
+  EXPECT_TRUE(log_.Called("ValidateEditField"));
+  EXPECT_TRUE(log_.Called("EditCurrentRow"));
 }
 
 TEST_F(RegGridTest, HeaderClickSortsAndKeepsTheEditedPlayerInView) {
   Build(40, 4, QSize(700, 260));
   ClickCell(Name, 5);
   ASSERT_EQ(grid_->Mode, RegGUI::RegModes::Editing);
-  TheEditTube.RegisterRow = 5;
+  editor_.editedRow = 5;
   const std::uint32_t slot = TheTourMaster.order[5];
 
   ClickCell(Id, 0);  // Id is the sort column: its mark flips to descending
@@ -207,8 +208,8 @@ TEST_F(RegGridTest, HeaderClickSortsAndKeepsTheEditedPlayerInView) {
   EXPECT_EQ(grid_->Row(), 36);
   EXPECT_EQ(grid_->Col(), Name);
   EXPECT_EQ(TheTourMaster.order[36], slot);
-  EXPECT_EQ(TheEditTube.RegisterRow, 36);
-  EXPECT_TRUE(host_.Called("SelectEditId 36"));
+  EXPECT_EQ(editor_.editedRow, 36);
+  EXPECT_TRUE(log_.Called("FollowEditedPlayer 36"));
   EXPECT_FALSE(grid_->CellRect(Name, 36).isEmpty());
 
   ClickCell(Grade, 0);  // another column starts ascending
@@ -224,7 +225,7 @@ TEST_F(RegGridTest, FastRegWalksTheUnregisteredPlayers) {
   EXPECT_EQ(grid_->Mode, RegGUI::RegModes::FastReg);
   EXPECT_EQ(grid_->Row(), 4);
   EXPECT_EQ(grid_->Col(), Reg);
-  EXPECT_TRUE(host_.Called("DisableRegPanel"));
+  EXPECT_TRUE(log_.Called("DisableRegPanel"));
   EXPECT_EQ(button_->text().toStdString(), "End Fast-Reg");
 
   // No sorting meanwhile, and a click elsewhere explains the mode.
@@ -244,7 +245,7 @@ TEST_F(RegGridTest, FastRegWalksTheUnregisteredPlayers) {
   EXPECT_EQ(grid_->Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(button_->text().toStdString(), "Start Fast-Reg");
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessageNormalEditingRestored));
-  EXPECT_TRUE(host_.Called("EnableRegPanel"));
+  EXPECT_TRUE(log_.Called("EnableRegPanel"));
 
   grid_->ToggleFastReg();
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageAllAlreadyRegistered));
@@ -305,10 +306,10 @@ TEST_F(RegGridTest, DeleteAsksAndTakesThePlayersOutOfTheFile) {
   EXPECT_EQ(FileNumbers(), (std::set<int>{1, 2, 6, 7, 8, 9, 10}));
   EXPECT_EQ(grid_->RowCount(), 9);
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessagePlayersDeleted));
-  EXPECT_TRUE(host_.Called("BeginCommand 4"));
-  EXPECT_TRUE(host_.Called("EndCommand 4"));
-  EXPECT_TRUE(host_.Called("ShowPopulation"));
-  EXPECT_TRUE(host_.Called("ShowBarLabels"));
+  EXPECT_TRUE(log_.Called("StartCommand 4"));
+  EXPECT_TRUE(log_.Called("FinishCommand 4"));
+  EXPECT_TRUE(log_.Called("ShowPopulation"));
+  EXPECT_TRUE(log_.Called("ShowBarLabels"));
 
   // From a player down to the new-player row: every player from there on;
   // from the first row that is all of them.

@@ -65,56 +65,23 @@ void PlayRounds(int rounds) {
 
 void ReadBack(GTourMaster& tour) { ASSERT_TRUE(tour.LoadAside(TheTourMaster.fileName)); }
 
-RecordingHost::RecordingHost() { MainWindow::SetMainHost(this); }
-
-RecordingHost::~RecordingHost() {
-  if (MainWindow::InstalledMainHost() == this) MainWindow::SetMainHost(nullptr);
-}
-
-bool RecordingHost::BeginCommand(int command) {
-  calls.push_back("BeginCommand " + std::to_string(command));
-  return true;
-}
-void RecordingHost::EndCommand(int command) { calls.push_back("EndCommand " + std::to_string(command)); }
-bool RecordingHost::CloseEdit(int message) {
-  calls.push_back("CloseEdit " + std::to_string(message));
+bool FakePlayerEditor::CloseEdit(int message) {
+  log_.Add("CloseEdit", message);
   return closeEditAnswer;
 }
-bool RecordingHost::CheckEditPending(int message) {
-  calls.push_back("CheckEditPending " + std::to_string(message));
-  return false;
-}
-bool RecordingHost::ValidateEditField() {
-  calls.push_back("ValidateEditField");
+bool FakePlayerEditor::ValidateEditField() {
+  log_.Add("ValidateEditField");
   return validateAnswer;
 }
-void RecordingHost::EditPlayerFocus(int row) { calls.push_back("EditPlayerFocus " + std::to_string(row)); }
-void RecordingHost::ShowEditForm() { calls.push_back("ShowEditForm"); }
-void RecordingHost::EditCurrentRow() { calls.push_back("EditCurrentRow"); }
-void RecordingHost::FillEditIdList() { calls.push_back("FillEditIdList"); }
-void RecordingHost::SelectEditId(int n) { calls.push_back("SelectEditId " + std::to_string(n)); }
-void RecordingHost::DisableRegPanel() { calls.push_back("DisableRegPanel"); }
-void RecordingHost::EnableRegPanel() { calls.push_back("EnableRegPanel"); }
-void RecordingHost::EditPlayer(int row) { calls.push_back("EditPlayer " + std::to_string(row)); }
-void RecordingHost::ShowPlayerRow(const GPlayer* /*player*/, int row) {
-  calls.push_back("ShowPlayerRow " + std::to_string(row));
+void FakePlayerEditor::EditPlayerFocus(int row) { log_.Add("EditPlayerFocus", row); }
+void FakePlayerEditor::ShowEditForm() { log_.Add("ShowEditForm"); }
+void FakePlayerEditor::EditCurrentRow() { log_.Add("EditCurrentRow"); }
+void FakePlayerEditor::FillEditIdList() { log_.Add("FillEditIdList"); }
+void FakePlayerEditor::FollowEditedPlayer(int row) {
+  editedRow = row;
+  log_.Add("FollowEditedPlayer", row);
 }
-void RecordingHost::EndRegRowEdit(bool addRow) {
-  calls.push_back(addRow ? "EndRegRowEdit add" : "EndRegRowEdit");
-}
-void RecordingHost::EndPlayerEdit() { calls.push_back("EndPlayerEdit"); }
-std::string RecordingHost::RegRowLabel(int row) { return "row " + std::to_string(row); }
-void RecordingHost::RefreshPlayerBoard() { calls.push_back("RefreshPlayerBoard"); }
-void RecordingHost::ClearDrawSelection() { calls.push_back("ClearDrawSelection"); }
-void RecordingHost::ShowPopulation(QWidget* /*box*/) { calls.push_back("ShowPopulation"); }
-void RecordingHost::ShowBarLabels(QWidget* /*box*/) { calls.push_back("ShowBarLabels"); }
-
-bool RecordingHost::Called(const std::string& call) const {
-  for (const std::string& made : calls) {
-    if (made == call) return true;
-  }
-  return false;
-}
+void FakePlayerEditor::SetEditField(int column) { editField = column; }
 
 void ExpectNothingCut(const QWidget& window) {
   for (const QLabel* label : window.findChildren<QLabel*>()) {

@@ -1,9 +1,10 @@
 #pragma once
 // Registers for the window tests, built in TheTourMaster and saved (and
-// locked) as a tournament file in the test folder, and a main window that
-// records what the grids ask of it.
+// locked) as a tournament file in the test folder, and the windows around
+// the register grid, recording what it asks of them.
 
-#include "mainwindow/MainForwarders.h"
+#include "common/FakeCommandHost.h"
+#include "mainwindow/RegGrid.h"
 
 #include <filesystem>
 #include <string>
@@ -28,42 +29,43 @@ void PlayRounds(int rounds);
 // The tournament file of TheTourMaster as it is on disk, read aside.
 void ReadBack(GTourMaster& tour);
 
-// The main window as the grids see it: every request recorded by name
-// ("BeginCommand 3", "EditPlayerFocus 5", ...), CloseEdit and
-// ValidateEditField answering as told.
-class RecordingHost final : public MainWindow::MainHost {
+// The register panel and the Edit Player form as the register grid sees
+// them: every request recorded in log by name ("EditPlayerFocus 5", ...),
+// CloseEdit and ValidateEditField answering as told.
+class FakePlayerEditor final : public RegGUI::PlayerEditorLink {
  public:
-  RecordingHost();
-  ~RecordingHost() override;
+  explicit FakePlayerEditor(CallLog& log) : log_(log) {}
 
-  bool BeginCommand(int command) override;
-  void EndCommand(int command) override;
   bool CloseEdit(int message) override;
-  bool CheckEditPending(int message) override;
   bool ValidateEditField() override;
   void EditPlayerFocus(int row) override;
   void ShowEditForm() override;
   void EditCurrentRow() override;
   void FillEditIdList() override;
-  void SelectEditId(int n) override;
-  void DisableRegPanel() override;
-  void EnableRegPanel() override;
-  void EditPlayer(int row) override;
-  void ShowPlayerRow(const GPlayer* player, int row) override;
-  void EndRegRowEdit(bool addRow) override;
-  void EndPlayerEdit() override;
-  std::string RegRowLabel(int row) override;
-  void RefreshPlayerBoard() override;
-  void ClearDrawSelection() override;
-  void ShowPopulation(QWidget* box) override;
-  void ShowBarLabels(QWidget* box) override;
+  void FollowEditedPlayer(int row) override;
+  void SetEditField(int column) override;
+  int EditedRow() const override { return editedRow; }
 
-  // Whether the recorded calls include call.
-  bool Called(const std::string& call) const;
-
-  std::vector<std::string> calls;
   bool closeEditAnswer = true;
   bool validateAnswer = true;
+  int editedRow = -1;
+  int editField = -1;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeRegPanel final : public RegGUI::RegPanelLink {
+ public:
+  explicit FakeRegPanel(CallLog& log) : log_(log) {}
+
+  void DisableRegPanel() override { log_.Add("DisableRegPanel"); }
+  void EnableRegPanel() override { log_.Add("EnableRegPanel"); }
+  void ShowPopulation() override { log_.Add("ShowPopulation"); }
+  void ShowBarLabels() override { log_.Add("ShowBarLabels"); }
+
+ private:
+  CallLog& log_;
 };
 
 // No text of window is cut: every visible label of one line is as wide as

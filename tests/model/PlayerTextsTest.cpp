@@ -2,9 +2,9 @@
 #include "model/PlayerTexts.h"
 
 #include "draw/PairDefects.h"
-#include "mainwindow/Prefs.h"
 #include "model/Tour.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "tools/Text.h"
 
 #include <gtest/gtest.h>

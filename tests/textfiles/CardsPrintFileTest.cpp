@@ -2,9 +2,9 @@
 
 #include "TextFixtures.h"
 #include "common/TestFolder.h"
-#include "mainwindow/Paths.h"
 #include "model/Ranking.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
 #include "tools/ETour.h"
 #include "tools/Text.h"
 

@@ -2,9 +2,9 @@
 
 #include "TextFixtures.h"
 #include "common/TestFolder.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 
 #include <gtest/gtest.h>
 

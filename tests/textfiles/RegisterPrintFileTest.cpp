@@ -2,8 +2,8 @@
 
 #include "TextFixtures.h"
 #include "common/TestFolder.h"
-#include "mainwindow/Paths.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 

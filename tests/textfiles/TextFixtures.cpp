@@ -1,9 +1,9 @@
 #include "TextFixtures.h"
 
 #include "common/TestFolder.h"
-#include "mainwindow/Paths.h"
-#include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "TextFixtures.h"
 #include "common/TestFolder.h"
-#include "mainwindow/Prefs.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 
 #include <gtest/gtest.h>
 

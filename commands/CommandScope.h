@@ -1,0 +1,83 @@
+#pragma once
+// One way to run a command from any window: a scope that starts the command
+// when it is made and finishes it when it ends, also when the work throws,
+// so that the controls, the register order, the caption and the status line
+// are always brought up to date; and RunCommand, which puts the work inside
+// such a scope and reports whatever it throws. How a command starts and
+// finishes (the Edit Player check, the state check, the context) is the
+// host's, by the command's row of the command table (HowCommandRuns).
+
+#include "tools/ErrorReport.h"
+#include "tools/TextIds.h"
+
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace MainCommands {
+
+// What runs the commands: the main window in the program, a fake in tests.
+class CommandHost {
+ public:
+  virtual ~CommandHost() = default;
+
+  // Starts command as its row says; false (the director has been told why)
+  // when it must not run: the Edit Player form holds changes, or the
+  // tournament's state forbids it.
+  virtual bool StartCommand(int command) = 0;
+  // Finishes a command that StartCommand started.
+  virtual void FinishCommand(int command) = 0;
+
+ protected:
+  CommandHost() = default;
+  CommandHost(const CommandHost&) = default;
+  CommandHost& operator=(const CommandHost&) = default;
+};
+
+// Starts a command when made and finishes it when it goes out of scope,
+// unless it was refused.
+class CommandScope {
+ public:
+  CommandScope(CommandHost& host, int command) : host_(host), command_(command) {
+    started_ = host_.StartCommand(command_);
+  }
+  ~CommandScope() {
+    if (!started_) return;
+    // The scope may end while the work's exception is on its way out: what
+    // finishing throws is reported here, never let out of a destructor.
+    try {
+      host_.FinishCommand(command_);
+    } catch (...) {
+      ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm,
+                                TextId::FunctionRunCommand);
+    }
+  }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+  // Whether the command was started (and so runs).
+  bool Started() const { return started_; }
+
+ private:
+  CommandHost& host_;
+  int command_;
+  bool started_ = false;
+};
+
+// Runs work as command: not at all when it is refused. The command is
+// finished before what work throws is reported under module and function,
+// so the report sees the windows as the command left them. True when the
+// command was started.
+template <typename Work>
+bool RunCommand(CommandHost& host, int command, Work&& work, std::int16_t module = TextId::ModuleTarnelForm,
+                std::int16_t function = TextId::FunctionRunCommand) {
+  bool started = false;
+  ToolsGUI::ReportFailures(module, function, [&] {
+    const CommandScope scope(host, command);
+    started = scope.Started();
+    if (started) std::forward<Work>(work)();
+  });
+  return started;
+}
+
+}  // namespace MainCommands

@@ -1,0 +1,107 @@
+#include "commands/Commands.h"
+
+#include "tools/TextIds.h"
+
+#include <array>
+
+namespace {
+
+constexpr int StateColumns = 13;
+
+// One row per command, one character per state 0 to 12: '1' allowed.
+constexpr std::array<const char*, MainCommands::Count> CommandStateTable = {
+    ".............",  // 0 none
+    "11111111.....",  // 1 File New
+    "111111111....",  // 2 File Open
+    ".11111111...1",  // 3 save or change a player; import
+    ".11..........",  // 4 register-grid edits and deletes
+    "..1..........",  // 5 Close register
+    "...1.........",  // 6 Re Open
+    "........1....",  // 7 Restore
+    "....1111....1",  // 8 view another round
+    "...1..1....1.",  // 9 Draw / End Manual
+    "...1..1......",  // 10 Manual
+    "....111111..1",  // 11 Edit draw
+    "..........1..",  // 12 Save draw
+    "....1....1...",  // 13 Cancel draw
+    "..........11.",  // 14 Cancel edit or manual
+    "....1111....1",  // 15 results, simulate, clear
+    "111111111.111",  // 16 File Close
+    "..11111111111",  // 17 Find
+    "..1..........",  // 18 Reg All
+    "..1..........",  // 19 Un-Reg All
+    "..1..........",  // 20 Fast Reg
+    ".111.........",  // 21 McMahon bar
+    ".111..1......",  // 22 Handicap bar
+    ".111..1......",  // 23 Novice bar
+    ".11.111......",  // 24 File Import item
+};
+
+constexpr bool RowsComplete() {
+  for (const char* row : CommandStateTable) {
+    int length = 0;
+    while (row[length] != '\0') ++length;
+    if (length != StateColumns) return false;
+  }
+  return true;
+}
+static_assert(RowsComplete(), "every command has one mark per state");
+
+using enum EditCheck;
+using enum CommandShape;
+namespace C = MainCommands;
+
+// The menus' items release the form, the panels' buttons and boxes only
+// refuse while it holds changes, and the grids' own commands ask to save.
+constexpr CommandRun Releases(int command, int message, bool keepOrder = false) {
+  return {command, Full, Release, message, keepOrder};
+}
+constexpr CommandRun Refuses(int command, int message = TextId::MessageEditPendingBeforeCommand) {
+  return {command, Full, Refuse, message, false};
+}
+
+constexpr std::array<CommandRun, MainCommands::Count> CommandRuns = {{
+    {C::None, Full, None, 0, false},
+    Releases(C::FileNew, TextId::MessageEditingBeforeFileMenu),
+    Releases(C::FileOpen, TextId::MessageEditingBeforeFileMenu),
+    // The Edit Player form's Save and the register grid's Reg toggle.
+    {C::SavePlayer, Full, None, 0, false},
+    // The register grid's Delete.
+    {C::RegisterEdit, Full, Close, TextId::MessageEditPendingBeforeDelete, false},
+    Releases(C::CloseRegister, TextId::MessageEditPendingBeforeClose, true),
+    Refuses(C::ReOpen, TextId::MessageEditPendingBeforeReOpen),
+    Refuses(C::Restore),
+    Refuses(C::ViewRound),
+    Refuses(C::Draw),
+    Refuses(C::Manual),
+    Refuses(C::EditDraw),
+    {C::SaveDraw, Full, None, 0, false},
+    {C::CancelDraw, Full, None, 0, false},
+    {C::CancelEdit, Full, None, 0, false},
+    // A result typed in the results grid.
+    {C::Results, Full, None, 0, false},
+    Releases(C::FileClose, TextId::MessageEditingBeforeFileMenu),
+    {C::Find, Status, None, 0, false},
+    Refuses(C::RegAll),
+    Refuses(C::UnRegAll),
+    Refuses(C::FastReg),
+    {C::McMahonBar, Full, None, 0, false},
+    {C::HandicapBar, Full, None, 0, false},
+    {C::NoviceBar, Full, None, 0, false},
+    // The import is checked against the row of a changed player and keeps
+    // the order the imported register is shown in.
+    Releases(C::SavePlayer, TextId::MessageEditingBeforeFileMenu, true),
+}};
+
+}  // namespace
+
+bool CommandAllowed(int command, TourState state) {
+  const int column = static_cast<int>(ToByte(state));
+  if (command < 0 || command >= MainCommands::Count || column < 0 || column >= StateColumns) return false;
+  return CommandStateTable[static_cast<std::size_t>(command)][column] == '1';
+}
+
+const CommandRun& HowCommandRuns(int command) {
+  if (command < 0 || command >= static_cast<int>(CommandRuns.size())) return CommandRuns[0];
+  return CommandRuns[static_cast<std::size_t>(command)];
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The main window's numbered commands, the table of the tournament states in
+// which each may run, and how each command is run: what it first asks of
+// the Edit Player form, whether it is checked against the states, and
+// whether it keeps the register order it made. The same state table decides
+// which controls are enabled, so that a control is usable exactly when its
+// command may run.
+
+#include "model/Values.h"
+
+#include <cstdint>
+
+namespace MainCommands {
+inline constexpr int None = 0;
+inline constexpr int FileNew = 1;
+inline constexpr int FileOpen = 2;
+inline constexpr int SavePlayer = 3;    // save or change a player; import
+inline constexpr int RegisterEdit = 4;  // register-grid edits and deletes
+inline constexpr int CloseRegister = 5;
+inline constexpr int ReOpen = 6;
+inline constexpr int Restore = 7;
+inline constexpr int ViewRound = 8;
+inline constexpr int Draw = 9;  // Draw or End Manual
+inline constexpr int Manual = 10;
+inline constexpr int EditDraw = 11;
+inline constexpr int SaveDraw = 12;
+inline constexpr int CancelDraw = 13;
+inline constexpr int CancelEdit = 14;  // cancel a draw edit or a manual pairing
+inline constexpr int Results = 15;     // results, Simulate Results, Clear Results
+inline constexpr int FileClose = 16;
+inline constexpr int Find = 17;
+inline constexpr int RegAll = 18;
+inline constexpr int UnRegAll = 19;
+inline constexpr int FastReg = 20;
+inline constexpr int McMahonBar = 21;
+inline constexpr int HandicapBar = 22;
+inline constexpr int NoviceBar = 23;
+inline constexpr int FileImport = 24;
+// The commands with a row in the state table.
+inline constexpr int Count = 25;
+}  // namespace MainCommands
+
+// Whether command may run in state. A command or state outside the table
+// (state 13, "Tournament file protected", has no column) may not.
+bool CommandAllowed(int command, TourState state);
+
+// What a command asks of the Edit Player form before it begins.
+enum class EditCheck : std::uint8_t {
+  None,     // nothing: the command is the form's own, or does not touch it
+  Refuse,   // refused, with the message, while the form holds unsaved changes; the form stays open
+  Release,  // the form is closed first; refused, with the message, while it holds unsaved changes
+  Close,    // the form's changes saved when the director agrees (the message asks), then it is closed
+};
+
+// How a command is begun and ended.
+enum class CommandShape : std::uint8_t {
+  Full,     // the state check, the context saved and brought up to date at the end
+  Context,  // the context saved and brought up to date at the end, no state check
+  Status,   // the status line cleared before and shown after
+};
+
+// One command as it runs.
+struct CommandRun {
+  int permission = MainCommands::None;  // the row of the state table it is checked against
+  CommandShape shape = CommandShape::Full;
+  EditCheck check = EditCheck::None;
+  int message = 0;         // string-table number of the edit check's message; 0 none
+  bool keepOrder = false;  // the register order the command made stays at its end
+};
+
+// How command runs; a command outside the table runs as None (refused by
+// the state table in every state).
+const CommandRun& HowCommandRuns(int command);

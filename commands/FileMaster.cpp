@@ -1,0 +1,61 @@
+#include "commands/FileMaster.h"
+
+#include "model/TourFile.h"
+#include "model/TourMaster.h"
+#include "tools/ETour.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <utility>
+
+namespace FileMaster {
+
+void CreateTournament(const NewTournament& request) {
+  GTourMaster fresh;
+  // A new tournament keeps these two rules of the one open before.
+  fresh.rules.unresolvedScore = TheTourMaster.rules.unresolvedScore;
+  fresh.rules.supergroupDisplacement = TheTourMaster.rules.supergroupDisplacement;
+  try {
+    if (request.seedFile.empty()) {
+      fresh.New(TourStates::WaitingToRegister);
+    } else {
+      if (!Tours::Load(request.seedFile, fresh)) {
+        ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleFileMUI, TextId::FunctionFileNew,
+                            TextId::MessageCannotCreateTournament);
+      }
+      fresh.Seed();
+    }
+    fresh.name = request.name;
+    fresh.year = static_cast<std::uint32_t>(request.year);
+    fresh.SaveAs(request.newFile);
+  } catch (...) {
+    ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleFileMUI, TextId::FunctionFileNew,
+                        TextId::MessageCannotCreateTournament);
+  }
+  // What belongs to the running command stays with it.
+  fresh.PendingStatus = TheTourMaster.PendingStatus;
+  fresh.SavedSortColumn = TheTourMaster.SavedSortColumn;
+  fresh.SavedSortDirection = TheTourMaster.SavedSortDirection;
+  TheTourMaster = std::move(fresh);
+  GTour::SetSortTour(&TheTourMaster);
+}
+
+std::string CloseWarning(TourState state) {
+  int lost = 0;
+  if (state == TourStates::EditingDraw) lost = TextId::MessageCloseLosesDrawEdits;
+  if (state == TourStates::ManualDraw) lost = TextId::MessageCloseLosesManualPairings;
+  if (lost == 0) return {};
+  return Tools::LoadText(lost) + Tools::LoadText(TextId::MessageCloseChoose);
+}
+
+std::string ExitLosses(TourState state, bool playerEdited) {
+  const std::string lead = Tools::LoadText(TextId::MessageExitLoses);
+  std::string text;
+  if (playerEdited) text += lead + Tools::LoadText(TextId::MessageExitLosesRegisterEdit);
+  if (state == TourStates::EditingDraw) text += lead + Tools::LoadText(TextId::MessageExitLosesDrawEdit);
+  if (state == TourStates::ManualDraw) text += lead + Tools::LoadText(TextId::MessageExitLosesManualPairings);
+  if (text.empty()) return {};
+  return text + Tools::LoadText(TextId::MessageExitChoose);
+}
+
+}  // namespace FileMaster

@@ -1,0 +1,122 @@
+#include "commands/CommandScope.h"
+#include "commands/Commands.h"
+#include "common/FakeCommandHost.h"
+#include "common/FakeUiServices.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TestSupport::CallLog;
+using TestSupport::FakeCommandHost;
+
+TEST(CommandsTest, TheTableDecidesAndStaysInsideItself) {
+  EXPECT_TRUE(CommandAllowed(MainCommands::RegisterEdit, TourStates::WaitingToRegister));
+  EXPECT_TRUE(CommandAllowed(MainCommands::RegisterEdit, TourStates::Registering));
+  EXPECT_FALSE(CommandAllowed(MainCommands::RegisterEdit, TourStates::RegistrationClosed));
+  EXPECT_TRUE(CommandAllowed(MainCommands::EditDraw, TourStates::PastRound));
+  EXPECT_FALSE(CommandAllowed(MainCommands::EditDraw, TourStates::EditingDraw));
+  EXPECT_FALSE(CommandAllowed(MainCommands::None, TourStates::NoTournament));
+  // Outside the table: no state 13 column, no command 25 or -1.
+  EXPECT_FALSE(CommandAllowed(MainCommands::FileClose, static_cast<TourState>(13)));
+  EXPECT_FALSE(CommandAllowed(MainCommands::Count, TourStates::Registering));
+  EXPECT_FALSE(CommandAllowed(-1, TourStates::Registering));
+}
+
+TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
+  namespace C = MainCommands;
+  struct Case {
+    const char* what;
+    int command;
+    int permission;
+    CommandShape shape;
+    EditCheck check;
+    int message;
+    bool keepOrder;
+  };
+  const Case cases[] = {
+      {"File menu", C::FileOpen, C::FileOpen, CommandShape::Full, EditCheck::Release,
+       TextId::MessageEditingBeforeFileMenu, false},
+      {"import runs as a player save", C::FileImport, C::SavePlayer, CommandShape::Full, EditCheck::Release,
+       TextId::MessageEditingBeforeFileMenu, true},
+      {"Close register", C::CloseRegister, C::CloseRegister, CommandShape::Full, EditCheck::Release,
+       TextId::MessageEditPendingBeforeClose, true},
+      {"Re Open", C::ReOpen, C::ReOpen, CommandShape::Full, EditCheck::Refuse,
+       TextId::MessageEditPendingBeforeReOpen, false},
+      {"round box", C::ViewRound, C::ViewRound, CommandShape::Full, EditCheck::Refuse,
+       TextId::MessageEditPendingBeforeCommand, false},
+      {"Fast Reg", C::FastReg, C::FastReg, CommandShape::Full, EditCheck::Refuse,
+       TextId::MessageEditPendingBeforeCommand, false},
+      {"the form's own save", C::SavePlayer, C::SavePlayer, CommandShape::Full, EditCheck::None, 0, false},
+      {"register-grid delete", C::RegisterEdit, C::RegisterEdit, CommandShape::Full, EditCheck::Close,
+       TextId::MessageEditPendingBeforeDelete, false},
+      {"a bar", C::NoviceBar, C::NoviceBar, CommandShape::Full, EditCheck::None, 0, false},
+      {"Find", C::Find, C::Find, CommandShape::Status, EditCheck::None, 0, false},
+      {"outside the table", C::Count, C::None, CommandShape::Full, EditCheck::None, 0, false},
+      {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
+  };
+  for (const Case& c : cases) {
+    const CommandRun& run = HowCommandRuns(c.command);
+    EXPECT_EQ(run.permission, c.permission) << c.what;
+    EXPECT_EQ(run.shape, c.shape) << c.what;
+    EXPECT_EQ(run.check, c.check) << c.what;
+    EXPECT_EQ(run.message, c.message) << c.what;
+    EXPECT_EQ(run.keepOrder, c.keepOrder) << c.what;
+  }
+}
+
+TEST(CommandScopeTest, WorkThatThrowsIsFinishedFirstThenReported) {
+  TestSupport::FakeUiServices ui;
+  CallLog log;
+  FakeCommandHost host(log);
+  bool ran = false;
+  const bool started = MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
+    ran = true;
+    log.Add("work");
+    throw std::runtime_error("the disk went away");
+  });
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StartCommand 20", "work", "FinishCommand 20"}));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_NE(ui.boxes()[0].text.find("the disk went away"), std::string::npos);
+}
+
+TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
+  TestSupport::FakeUiServices ui;
+  CallLog log;
+  FakeCommandHost host(log);
+  host.startAnswer = false;
+  bool ran = false;
+  EXPECT_FALSE(MainCommands::RunCommand(host, MainCommands::ReOpen, [&] { ran = true; }));
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StartCommand 6"}));
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A host whose finishing fails: the scope reports it instead of letting it
+// out of its destructor, also while the work's own failure is on its way.
+class FailingFinish final : public MainCommands::CommandHost {
+ public:
+  bool StartCommand(int /*command*/) override { return true; }
+  void FinishCommand(int /*command*/) override { throw std::runtime_error("finish failed"); }
+};
+
+TEST(CommandScopeTest, AFinishThatFailsIsReportedNotLetOut) {
+  TestSupport::FakeUiServices ui;
+  FailingFinish host;
+  MainCommands::RunCommand(host, MainCommands::FastReg, [] {});
+  MainCommands::RunCommand(host, MainCommands::FastReg, [] { throw std::runtime_error("work failed"); });
+  const std::vector<std::string> texts = ui.boxTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find("finish failed"), std::string::npos);
+  EXPECT_NE(texts[1].find("finish failed"), std::string::npos);
+  EXPECT_NE(texts[2].find("work failed"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The grid base on real widgets: the in-cell editor's life, the keyboard
+// model at the edges, a refused click, the wheel and the header's sort
+// marks.
+
+#include "common/FakeUiServices.h"
+#include "tools/Text.h"
+#include "widgets/Grid.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using ToolsGUI::GEdit;
+using ToolsGUI::GField;
+using ToolsGUI::GGrid;
+
+// An editor that edits the cell's text as it stands.
+class TextField final : public GField {
+ public:
+  explicit TextField(GGrid* grid) : GField(grid) { Control = new GEdit(this); }
+  ~TextField() override { delete Control; }
+  TextField(const TextField&) = delete;
+  TextField& operator=(const TextField&) = delete;
+
+  void LoadEditor() override {
+    Control->setText(Tools::ToAnsi(Grid->Cell(Column, Row)));
+    Control->SelectAllText();
+  }
+  void StoreCell() override { Grid->SetCell(Column, Row, Tools::ToStd(Control->text())); }
+  bool IsUnchanged() override { return Tools::ToStd(Control->text()) == SavedText; }
+};
+
+// A grid that counts what reaches its hooks.
+class CountingGrid final : public GGrid {
+ public:
+  using GGrid::GGrid;
+  int pastLastRow = 0;
+
+ protected:
+  void PastLastRow() override { ++pastLastRow; }
+};
+
+constexpr int kRows = 60;  // the header and 59 data rows
+
+// A grid of four columns in a shown box; column 2 has a text editor.
+class GridTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    box_ = std::make_unique<QWidget>();
+    box_->resize(420, 300);
+    auto* layout = new QVBoxLayout(box_.get());
+    grid_ = new CountingGrid(box_.get(), 4, nullptr);
+    layout->addWidget(grid_);
+    grid_->SetRowCount(kRows);
+    for (int row = 1; row < kRows; ++row) {
+      for (int column = 0; column < 4; ++column)
+        grid_->SetCell(column, row, "r" + std::to_string(row) + "c" + std::to_string(column));
+    }
+    field_ = std::make_unique<TextField>(grid_);
+    grid_->Fields[2] = field_.get();
+    grid_->show();
+    box_->show();
+    QApplication::setActiveWindow(box_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box_.get()));
+    grid_->SetColumns({{40, false}, {60, false}, {120, true}, {80, false}});
+  }
+
+  void TearDown() override {
+    field_.reset();
+    box_.reset();
+  }
+
+  void ClickCell(int column, int row) {
+    const QRect cell = grid_->CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  GEdit* Editor() const { return field_->Control; }
+
+  TestSupport::FakeUiServices ui_;
+  std::unique_ptr<QWidget> box_;
+  CountingGrid* grid_ = nullptr;
+  std::unique_ptr<TextField> field_;
+};
+
+TEST_F(GridTest, EditorOpensOverItsCellAndStoresOnEnter) {
+  ClickCell(2, 3);
+  ASSERT_EQ(GField::ActiveField, field_.get());
+  EXPECT_EQ(field_->State, GField::EditingShown);
+  EXPECT_TRUE(Editor()->isVisible());
+  EXPECT_EQ(Editor()->text().toStdString(), "r3c2");
+  EXPECT_EQ(Editor()->selectedText().toStdString(), "r3c2");
+  // The edit box lies over its cell.
+  const QRect cell = grid_->CellRect(2, 3);
+  EXPECT_EQ(Editor()->geometry().topLeft(), grid_->viewport()->mapTo(box_.get(), cell.topLeft()));
+
+  QTest::keyClicks(Editor(), "new");
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  EXPECT_EQ(grid_->Cell(2, 3), "new");
+  EXPECT_EQ(field_->State, GField::Idle);
+  EXPECT_EQ(GField::ActiveField, nullptr);
+  EXPECT_FALSE(Editor()->isVisible());
+}
+
+TEST_F(GridTest, EscapeStoresThenPutsTheSavedTextBack) {
+  // A subclass that stores in StoreCell sees the typed text first.
+  ClickCell(2, 4);
+  QTest::keyClicks(Editor(), "typed");
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+  EXPECT_EQ(grid_->Cell(2, 4), "r4c2");
+  EXPECT_EQ(field_->State, GField::Idle);
+  EXPECT_EQ(GField::ActiveField, nullptr);
+}
+
+TEST_F(GridTest, UpAndDownMoveTheEditOnlyWhenUnchanged) {
+  ClickCell(2, 5);
+  QTest::keyClick(Editor(), Qt::Key_Down);
+  EXPECT_EQ(grid_->Row(), 6);
+  EXPECT_EQ(field_->Row, 6);
+  EXPECT_EQ(GField::ActiveField, field_.get());
+  EXPECT_EQ(Editor()->text().toStdString(), "r6c2");
+
+  QTest::keyClicks(Editor(), "x");
+  const int beeps = ui_.beeps();
+  QTest::keyClick(Editor(), Qt::Key_Down);
+  EXPECT_EQ(grid_->Row(), 6);
+  EXPECT_EQ(ui_.beeps(), beeps + 1);
+  EXPECT_EQ(Editor()->text().toStdString(), "x");
+}
+
+TEST_F(GridTest, ARefusedClickRecallsTheChangedEditor) {
+  ClickCell(2, 3);
+  QTest::keyClicks(Editor(), "half typed");
+  const int beeps = ui_.beeps();
+  ClickCell(1, 6);
+  EXPECT_GT(ui_.beeps(), beeps);
+  EXPECT_EQ(GField::ActiveField, field_.get());
+  EXPECT_EQ(grid_->Col(), 2);
+  EXPECT_EQ(grid_->Row(), 3);
+  EXPECT_EQ(Editor()->text().toStdString(), "half typed");
+  EXPECT_EQ(grid_->Cell(1, 6), "r6c1");
+
+  // Unchanged, a click elsewhere drops the editor and starts on the new cell.
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+  ClickCell(2, 3);
+  ClickCell(1, 6);
+  EXPECT_EQ(GField::ActiveField, nullptr);
+  EXPECT_EQ(field_->State, GField::Idle);
+  EXPECT_EQ(grid_->Row(), 6);
+}
+
+TEST_F(GridTest, EditorHidesWhileScrolledOutAndComesBack) {
+  ClickCell(2, 2);
+  grid_->SetTopRow(30);
+  EXPECT_EQ(field_->State, GField::EditingHidden);
+  EXPECT_FALSE(Editor()->isVisible());
+  // A key in the grid while the edited cell is out of view scrolls back to it.
+  QTest::keyClick(grid_, Qt::Key_Down);
+  EXPECT_EQ(grid_->TopRow(), 2);
+  EXPECT_EQ(field_->State, GField::EditingShown);
+  EXPECT_TRUE(Editor()->isVisible());
+
+  // The end of a scroll with the bar gives the focus back to the editor.
+  grid_->SetTopRow(1);
+  grid_->setFocus();
+  grid_->verticalScrollBar()->setSliderDown(true);
+  grid_->verticalScrollBar()->setSliderDown(false);
+  EXPECT_TRUE(Editor()->hasFocus());
+}
+
+TEST_F(GridTest, KeyboardModelAtTheEdges) {
+  grid_->GoToCell(1, 1);
+  int beeps = ui_.beeps();
+  QTest::keyClick(grid_, Qt::Key_Up);
+  QTest::keyClick(grid_, Qt::Key_Left);
+  EXPECT_EQ(ui_.beeps(), beeps + 2);
+  EXPECT_EQ(grid_->Row(), 1);
+  EXPECT_EQ(grid_->Col(), 1);
+
+  // Page Up on the first page only beeps.
+  beeps = ui_.beeps();
+  QTest::keyClick(grid_, Qt::Key_PageUp);
+  EXPECT_EQ(ui_.beeps(), beeps + 1);
+  EXPECT_EQ(grid_->TopRow(), 1);
+
+  // Page Down moves the view, not the current cell.
+  QTest::keyClick(grid_, Qt::Key_PageDown);
+  EXPECT_EQ(grid_->TopRow(), grid_->VisibleRows() + 1);
+  EXPECT_EQ(grid_->Row(), 1);
+
+  // With the current cell out of view the first Down only brings it to the top.
+  QTest::keyClick(grid_, Qt::Key_Down);
+  EXPECT_EQ(grid_->TopRow(), 1);
+  EXPECT_EQ(grid_->Row(), 1);
+
+  // Down on the last row beeps and reports it.
+  grid_->GoToCell(3, kRows - 1);
+  grid_->ScrollToCurrent();
+  beeps = ui_.beeps();
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QTest::keyClick(grid_, Qt::Key_Right);
+  EXPECT_EQ(ui_.beeps(), beeps + 2);
+  EXPECT_EQ(grid_->pastLastRow, 1);
+  EXPECT_EQ(grid_->Row(), kRows - 1);
+}
+
+TEST_F(GridTest, PageUpOnTheFirstPageLeavesAnOpenEditorAlone) {
+  ClickCell(2, 2);
+  QTest::keyClicks(Editor(), "x");
+  const QPoint place = Editor()->pos();
+  Editor()->move(place + QPoint(5, 5));
+  QTest::keyClick(Editor(), Qt::Key_PageUp);
+  EXPECT_EQ(Editor()->pos(), place + QPoint(5, 5));
+  EXPECT_EQ(grid_->TopRow(), 1);
+}
+
+TEST_F(GridTest, TheWheelNeverScrolls) {
+  const QPoint centre = grid_->viewport()->rect().center();
+  QWheelEvent wheel(centre, grid_->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(grid_->viewport(), &wheel);
+  QApplication::sendEvent(grid_->verticalScrollBar(), &wheel);
+  EXPECT_EQ(grid_->TopRow(), 1);
+}
+
+TEST_F(GridTest, HeaderClicksSetTheSortMarks) {
+  // Not sortable: nothing changes.
+  ClickCell(1, 0);
+  EXPECT_EQ(grid_->SortMarks, (std::vector<int>{-2, -2, -2, -2}));
+
+  grid_->Sortable = true;
+  ClickCell(1, 0);
+  EXPECT_EQ(grid_->SortMarks, (std::vector<int>{0, 1, 0, 0}));
+  ClickCell(1, 0);
+  EXPECT_EQ(grid_->SortMarks, (std::vector<int>{0, -1, 0, 0}));
+  ClickCell(3, 0);
+  EXPECT_EQ(grid_->SortMarks, (std::vector<int>{0, 0, 0, 1}));
+}
+
+TEST_F(GridTest, ColumnsFillThePaneAndFollowIt) {
+  const auto total = [&] {
+    int sum = 0;
+    for (int column = 0; column < grid_->ColCount(); ++column) sum += grid_->ColWidth(column) + 1;
+    return sum;
+  };
+  EXPECT_EQ(total(), grid_->ClientWidth());
+  box_->resize(600, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(total(), grid_->ClientWidth());
+  EXPECT_GT(grid_->ColWidth(2), 120);
+  // Data rows and a header that takes what is left over.
+  EXPECT_EQ(grid_->GetRowHeight(1) + 1, grid_->RowHeight);
+  EXPECT_EQ(grid_->GetRowHeight(0) + 1 + grid_->VisibleRows() * grid_->RowHeight, grid_->ClientHeight());
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "widgets/QtUiServices.h"
+
+#include "common/TestFolder.h"
+#include "widgets/HelpViewer.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Platform::BoxButtons;
+using Platform::BoxIcon;
+namespace BoxResult = Platform::BoxResult;
+
+// Polls until a modal window of type W shows, then acts on it. Should the
+// action leave it open, a safety timeout rejects it and sets timedOut, so a
+// failing test never hangs.
+template <typename W>
+void WhenModalShows(std::function<void(W*)> act, bool& timedOut) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  auto poll = std::make_shared<std::function<void()>>();
+  // The poll holds itself only weakly: the pending timer keeps it alive, and
+  // it is freed once no timer is left.
+  const std::weak_ptr<std::function<void()>> self = poll;
+  *poll = [=, &timedOut] {
+    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+      QPointer<W> guard(window);
+      act(window);
+      QTimer::singleShot(3000, [guard, &timedOut] {
+        if (guard && guard->isVisible()) {
+          timedOut = true;
+          guard->reject();
+        }
+      });
+    } else if (Clock::now() < deadline) {
+      if (auto again = self.lock()) QTimer::singleShot(10, [again] { (*again)(); });
+    }
+  };
+  QTimer::singleShot(0, [poll] { (*poll)(); });
+}
+
+// What a box showed.
+struct Seen {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+// Shows a box through services, records it, and closes it by clicking
+// button, or with Escape when button is NoButton.
+int ShowAndAnswer(const std::function<int()>& show, QMessageBox::StandardButton button, Seen& seen) {
+  bool timedOut = false;
+  WhenModalShows<QMessageBox>(
+      [&seen, button](QMessageBox* box) {
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
+        if (button == QMessageBox::NoButton) {
+          QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+          box->button(button)->click();
+        }
+      },
+      timedOut);
+  const int result = show();
+  EXPECT_FALSE(timedOut);
+  return result;
+}
+
+TEST(QtUiServices, BoxesShowCaptionIconButtonsAndAnswerTheirNumbers) {
+  QtUiServices ui;
+  struct Case {
+    const char* name;
+    BoxIcon icon;
+    BoxButtons buttons;
+    QMessageBox::StandardButton press;  // NoButton: Escape
+    QMessageBox::Icon qtIcon;
+    int answer;
+  };
+  const Case cases[] = {
+      {"OK", BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxResult::Ok},
+      {"OK on escape", BoxIcon::Information, BoxButtons::Ok, QMessageBox::NoButton, QMessageBox::Information,
+       BoxResult::Ok},
+      {"Cancel", BoxIcon::Warning, BoxButtons::OkCancel, QMessageBox::Cancel, QMessageBox::Warning,
+       BoxResult::Cancel},
+      {"Cancel on escape", BoxIcon::Warning, BoxButtons::OkCancel, QMessageBox::NoButton,
+       QMessageBox::Warning, BoxResult::Cancel},
+      {"Yes", BoxIcon::Warning, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Warning, BoxResult::Yes},
+      {"No on escape", BoxIcon::Warning, BoxButtons::YesNo, QMessageBox::NoButton, QMessageBox::Warning,
+       BoxResult::No},
+  };
+  for (const Case& c : cases) {
+    Seen seen;
+    const int answer =
+        ShowAndAnswer([&] { return ui.messageBox("FILE WARNING", "caf\xE9\r\n<b>x</b>", c.icon, c.buttons); },
+                      c.press, seen);
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_EQ(seen.caption, "FILE WARNING") << c.name;
+    EXPECT_EQ(seen.text, QString::fromUtf8("caf\xC3\xA9\n<b>x</b>")) << c.name;
+    EXPECT_EQ(seen.format, Qt::PlainText) << c.name;
+    EXPECT_EQ(seen.icon, c.qtIcon) << c.name;
+  }
+}
+
+TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
+  QApplication::setApplicationDisplayName("Tarnel");
+  QtUiServices ui;
+  Seen seen;
+  ShowAndAnswer([&] { return ui.plainBox("out of memory"), 0; }, QMessageBox::Ok, seen);
+  EXPECT_EQ(seen.caption, "Tarnel");
+  EXPECT_EQ(seen.text, "out of memory");
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(QtUiServices, HelpOpensTheViewerAndAMissingPageAsksNothing) {
+  QtUiServices ui;
+  // A box that showed would run this inside its own event loop.
+  auto boxShown = std::make_shared<bool>(false);
+  QTimer::singleShot(0, [boxShown] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      *boxShown = true;
+      box->close();
+    }
+  });
+  const auto folder = TestSupport::TestFolder() / "Help";
+  ui.showHelp(folder / "Tarnel.hlp", 15050);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(*boxShown);
+  EXPECT_FALSE(ToolsGUI::HelpViewerVisible());
+
+  std::filesystem::create_directories(folder);
+  TestSupport::WriteFileBytes(folder / "Tarnel.html",
+                              "<html><body><h2 id=\"15050\">Popup</h2></body></html>");
+  ui.showHelp(folder / "Tarnel.hlp", 15050);
+  EXPECT_TRUE(ToolsGUI::HelpViewerVisible());
+  EXPECT_EQ(ToolsGUI::HelpViewerSource().fileName(), "Tarnel.html");
+  EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15050");
+  ToolsGUI::CloseHelpViewer();
+}
+
+TEST(QtUiServices, WaitCursorIsPushedOnceAndTakenBack) {
+  {
+    QtUiServices ui;
+    ui.setWaitCursor(true);
+    ui.setWaitCursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui.setWaitCursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ui.setWaitCursor(false);
+    ui.setWaitCursor(true);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the destructor takes it back";
+}
+
+TEST(QtUiServices, SaveChooserGivesTheChosenFileOrNothing) {
+  QtUiServices ui;
+  const auto folder = TestSupport::TestFolder();
+  bool timedOut = false;
+  QString suggested;
+  WhenModalShows<QFileDialog>(
+      [&suggested](QFileDialog* dialog) {
+        suggested = dialog->selectedFiles().value(0);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
+      },
+      timedOut);
+  EXPECT_EQ(ui.saveFileName("Save Copy As", "Tournaments (*.kpf)", folder, "Open.kpf"), folder / "Open.kpf");
+  EXPECT_EQ(suggested, QString::fromStdString((folder / "Open.kpf").string()));
+  WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, timedOut);
+  EXPECT_TRUE(ui.openFileName("Open", "Tournaments (*.kpf)", folder).empty());
+  EXPECT_FALSE(timedOut);
+}
+
+}  // namespace

@@ -1,0 +1,545 @@
+#include "widgets/Grid.h"
+
+#include "tools/ErrorReport.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+#include "widgets/QtSystemServices.h"
+#include "widgets/StatusLine.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ToolsGUI {
+
+namespace {
+
+// Cell texts are drawn on one line with an ellipsis where they do not fit.
+QtSystemServices& CellText() {
+  static QtSystemServices services;
+  return services;
+}
+
+constexpr unsigned char AlignCentre = 2;
+
+bool IsArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+}  // namespace
+
+void Beep() { Platform::CurrentUi().beep(); }
+
+// --- GField -----------------------------------------------------------------
+
+GField* GField::ActiveField = nullptr;
+
+GField::GField(GGrid* grid) : Grid(grid), Column(grid->Col()), Row(grid->Row()) {}
+
+GField::~GField() {
+  if (ActiveField == this) ActiveField = nullptr;
+}
+
+void GField::SetSize(const QRect& rect) {
+  if (Control != nullptr) Control->resize(rect.size());
+}
+
+void GField::SetPos(const QPoint& point) {
+  if (Control == nullptr) return;
+  QWidget* parent = Control->parentWidget();
+  Control->move(parent == nullptr ? point : Grid->viewport()->mapTo(parent, point));
+}
+
+void GField::Show() {
+  if (Control == nullptr) return;
+  Control->show();
+  Control->raise();
+}
+
+void GField::Hide() {
+  if (Control != nullptr) Control->hide();
+}
+
+void GField::Focus() {
+  if (Control == nullptr) {
+    Grid->setFocus();
+  } else if (Control->isVisible()) {
+    Control->setFocus();
+  }
+}
+
+void GField::PlaceOverCell() {
+  if (Control == nullptr) return;
+  const QRect cell = Grid->CellRect(Grid->Col(), Grid->Row());
+  SetSize(cell);
+  SetPos(cell.topLeft());
+}
+
+bool GField::TrackVisibility() {
+  const bool visible = Grid->CurrentVisible();
+  if (visible) {
+    if (State == EditingHidden) State = EditingShown;
+  } else if (State == EditingShown) {
+    State = EditingHidden;
+    Hide();
+  }
+  return !visible;
+}
+
+void GField::BeginEdit() {
+  if (State != Idle) return;
+  State = EditingHidden;
+  Hide();
+  Column = Grid->Col();
+  Row = Grid->Row();
+  Grid->EditColumn = Column;
+  SavedText = Grid->Cell(Column, Row);
+  SetSize(Grid->CellRect(Column, Row));
+  LoadEditor();
+  Reposition();
+}
+
+void GField::EndEdit() {
+  if (State == Idle) return;
+  StoreCell();
+  State = Idle;
+  if (ActiveField == this) ActiveField = nullptr;
+  Hide();
+}
+
+void GField::CancelEdit() {
+  if (State == Idle) return;
+  State = Idle;
+  Hide();
+  if (ActiveField == this) ActiveField = nullptr;
+}
+
+void GField::Reposition() {
+  if (State == Idle || TrackVisibility()) return;
+  const QRect cell = Grid->CellRect(Grid->Col(), Grid->Row());
+  SetSize(cell);
+  SetPos(cell.topLeft());
+  Show();
+  Focus();
+}
+
+bool GField::IsUnchanged() { return false; }
+
+void GField::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  if (State == Idle) return;
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      Grid->setFocus();
+      Grid->DefaultKeyDown(key, shift);
+      key = 0;
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!Grid->AcceptEnter(key)) return;
+      EndEdit();
+      Grid->setFocus();
+      Grid->AfterEnter();
+      key = 0;
+      return;
+    case Qt::Key_Escape:
+      // What the subclass stores goes into the cell first; then the text the
+      // cell had before the edit is put back.
+      EndEdit();
+      Grid->SetCell(Column, Row, SavedText);
+      Grid->setFocus();
+      ActiveField = nullptr;
+      key = 0;
+      return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      Grid->MovePage(key == Qt::Key_PageUp ? -1 : 1);
+      FocusIfVisible();
+      key = 0;
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (IsUnchanged()) {
+        Grid->MoveRow(key == Qt::Key_Up ? -1 : 1);
+        Grid->StartEdit(this);
+      } else {
+        Grid->RowLeave(0);
+      }
+      key = 0;
+      return;
+    default:
+      return;
+  }
+}
+
+void GField::FocusIfVisible() {
+  if (Grid->CurrentVisible()) {
+    Focus();
+  } else {
+    Grid->setFocus();
+  }
+}
+
+void GField::ClearActive() { ActiveField = nullptr; }
+
+bool GField::AnyActive() { return ActiveField != nullptr; }
+
+void GField::RecallActive() {
+  GField* field = ActiveField;
+  if (field == nullptr || field->Grid == nullptr) return;
+  Beep();
+  field->Grid->GoToCell(field->Column, field->Row);
+  if (field->State != EditingShown) field->Grid->SetTopRow(field->Row);
+  field->Focus();
+}
+
+// --- GEdit ------------------------------------------------------------------
+
+GEdit::GEdit(GField* owner)
+    : QLineEdit(owner->Grid->parentWidget() != nullptr ? owner->Grid->parentWidget() : owner->Grid),
+      field_(owner) {
+  hide();
+  setFrame(false);
+  setFocusPolicy(Qt::ClickFocus);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::lightGray);
+  setPalette(colours);
+}
+
+GGrid* GEdit::Grid() const { return field_->Grid; }
+
+void GEdit::SelectAllText() { setSelection(0, static_cast<int>(text().size())); }
+
+void GEdit::keyPressEvent(QKeyEvent* event) {
+  Grid()->ClearMessage();
+  int key = event->key();
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionGridEvent,
+                           [&] { field_->KeyDown(key, event->modifiers()); });
+  if (key != 0) QLineEdit::keyPressEvent(event);
+}
+
+bool GEdit::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+// --- GGrid ------------------------------------------------------------------
+
+GGrid::GGrid(QWidget* box, int columns, StatusLine* statusBar)
+    : StringGrid(box, columns),
+      StatusBar(statusBar),
+      Fields(static_cast<std::size_t>(ColCount()), nullptr),
+      SortMarks(static_cast<std::size_t>(ColCount()), NotSortable) {
+  hide();
+  SetRowCount(2);
+  SetSelection({});
+  RowHeight = StandardRowHeight();
+}
+
+GGrid::~GGrid() {
+  if (GField::ActiveField != nullptr && GField::ActiveField->Grid == this) GField::ActiveField = nullptr;
+}
+
+int GGrid::StandardRowHeight() const {
+  // The designed height (14 points) where the font allows, taller where the
+  // font is larger, so that no text is cut at the top or bottom.
+  return std::max(logicalDpiY() * 14 / 72, fontMetrics().height() + 6);
+}
+
+void GGrid::GoToCell(int column, int row) {
+  if (column < 0 || column >= ColCount() || row < 0 || row >= RowCount()) {
+    Beep();
+    return;
+  }
+  SetSelection({column, row, column, row});
+}
+
+void GGrid::ClearSelection() { SetSelection({}); }
+
+bool GGrid::HasRangeSelection() const {
+  const GridRect selection = Selection();
+  return !selection.Empty() && (selection.left != selection.right || selection.top != selection.bottom);
+}
+
+bool GGrid::CurrentVisible() const {
+  const int column = Col();
+  const int row = Row();
+  if (column < 0 || row < 0) return false;
+  const bool rowVisible = row == 0 || (row >= TopRow() && row < TopRow() + VisibleRowCount());
+  const bool columnVisible = column == 0 || (column >= LeftCol() && column < LeftCol() + VisibleColCount());
+  return rowVisible && columnVisible;
+}
+
+void GGrid::ScrollToCurrent() { ScrollCurrentIntoView(); }
+
+int GGrid::VisibleRows() const { return std::max(ClientHeight() / std::max(RowHeight, 1) - 1, 0); }
+
+bool GGrid::EditingCurrentColumn() const {
+  const GField* field = FieldOf(Col());
+  return field != nullptr && field->State == GField::EditingHidden;
+}
+
+void GGrid::ShowMessage(int message) {
+  if (StatusBar == nullptr) return;
+  StatusBar->SetPanelText(0, Tools::LoadText(message));
+  StatusBar->repaint();
+}
+
+void GGrid::ShowText(const std::string& text) {
+  if (StatusBar != nullptr) StatusBar->SetPanelText(0, text);
+}
+
+void GGrid::ShowMessages(int first, int second) {
+  if (StatusBar == nullptr) return;
+  StatusBar->SetPanelText(0, Tools::LoadText(first));
+  StatusBar->SetPanelText(1, Tools::LoadText(second));
+}
+
+void GGrid::ClearMessage() {
+  if (StatusBar != nullptr) StatusBar->SetPanelText(0, {});
+}
+
+void GGrid::CellAtPoint(const GGrid& grid, const QPoint& global, int& column, int& row) {
+  grid.CellAt(grid.viewport()->mapFromGlobal(global), column, row);
+}
+
+void GGrid::GoToPoint(const QPoint& global) {
+  int column = -1;
+  int row = -1;
+  CellAtPoint(*this, global, column, row);
+  GoToCell(column, row);
+}
+
+void GGrid::SetColumns(const std::vector<GridLayout::ColumnWidth>& widths) {
+  if (static_cast<int>(widths.size()) != ColCount()) return;
+  widthTable_ = widths;
+  RowHeight = StandardRowHeight();
+  const QSize bare = BareClientSize();
+  const GridLayout::GridPlan plan = GridLayout::PlanGrid(
+      widths, bare.width(), bare.height(), ScrollBarExtent(), RowCount(), RowHeight, GridLineWidth());
+  SetScrollBars(plan.horizontalBar, plan.verticalBar);
+  SetRowHeight(0, plan.headerHeight);
+  SetDataRowHeights(plan.dataRowHeight);
+  for (int column = 0; column < ColCount(); ++column)
+    SetColWidth(column, plan.widths[static_cast<std::size_t>(column)]);
+  if (HasActiveField()) {
+    GField* field = GField::ActiveField;
+    GoToCell(field->Column, field->Row);
+    ScrollToCurrent();
+    field->PlaceOverCell();
+    field->Reposition();
+  }
+}
+
+void GGrid::MoveRow(int direction) {
+  if (Row() < 0) return;
+  const GridLayout::LineMove move =
+      GridLayout::MoveRow(Row(), TopRow(), VisibleRowCount(), RowCount(), direction);
+  if (move.current != Row()) GoToCell(Col(), move.current);
+  SetTopRow(move.first);
+  if (move.beep) Beep();
+  if (move.pastLastRow) PastLastRow();
+}
+
+void GGrid::MoveColumn(int direction) {
+  if (Col() < 0) return;
+  const GridLayout::LineMove move =
+      GridLayout::MoveColumn(Col(), LeftCol(), ColWidths(), ClientWidth(), GridLineWidth(), direction);
+  SetLeftCol(move.first);
+  if (move.current != Col()) GoToCell(move.current, Row());
+  if (move.beep) Beep();
+}
+
+void GGrid::MovePage(int direction) {
+  const bool firstPage = direction < 0 && TopRow() <= 1;
+  const GridLayout::PageMove move = GridLayout::MovePage(TopRow(), VisibleRows(), RowCount(), direction);
+  SetTopRow(move.topRow);
+  if (move.beep) Beep();
+  if (move.pastLastRow) PastLastRow();
+  // Page Up on the first page only beeps.
+  if (firstPage) return;
+  GField* field = FieldOf(Col());
+  if (field != nullptr && field->Editing()) field->Reposition();
+}
+
+void GGrid::StartEdit(GField* field) {
+  if (field != nullptr) field->EndEdit();
+  setFocus();
+  GField* next = FieldOf(Col());
+  if (next == nullptr) return;
+  next->BeginEdit();
+  GField::ActiveField = next;
+}
+
+void GGrid::RecallField(GField* field) {
+  Beep();
+  if (field == nullptr) return;
+  GoToCell(field->Column, field->Row);
+  if (field->State == GField::EditingShown) {
+    field->Focus();
+  } else {
+    field->Grid->SetTopRow(field->Row);
+  }
+}
+
+bool GGrid::HasActiveField() const {
+  return GField::ActiveField != nullptr && GField::ActiveField->Grid == this;
+}
+
+bool GGrid::ActiveFieldFreeOrMine() const { return GField::ActiveField == nullptr || HasActiveField(); }
+
+void GGrid::SetPaneColour(const QColor& colour) {
+  paneColour_ = colour;
+  viewport()->update();
+}
+
+QColor GGrid::PaneColour() const { return paneColour_.isValid() ? paneColour_ : StringGrid::PaneColour(); }
+
+void GGrid::RowLeave(int reason) {
+  if (reason == 0 || reason == 1) {
+    Beep();
+  } else if (HasActiveField()) {
+    GField::ActiveField = nullptr;
+  }
+}
+
+bool GGrid::ColumnLeave(int reason) {
+  if (reason != 0) {
+    if (HasActiveField()) GField::ActiveField = nullptr;
+    return true;
+  }
+  Beep();
+  return false;
+}
+
+bool GGrid::AcceptEnter(int /*key*/) { return true; }
+
+void GGrid::ToggleSort(int column) {
+  if (column < 0 || column >= ColCount()) return;
+  int& mark = SortMarks[static_cast<std::size_t>(column)];
+  mark = mark == Ascending ? Descending : Ascending;
+}
+
+GField* GGrid::FieldOf(int column) const {
+  if (column < 0 || column >= static_cast<int>(Fields.size())) return nullptr;
+  return Fields[static_cast<std::size_t>(column)];
+}
+
+void GGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rect, const CellState& /*state*/) {
+  CellText().DrawCellText(&painter, AlignCentre, rect, Tools::ToAnsi(Cell(column, row)));
+}
+
+void GGrid::Click() {
+  const GridRect selection = Selection();
+  if (selection.Empty() || HasRangeSelection()) return;
+  ClearMessage();
+  GField* field = GField::ActiveField;
+  if (field != nullptr) {
+    if (field->Grid != this) {
+      field->Grid->OtherGridClicked();
+    } else if (field->IsUnchanged()) {
+      GField::ActiveField = nullptr;
+    } else if (Row() != field->Row) {
+      RowLeave(1);
+    } else if (Col() != field->Column) {
+      ColumnLeave(1);
+    }
+  }
+  if (GField::ActiveField != nullptr) {
+    // A click the active editor does not allow is undone.
+    RecallField(GField::ActiveField);
+    const GField* own = FieldOf(EditColumn);
+    if (own != nullptr) {
+      GoToCell(own->Column, own->Row);
+    } else {
+      ClearSelection();
+    }
+    return;
+  }
+  StartEdit(field);
+}
+
+void GGrid::TopLeftChanged() {
+  GField* field = FieldOf(Col());
+  if (field == nullptr) return;
+  viewport()->update();
+  field->Reposition();
+}
+
+void GGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  ClearMessage();
+  if (EditingCurrentColumn()) {
+    ScrollToCurrent();
+    key = 0;
+    return;
+  }
+  if (shift.testFlag(Qt::ShiftModifier) && IsArrow(key)) {
+    DefaultKeyDown(key, shift);
+    key = 0;
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      if (HasRangeSelection()) ClearSelection();
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      MovePage(key == Qt::Key_PageUp ? -1 : 1);
+      break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      DefaultKeyDown(key, shift);
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      MoveColumn(key == Qt::Key_Left ? -1 : 1);
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      MoveRow(key == Qt::Key_Up ? -1 : 1);
+      break;
+    default:
+      DefaultKeyDown(key, shift);
+      return;
+  }
+  key = 0;
+}
+
+void GGrid::MouseDown(QMouseEvent* event) {
+  int column = -1;
+  int row = -1;
+  CellAt(event->position().toPoint(), column, row);
+  if (event->button() != Qt::LeftButton || (row > 0 && column > 0)) {
+    StringGrid::MouseDown(event);
+    return;
+  }
+  if (row != 0 || column < 0 || !Sortable) return;
+  for (int c = 0; c < ColCount(); ++c) {
+    if (c != column) SortMarks[static_cast<std::size_t>(c)] = Unsorted;
+  }
+  ToggleSort(column);
+  viewport()->update();
+}
+
+void GGrid::EndScroll() {
+  // The end of a scroll gives the focus back to an editor of the current
+  // column, which the scroll bar took.
+  GField* field = FieldOf(Col());
+  if (field != nullptr) field->Focus();
+}
+
+void GGrid::resizeEvent(QResizeEvent* event) {
+  StringGrid::resizeEvent(event);
+  if (!widthTable_.empty()) SetColumns(widthTable_);
+}
+
+}  // namespace ToolsGUI

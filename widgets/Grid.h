@@ -1,0 +1,221 @@
+#pragma once
+// The base of the main window's three grids (register, draw and results):
+// a fixed header row and first column, columns fitted to the pane from a
+// table of nominal widths, a keyboard model that moves a cell, a row or a
+// page at a time and beeps at the edges, status-bar messages, header clicks
+// that set a sort mark, a mouse wheel that never scrolls, and the one
+// in-cell editor that may be active in the whole program.
+//
+// An in-cell editor is a controller (GField, one per editable column) and
+// the borderless edit box (GEdit) it floats over the cell being edited.
+// Exactly one controller may be editing at a time: GField::ActiveField.
+
+#include "widgets/GridLayout.h"
+#include "widgets/StringGrid.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace ToolsGUI {
+
+class GEdit;
+class GGrid;
+class StatusLine;
+
+// The controller of one column's in-cell editor. A subclass overrides
+// Show, LoadEditor, StoreCell, IsUnchanged and KeyDown; the rest is the
+// mechanism. The subclass creates and deletes the edit box (Control).
+class GField {
+ public:
+  // States of a field.
+  static constexpr int Idle = 0;
+  static constexpr int EditingHidden = 1;  // its cell is scrolled out of view
+  static constexpr int EditingShown = 2;   // the edit box lies over the cell
+
+  // Idle, on the grid's current cell, no control, no saved text.
+  explicit GField(GGrid* grid);
+  virtual ~GField();
+  GField(const GField&) = delete;
+  GField& operator=(const GField&) = delete;
+
+  // The edit box's size and position, in the coordinates of the grid's
+  // viewport.
+  virtual void SetSize(const QRect& rect);
+  virtual void SetPos(const QPoint& point);
+  virtual void Show();
+  virtual void Hide();
+  // Without a control the grid, with a visible one the control, with a
+  // hidden one nothing.
+  virtual void Focus();
+  // The edit box over the grid's current cell.
+  virtual void PlaceOverCell();
+  // Editing shown while the current cell is in view, hidden while it is
+  // not; true when it is not in view.
+  virtual bool TrackVisibility();
+  // Idle only: starts editing the grid's current cell (hidden until
+  // Reposition shows it), the cell's text saved.
+  virtual void BeginEdit();
+  // Editing only: stores the edit into the cell and goes idle.
+  virtual void EndEdit();
+  // Editing only: goes idle without storing.
+  virtual void CancelEdit();
+  // Editing and in view: the edit box placed over its cell, shown, focused.
+  virtual void Reposition();
+  // Fill the edit box from the cells, and write its value back.
+  virtual void LoadEditor() {}
+  virtual void StoreCell() {}
+  // Whether the edit box still holds the saved text; false in the base.
+  virtual bool IsUnchanged();
+  // The keys of the edit box while editing (Tab, Enter, Esc, the page keys,
+  // Up and Down); a key consumed is set to 0, any other goes on to the box.
+  virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
+
+  // Focus when the grid's current cell is in view, else the grid.
+  void FocusIfVisible();
+  bool Editing() const { return State != Idle; }
+
+  // The one editor being used, or null.
+  static GField* ActiveField;
+  // No editor active.
+  static void ClearActive();
+  static bool AnyActive();
+  // With an active editor: beep and put the director back into it.
+  static void RecallActive();
+
+  int State = Idle;
+  GGrid* Grid;
+  GEdit* Control = nullptr;
+  std::string SavedText;  // the cell's text when the edit began (1252)
+  int Column;
+  int Row;
+};
+
+// The borderless edit box of a field, floating above its grid.
+class GEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  // Hidden, empty, no tab stop, no frame; a child of the grid's parent.
+  explicit GEdit(GField* owner);
+
+  GField* Field() const { return field_; }
+  GGrid* Grid() const;
+  void SelectAllText();
+
+ protected:
+  // Every key goes to the field first (the status message cleared); a key
+  // it leaves goes on to the edit box.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab reach keyPressEvent instead of moving the focus.
+  bool event(QEvent* event) override;
+
+ private:
+  GField* field_;
+};
+
+// The grid base (see the top of this file).
+class GGrid : public StringGrid {
+  Q_OBJECT
+
+ public:
+  // Sort marks of the header.
+  static constexpr int NotSortable = -2;
+  static constexpr int Unsorted = 0;
+  static constexpr int Ascending = 1;
+  static constexpr int Descending = -1;
+
+  // A hidden grid of columns columns, one fixed, and two rows, one fixed, in
+  // box; no field, every column not sortable, not Sortable.
+  GGrid(QWidget* box, int columns, StatusLine* statusBar);
+  ~GGrid() override;
+
+  // Selects exactly that cell; a cell outside the grid only beeps.
+  void GoToCell(int column, int row);
+  // No selection and no current cell.
+  void ClearSelection();
+  bool HasRangeSelection() const;
+  // The current cell lies in view.
+  bool CurrentVisible() const;
+  void ScrollToCurrent();
+  // The whole data rows the client area holds at the standard row height.
+  int VisibleRows() const;
+  // The current column's field is editing while its cell is out of view.
+  bool EditingCurrentColumn() const;
+
+  // Status-bar messages; nothing without a status bar.
+  void ShowMessage(int message);
+  void ShowText(const std::string& text);
+  void ShowMessages(int first, int second);
+  void ClearMessage();
+
+  // The cell under a point of the screen.
+  void GoToPoint(const QPoint& global);
+  static void CellAtPoint(const GGrid& grid, const QPoint& global, int& column, int& row);
+
+  // Lays out rows and columns for the client size from a width table; kept
+  // and applied again when the grid is resized.
+  void SetColumns(const std::vector<GridLayout::ColumnWidth>& widths);
+
+  // Keyboard moves (direction -1 or +1).
+  void MoveRow(int direction);
+  void MoveColumn(int direction);
+  void MovePage(int direction);
+
+  // Ends field's edit (null: none), focuses the grid and starts the edit of
+  // the current column's field, which becomes the active one.
+  void StartEdit(GField* field);
+  // Beeps and puts the director back into field.
+  void RecallField(GField* field);
+  bool HasActiveField() const;
+  bool ActiveFieldFreeOrMine() const;
+
+  // The grid's colours: the data cells' background.
+  void SetPaneColour(const QColor& colour);
+
+  bool Sortable = false;
+  // The standard height of a data row, its grid line included.
+  int RowHeight = 18;
+  StatusLine* StatusBar;
+  std::vector<GField*> Fields;  // one per column, null where not editable
+  std::vector<int> SortMarks;   // one per column
+  int EditColumn = 0;           // the column of the last edit begun
+
+ protected:
+  // Leaving the edited row (reason 0 a key, 1 a click): beep for 0 and 1.
+  virtual void RowLeave(int reason);
+  // Leaving the edited column: reason 0 beeps and refuses.
+  virtual bool ColumnLeave(int reason);
+  virtual void OtherGridClicked() {}
+  virtual void PastLastRow() {}
+  virtual void FieldOutOfView() {}
+  virtual bool AcceptEnter(int key);
+  virtual void AfterEnter() {}
+  // A header click on column: 1 becomes -1, anything else 1.
+  virtual void ToggleSort(int column);
+
+  void DrawCell(QPainter& painter, int column, int row, const QRect& rect, const CellState& state) override;
+  QColor PaneColour() const override;
+  void Click() override;
+  void TopLeftChanged() override;
+  void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+  void MouseDown(QMouseEvent* event) override;
+  void EndScroll() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  // The field of a column; null outside the columns or where there is none.
+  GField* FieldOf(int column) const;
+  // The standard row height for the grid's font.
+  int StandardRowHeight() const;
+
+ private:
+  std::vector<GridLayout::ColumnWidth> widthTable_;
+  QColor paneColour_;
+  friend class GField;
+};
+
+// The system beep.
+void Beep();
+
+}  // namespace ToolsGUI

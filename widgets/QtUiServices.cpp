@@ -1,0 +1,135 @@
+#include "widgets/QtUiServices.h"
+
+#include "tools/Text.h"
+#include "widgets/HelpViewer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using Platform::BoxButtons;
+using Platform::BoxIcon;
+namespace BoxResult = Platform::BoxResult;
+
+QMessageBox::Icon QtIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Error:
+      return QMessageBox::Critical;
+    case BoxIcon::Warning:
+      return QMessageBox::Warning;
+    case BoxIcon::Information:
+      return QMessageBox::Information;
+    case BoxIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The Qt buttons of a box, the one Enter presses, and the answer of a box
+// closed without a button (the one that declines).
+struct QtButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+  int closedAnswer;
+};
+
+QtButtonSet QtButtons(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::OkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, BoxResult::Cancel};
+    case BoxButtons::YesNo:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, BoxResult::No};
+    case BoxButtons::Ok:
+      break;
+  }
+  return {QMessageBox::Ok, QMessageBox::Ok, BoxResult::Ok};
+}
+
+int ButtonNumber(QMessageBox::StandardButton button, int closedAnswer) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return BoxResult::Ok;
+    case QMessageBox::Cancel:
+      return BoxResult::Cancel;
+    case QMessageBox::Yes:
+      return BoxResult::Yes;
+    case QMessageBox::No:
+      return BoxResult::No;
+    default:
+      return closedAnswer;
+  }
+}
+
+// A 1252 text for a box: line ends as Qt draws them.
+QString BoxText(const std::string& text) {
+  QString shown = Tools::ToAnsi(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+QString FromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+std::filesystem::path ToPath(const QString& file) {
+  if (file.isEmpty()) return {};
+  return std::filesystem::path(file.toStdString());
+}
+
+int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
+  const QtButtonSet set = QtButtons(buttons);
+  QMessageBox box(icon, caption, BoxText(text), set.buttons, QApplication::activeWindow());
+  // Texts from files and players are shown as they stand, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(set.defaultButton);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return set.closedAnswer;
+  return ButtonNumber(box.standardButton(clicked), set.closedAnswer);
+}
+
+}  // namespace
+
+QtUiServices::~QtUiServices() { setWaitCursor(false); }
+
+int QtUiServices::messageBox(const std::string& caption, const std::string& text, BoxIcon icon,
+                             BoxButtons buttons) {
+  return RunBox(Tools::ToAnsi(caption), text, QtIcon(icon), buttons);
+}
+
+void QtUiServices::plainBox(const std::string& text) {
+  RunBox(QApplication::applicationDisplayName(), text, QMessageBox::NoIcon, BoxButtons::Ok);
+}
+
+void QtUiServices::beep() { QApplication::beep(); }
+
+void QtUiServices::setWaitCursor(bool wait) {
+  if (wait == waitCursorShown_) return;
+  if (wait) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+  waitCursorShown_ = wait;
+}
+
+void QtUiServices::showHelp(const std::filesystem::path& helpFile, int context) {
+  // Help failures are silent: a missing page shows nothing and asks nothing.
+  ToolsGUI::ShowHelpTopic(helpFile, context);
+}
+
+std::filesystem::path QtUiServices::openFileName(const std::string& caption, const std::string& filter,
+                                                 const std::filesystem::path& startFolder) {
+  return ToPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), Tools::ToAnsi(caption),
+                                             FromPath(startFolder), Tools::ToAnsi(filter)));
+}
+
+std::filesystem::path QtUiServices::saveFileName(const std::string& caption, const std::string& filter,
+                                                 const std::filesystem::path& startFolder,
+                                                 const std::string& suggestedName) {
+  QString start = FromPath(startFolder);
+  if (!suggestedName.empty()) start = FromPath(startFolder / Tools::ToAnsi(suggestedName).toStdString());
+  return ToPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
+                                             Tools::ToAnsi(filter)));
+}
