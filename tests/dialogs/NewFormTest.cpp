@@ -4,6 +4,7 @@
 #include "common/TestFolder.h"
 #include "dialogs/MenuMaster.h"
 #include "dialogs/NewTube.h"
+#include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
 #include "tools/Platform.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -70,6 +70,8 @@ class NewFormTest : public testing::Test {
   TestSupport::FakeUiServices ui;
   std::unique_ptr<FileMaster::MNewTube> tube;
   std::unique_ptr<TNewFrm> form;
+  // Last, so that its timers go before the form they act on.
+  TestSupport::TestTimers timers_;
 };
 
 // "..." and the native separator before a file name, as the labels show it.
@@ -109,13 +111,13 @@ TEST_F(NewFormTest, RunsModallyAndOkProposesTheFileFromNameAndYear) {
   form = std::make_unique<TNewFrm>(nullptr, tube.get());
   bool timedOut = false;
   std::string prompt;
-  QTimer::singleShot(0, [&] {
+  timers_.After(0, [&] {
     ASSERT_EQ(QApplication::activeModalWidget(), form.get());
     Type("  two   WORDS ", "4");
     prompt = Status();
     Click("OkBtn");
   });
-  QTimer::singleShot(5000, [&] {
+  timers_.After(5000, [&] {
     if (form->isVisible()) {
       timedOut = true;
       form->reject();

@@ -9,6 +9,7 @@
 #include "common/TestFolder.h"
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
+#include "guisupport/TestTimers.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <filesystem>
@@ -85,6 +85,8 @@ class MainWindowTest : public testing::Test {
 
   TestSupport::FakeUiServices ui_;
   std::unique_ptr<TTarnelFrm> window_;
+  // Last, so that its timers go before the window they act on.
+  TestSupport::TestTimers timers_;
 };
 
 TEST_F(MainWindowTest, FirstStartInAnEmptyFolder) {
@@ -167,9 +169,11 @@ TEST_F(MainWindowTest, ACommandWhoseWorkThrowsIsEndedAndItsFailureShown) {
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageNotEnoughMemory)), std::string::npos);
 }
 
-// Fills the New Tournament dialog once it is up and presses OK.
-void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
-  QTimer::singleShot(0, [=, &done] {
+// Fills the New Tournament dialog once it is up and presses OK; closes
+// whatever modal window is still open after 5 s.
+void AnswerNewTournament(TestSupport::TestTimers& timers, const QString& name, const QString& year,
+                         bool& done) {
+  timers.After(0, [=, &done] {
     QWidget* form = QApplication::activeModalWidget();
     if (form == nullptr) return;
     auto* nameBox = form->findChild<QComboBox*>(QStringLiteral("TourBox"));
@@ -181,15 +185,13 @@ void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
     ok->click();
     done = true;
   });
-  QTimer::singleShot(5000, [] {
-    if (QWidget* form = QApplication::activeModalWidget()) form->close();
-  });
+  timers.CloseModalAfter(5000);
 }
 
 TEST_F(MainWindowTest, NewCreatesTheTournamentFileAndShowsIt) {
   Start();
   bool done = false;
-  AnswerNewTournament(QStringLiteral("spring open"), QStringLiteral("2026"), done);
+  AnswerNewTournament(timers_, QStringLiteral("spring open"), QStringLiteral("2026"), done);
   window_->FileNew->trigger();
   ASSERT_TRUE(done);
   const fs::path file = ToursPath("SpringOpen_26.kpf");
@@ -219,7 +221,7 @@ TEST_F(MainWindowTest, AFailedNewKeepsTheOpenTournament) {
   // Something that is no file stands where the new file would go.
   fs::create_directories(ToursPath("Blocked_26.kpf"));
   bool done = false;
-  AnswerNewTournament(QStringLiteral("blocked"), QStringLiteral("2026"), done);
+  AnswerNewTournament(timers_, QStringLiteral("blocked"), QStringLiteral("2026"), done);
   ui_.setDefaultAnswer(Platform::BoxResult::Yes);  // replace what is there
   window_->FileNew->trigger();
   ASSERT_TRUE(done);
@@ -239,7 +241,7 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
   Start();
   ui_.setNextFileName(seed);
   bool seeded = false;
-  QTimer::singleShot(0, [&seeded] {
+  timers_.After(0, [&seeded] {
     QWidget* form = QApplication::activeModalWidget();
     auto* seedButton = form == nullptr ? nullptr : form->findChild<QPushButton*>(QStringLiteral("SeedBtn"));
     if (seedButton == nullptr) return;
@@ -247,7 +249,7 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
     seeded = true;
   });
   bool done = false;
-  AnswerNewTournament(QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
+  AnswerNewTournament(timers_, QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
   window_->FileNew->trigger();
   ASSERT_TRUE(seeded);
   ASSERT_TRUE(done);

@@ -1,55 +1,24 @@
 #include "widgets/QtUiServices.h"
 
 #include "common/TestFolder.h"
+#include "guisupport/TestTimers.h"
 #include "widgets/HelpViewer.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 namespace {
 
 using Platform::BoxButtons;
 using Platform::BoxIcon;
 namespace BoxResult = Platform::BoxResult;
-
-// Polls until a modal window of type W shows, then acts on it. Should the
-// action leave it open, a safety timeout rejects it and sets timedOut, so a
-// failing test never hangs.
-template <typename W>
-void WhenModalShows(std::function<void(W*)> act, bool& timedOut) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  auto poll = std::make_shared<std::function<void()>>();
-  // The poll holds itself only weakly: the pending timer keeps it alive, and
-  // it is freed once no timer is left.
-  const std::weak_ptr<std::function<void()>> self = poll;
-  *poll = [=, &timedOut] {
-    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-      QPointer<W> guard(window);
-      act(window);
-      QTimer::singleShot(3000, [guard, &timedOut] {
-        if (guard && guard->isVisible()) {
-          timedOut = true;
-          guard->reject();
-        }
-      });
-    } else if (Clock::now() < deadline) {
-      if (auto again = self.lock()) QTimer::singleShot(10, [again] { (*again)(); });
-    }
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(); });
-}
 
 // What a box showed.
 struct Seen {
@@ -63,7 +32,8 @@ struct Seen {
 // button, or with Escape when button is NoButton.
 int ShowAndAnswer(const std::function<int()>& show, QMessageBox::StandardButton button, Seen& seen) {
   bool timedOut = false;
-  WhenModalShows<QMessageBox>(
+  TestSupport::TestTimers timers;
+  timers.WhenModalShows<QMessageBox>(
       [&seen, button](QMessageBox* box) {
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
         if (button == QMessageBox::NoButton) {
@@ -127,17 +97,18 @@ TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
 TEST(QtUiServices, HelpOpensTheViewerAndAMissingPageAsksNothing) {
   QtUiServices ui;
   // A box that showed would run this inside its own event loop.
-  auto boxShown = std::make_shared<bool>(false);
-  QTimer::singleShot(0, [boxShown] {
+  bool boxShown = false;
+  TestSupport::TestTimers timers;
+  timers.After(0, [&boxShown] {
     if (QWidget* box = QApplication::activeModalWidget()) {
-      *boxShown = true;
+      boxShown = true;
       box->close();
     }
   });
   const auto folder = TestSupport::TestFolder() / "Help";
   ui.showHelp(folder / "Tarnel.hlp", 15050);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(*boxShown);
+  EXPECT_FALSE(boxShown);
   EXPECT_FALSE(ToolsGUI::HelpViewerVisible());
 
   std::filesystem::create_directories(folder);
@@ -170,7 +141,8 @@ TEST(QtUiServices, SaveChooserGivesTheChosenFileOrNothing) {
   const auto folder = TestSupport::TestFolder();
   bool timedOut = false;
   QString suggested;
-  WhenModalShows<QFileDialog>(
+  TestSupport::TestTimers timers;
+  timers.WhenModalShows<QFileDialog>(
       [&suggested](QFileDialog* dialog) {
         suggested = dialog->selectedFiles().value(0);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
@@ -178,7 +150,7 @@ TEST(QtUiServices, SaveChooserGivesTheChosenFileOrNothing) {
       timedOut);
   EXPECT_EQ(ui.saveFileName("Save Copy As", "Tournaments (*.kpf)", folder, "Open.kpf"), folder / "Open.kpf");
   EXPECT_EQ(suggested, QString::fromStdString((folder / "Open.kpf").string()));
-  WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, timedOut);
+  timers.WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, timedOut);
   EXPECT_TRUE(ui.openFileName("Open", "Tournaments (*.kpf)", folder).empty());
   EXPECT_FALSE(timedOut);
 }
