@@ -1,33 +1,16 @@
 #pragma once
-// Registers for the window tests, built in TheTourMaster and saved (and
-// locked) as a tournament file in the test folder, and the windows around
-// the register grid, recording what it asks of them.
+// Registers for the window tests (common/TourFixture.h) and the windows
+// around the register grid, recording what it asks of them.
 
 #include "common/FakeCommandHost.h"
+#include "common/TourFixture.h"
 #include "mainwindow/RegGrid.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-class GTourMaster;
-
 namespace TestSupport {
-
-// A tournament of count players in registration (3 rounds): numbers 1 to
-// count, names from a fixed list ("Abbot,Alan", ...), grades from 30 kyu to
-// 4 dan, eight clubs and three countries; every player whose number is a
-// multiple of listedEvery is listed (0: none), the others registered.
-// Saved as fileName in the test folder; the register in number order.
-void BuildRegister(int count, int listedEvery = 4, const std::string& fileName = "register.kpf");
-
-// Closes the registration of the tournament of BuildRegister (nothing more
-// than its state) and plays rounds rounds: each drawn and every board won
-// by Black, the file written after each step.
-void PlayRounds(int rounds);
-
-// The tournament file of TheTourMaster as it is on disk, read aside.
-void ReadBack(GTourMaster& tour);
 
 // The register panel and the Edit Player form as the register grid sees
 // them: every request recorded in log by name ("EditPlayerFocus 5", ...),
