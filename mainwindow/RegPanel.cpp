@@ -1,8 +1,7 @@
 #include "mainwindow/RegPanel.h"
 
-#include "draw/DrawDriver.h"
+#include "commands/RoundView.h"
 #include "mainwindow/RegGrid.h"
-#include "model/BoardList.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
@@ -23,19 +22,6 @@ void FillRoundBox(QComboBox* box) {
   box->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
 }
 
-namespace {
-
-// The tournament as it stands in round: states, counters, boards and state.
-void ShowRound(std::uint32_t round) {
-  TheTourMaster.currentRound = round;
-  DrawMaster::SetRoundStates();
-  TheTourMaster.Recount();
-  DrawMaster::LoadBoards(TheTourMaster, TheTourMaster.Boards);
-  TheTourMaster.UpdateState();
-}
-
-}  // namespace
-
 void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
   TheTourMaster.PendingStatus = 0;
   const auto chosen = static_cast<std::uint32_t>(box->currentIndex() + 1);
@@ -54,23 +40,24 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
     putBack();
     return;
   }
-  if (TheTourMaster.ViewingPastRound() && TheTourMaster.ResultsMissing > 0) {
-    ToolsGUI::OperatorBox(TextId::MessageCannotChangeRoundMissingResults);
-    putBack();
-    return;
-  }
   try {
-    ShowRound(chosen);
-    if (!TheTourMaster.SaveTournament()) {
-      // Reported; memory goes back to agree with the file.
-      ShowRound(viewed);
-      putBack();
-    } else {
-      TheTourMaster.SetPendingStatus(TheTourMaster.state == TourStates::PastRound
-                                         ? TextId::MessageViewingPastRound
-                                         : TextId::MessageLatestRoundRestored);
+    switch (RegPanelMaster::ViewRound(chosen)) {
+      case RegPanelMaster::RoundViewOutcome::Unchanged:
+        putBack();
+        return;
+      case RegPanelMaster::RoundViewOutcome::RefusedMissingResults:
+        ToolsGUI::OperatorBox(TextId::MessageCannotChangeRoundMissingResults);
+        putBack();
+        return;
+      case RegPanelMaster::RoundViewOutcome::NotWritten:
+        // Reported; memory is back in the round viewed before.
+        putBack();
+        break;
+      case RegPanelMaster::RoundViewOutcome::Shown:
+        break;
     }
   } catch (...) {
+    putBack();
     ToolsGUI::ReportSoftwareError(TextId::ModuleRegPanelGUI, TextId::FunctionListBoards,
                                   TextId::MessageNotEnoughMemory);
   }

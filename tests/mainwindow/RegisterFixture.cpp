@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 namespace TestSupport {
 
 bool FakePlayerEditor::CloseEdit(int message) {
