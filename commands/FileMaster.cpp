@@ -2,6 +2,7 @@
 
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
+#include "prefs/Prefs.h"
 #include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -9,6 +10,16 @@
 #include <utility>
 
 namespace FileMaster {
+
+namespace {
+
+// The tournament held now is the one the next start opens.
+void RememberForNextStart() {
+  ThePrefs.AutostartFile = TheTourMaster.fileName;
+  ThePrefs.Save();
+}
+
+}  // namespace
 
 void CreateTournament(const NewTournament& request) {
   GTourMaster fresh;
@@ -38,6 +49,24 @@ void CreateTournament(const NewTournament& request) {
   fresh.SavedSortDirection = TheTourMaster.SavedSortDirection;
   TheTourMaster = std::move(fresh);
   GTour::SetSortTour(&TheTourMaster);
+  RememberForNextStart();
+  TheTourMaster.SetPendingStatus(TextId::MessageReadyEnterPlayer);
+}
+
+bool OpenTournamentFile(const std::string& fileName) {
+  // Load takes the file over only when it is read whole.
+  if (!TheTourMaster.Load(fileName)) return false;
+  RememberForNextStart();
+  TheTourMaster.PendingStatus =
+      TheTourMaster.state == TourStates::PastRound ? TextId::MessageReadyPastRound : TextId::MessageReady;
+  return true;
+}
+
+void CloseTournament() {
+  ThePrefs.ClearAutostart();
+  TheTourMaster.New(TourStates::NoTournament);
+  TheTourMaster.Recount();
+  TheTourMaster.PendingStatus = TextId::MessageTournamentClosed;
 }
 
 std::string CloseWarning(TourState state) {

@@ -9,7 +9,6 @@
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
-#include "prefs/Prefs.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -55,12 +54,9 @@ void FileNewCommand(TTarnelFrm& window) {
       CreateTournament({tube.SeedFile.string(), tube.TourName, std::stoi(tube.Year), tube.NewFile.string()});
     }
     tube.AddTourName();
-    ThePrefs.AutostartFile = tube.NewFile.string();
-    ThePrefs.Save();
     RegPanelGUI::FillRoundBox(window.RoundBox);
     ResetViews(window);
     window.LoadEditLists();
-    TheTourMaster.SetPendingStatus(TextId::MessageReadyEnterPlayer);
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleFileMUI, TextId::FunctionFileNew);
   }
@@ -79,14 +75,10 @@ void FileOpenCommand(TTarnelFrm& window) {
 bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {
   try {
     Platform::WaitCursor wait;
-    // A failed or declined load leaves the open tournament as it was.
-    if (!TheTourMaster.Load(fileName)) return false;
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
+    // A failed or declined open leaves the views on the tournament held.
+    if (!OpenTournamentFile(fileName)) return false;
     RegPanelGUI::FillRoundBox(window.RoundBox);
     ReloadRegister(window);
-    TheTourMaster.PendingStatus =
-        TheTourMaster.state == TourStates::PastRound ? TextId::MessageReadyPastRound : TextId::MessageReady;
     return true;
   } catch (const std::exception& error) {
     ToolsGUI::HandleException(error, TextId::FunctionFileOpen, TextId::MessageCannotOpenTournament);
@@ -103,12 +95,9 @@ void FileCloseCommand(TTarnelFrm& window) {
     TheTourMaster.SetPendingStatus(TextId::MessageCloseAbandoned);
     return;
   }
-  ThePrefs.ClearAutostart();
-  TheTourMaster.New(TourStates::NoTournament);
+  CloseTournament();
   RegPanelGUI::FillRoundBox(window.RoundBox);
   ResetViews(window);
-  TheTourMaster.Recount();
-  TheTourMaster.PendingStatus = TextId::MessageTournamentClosed;
 }
 
 bool ExitCheck(bool playerEdited) {

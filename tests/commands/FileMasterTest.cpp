@@ -1,0 +1,143 @@
+// The File menu's work without a window: New, Open and Close remember (or
+// forget) the tournament for the next start and set the status; an open
+// that fails or is declined changes neither the tournament held nor the
+// preferences.
+
+#include "commands/FileMaster.h"
+#include "commands/RoundView.h"
+#include "common/FakeUiServices.h"
+#include "common/LegacyFixture.h"
+#include "common/TestFolder.h"
+#include "common/TourFixture.h"
+#include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "prefs/Prefs.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ReadFileBytes;
+
+std::string PrefsBytes() { return ReadFileBytes(AppPath(FileNames::PrefsFile)); }
+
+// A register saved as fileName and closed again: its path.
+std::string SavedRegister(const std::string& fileName) {
+  TestSupport::BuildRegister(6, 0, fileName);
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  return file;
+}
+
+class FileMasterTest : public testing::Test {
+ protected:
+  TestSupport::FakeUiServices ui_;
+};
+
+TEST_F(FileMasterTest, OpenRemembersTheFileAndSetsTheStatus) {
+  struct Row {
+    const char* name;
+    int rounds;      // rounds played before the tournament is saved
+    bool pastRound;  // saved while viewing round 1
+    int status;      // the pending status after the open
+  };
+  for (const Row& row : {Row{"Registering", 0, false, TextId::MessageReady},
+                         Row{"LatestRound", 2, false, TextId::MessageReady},
+                         Row{"PastRound", 2, true, TextId::MessageReadyPastRound}}) {
+    SCOPED_TRACE(row.name);
+    TestSupport::BuildRegister(10, 0, std::string(row.name) + ".kpf");
+    ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(row.rounds));
+    if (row.pastRound) {
+      ASSERT_EQ(RegPanelMaster::ViewRound(1), RegPanelMaster::RoundViewOutcome::Shown);
+    }
+    const std::string file = TheTourMaster.fileName;
+    TheTourMaster.New(TourStates::NoTournament);
+    TheTourMaster.PendingStatus = 0;
+
+    ASSERT_TRUE(FileMaster::OpenTournamentFile(file));
+    EXPECT_EQ(TheTourMaster.fileName, file);
+    EXPECT_EQ(TheTourMaster.playerCount, 10u);
+    EXPECT_EQ(TheTourMaster.PendingStatus, row.status);
+    EXPECT_EQ(ThePrefs.AutostartFile, file);
+    EXPECT_NE(PrefsBytes().find("TOURFILE=" + file + "\r\n"), std::string::npos);
+  }
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
+TEST_F(FileMasterTest, AnOpenThatFailsOrIsDeclinedKeepsTheTournamentAndThePreferences) {
+  // A legacy file converted once: opening it again would overwrite the
+  // converted file, which the director declines below.
+  const fs::path legacy = TestSupport::TestFolder() / "SPRING.95";
+  TestSupport::WriteFileBytes(legacy, TestSupport::OneRoundLegacyBytes("SPRING.95"));
+  ASSERT_TRUE(FileMaster::OpenTournamentFile(legacy.string()));
+  const fs::path garbage = TestSupport::TestFolder() / "bad.kpf";
+  TestSupport::WriteFileBytes(garbage, "not a tournament");
+
+  const std::string held = SavedRegister("held.kpf");
+  ASSERT_TRUE(FileMaster::OpenTournamentFile(held));
+  const std::string prefs = PrefsBytes();
+  const int status = TheTourMaster.PendingStatus;
+
+  struct Row {
+    const char* name;
+    fs::path file;
+  };
+  for (const Row& row : {Row{"NoTournament", garbage}, Row{"Missing", TestSupport::TestFolder() / "none.kpf"},
+                         Row{"ConversionDeclined", legacy}}) {
+    SCOPED_TRACE(row.name);
+    ui_.setNextAnswer(Platform::BoxResult::No);
+    bool opened = true;
+    try {
+      opened = FileMaster::OpenTournamentFile(row.file.string());
+    } catch (const std::exception&) {
+      opened = false;  // the window reports it
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(TheTourMaster.fileName, held);
+    EXPECT_EQ(TheTourMaster.playerCount, 6u);
+    EXPECT_TRUE(TheTourMaster.HoldsFileLock());
+    EXPECT_EQ(TheTourMaster.PendingStatus, status);
+    EXPECT_EQ(ThePrefs.AutostartFile, held);
+    EXPECT_TRUE(PrefsBytes() == prefs) << "the preferences file changed";
+  }
+}
+
+TEST_F(FileMasterTest, CloseForgetsTheTournamentAndHoldsNone) {
+  ASSERT_TRUE(FileMaster::OpenTournamentFile(SavedRegister("close.kpf")));
+  FileMaster::CloseTournament();
+  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  EXPECT_TRUE(TheTourMaster.fileName.empty());
+  EXPECT_EQ(TheTourMaster.playerCount, 0u);
+  EXPECT_EQ(TheTourMaster.Registered, 0);
+  EXPECT_FALSE(TheTourMaster.HoldsFileLock());
+  EXPECT_EQ(TheTourMaster.PendingStatus, TextId::MessageTournamentClosed);
+  EXPECT_TRUE(ThePrefs.AutostartFile.empty());
+  EXPECT_NE(PrefsBytes().find("TOURFILE=\r\n"), std::string::npos);
+}
+
+TEST_F(FileMasterTest, NewRemembersTheNewFileAndAFailedNewChangesNothing) {
+  const std::string name(GTour::NameLength, ' ');
+  const std::string created = (TestSupport::TestFolder() / "Spring_26.kpf").string();
+  FileMaster::CreateTournament({"", name, 2026, created});
+  EXPECT_EQ(TheTourMaster.fileName, created);
+  EXPECT_EQ(ThePrefs.AutostartFile, created);
+  EXPECT_NE(PrefsBytes().find("TOURFILE=" + created + "\r\n"), std::string::npos);
+  EXPECT_EQ(TheTourMaster.PendingStatus, TextId::MessageReadyEnterPlayer);
+
+  // Something that is no file stands where the next one would go.
+  const fs::path blocked = TestSupport::TestFolder() / "Blocked_26.kpf";
+  fs::create_directories(blocked);
+  const std::string prefs = PrefsBytes();
+  EXPECT_ANY_THROW(FileMaster::CreateTournament({"", name, 2026, blocked.string()}));
+  EXPECT_EQ(TheTourMaster.fileName, created);
+  EXPECT_EQ(ThePrefs.AutostartFile, created);
+  EXPECT_TRUE(PrefsBytes() == prefs) << "the preferences file changed";
+}
+
+}  // namespace
