@@ -4,7 +4,6 @@
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
 #include "mainwindow/RegGrid.h"
-#include "mainwindow/RegPanel.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
@@ -14,8 +13,6 @@
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
 #include "widgets/Grid.h"
-
-#include <QComboBox>
 
 namespace FileMaster {
 
@@ -54,7 +51,7 @@ void FileNewCommand(TTarnelFrm& window) {
       CreateTournament({tube.SeedFile.string(), tube.TourName, std::stoi(tube.Year), tube.NewFile.string()});
     }
     tube.AddTourName();
-    RegPanelGUI::FillRoundBox(window.RoundBox);
+    window.FillRoundBox();
     ResetViews(window);
     window.LoadEditLists();
   } catch (...) {
@@ -77,7 +74,7 @@ bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {
     Platform::WaitCursor wait;
     // A failed or declined open leaves the views on the tournament held.
     if (!OpenTournamentFile(fileName)) return false;
-    RegPanelGUI::FillRoundBox(window.RoundBox);
+    window.FillRoundBox();
     ReloadRegister(window);
     return true;
   } catch (const std::exception& error) {
@@ -96,7 +93,7 @@ void FileCloseCommand(TTarnelFrm& window) {
     return;
   }
   CloseTournament();
-  RegPanelGUI::FillRoundBox(window.RoundBox);
+  window.FillRoundBox();
   ResetViews(window);
 }
 

@@ -50,8 +50,15 @@ constexpr int DesignHeight = 522;
 constexpr int HighestBar = 60;
 constexpr int LowestBar = -396;
 
-QPushButton* Button(const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+// Gives a control or menu item its designed name, by which it is found.
+template <typename Object>
+Object* Named(Object* object, const char* name) {
+  object->setObjectName(QString::fromLatin1(name));
+  return object;
+}
+
+QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
+  auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   button->setMinimumHeight(button->sizeHint().height());
   return button;
@@ -67,11 +74,11 @@ struct Side {
   QGridLayout* buttons;
 };
 
-Side MakeSide(QWidget* parent) {
+Side MakeSide(QWidget* parent, const char* groupName, const char* panelName) {
   Side side{};
-  side.group = new QGroupBox(parent);
+  side.group = Named(new QGroupBox(parent), groupName);
   side.column = new QVBoxLayout(side.group);
-  side.panel = new QFrame(side.group);
+  side.panel = Named(new QFrame(side.group), panelName);
   side.panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   side.panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   side.buttons = new QGridLayout(side.panel);
@@ -96,8 +103,8 @@ TTarnelFrm::TTarnelFrm() {
   ToolsGUI::GlobalErrorLog().Start(FileNames::VersionText, FileNames::ErrorLogFile);
   Tools::InitCharClasses();
   try {
-    StatusBar = new ToolsGUI::StatusLine(this);
-    setStatusBar(StatusBar);
+    statusBar_ = Named(new ToolsGUI::StatusLine(this), "StatusBar");
+    setStatusBar(statusBar_);
     BuildMenus();
     auto* centre = new QWidget(this);
     auto* sides = new QHBoxLayout(centre);
@@ -130,9 +137,11 @@ TTarnelFrm::~TTarnelFrm() { layoutEnabled_ = false; }
 
 void TTarnelFrm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  FileNew = file->addAction(QStringLiteral("New ..."), this, [this] { FileNewClick(); });
-  FileOpen = file->addAction(QStringLiteral("Open ..."), this, [this] { FileOpenClick(); });
-  FileClose = file->addAction(QStringLiteral("Close"), this, [this] { FileCloseClick(); });
+  fileNew_ = Named(file->addAction(QStringLiteral("New ..."), this, [this] { FileNewClick(); }), "FileNew");
+  fileOpen_ =
+      Named(file->addAction(QStringLiteral("Open ..."), this, [this] { FileOpenClick(); }), "FileOpen");
+  fileClose_ =
+      Named(file->addAction(QStringLiteral("Close"), this, [this] { FileCloseClick(); }), "FileClose");
   file->addSeparator();
   const QString later = Text(TextId::HintComesLater);
   const auto comingLater = [&later](QAction* action) {
@@ -143,12 +152,12 @@ void TTarnelFrm::BuildMenus() {
   comingLater(file->addAction(QStringLiteral("Save Copy As ...")));
   comingLater(file->addAction(QStringLiteral("Backup")));
   file->addSeparator();
-  FileImport = file->addAction(QStringLiteral("Import register ..."));
+  fileImport_ = Named(file->addAction(QStringLiteral("Import register ...")), "FileImport");
   QMenu* exports = file->addMenu(QStringLiteral("Export"));
   for (const char* item : {"Rank List ...", "Web Results ...", "Ratings ..."})
     comingLater(exports->addAction(QString::fromLatin1(item)));
   file->addSeparator();
-  FileExit = file->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+  Named(file->addAction(QStringLiteral("Exit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
   for (const char* item : {"Rules ...", "Training", "Preferences ..."})
@@ -173,42 +182,43 @@ void TTarnelFrm::BuildMenus() {
   comingLater(tools->addAction(QStringLiteral("Pairing Report")));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  const std::array<std::pair<const char*, int>, 4> topics = {
-      {{"Overview", 15000}, {"Menus", 15200}, {"Main Screen", 15040}, {"Register Edits", 15300}}};
-  for (const auto& [item, context] : topics) {
-    const int topic = context;
-    help->addAction(QString::fromLatin1(item), this, [this, topic] { HelpItem(topic); });
-  }
+  const auto addTopic = [this, help](const char* caption, const char* name, int topic) {
+    Named(help->addAction(QString::fromLatin1(caption), this, [this, topic] { HelpItem(topic); }), name);
+  };
+  addTopic("Overview", "HelpOverview", 15000);
+  addTopic("Menus", "HelpMenus", 15200);
+  addTopic("Main Screen", "HelpMainScreen", 15040);
+  addTopic("Register Edits", "HelpRegisterEdits", 15300);
   help->addSeparator();
-  help->addAction(QStringLiteral("Error Messages"), this, [this] { HelpItem(15100); });
+  addTopic("Error Messages", "HelpErrorMessages", 15100);
   help->addSeparator();
   comingLater(help->addAction(QStringLiteral("About ...")));
 }
 
 QWidget* TTarnelFrm::BuildRegisterSide() {
-  const Side side = MakeSide(this);
+  const Side side = MakeSide(this, "RegGroup", "RegPanel");
   QGroupBox* regGroup = side.group;
   QVBoxLayout* column = side.column;
   regPanel_ = side.panel;
   QGridLayout* panel = side.buttons;
-  findBtn_ = Button("Find", regPanel_);
-  regAllBtn_ = Button("Reg All", regPanel_);
-  unRegAllBtn_ = Button("Un-Reg All", regPanel_);
-  fastRegBtn_ = Button("Fast Reg", regPanel_);
-  closeBtn_ = Button("Close", regPanel_);
-  reOpenBtn_ = Button("Re Open", regPanel_);
-  restoreBtn_ = Button("Restore", regPanel_);
-  prRegBtn_ = Button("Print", regPanel_);
+  findBtn_ = Button("Find", "FindBtn", regPanel_);
+  regAllBtn_ = Button("Reg All", "RegAllBtn", regPanel_);
+  unRegAllBtn_ = Button("Un-Reg All", "UnRegAllBtn", regPanel_);
+  fastRegBtn_ = Button("Fast Reg", "FastRegBtn", regPanel_);
+  closeBtn_ = Button("Close", "CloseBtn", regPanel_);
+  reOpenBtn_ = Button("Re Open", "ReOpenBtn", regPanel_);
+  restoreBtn_ = Button("Restore", "RestoreBtn", regPanel_);
+  prRegBtn_ = Button("Print", "PrRegBtn", regPanel_);
   prRegBtn_->setToolTip(QStringLiteral("Print the register"));
-  roundPan_ = new QWidget(regPanel_);
+  roundPan_ = Named(new QWidget(regPanel_), "RoundPan");
   auto* roundColumn = new QVBoxLayout(roundPan_);
   roundColumn->setContentsMargins(0, 0, 0, 0);
   auto* roundLbl = new QLabel(QStringLiteral("Round"), roundPan_);
   roundLbl->setAlignment(Qt::AlignCenter);
-  RoundBox = new QComboBox(roundPan_);
-  RoundBox->setMinimumContentsLength(2);
+  roundBox_ = Named(new QComboBox(roundPan_), "RoundBox");
+  roundBox_->setMinimumContentsLength(2);
   roundColumn->addWidget(roundLbl);
-  roundColumn->addWidget(RoundBox);
+  roundColumn->addWidget(roundBox_);
   // Columns in the designed proportions: Find 3/4, the pairs 1 and 5/4, a
   // gap, then Print, Re Open and the round box 1 each.
   panel->addWidget(findBtn_, 0, 0, 2, 1);
@@ -223,24 +233,25 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   const std::array<int, 7> stretch = {3, 4, 5, 2, 4, 4, 4};
   for (int c = 0; c < static_cast<int>(stretch.size()); ++c) panel->setColumnStretch(c, stretch[c]);
 
-  RegGrid = new RegGUI::GRegGrid(regGroup, fastRegBtn_, StatusBar, {this, this, this});
+  RegGrid = Named(new RegGUI::GRegGrid(regGroup, fastRegBtn_, statusBar_, {this, this, this}), "RegGrid");
   column->addWidget(RegGrid, 1);
   RegGrid->show();
 
   auto* lower = new QHBoxLayout;
-  barGroup_ = new QGroupBox(QStringLiteral("Bars"), regGroup);
+  barGroup_ = Named(new QGroupBox(QStringLiteral("Bars"), regGroup), "BarGroup");
   auto* bars = new QGridLayout(barGroup_);
   const std::array<const char*, 3> barNames = {"McMahon", "Handicap", "Novice"};
+  const std::array<const char*, 3> boxNames = {"MacBox", "KomiBox", "NoviceBox"};
   for (int b = 0; b < 3; ++b) {
     bars->addWidget(new QLabel(QString::fromLatin1(barNames[static_cast<std::size_t>(b)]), barGroup_), b, 0);
     barPopLabels_[static_cast<std::size_t>(b)] = ValueLabel(barGroup_);
     bars->addWidget(barPopLabels_[static_cast<std::size_t>(b)], b, 1);
-    auto* box = new QComboBox(barGroup_);
+    auto* box = Named(new QComboBox(barGroup_), boxNames[static_cast<std::size_t>(b)]);
     box->setProperty("Tag", b + 1);
     barBoxes_[static_cast<std::size_t>(b)] = box;
     bars->addWidget(box, b, 2);
   }
-  popGroup_ = new QGroupBox(regGroup);
+  popGroup_ = Named(new QGroupBox(regGroup), "PopGroup");
   auto* pop = new QGridLayout(popGroup_);
   const std::array<const char*, 8> popNames = {"Registered",      "Total Players",  "Countries",
                                                "Clubs",           "Playing NOW",    "Playing NEXT",
@@ -261,21 +272,21 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
 }
 
 QWidget* TTarnelFrm::BuildDrawSide() {
-  const Side side = MakeSide(this);
+  const Side side = MakeSide(this, "PairGroup", "PairPanel");
   QGroupBox* pairGroup = side.group;
   QVBoxLayout* column = side.column;
   QFrame* pairPanel = side.panel;
   QGridLayout* panel = side.buttons;
-  pairBtn_ = Button("Draw", pairPanel);
-  manualBtn_ = Button("Manual", pairPanel);
-  editBtn_ = Button("Edit", pairPanel);
-  saveBtn_ = Button("Save", pairPanel);
-  cancelBtn_ = Button("Cancel", pairPanel);
+  pairBtn_ = Button("Draw", "PairBtn", pairPanel);
+  manualBtn_ = Button("Manual", "ManualBtn", pairPanel);
+  editBtn_ = Button("Edit", "EditBtn", pairPanel);
+  saveBtn_ = Button("Save", "SaveBtn", pairPanel);
+  cancelBtn_ = Button("Cancel", "CancelBtn", pairPanel);
   // The print buttons say so in words (the design shows a printer on them),
   // so that the draw's Draw and the printout's are told apart at a glance.
-  prDrawBtn_ = Button("Print Draw", pairPanel);
-  prRankBtn_ = Button("Print Rank", pairPanel);
-  prPrizesBtn_ = Button("Print Prizes", pairPanel);
+  prDrawBtn_ = Button("Print Draw", "PrDrawBtn", pairPanel);
+  prRankBtn_ = Button("Print Rank", "PrRankBtn", pairPanel);
+  prPrizesBtn_ = Button("Print Prizes", "PrPrizesBtn", pairPanel);
   panel->addWidget(pairBtn_, 0, 0, 3, 1);
   panel->addWidget(manualBtn_, 0, 1, 1, 2);
   panel->addWidget(editBtn_, 1, 1);
@@ -287,9 +298,9 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
   // The draw and results panes: the draw issue fills them.
-  auto* drawPane = new QFrame(pairGroup);
+  auto* drawPane = Named(new QFrame(pairGroup), "DrawPane");
   drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  auto* resultsPane = new QFrame(pairGroup);
+  auto* resultsPane = Named(new QFrame(pairGroup), "ResultsPane");
   resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   column->addWidget(drawPane, 258);
   column->addWidget(resultsPane, 113);
@@ -300,7 +311,7 @@ void TTarnelFrm::SetHelpContexts() {
   const std::array<std::pair<QWidget*, int>, 19> contexts = {{
       {findBtn_, 15001},     {regAllBtn_, 15002},   {unRegAllBtn_, 15003}, {fastRegBtn_, 15004},
       {closeBtn_, 15005},    {prRegBtn_, 15006},    {reOpenBtn_, 15007},   {restoreBtn_, 15008},
-      {RoundBox, 15009},     {pairBtn_, 15021},     {manualBtn_, 15022},   {editBtn_, 15023},
+      {roundBox_, 15009},    {pairBtn_, 15021},     {manualBtn_, 15022},   {editBtn_, 15023},
       {saveBtn_, 15024},     {cancelBtn_, 15025},   {prDrawBtn_, 15026},   {prRankBtn_, 15027},
       {prPrizesBtn_, 15028}, {barBoxes_[0], 15031}, {barBoxes_[1], 15032},
   }};
@@ -314,14 +325,14 @@ void TTarnelFrm::BuildCommandControls() {
   const auto control = [this](int command, QWidget* widget, QAction* action, bool available) {
     commandControls_[static_cast<std::size_t>(command)] = {widget, action, available};
   };
-  control(C::FileNew, nullptr, FileNew, true);
+  control(C::FileNew, nullptr, fileNew_, true);
   control(C::SavePlayer, EditPlayerFrm->OKBtn, nullptr, true);
-  control(C::FileOpen, nullptr, FileOpen, true);
-  control(C::FileClose, nullptr, FileClose, true);
+  control(C::FileOpen, nullptr, fileOpen_, true);
+  control(C::FileClose, nullptr, fileClose_, true);
   control(C::CloseRegister, closeBtn_, nullptr, false);
   control(C::ReOpen, reOpenBtn_, nullptr, false);
   control(C::Restore, restoreBtn_, nullptr, false);
-  control(C::ViewRound, RoundBox, nullptr, true);
+  control(C::ViewRound, roundBox_, nullptr, true);
   control(C::Draw, pairBtn_, nullptr, false);
   control(C::Manual, manualBtn_, nullptr, false);
   control(C::EditDraw, editBtn_, nullptr, false);
@@ -334,7 +345,7 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::McMahonBar, barBoxes_[0], nullptr, false);
   control(C::HandicapBar, barBoxes_[1], nullptr, false);
   control(C::NoviceBar, barBoxes_[2], nullptr, false);
-  control(C::FileImport, nullptr, FileImport, false);
+  control(C::FileImport, nullptr, fileImport_, false);
   const QString later = Text(TextId::HintComesLater);
   for (const CommandControl& entry : commandControls_) {
     if (entry.available) continue;
@@ -346,7 +357,7 @@ void TTarnelFrm::BuildCommandControls() {
     print->setToolTip(later);
   }
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
-  connect(RoundBox, &QComboBox::activated, this, [this] { RoundBoxClick(); });
+  connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
 }
 
 QWidget* TTarnelFrm::CommandWidget(int command) const {
@@ -409,8 +420,8 @@ void TTarnelFrm::DeferredStartup() {
   ShowStatus();
   // The director sees at once which tournament he is working on.
   if (reopened_) {
-    StatusBar->SetPanelText(0, StatusBar->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
-                                   Cp1252::FromUtf8(TheTourMaster.fileName));
+    statusBar_->SetPanelText(0, statusBar_->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
+                                    Cp1252::FromUtf8(TheTourMaster.fileName));
     // Shown; a later repaint of the status line must not take it away.
     TheTourMaster.PendingStatus = 0;
   }
@@ -475,18 +486,18 @@ void TTarnelFrm::closeEvent(QCloseEvent* event) {
 
 void TTarnelFrm::ClearStatus() {
   TheTourMaster.PendingStatus = 0;
-  StatusBar->SetPanelText(0, {});
+  statusBar_->SetPanelText(0, {});
 }
 
 void TTarnelFrm::ShowPendingStatus() {
   if (TheTourMaster.PendingStatus > 1)
-    StatusBar->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
+    statusBar_->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
 }
 
 void TTarnelFrm::ShowStatus() {
   if (TheTourMaster.PendingStatus != 0)
-    StatusBar->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
-  StatusBar->SetPanelText(
+    statusBar_->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
+  statusBar_->SetPanelText(
       1, Tools::LoadText(TextId::TourStateTexts + static_cast<int>(ToByte(TheTourMaster.state))));
 }
 
@@ -582,9 +593,9 @@ void TTarnelFrm::UpdateCaption() {
   }
   setWindowTitle(caption);
   if (TheTourMaster.currentRound == 0) {
-    RoundBox->clear();
+    roundBox_->clear();
   } else {
-    RoundBox->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
+    roundBox_->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
   }
   ShowPopulation();
   ShowBarLabels();
@@ -711,6 +722,8 @@ void TTarnelFrm::LoadEditLists() {
   EditPlayerFrm->LoadFromTour();
 }
 
+void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
+
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
                            static_cast<QWidget*>(unRegAllBtn_), static_cast<QWidget*>(fastRegBtn_),
@@ -775,8 +788,8 @@ void TTarnelFrm::FastRegBtnClick() {
 
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
-  if (!RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(RoundBox, RegGrid); }))
-    RegPanelGUI::FillRoundBox(RoundBox);
+  if (!RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(roundBox_, RegGrid); }))
+    FillRoundBox();
 }
 
 void TTarnelFrm::HelpItem(int context) {

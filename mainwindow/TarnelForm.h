@@ -116,18 +116,13 @@ class TTarnelFrm final : public QMainWindow,
 
   // The Edit Player form's lists filled for the open tournament.
   void LoadEditLists();
+  // The round box: the rounds drawn, the viewed one selected.
+  void FillRoundBox();
 
+  // The File commands reload the register grid, and the Edit Player form's
+  // tests reach both it and the form.
   RegGUI::GRegGrid* RegGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
-  QComboBox* RoundBox = nullptr;
-  ToolsGUI::StatusLine* StatusBar = nullptr;
-
-  // The menus' items, by their designed names.
-  QAction* FileNew = nullptr;
-  QAction* FileOpen = nullptr;
-  QAction* FileClose = nullptr;
-  QAction* FileImport = nullptr;
-  QAction* FileExit = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -166,6 +161,13 @@ class TTarnelFrm final : public QMainWindow,
   TourState commandState_{};
   std::array<CommandControl, MainCommands::Count> commandControls_{};
 
+  // Every control carries its designed name as its objectName.
+  ToolsGUI::StatusLine* statusBar_ = nullptr;
+  QComboBox* roundBox_ = nullptr;
+  QAction* fileNew_ = nullptr;
+  QAction* fileOpen_ = nullptr;
+  QAction* fileClose_ = nullptr;
+  QAction* fileImport_ = nullptr;
   QGroupBox* barGroup_ = nullptr;
   QGroupBox* popGroup_ = nullptr;
   QFrame* regPanel_ = nullptr;

@@ -86,10 +86,13 @@ class GField {
 
   int State = Idle;
   GGrid* Grid;
-  GEdit* Control = nullptr;
   std::string SavedText;  // the cell's text when the edit began (1252)
   int Column;
   int Row;
+
+ protected:
+  // The edit box, which the subclass makes and deletes; null for none.
+  GEdit* Control = nullptr;
 };
 
 // The borderless edit box of a field, floating above its grid.

@@ -91,10 +91,11 @@ void BM_SwitchViewedRound(benchmark::State& state) {
   auto window = std::make_unique<TTarnelFrm>();
   window->show();
   while (!window->Ready()) QApplication::processEvents();
+  auto* roundBox = window->findChild<QComboBox*>(QStringLiteral("RoundBox"));
   int index = 0;
   for (auto _ : state) {
-    window->RoundBox->setCurrentIndex(index);
-    RegPanelGUI::ListBoards(window->RoundBox, window->RegGrid);
+    roundBox->setCurrentIndex(index);
+    RegPanelGUI::ListBoards(roundBox, window->RegGrid);
     index = 1 - index;
   }
   window.reset();

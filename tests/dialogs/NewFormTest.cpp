@@ -4,6 +4,7 @@
 #include "common/TestFolder.h"
 #include "dialogs/MenuMaster.h"
 #include "dialogs/NewTube.h"
+#include "guisupport/Children.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
@@ -47,9 +48,7 @@ class NewFormTest : public testing::Test {
 
   template <typename W>
   W* Child(const char* name) {
-    W* child = form->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
+    return TestSupport::Child<W>(*form, name);
   }
   QLineEdit* NameEdit() { return Child<RegPanelGUI::MComboBox>("TourBox")->lineEdit(); }
   QLineEdit* YearEdit() { return Child<QLineEdit>("YearEd"); }

@@ -9,6 +9,7 @@
 #include "common/TestFolder.h"
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
+#include "guisupport/Children.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/RegGrid.h"
@@ -81,7 +82,14 @@ class MainWindowTest : public testing::Test {
     return false;
   }
 
-  std::string Status(int panel) const { return window_->StatusBar->PanelText(panel); }
+  template <typename W>
+  W* Child(const char* name) const {
+    return TestSupport::Child<W>(*window_, name);
+  }
+  RegGUI::GRegGrid& Grid() const { return *Child<RegGUI::GRegGrid>("RegGrid"); }
+  QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
+  void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
+  std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
 
   TestSupport::FakeUiServices ui_;
   std::unique_ptr<TTarnelFrm> window_;
@@ -125,14 +133,14 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
 TEST_F(MainWindowTest, AForbiddenCommandIsReportedAndDoesNotRun) {
   Start();
   // A control left enabled where its command may not run (state 0).
-  auto* fastReg = qobject_cast<QPushButton*>(window_->CommandWidget(MainCommands::FastReg));
+  auto* fastReg = Child<QPushButton>("FastRegBtn");
   ASSERT_NE(fastReg, nullptr);
   fastReg->setEnabled(true);
   fastReg->click();
   ASSERT_FALSE(ui_.boxes().empty());
   EXPECT_EQ(ui_.boxes().back().caption, "SOFTWARE ERROR");
   EXPECT_NE(ui_.boxes().back().text.find("Bad Command"), std::string::npos);
-  EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+  EXPECT_EQ(Grid().Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(ui_.boxes().size(), 1u);
 }
 
@@ -192,7 +200,7 @@ TEST_F(MainWindowTest, NewCreatesTheTournamentFileAndShowsIt) {
   Start();
   bool done = false;
   AnswerNewTournament(timers_, QStringLiteral("spring open"), QStringLiteral("2026"), done);
-  window_->FileNew->trigger();
+  Trigger("FileNew");
   ASSERT_TRUE(done);
   const fs::path file = ToursPath("SpringOpen_26.kpf");
   EXPECT_TRUE(fs::is_regular_file(file));
@@ -200,8 +208,8 @@ TEST_F(MainWindowTest, NewCreatesTheTournamentFileAndShowsIt) {
   EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToRegister);
   EXPECT_EQ(ThePrefs.AutostartFile, file.string());
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageReadyEnterPlayer));
-  EXPECT_EQ(window_->RegGrid->RowCount(), 2);
-  EXPECT_EQ(window_->RoundBox->count(), 0);
+  EXPECT_EQ(Grid().RowCount(), 2);
+  EXPECT_EQ(RoundBox().count(), 0);
   EXPECT_NE(window_->windowTitle().toStdString().find("Spring Open-2026"), std::string::npos);
   // The controls of state 1.
   EXPECT_TRUE(Enabled(MainCommands::FileClose));
@@ -223,12 +231,12 @@ TEST_F(MainWindowTest, AFailedNewKeepsTheOpenTournament) {
   bool done = false;
   AnswerNewTournament(timers_, QStringLiteral("blocked"), QStringLiteral("2026"), done);
   ui_.setDefaultAnswer(Platform::BoxResult::Yes);  // replace what is there
-  window_->FileNew->trigger();
+  Trigger("FileNew");
   ASSERT_TRUE(done);
   EXPECT_EQ(TheTourMaster.fileName, open);
   EXPECT_EQ(TheTourMaster.playerCount, 6u);
   EXPECT_TRUE(TheTourMaster.HoldsFileLock());
-  EXPECT_EQ(window_->RegGrid->RowCount(), 8);
+  EXPECT_EQ(Grid().RowCount(), 8);
   EXPECT_EQ(ThePrefs.AutostartFile, open);
   EXPECT_NE(ui_.boxTexts().back().find(Tools::LoadText(TextId::MessageCannotCreateTournament)),
             std::string::npos);
@@ -250,15 +258,15 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
   });
   bool done = false;
   AnswerNewTournament(timers_, QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
-  window_->FileNew->trigger();
+  Trigger("FileNew");
   ASSERT_TRUE(seeded);
   ASSERT_TRUE(done);
   EXPECT_EQ(TheTourMaster.fileName, ToursPath("AutumnCup_26.kpf").string());
   EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
   EXPECT_EQ(TheTourMaster.playerCount, 6u);
   EXPECT_EQ(TheTourMaster.Registered, 0);
-  EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Reg, 1), "");
-  EXPECT_EQ(window_->RegGrid->RowCount(), 8);
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Reg, 1), "");
+  EXPECT_EQ(Grid().RowCount(), 8);
 }
 
 TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
@@ -269,7 +277,7 @@ TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
   Start();
   ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
   window_->EnableCommands();
-  QComboBox* box = window_->RoundBox;
+  QComboBox* box = &RoundBox();
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->currentIndex(), 1);
   ASSERT_TRUE(Enabled(MainCommands::ViewRound));
@@ -306,9 +314,9 @@ TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
   TheTourMaster.New(TourStates::NoTournament);
   Start();
   ui_.setNextFileName(file);
-  window_->FileOpen->trigger();
+  Trigger("FileOpen");
   EXPECT_EQ(TheTourMaster.fileName, file);
-  EXPECT_EQ(window_->RegGrid->RowCount(), 14);
+  EXPECT_EQ(Grid().RowCount(), 14);
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_EQ(Status(1), "Registration in progress");
   EXPECT_EQ(ThePrefs.AutostartFile, file);
@@ -320,10 +328,10 @@ TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
   const fs::path bad = TestSupport::TestFolder() / "bad.kpf";
   TestSupport::WriteFileBytes(bad, "not a tournament");
   ui_.setNextFileName(bad);
-  window_->FileOpen->trigger();
+  Trigger("FileOpen");
   EXPECT_EQ(TheTourMaster.fileName, file);
   EXPECT_EQ(TheTourMaster.playerCount, 12u);
-  EXPECT_EQ(window_->RegGrid->RowCount(), 14);
+  EXPECT_EQ(Grid().RowCount(), 14);
   EXPECT_EQ(ThePrefs.AutostartFile, file);
   EXPECT_FALSE(ui_.boxes().empty());
 }
@@ -333,13 +341,13 @@ TEST_F(MainWindowTest, OpenConvertsALegacyFile) {
   TestSupport::WriteFileBytes(legacy, TestSupport::OneRoundLegacyBytes("SPRING.95"));
   Start();
   ui_.setNextFileName(legacy);
-  window_->FileOpen->trigger();
+  Trigger("FileOpen");
   const fs::path converted = TestSupport::TestFolder() / "SPRING_95.kpf";
   EXPECT_TRUE(fs::is_regular_file(converted));
   EXPECT_EQ(TheTourMaster.fileName, converted.string());
   EXPECT_EQ(ThePrefs.AutostartFile, converted.string());
-  EXPECT_EQ(window_->RegGrid->RowCount(), 4);
-  EXPECT_EQ(window_->RoundBox->count(), 1);
+  EXPECT_EQ(Grid().RowCount(), 4);
+  EXPECT_EQ(RoundBox().count(), 1);
 }
 
 TEST_F(MainWindowTest, StartUpReopensTheRememberedTournament) {
@@ -350,7 +358,7 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedTournament) {
   ThePrefs.Save();
   Start();
   EXPECT_EQ(TheTourMaster.fileName, file);
-  EXPECT_EQ(window_->RegGrid->RowCount(), 7);
+  EXPECT_EQ(Grid().RowCount(), 7);
   EXPECT_EQ(Status(0), "Ready - re-opened " + file);
 }
 
@@ -374,11 +382,11 @@ TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
   ThePrefs.AutostartFile = file;
   ThePrefs.Save();
   Start();
-  window_->FileClose->trigger();
+  Trigger("FileClose");
   EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
   EXPECT_TRUE(ThePrefs.AutostartFile.empty());
   EXPECT_EQ(Status(0), "Tournament Closed");
-  EXPECT_EQ(window_->RegGrid->RowCount(), 2);
+  EXPECT_EQ(Grid().RowCount(), 2);
   EXPECT_TRUE(ui_.boxes().empty());
 
   // While a draw is edited the director is asked first.
@@ -386,7 +394,7 @@ TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
   TheTourMaster.state = TourStates::EditingDraw;
   window_->EnableCommands();
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
-  window_->FileClose->trigger();
+  Trigger("FileClose");
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes().back().caption, "WARNING");
   EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageCloseLosesDrawEdits) +
@@ -438,7 +446,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
   TheTourMaster.currentRound = TheTourMaster.latestRound = 3;
   TheTourMaster.state = TourStates::EnteringResults;
   TheTourMaster.Recount();
-  window_->RegGrid->Reload();
+  Grid().Reload();
   window_->EnableCommands();
   window_->UpdateCaption();
   window_->ShowStatus();

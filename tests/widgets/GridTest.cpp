@@ -84,7 +84,7 @@ class GridTest : public testing::Test {
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, cell.center());
   }
 
-  GEdit* Editor() const { return field_->Control; }
+  GEdit* Editor() const { return box_->findChild<GEdit*>(); }
 
   TestSupport::FakeUiServices ui_;
   std::unique_ptr<QWidget> box_;
