@@ -47,8 +47,6 @@ constexpr const char* Ellipsis = "...";
 // The design, in pixels; each is a minimum.
 constexpr int ButtonWidth = 105;
 constexpr int ButtonHeight = 25;
-constexpr int NameBoxLeft = 176;
-constexpr int NameBoxTop = 16;
 constexpr int NameBoxWidth = 177;
 constexpr int BoxHeight = 21;
 constexpr int YearBoxWidth = 41;
@@ -92,8 +90,7 @@ QHBoxLayout* ButtonWithLabel(QPushButton* button, QLabel* label) {
 
 }  // namespace
 
-SComboBox::SComboBox(TNewFrm& form)
-    : MComboBox(&form, NameBoxLeft, NameBoxTop, NameBoxWidth, BoxHeight), form_(form) {
+SComboBox::SComboBox(TNewFrm& form) : MComboBox(&form), form_(form) {
   setObjectName(QStringLiteral("TourBox"));
   setMinimumSize(NameBoxWidth, BoxHeight);
 }

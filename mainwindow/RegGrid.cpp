@@ -40,6 +40,11 @@ constexpr unsigned char AlignCentre = 2;
 // The picture of the Id column.
 const std::string IdPicture = "0000";
 
+// The grid's designed size in pixels, kept as its smallest: the layout of
+// the register pane places it and gives it what the window gains.
+constexpr int DesignWidth = 473;
+constexpr int DesignHeight = 258;
+
 struct ColumnDesign {
   int header;           // string-table number of the header text
   int nominal;          // designed width in pixels at 96 dots per inch
@@ -132,7 +137,7 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
       editor_(LinkOrStandin<PlayerEditorLink, NoPlayerEditor>(links.editor)),
       panel_(LinkOrStandin<RegPanelLink, NoRegPanel>(links.panel)) {
   AllowRangeSelection = true;
-  setGeometry(8, 105, 473, 258);
+  setMinimumSize(DesignWidth, DesignHeight);
   SetRowCount(2);
   for (int column = 0; column < Count; ++column) {
     SetColWidth(column, Columns[static_cast<std::size_t>(column)].nominal);

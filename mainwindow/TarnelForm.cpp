@@ -42,9 +42,21 @@ namespace {
 
 QString Text(int id) { return Tools::ToAnsi(Tools::LoadText(id)); }
 
-// The designed client size: smaller windows scroll rather than squeeze.
+// The designed client size.
 constexpr int DesignWidth = 792;
 constexpr int DesignHeight = 522;
+
+// The area between the menu bar and the status line. Its smallest size is
+// the designed one, or more where the texts in it need more (another font,
+// a longer caption), so that the window never shrinks to cut them.
+class ClientArea final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QSize minimumSizeHint() const override {
+    return QWidget::minimumSizeHint().expandedTo(QSize(DesignWidth - 16, DesignHeight - 30));
+  }
+};
 
 // The grades the bar boxes offer: 9 pro down to 99 kyu.
 constexpr int HighestBar = 60;
@@ -106,7 +118,7 @@ TTarnelFrm::TTarnelFrm() {
     statusBar_ = Named(new ToolsGUI::StatusLine(this), "StatusBar");
     setStatusBar(statusBar_);
     BuildMenus();
-    auto* centre = new QWidget(this);
+    auto* centre = new ClientArea(this);
     auto* sides = new QHBoxLayout(centre);
     sides->setContentsMargins(8, 0, 8, 0);
     sides->setSpacing(8);
@@ -114,7 +126,6 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildRegisterSide(), 489);
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
-    centre->setMinimumSize(DesignWidth - 16, DesignHeight - 30);
     EditPlayerFrm = new TEditPlayerFrm(this, *this, *this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {

@@ -46,13 +46,11 @@ class MComboBox::TypeAheadEdit final : public QLineEdit {
   int depth_ = 0;                 // events of this edit being handled
 };
 
-MComboBox::MComboBox(QWidget* owner, int left, int top, int width, int height)
-    : QComboBox(owner), edit_(new TypeAheadEdit(this)) {
+MComboBox::MComboBox(QWidget* owner) : QComboBox(owner), edit_(new TypeAheadEdit(this)) {
   setLineEdit(edit_);
   // The type-ahead below replaces the default inline completion.
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
-  setGeometry(left, top, width, height);
   // Text set by the program never raises textEdited, so only the director's
   // edits reach TextChanged.
   connect(edit_, &QLineEdit::textEdited, this, [this] { OnTextEdited(); });

@@ -26,9 +26,9 @@ class MComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  // An empty combo box at the given bounds in owner (also its parent; may
-  // be null); the bounds are a hint that a layout may override.
-  MComboBox(QWidget* owner, int left, int top, int width, int height);
+  // An empty combo box in owner (also its parent; may be null); the layout
+  // of its form places it.
+  explicit MComboBox(QWidget* owner);
 
   // Makes the first item whose text begins with text, ignoring case, the
   // current item and returns true; without one (always for an empty text)

@@ -458,4 +458,23 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
   TestSupport::ExpectNothingCut(*window_);
 }
 
+TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
+  TestSupport::BuildRegister(60, 4, "smallest.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  ui_.setNextFileName(file);
+  Trigger("FileOpen");
+  ASSERT_EQ(TheTourMaster.fileName, file);
+  window_->showNormal();
+  // As small as the layouts let it be.
+  window_->resize(1, 1);
+  QApplication::processEvents();
+  const QImage picture = window_->grab().toImage();
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
+  TestSupport::ExpectNothingCut(*window_);
+  TestSupport::ExpectHeadersWhole(Grid());
+}
+
 }  // namespace

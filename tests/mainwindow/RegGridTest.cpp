@@ -380,12 +380,7 @@ TEST_F(RegGridTest, PictureOfAFullRegister) {
   const QImage picture = box_->grab().toImage();
   const auto file = TestSupport::ScreenshotFile("register-grid.png");
   ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
-  // Header texts are never cut: every column is at least as wide as its header.
-  const QFontMetrics metrics = grid_->fontMetrics();
-  for (int column = 0; column < Count; ++column) {
-    EXPECT_GE(grid_->ColWidth(column), metrics.horizontalAdvance(Tools::ToAnsi(grid_->Cell(column, 0))))
-        << "column " << column;
-  }
+  TestSupport::ExpectHeadersWhole(*grid_);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "mainwindow/RegisterFixture.h"
 
+#include "tools/Text.h"
+
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +37,14 @@ void ExpectNothingCut(const QWidget& window) {
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;
     EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+  }
+}
+
+void ExpectHeadersWhole(const RegGUI::GRegGrid& grid) {
+  const QFontMetrics metrics = grid.fontMetrics();
+  for (int column = 0; column < RegGUI::RegColumns::Count; ++column) {
+    EXPECT_GE(grid.ColWidth(column), metrics.horizontalAdvance(Tools::ToAnsi(grid.Cell(column, 0))))
+        << "column " << column;
   }
 }
 

@@ -56,6 +56,10 @@ class FakeRegPanel final : public RegGUI::RegPanelLink {
 // text needs.
 void ExpectNothingCut(const QWidget& window);
 
+// No header of the register grid is cut: every column is at least as wide
+// as its header text.
+void ExpectHeadersWhole(const RegGUI::GRegGrid& grid);
+
 // The file a test writes a picture into: the build folder's screenshots/.
 std::filesystem::path ScreenshotFile(const std::string& name);
 

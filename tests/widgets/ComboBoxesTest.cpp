@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <string>
@@ -60,6 +61,7 @@ struct Shown {
 class ComboBoxTest : public testing::Test {
  protected:
   void SetUp() override {
+    (new QVBoxLayout(&window))->addWidget(combo);
     combo->AddText("Abbey");
     combo->AddText("Abcde");
     window.show();
@@ -69,7 +71,7 @@ class ComboBoxTest : public testing::Test {
   Shown Now() { return {Edit()->text(), Edit()->selectedText(), Edit()->cursorPosition()}; }
 
   QWidget window;
-  CountingCombo* combo = new CountingCombo(&window, 8, 8, 160, 24);
+  CountingCombo* combo = new CountingCombo(&window);
 };
 
 TEST_F(ComboBoxTest, StartsEmptyAndAddingItemsKeepsItEmpty) {
