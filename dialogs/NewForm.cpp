@@ -1,6 +1,7 @@
 #include "dialogs/NewForm.h"
 
 #include "dialogs/MenuMaster.h"
+#include "dialogs/NewFormHelp.h"
 #include "dialogs/NewTube.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
@@ -20,20 +21,6 @@
 #include <system_error>
 
 namespace {
-
-constexpr const char* HelpFileName = "FileNew.hlp";
-
-// The help topics of the form and its controls.
-namespace HelpTopics {
-constexpr int Form = 16000;
-constexpr int NameBox = 16001;
-constexpr int Year = 16002;
-constexpr int Seed = 16003;
-constexpr int Rename = 16004;
-constexpr int Ok = 16005;
-constexpr int Help = 16006;
-constexpr int Cancel = 16007;
-}  // namespace HelpTopics
 
 // The file choosers: their titles and the tournament files they show.
 constexpr const char* SaveCaption = "SAVE FILE";
@@ -127,14 +114,14 @@ TNewFrm::TNewFrm(QWidget* owner, FileMaster::MNewTube* tube)
   YearEd->setFixedWidth(std::max(YearBoxWidth, YearEd->fontMetrics().horizontalAdvance(YearRoom)));
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
 
-  SetHelp(HelpFileName, HelpTopics::Form);
-  SetControlHelp(TourBox, HelpTopics::NameBox);
-  SetControlHelp(YearEd, HelpTopics::Year);
-  SetControlHelp(SeedBtn, HelpTopics::Seed);
-  SetControlHelp(RenameBtn, HelpTopics::Rename);
-  SetControlHelp(OkBtn, HelpTopics::Ok);
-  SetControlHelp(HelpBtn, HelpTopics::Help);
-  SetControlHelp(CancelBtn, HelpTopics::Cancel);
+  SetHelp(NewFormHelp::File, NewFormHelp::Form);
+  SetControlHelp(TourBox, NewFormHelp::NameBox);
+  SetControlHelp(YearEd, NewFormHelp::Year);
+  SetControlHelp(SeedBtn, NewFormHelp::Seed);
+  SetControlHelp(RenameBtn, NewFormHelp::Rename);
+  SetControlHelp(OkBtn, NewFormHelp::Ok);
+  SetControlHelp(HelpBtn, NewFormHelp::Help);
+  SetControlHelp(CancelBtn, NewFormHelp::Cancel);
 
   YearEd->setText(Tools::ToAnsi(tube_->Year));
   MenuMaster::FillFromStringList(tube_->Names, *TourBox);
@@ -212,7 +199,7 @@ void TNewFrm::LayOut() {
 
 bool TNewFrm::ValidateEntries() {
   const int refusal = tube_->TakeEntries(TourBox->Text(), Tools::ToStd(YearEd->text()));
-  if (refusal == 0) return true;
+  if (refusal == Tools::NoText) return true;
   MenuMaster::ShowStatusBeep(*StatusBar, refusal);
   return false;
 }

@@ -44,7 +44,7 @@ int MNewTube::TakeEntries(const std::string& name, const std::string& year) {
   if (!Tours::CheckYear(checkedYear)) return TextId::NewTourIllegalYear;
   TourName = checkedName;
   Year = checkedYear;
-  return 0;
+  return Tools::NoText;
 }
 
 bool MNewTube::MakeFileName() {

@@ -21,7 +21,7 @@ namespace {
 // What New, Open and Import do first: no player is being edited.
 void CommonFirstSteps() {
   if (ToolsGUI::GField::ActiveField != nullptr) ToolsGUI::GField::ActiveField->CancelEdit();
-  TheEditTube.State = 0;
+  TheEditTube.State = PlayerMaster::TubeStates::Empty;
 }
 
 // The open-file filter: tournament files, or any file for a legacy one.

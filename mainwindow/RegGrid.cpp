@@ -332,7 +332,7 @@ void GRegGrid::Click() {
     ToolsGUI::OperatorBox(TextId::MessageNoTournamentToEdit);
     return;
   }
-  if (!ActiveFieldFreeOrMine() || (Tag == 0 && TheTourMaster.currentRound > 0)) {
+  if (!ActiveFieldFreeOrMine() || (Tag == RegTags::Locked && TheTourMaster.currentRound > 0)) {
     ToolsGUI::GField::RecallActive();
     ClearMessage();
     ToolsGUI::OperatorBox(TextId::MessageCannotEditRegisterNow);
@@ -617,10 +617,10 @@ int GRegGrid::DeleteRefusal(int row) const {
   if (TheTourMaster.InDraw(static_cast<int>(slot))) return TextId::MessageCannotDeleteDrawnPlayer;
   const GPlayer* player = TheTourMaster.PlayerAt(slot);
   const int round = static_cast<int>(TheTourMaster.currentRound);
-  if (player == nullptr || round <= 0) return 0;
+  if (player == nullptr || round <= 0) return Tools::NoText;
   if (player->WaitingInRound(round)) return TextId::MessageCannotDeleteJoiningPlayer;
   if (player->AbsentInRound(round)) return TextId::MessageCannotDeleteLeavingPlayer;
-  return 0;
+  return Tools::NoText;
 }
 
 bool GRegGrid::DeleteSelectedPlayers() {
@@ -641,7 +641,7 @@ bool GRegGrid::DeleteSelectedPlayers() {
     }
     for (int row = top; row <= bottom; ++row) {
       const int refusal = DeleteRefusal(row);
-      if (refusal == 0) continue;
+      if (refusal == Tools::NoText) continue;
       ToolsGUI::OperatorBox(refusal);
       GoToCell(Reg, Row());
       return false;

@@ -30,6 +30,13 @@ inline constexpr int Editing = 1;  // a player of the grid is open in the Edit P
 inline constexpr int FastReg = 2;
 }  // namespace RegModes
 
+// Values of GRegGrid::Tag: whether the tournament's state lets a player of
+// the grid be edited now.
+namespace RegTags {
+inline constexpr int Locked = 0;
+inline constexpr int Editable = 1;
+}  // namespace RegTags
+
 // What the register grid asks of the Edit Player form (through the main
 // window, which shows the form and the grid together).
 class PlayerEditorLink {
@@ -132,8 +139,9 @@ class GRegGrid : public ToolsGUI::GGrid {
   void RefreshGroups();
 
   int Mode = RegModes::Normal;
-  // 1 while a player may be edited (set by the main window by state).
-  int Tag = 0;
+  // RegTags::Editable while a player may be edited (set by the main window
+  // by state).
+  int Tag = RegTags::Locked;
 
   // The nominal widths of the columns for the grid's font.
   std::vector<GridLayout::ColumnWidth> WidthTable() const;
@@ -152,7 +160,8 @@ class GRegGrid : public ToolsGUI::GGrid {
   bool OnPlayerRow(int row) const { return row >= 1 && row < LastRow(); }
   void HandleKey(int& key, Qt::KeyboardModifiers shift);
   void SortByHeader(int column);
-  // The refusal of a deletion for one row; 0 when he may be deleted.
+  // The refusal of a deletion for one row; Tools::NoText when he may be
+  // deleted.
   int DeleteRefusal(int row) const;
   bool AskAndDelete(int top, int bottom);
 

@@ -4,6 +4,7 @@
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/Grid.h"
 
@@ -23,7 +24,7 @@ void FillRoundBox(QComboBox* box) {
 }
 
 void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
-  TheTourMaster.PendingStatus = 0;
+  TheTourMaster.PendingStatus = Tools::NoText;
   const auto chosen = static_cast<std::uint32_t>(box->currentIndex() + 1);
   const std::uint32_t viewed = TheTourMaster.currentRound;
   const auto putBack = [box, viewed] {

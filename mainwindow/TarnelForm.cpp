@@ -2,6 +2,7 @@
 
 #include "commands/Commands.h"
 #include "mainwindow/FileMenu.h"
+#include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "model/ByteStream.h"
@@ -57,6 +58,10 @@ class ClientArea final : public QWidget {
     return QWidget::minimumSizeHint().expandedTo(QSize(DesignWidth - 16, DesignHeight - 30));
   }
 };
+
+// The pending-status numbers at or below this one are never shown by
+// ShowPendingStatus: Tools::NoText, and 1, which names no text either.
+constexpr int HighestSilentStatus = 1;
 
 // The grades the bar boxes offer: 9 pro down to 99 kyu.
 constexpr int HighestBar = 60;
@@ -196,12 +201,12 @@ void TTarnelFrm::BuildMenus() {
   const auto addTopic = [this, help](const char* caption, const char* name, int topic) {
     Named(help->addAction(QString::fromLatin1(caption), this, [this, topic] { HelpItem(topic); }), name);
   };
-  addTopic("Overview", "HelpOverview", 15000);
-  addTopic("Menus", "HelpMenus", 15200);
-  addTopic("Main Screen", "HelpMainScreen", 15040);
-  addTopic("Register Edits", "HelpRegisterEdits", 15300);
+  addTopic("Overview", "HelpOverview", MainHelp::Overview);
+  addTopic("Menus", "HelpMenus", MainHelp::Menus);
+  addTopic("Main Screen", "HelpMainScreen", MainHelp::MainScreen);
+  addTopic("Register Edits", "HelpRegisterEdits", MainHelp::RegisterEdits);
   help->addSeparator();
-  addTopic("Error Messages", "HelpErrorMessages", 15100);
+  addTopic("Error Messages", "HelpErrorMessages", MainHelp::ErrorMessages);
   help->addSeparator();
   comingLater(help->addAction(QStringLiteral("About ...")));
 }
@@ -319,16 +324,17 @@ QWidget* TTarnelFrm::BuildDrawSide() {
 }
 
 void TTarnelFrm::SetHelpContexts() {
-  const std::array<std::pair<QWidget*, int>, 19> contexts = {{
-      {findBtn_, 15001},     {regAllBtn_, 15002},   {unRegAllBtn_, 15003}, {fastRegBtn_, 15004},
-      {closeBtn_, 15005},    {prRegBtn_, 15006},    {reOpenBtn_, 15007},   {restoreBtn_, 15008},
-      {roundBox_, 15009},    {pairBtn_, 15021},     {manualBtn_, 15022},   {editBtn_, 15023},
-      {saveBtn_, 15024},     {cancelBtn_, 15025},   {prDrawBtn_, 15026},   {prRankBtn_, 15027},
-      {prPrizesBtn_, 15028}, {barBoxes_[0], 15031}, {barBoxes_[1], 15032},
+  namespace H = MainHelp;
+  const std::array<std::pair<QWidget*, int>, 21> contexts = {{
+      {this, H::MainScreen},          {findBtn_, H::FindBtn},       {regAllBtn_, H::RegAllBtn},
+      {unRegAllBtn_, H::UnRegAllBtn}, {fastRegBtn_, H::FastRegBtn}, {closeBtn_, H::CloseBtn},
+      {prRegBtn_, H::PrRegBtn},       {reOpenBtn_, H::ReOpenBtn},   {restoreBtn_, H::RestoreBtn},
+      {roundBox_, H::RoundBox},       {pairBtn_, H::PairBtn},       {manualBtn_, H::ManualBtn},
+      {editBtn_, H::EditBtn},         {saveBtn_, H::SaveBtn},       {cancelBtn_, H::CancelBtn},
+      {prDrawBtn_, H::PrDrawBtn},     {prRankBtn_, H::PrRankBtn},   {prPrizesBtn_, H::PrPrizesBtn},
+      {barBoxes_[0], H::MacBox},      {barBoxes_[1], H::KomiBox},   {barBoxes_[2], H::NoviceBox},
   }};
   for (const auto& [widget, context] : contexts) ToolsGUI::SetHelpContext(widget, context);
-  ToolsGUI::SetHelpContext(barBoxes_[2], 15033);
-  ToolsGUI::SetHelpContext(this, 15040);
 }
 
 void TTarnelFrm::BuildCommandControls() {
@@ -434,7 +440,7 @@ void TTarnelFrm::DeferredStartup() {
     statusBar_->SetPanelText(0, statusBar_->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
                                     Cp1252::FromUtf8(TheTourMaster.fileName));
     // Shown; a later repaint of the status line must not take it away.
-    TheTourMaster.PendingStatus = 0;
+    TheTourMaster.PendingStatus = Tools::NoText;
   }
 }
 
@@ -477,7 +483,7 @@ void TTarnelFrm::resizeEvent(QResizeEvent* event) {
 
 void TTarnelFrm::closeEvent(QCloseEvent* event) {
   StoreWindowRect();
-  const bool edited = TheEditTube.State != 0 && EditPlayerFrm->IsEdited();
+  const bool edited = TheEditTube.State != PlayerMaster::TubeStates::Empty && EditPlayerFrm->IsEdited();
   if (!FileMaster::ExitCheck(edited)) {
     event->ignore();
     return;
@@ -496,17 +502,17 @@ void TTarnelFrm::closeEvent(QCloseEvent* event) {
 // --- The command protocol --------------------------------------------------------
 
 void TTarnelFrm::ClearStatus() {
-  TheTourMaster.PendingStatus = 0;
+  TheTourMaster.PendingStatus = Tools::NoText;
   statusBar_->SetPanelText(0, {});
 }
 
 void TTarnelFrm::ShowPendingStatus() {
-  if (TheTourMaster.PendingStatus > 1)
+  if (TheTourMaster.PendingStatus > HighestSilentStatus)
     statusBar_->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
 }
 
 void TTarnelFrm::ShowStatus() {
-  if (TheTourMaster.PendingStatus != 0)
+  if (TheTourMaster.PendingStatus != Tools::NoText)
     statusBar_->SetPanelText(0, Tools::LoadText(TheTourMaster.PendingStatus));
   statusBar_->SetPanelText(
       1, Tools::LoadText(TextId::TourStateTexts + static_cast<int>(ToByte(TheTourMaster.state))));
@@ -624,7 +630,8 @@ void TTarnelFrm::EnableCommands() {
       commandControls_[MainCommands::CancelDraw].available &&
       (CommandAllowed(MainCommands::CancelDraw, state) || CommandAllowed(MainCommands::CancelEdit, state)));
   const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;
-  RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? 1 : 0;
+  RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
+                                                                             : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
 }
 

@@ -22,6 +22,10 @@ std::string ToStd(const QString& text);
 
 // --- The string table ----------------------------------------------------
 
+// The number that names no text: a message number left at it means no
+// message (no status pending, nothing refused).
+inline constexpr int NoText = 0;
+
 // The text of string-table entry id as 1252 bytes; empty when id has none.
 std::string LoadText(int id);
 

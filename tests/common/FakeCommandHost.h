@@ -19,6 +19,7 @@ struct CallLog {
   bool Called(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
+  bool Called(const std::string& call, int value) const { return Called(call + " " + std::to_string(value)); }
 };
 
 class FakeCommandHost final : public MainCommands::CommandHost {

@@ -3,8 +3,10 @@
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "dialogs/MenuMaster.h"
+#include "dialogs/NewFormHelp.h"
 #include "dialogs/NewTube.h"
 #include "guisupport/Children.h"
+#include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
@@ -89,8 +91,8 @@ TEST_F(NewFormTest, OpensAfterTheInformationWithTheYearAndTheFirstEarlierName) {
   EXPECT_EQ(Child<RegPanelGUI::MComboBox>("TourBox")->count(), 2);
   EXPECT_EQ(YearEdit()->text().toStdString(), "2004");
   EXPECT_EQ(Status(), "Please select or type a tournament name");
-  EXPECT_EQ(form->HelpFile(), HelpPath("FileNew.hlp"));
-  EXPECT_EQ(form->MainHelpContext(), 16000);
+  EXPECT_EQ(form->HelpFile(), HelpPath(NewFormHelp::File));
+  EXPECT_EQ(form->MainHelpContext(), NewFormHelp::Form);
   EXPECT_EQ(LabelText("SeedLbl"), "");
   EXPECT_EQ(LabelText("RenameLbl"), "");
 
@@ -294,20 +296,43 @@ TEST_F(NewFormTest, HelpOpensTheMainTopicAndClosingTheFormClosesTheHelpWindow) {
   Child<ToolsGUI::StatusLine>("StatusBar")->SetPanelText(0, "something");
   Click("HelpBtn");
   ASSERT_EQ(ui.helpCalls().size(), 1u);
-  EXPECT_EQ(ui.helpCalls()[0].file, HelpPath("FileNew.hlp"));
-  EXPECT_EQ(ui.helpCalls()[0].context, 16000);
+  EXPECT_EQ(ui.helpCalls()[0].file, HelpPath(NewFormHelp::File));
+  EXPECT_EQ(ui.helpCalls()[0].context, NewFormHelp::Form);
   EXPECT_EQ(Status(), "");
 
   fs::create_directories(HelpPath(""));
-  TestSupport::WriteFileBytes(HelpPath("FileNew.html"),
-                              "<html><body><h2 id=\"16000\">New</h2></body></html>");
-  ToolsGUI::ShowHelpTopic(HelpPath("FileNew.hlp"), 16000);
+  TestSupport::WriteFileBytes(
+      HelpPath("FileNew.html"),
+      "<html><body><h2 id=\"" + std::to_string(NewFormHelp::Form) + "\">New</h2></body></html>");
+  ToolsGUI::ShowHelpTopic(HelpPath(NewFormHelp::File), NewFormHelp::Form);
   ASSERT_TRUE(ToolsGUI::HelpViewerVisible());
   Click("CancelBtn");
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->result(), QDialog::Rejected);
   EXPECT_FALSE(ToolsGUI::HelpViewerVisible());
   EXPECT_TRUE(tube->NewFile.empty());
+}
+
+TEST_F(NewFormTest, F1OpensTheTopicOfEachControlAndElseTheForms) {
+  TestSupport::InstallHelpPage(NewFormHelp::File);
+  Open();
+  const struct {
+    QWidget* control;
+    int topic;
+  } cases[] = {
+      {NameEdit(), NewFormHelp::NameBox},
+      {YearEdit(), NewFormHelp::Year},
+      {Child<QPushButton>("SeedBtn"), NewFormHelp::Seed},
+      {Child<QPushButton>("RenameBtn"), NewFormHelp::Rename},
+      {Child<QPushButton>("OkBtn"), NewFormHelp::Ok},
+      {Child<QPushButton>("HelpBtn"), NewFormHelp::Help},
+      {Child<QPushButton>("CancelBtn"), NewFormHelp::Cancel},
+      {Child<QLabel>("SeedLbl"), NewFormHelp::Form},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.control, nullptr);
+    EXPECT_EQ(TestSupport::TopicOnF1(*c.control), c.topic);
+  }
 }
 
 TEST_F(NewFormTest, PictureOfTheDialogShowsEveryTextWhole) {

@@ -4,6 +4,7 @@
 #include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
 #include "tools/Platform.h"
+#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,12 @@ TEST(NewTubeTest, TakesCheckedEntriesOrRefusesWithTheirMessage) {
     const char* tourYear;
   };
   const Case cases[] = {
-      {"  tWo   WORDS ", "2004", 0, "Two Words               ", "2004"},
-      {"Cup", "4", 0, "Cup                     ", "2004"},
-      {"Cup", "99", 0, "Cup                     ", "2099"},
-      {"Cup", "0", 0, "Cup                     ", "2000"},
-      {"Cup", "0999", 0, "Cup                     ", "0999"},
-      {"A very long name of many words", "2010", 0, "A Very Long Name Of Many", "2010"},
+      {"  tWo   WORDS ", "2004", Tools::NoText, "Two Words               ", "2004"},
+      {"Cup", "4", Tools::NoText, "Cup                     ", "2004"},
+      {"Cup", "99", Tools::NoText, "Cup                     ", "2099"},
+      {"Cup", "0", Tools::NoText, "Cup                     ", "2000"},
+      {"Cup", "0999", Tools::NoText, "Cup                     ", "0999"},
+      {"A very long name of many words", "2010", Tools::NoText, "A Very Long Name Of Many", "2010"},
       {"", "2004", TextId::NewTourFillBoth, "", ""},
       {"Cup", "", TextId::NewTourFillBoth, "", ""},
       {"   ", "2004", TextId::NewTourIllegalName, "", ""},
@@ -83,7 +84,7 @@ TEST(NewTubeTest, TakesCheckedEntriesOrRefusesWithTheirMessage) {
     MNewTube tube;
     tube.Year = "1999";
     EXPECT_EQ(tube.TakeEntries(c.name, c.year), c.result);
-    if (c.result == 0) {
+    if (c.result == Tools::NoText) {
       EXPECT_EQ(tube.TourName, c.tourName);
       EXPECT_EQ(tube.Year, c.tourYear);
     } else {
@@ -95,11 +96,11 @@ TEST(NewTubeTest, TakesCheckedEntriesOrRefusesWithTheirMessage) {
 
 TEST(NewTubeTest, MakesTheFileNameFromTheNameWithoutBlanksAndTheYearsLastDigits) {
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("two words", "2004"), 0);
+  ASSERT_EQ(tube.TakeEntries("two words", "2004"), Tools::NoText);
   ASSERT_TRUE(tube.MakeFileName());
   EXPECT_EQ(tube.NewFile, ToursPath("TwoWords_04.kpf"));
 
-  ASSERT_EQ(tube.TakeEntries("  the   Open of  Cups ", "87"), 0);
+  ASSERT_EQ(tube.TakeEntries("  the   Open of  Cups ", "87"), Tools::NoText);
   ASSERT_TRUE(tube.MakeFileName());
   EXPECT_EQ(tube.NewFile, ToursPath("TheOpenOfCups_87.kpf"));
 
@@ -123,7 +124,7 @@ TEST(NewTubeTest, LoadsTheListFileSortedWithoutDuplicatesOrBlankLines) {
 
 TEST(NewTubeTest, WithoutTheListFileNamesAreKeptInMemoryOnly) {
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("winter cup", "2004"), 0);
+  ASSERT_EQ(tube.TakeEntries("winter cup", "2004"), Tools::NoText);
   EXPECT_TRUE(tube.AddTourName());
   EXPECT_EQ(Names(tube), std::vector<std::string>{"Winter Cup"});
   EXPECT_FALSE(fs::exists(ListFile())) << "the program never creates the list";
@@ -132,14 +133,14 @@ TEST(NewTubeTest, WithoutTheListFileNamesAreKeptInMemoryOnly) {
 TEST(NewTubeTest, WithTheListFileANewNameIsAddedOnceAndTheFileRewrittenSorted) {
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\nAutumn Open\n");
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("  bay   open ", "2004"), 0);
+  ASSERT_EQ(tube.TakeEntries("  bay   open ", "2004"), Tools::NoText);
   EXPECT_TRUE(tube.AddTourName());
   EXPECT_EQ(TestSupport::ReadFileBytes(ListFile()), "Autumn Open\r\nBay Open\r\nSpring Cup\r\n");
 
   // A name already listed, in whatever case, leaves list and file alone.
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\nAutumn Open\n");
   MNewTube again;
-  ASSERT_EQ(again.TakeEntries("SPRING cup", "2004"), 0);
+  ASSERT_EQ(again.TakeEntries("SPRING cup", "2004"), Tools::NoText);
   EXPECT_TRUE(again.AddTourName());
   EXPECT_EQ(again.Names.Count(), 2);
   EXPECT_EQ(TestSupport::ReadFileBytes(ListFile()), "Spring Cup\nAutumn Open\n");
@@ -153,7 +154,7 @@ TEST(NewTubeTest, WithTheListFileANewNameIsAddedOnceAndTheFileRewrittenSorted) {
 TEST(NewTubeTest, AListFileThatCannotBeWrittenKeepsListAndFileInAgreement) {
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\r\n");
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("Bay Open", "2004"), 0);
+  ASSERT_EQ(tube.TakeEntries("Bay Open", "2004"), Tools::NoText);
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Rename ? EIO : 0; });
   EXPECT_FALSE(tube.AddTourName());
   Tools::SetFileFaultHook({});

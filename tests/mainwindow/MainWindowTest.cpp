@@ -10,8 +10,10 @@
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
 #include "guisupport/Children.h"
+#include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/FileMenu.h"
+#include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
@@ -170,7 +172,7 @@ TEST_F(MainWindowTest, ACommandWhoseWorkThrowsIsEndedAndItsFailureShown) {
   EXPECT_TRUE(Enabled(MainCommands::FileClose));
   EXPECT_NE(window_->windowTitle().toStdString().find("Thrown Cup"), std::string::npos);
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageReady));
-  EXPECT_EQ(Status(1), Tools::LoadText(TextId::TourStateTexts + 3));
+  EXPECT_EQ(Status(1), Tools::LoadText(TextId::TourStateTexts + ToByte(TourStates::RegistrationClosed)));
   // And the failure was shown once.
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
@@ -434,6 +436,48 @@ TEST_F(MainWindowTest, ExitDuringAManualPairingAsksAndCancelKeepsRunning) {
                                          Tools::LoadText(TextId::MessageExitChoose));
   EXPECT_EQ(ReadFileBytes(AppPath(FileNames::PrefsFile)), prefs);
   EXPECT_EQ(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, HelpMenuItemsAndF1OpenTheirTopics) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  Start();
+  namespace H = MainHelp;
+  const struct {
+    const char* item;
+    int topic;
+  } items[] = {{"HelpOverview", H::Overview},
+               {"HelpMenus", H::Menus},
+               {"HelpMainScreen", H::MainScreen},
+               {"HelpRegisterEdits", H::RegisterEdits},
+               {"HelpErrorMessages", H::ErrorMessages}};
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    ToolsGUI::CloseHelpViewer();
+    Trigger(c.item);
+    EXPECT_TRUE(ToolsGUI::HelpViewerVisible());
+    EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment().toInt(), c.topic);
+  }
+
+  // F1 on a control with a topic of its own, else the window's.
+  const struct {
+    const char* control;
+    int topic;
+  } controls[] = {
+      {"FindBtn", H::FindBtn},       {"RegAllBtn", H::RegAllBtn},     {"UnRegAllBtn", H::UnRegAllBtn},
+      {"FastRegBtn", H::FastRegBtn}, {"CloseBtn", H::CloseBtn},       {"PrRegBtn", H::PrRegBtn},
+      {"ReOpenBtn", H::ReOpenBtn},   {"RestoreBtn", H::RestoreBtn},   {"RoundBox", H::RoundBox},
+      {"PairBtn", H::PairBtn},       {"ManualBtn", H::ManualBtn},     {"EditBtn", H::EditBtn},
+      {"SaveBtn", H::SaveBtn},       {"CancelBtn", H::CancelBtn},     {"PrDrawBtn", H::PrDrawBtn},
+      {"PrRankBtn", H::PrRankBtn},   {"PrPrizesBtn", H::PrPrizesBtn}, {"MacBox", H::MacBox},
+      {"KomiBox", H::KomiBox},       {"NoviceBox", H::NoviceBox},     {"RegGrid", H::MainScreen},
+      {"DrawPane", H::MainScreen},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.control);
+    QWidget* control = Child<QWidget>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(TestSupport::TopicOnF1(*control), c.topic);
+  }
 }
 
 TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {

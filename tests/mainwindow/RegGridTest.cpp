@@ -3,6 +3,7 @@
 // player kept, Fast-Reg, Delete with its questions and refusals, and a
 // picture of a full register.
 
+#include "commands/Commands.h"
 #include "common/FakeUiServices.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
@@ -62,7 +63,7 @@ class RegGridTest : public testing::Test {
     layout->addWidget(grid_, 1);
     layout->addWidget(button_);
     layout->addWidget(status_);
-    grid_->Tag = 1;
+    grid_->Tag = RegGUI::RegTags::Editable;
     grid_->show();
     box_->show();
     QApplication::setActiveWindow(box_.get());
@@ -134,9 +135,9 @@ TEST_F(RegGridTest, RegClickAndKeyToggleTheRecordInTheFile) {
   EXPECT_EQ(FileState(4), PlayerStates::Registered);
   EXPECT_EQ(grid_->Cell(Reg, 4), "R");
   EXPECT_EQ(TheTourMaster.Registered, 7);
-  EXPECT_TRUE(log_.Called("CloseEdit 7204"));
-  EXPECT_TRUE(log_.Called("StartCommand 3"));
-  EXPECT_TRUE(log_.Called("FinishCommand 3"));
+  EXPECT_TRUE(log_.Called("CloseEdit", TextId::MessageEditPendingBeforeMove));
+  EXPECT_TRUE(log_.Called("StartCommand", MainCommands::SavePlayer));
+  EXPECT_TRUE(log_.Called("FinishCommand", MainCommands::SavePlayer));
 
   Key(Qt::Key_R);
   EXPECT_EQ(FileState(4), PlayerStates::Listed);
@@ -170,7 +171,7 @@ TEST_F(RegGridTest, ClicksThatMayNotEditAreRefused) {
   TheTourMaster.latestRound = 2;
   ClickCell(Name, 7);
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageNoNewPlayerInPastRound));
-  grid_->Tag = 0;
+  grid_->Tag = RegGUI::RegTags::Locked;
   ClickCell(Name, 2);
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageCannotEditRegisterNow));
   TheTourMaster.state = TourStates::NoTournament;
@@ -306,8 +307,8 @@ TEST_F(RegGridTest, DeleteAsksAndTakesThePlayersOutOfTheFile) {
   EXPECT_EQ(FileNumbers(), (std::set<int>{1, 2, 6, 7, 8, 9, 10}));
   EXPECT_EQ(grid_->RowCount(), 9);
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessagePlayersDeleted));
-  EXPECT_TRUE(log_.Called("StartCommand 4"));
-  EXPECT_TRUE(log_.Called("FinishCommand 4"));
+  EXPECT_TRUE(log_.Called("StartCommand", MainCommands::RegisterEdit));
+  EXPECT_TRUE(log_.Called("FinishCommand", MainCommands::RegisterEdit));
   EXPECT_TRUE(log_.Called("ShowPopulation"));
   EXPECT_TRUE(log_.Called("ShowBarLabels"));
 

@@ -1,6 +1,8 @@
 #include "widgets/HelpViewer.h"
 
 #include "common/TestFolder.h"
+#include "dialogs/NewFormHelp.h"
+#include "mainwindow/MainHelp.h"
 #include "prefs/Paths.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +34,19 @@ struct HelpFileTopics {
 
 const std::vector<HelpFileTopics>& AllTopics() {
   static const std::vector<HelpFileTopics> topics = {
-      {"Tarnel.hlp",
-       {15000, 15001, 15002, 15003, 15004, 15005, 15006, 15007, 15008, 15009, 15021, 15022, 15023, 15024,
-        15025, 15026, 15027, 15028, 15031, 15032, 15033, 15040, 15050, 15060, 15100, 15200, 15300}},
+      {FileNames::MainHelpFile,
+       {MainHelp::Overview,      MainHelp::MainScreen,    MainHelp::ErrorMessages, MainHelp::Menus,
+        MainHelp::RegisterEdits, MainHelp::FindBtn,       MainHelp::RegAllBtn,     MainHelp::UnRegAllBtn,
+        MainHelp::FastRegBtn,    MainHelp::CloseBtn,      MainHelp::PrRegBtn,      MainHelp::ReOpenBtn,
+        MainHelp::RestoreBtn,    MainHelp::RoundBox,      MainHelp::PairBtn,       MainHelp::ManualBtn,
+        MainHelp::EditBtn,       MainHelp::SaveBtn,       MainHelp::CancelBtn,     MainHelp::PrDrawBtn,
+        MainHelp::PrRankBtn,     MainHelp::PrPrizesBtn,   MainHelp::MacBox,        MainHelp::KomiBox,
+        MainHelp::NoviceBox,     MainHelp::RegisterPopup, MainHelp::ResultGrids}},
       {"EdPlayer.hlp", {19000, 19001, 19002, 19003, 19004, 19005, 19010, 19011, 19020, 19021, 19022,
                         19023, 19024, 19026, 19027, 19030, 19040, 19041, 19042, 19043, 19050}},
-      {"FileNew.hlp", {16000, 16001, 16002, 16003, 16004, 16005, 16006, 16007}},
+      {NewFormHelp::File,
+       {NewFormHelp::Form, NewFormHelp::NameBox, NewFormHelp::Year, NewFormHelp::Seed, NewFormHelp::Rename,
+        NewFormHelp::Ok, NewFormHelp::Help, NewFormHelp::Cancel}},
       {"Rules.hlp",
        {17000, 17001, 17002, 17003, 17004, 17005, 17006, 17008, 17010, 17011, 17012, 17013, 17014, 17015}},
       {"Training.hlp", {17400, 17401, 17402}},
@@ -171,7 +180,7 @@ TEST_F(HelpViewerTest, EveryTopicOpensInOneWindowAtItsAnchor) {
 
 TEST_F(HelpViewerTest, TopicScrollsDownContentsGoesToTheTopAndBackReturns) {
   const fs::path main = HelpPath(FileNames::MainHelpFile);
-  ToolsGUI::ShowHelpTopic(main, 15060);
+  ToolsGUI::ShowHelpTopic(main, MainHelp::ResultGrids);
   QCoreApplication::processEvents();
   EXPECT_GT(Browser().verticalScrollBar()->value(), 0);
   ToolsGUI::ShowHelpTopic(main, 0);
@@ -186,7 +195,7 @@ TEST_F(HelpViewerTest, TopicScrollsDownContentsGoesToTheTopAndBackReturns) {
   ASSERT_NE(back, nullptr);
   ASSERT_TRUE(back->isEnabled());
   back->click();
-  EXPECT_EQ(Source(), PageUrl(HelpPath("Tarnel.html"), 15060));
+  EXPECT_EQ(Source(), PageUrl(HelpPath("Tarnel.html"), MainHelp::ResultGrids));
 }
 
 TEST_F(HelpViewerTest, MissingPageShowsNothingAndMissingTopicShowsThePageTop) {
@@ -286,7 +295,7 @@ TEST_F(HelpViewerTest, HelpOfAModalDialogIsUsableBesideItAndClosesWithIt) {
   dialog.hide();
   EXPECT_FALSE(ToolsGUI::HelpViewerVisible());
   EXPECT_EQ(window->parentWidget(), nullptr);
-  ToolsGUI::ShowHelpTopic(HelpPath("Tarnel.hlp"), 15000);
+  ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), MainHelp::Overview);
   EXPECT_EQ(ToolsGUI::HelpViewerWindow(), window);
   EXPECT_TRUE(ToolsGUI::HelpViewerVisible());
 }
