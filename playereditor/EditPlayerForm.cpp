@@ -34,7 +34,10 @@ using namespace PlayerMaster;
 using PlayerEditGUI::Guarded;
 namespace F = EditFields;
 
-QString Text(int id) { return Tools::ToAnsi(Tools::LoadText(id)); }
+using Tools::ToAnsi;
+using Tools::ToStd;
+
+QString Text(int id) { return ToAnsi(Tools::LoadText(id)); }
 
 // The rows a page key or the scroll bar's page moves.
 constexpr int PageRows = 20;
@@ -316,25 +319,25 @@ void TEditPlayerFrm::ShowPlayer() {
     RegScrollBar->setRange(1, std::max(last, 1));
     RegScrollBar->setValue(row);
   }
-  NameBox->SetName(tube.NameText);
-  ShowInCombo(IdBox, tube.NumberText);
-  ShowInCombo(GradeBox, tube.GradeText);
-  ShowInCombo(ClubBox, tube.ClubText);
-  ShowInCombo(LandBox, tube.CountryText);
-  ShowInCombo(GroupBox, tube.GroupText);
-  ShowInCombo(NoteBox, tube.NoteText);
+  NameBox->SetName(ToAnsi(tube.NameText));
+  ShowInCombo(IdBox, ToAnsi(tube.NumberText));
+  ShowInCombo(GradeBox, ToAnsi(tube.GradeText));
+  ShowInCombo(ClubBox, ToAnsi(tube.ClubText));
+  ShowInCombo(LandBox, ToAnsi(tube.CountryText));
+  ShowInCombo(GroupBox, ToAnsi(tube.GroupText));
+  ShowInCombo(NoteBox, ToAnsi(tube.NoteText));
   TickBox->SetMark(tube.RegMark);
-  tie1Lbl_->setText(tube.TieLabel(1));
-  tie2Lbl_->setText(tube.TieLabel(2));
-  tie1Text_->setText(tube.TieText(1));
-  tie2Text_->setText(tube.TieText(2));
+  tie1Lbl_->setText(ToAnsi(tube.TieLabel(1)));
+  tie2Lbl_->setText(ToAnsi(tube.TieLabel(2)));
+  tie1Text_->setText(ToAnsi(tube.TieText(1)));
+  tie2Text_->setText(ToAnsi(tube.TieText(2)));
   MMSpin->setValue(tube.InitialMMS);
-  iMMSText_->setText(MEditPlayerTube::MMSValueText(MMSpin->value()));
-  cMMSText_->setText(tube.CurrentMMSText());
+  iMMSText_->setText(ToAnsi(MEditPlayerTube::MMSValueText(MMSpin->value())));
+  cMMSText_->setText(ToAnsi(tube.CurrentMMSText()));
   currentMms_ = tube.Player.score;
-  colBalLbl_->setText(tube.ColourBalanceText());
-  outBalLbl_->setText(tube.UnevenGamesText());
-  udBalLbl_->setText(tube.FloatBalanceText());
+  colBalLbl_->setText(ToAnsi(tube.ColourBalanceText()));
+  outBalLbl_->setText(ToAnsi(tube.UnevenGamesText()));
+  udBalLbl_->setText(ToAnsi(tube.FloatBalanceText()));
   GameGrid->LayoutGrid();
   GameGrid->FillGames();
   gradeOnEnter_ = GradeBox->currentText();
@@ -352,7 +355,7 @@ void TEditPlayerFrm::ShowCaption() {
     setWindowTitle(Text(TextId::CaptionNewPlayerNumber) + star +
                    (Numbers.isEmpty() ? QString() : Numbers.last()));
   } else if (TheEditTube.State == TubeStates::Existing) {
-    setWindowTitle(Text(TextId::CaptionEditPlayer) + star + TheEditTube.NameText);
+    setWindowTitle(Text(TextId::CaptionEditPlayer) + star + ToAnsi(TheEditTube.NameText));
   } else {
     setWindowTitle(Text(TextId::CaptionEditPlayerReady));
   }
@@ -430,17 +433,17 @@ void TEditPlayerFrm::FocusField() {
 QString TEditPlayerFrm::ModelText(int tag) const {
   switch (tag) {
     case F::Number:
-      return TheEditTube.NumberText;
+      return ToAnsi(TheEditTube.NumberText);
     case F::Grade:
-      return TheEditTube.GradeText;
+      return ToAnsi(TheEditTube.GradeText);
     case F::Club:
-      return TheEditTube.ClubText;
+      return ToAnsi(TheEditTube.ClubText);
     case F::Country:
-      return TheEditTube.CountryText;
+      return ToAnsi(TheEditTube.CountryText);
     case F::Group:
-      return TheEditTube.GroupText;
+      return ToAnsi(TheEditTube.GroupText);
     case F::Note:
-      return TheEditTube.NoteText;
+      return ToAnsi(TheEditTube.NoteText);
     default:
       return {};
   }
@@ -454,7 +457,7 @@ bool TEditPlayerFrm::FieldDiffers(QComboBox* box) const {
 
 bool TEditPlayerFrm::IsEdited() const {
   const MEditPlayerTube& tube = TheEditTube;
-  if (NameEdit()->text() != tube.NameText) return true;
+  if (NameEdit()->text() != ToAnsi(tube.NameText)) return true;
   for (QComboBox* box : {GradeBox, ClubBox, LandBox, GroupBox, NoteBox}) {
     if (FieldDiffers(box)) return true;
   }
@@ -620,10 +623,10 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
   const int tag = TagOf(box);
   switch (tag) {
     case F::Number:
-      ShowInCombo(IdBox, TheEditTube.NumberText);
+      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
       break;
     case F::Grade:
-      AcceptGrade(TheEditTube.GradeText);
+      AcceptGrade(ToAnsi(TheEditTube.GradeText));
       break;
     case F::Club:
     case F::Country:
@@ -631,7 +634,7 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
       ShowInCombo(box, ModelText(tag));
       break;
     case F::Group:
-      AcceptGroup(TheEditTube.GroupText);
+      AcceptGroup(ToAnsi(TheEditTube.GroupText));
       break;
     default:
       fieldError_ = 18;
@@ -644,11 +647,11 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
 }
 
 void TEditPlayerFrm::RestoreDefaults() {
-  ShowInCombo(GradeBox, TheEditTube.GradeText);
-  ShowInCombo(ClubBox, TheEditTube.ClubText);
-  ShowInCombo(LandBox, TheEditTube.CountryText);
-  ShowInCombo(GroupBox, TheEditTube.GroupText);
-  ShowInCombo(NoteBox, TheEditTube.NoteText);
+  ShowInCombo(GradeBox, ToAnsi(TheEditTube.GradeText));
+  ShowInCombo(ClubBox, ToAnsi(TheEditTube.ClubText));
+  ShowInCombo(LandBox, ToAnsi(TheEditTube.CountryText));
+  ShowInCombo(GroupBox, ToAnsi(TheEditTube.GroupText));
+  ShowInCombo(NoteBox, ToAnsi(TheEditTube.NoteText));
   ShowMMS(0, 0);
 }
 
@@ -678,10 +681,11 @@ void TEditPlayerFrm::ClickSave() { OKBtn->click(); }
 
 // --- Field checks ----------------------------------------------------------------------
 
-bool TEditPlayerFrm::AcceptNumber(QString text) {
-  fieldError_ = TheEditTube.ValidateNumber(text);
+bool TEditPlayerFrm::AcceptNumber(const QString& typed) {
+  std::string number = ToStd(typed);
+  fieldError_ = TheEditTube.ValidateNumber(number);
   if (fieldError_ != 0) return false;
-  ShowInCombo(IdBox, text);
+  ShowInCombo(IdBox, ToAnsi(number));
   if (IdBox->currentIndex() < 0) {
     fieldError_ = CheckCodes::NumberDeleted;
     return false;
@@ -690,50 +694,52 @@ bool TEditPlayerFrm::AcceptNumber(QString text) {
 }
 
 bool TEditPlayerFrm::AcceptName(const QString& typed) {
-  QString text = typed;
-  fieldError_ = MEditPlayerTube::CheckNameField(text);
+  std::string name = ToStd(typed);
+  fieldError_ = MEditPlayerTube::CheckNameField(name);
   if (fieldError_ != 0) return false;
-  NameBox->SetName(text);
+  NameBox->SetName(ToAnsi(name));
   return true;
 }
 
-void TEditPlayerFrm::AcceptGrade(QString text) {
-  fieldError_ = MEditPlayerTube::CheckGradeField(text);
+void TEditPlayerFrm::AcceptGrade(const QString& typed) {
+  std::string grade = ToStd(typed);
+  fieldError_ = MEditPlayerTube::CheckGradeField(grade);
   if (fieldError_ != 0) return;
+  const QString text = ToAnsi(grade);
   ShowInCombo(GradeBox, text);
   if (text.isEmpty()) ShowMMS(0, 0);
   if (text != gradeOnEnter_) RecomputeMMS(F::Grade);
   gradeOnEnter_ = text;
 }
 
-bool TEditPlayerFrm::AcceptExact(QComboBox* box, int code, const QString& text) {
-  fieldError_ = code;
-  if (code != 0) return false;
-  ShowInCombo(box, text, true);
+bool TEditPlayerFrm::AcceptExact(QComboBox* box, int (*check)(std::string&), const QString& typed) {
+  std::string text = ToStd(typed);
+  fieldError_ = check(text);
+  if (fieldError_ != 0) return false;
+  ShowInCombo(box, ToAnsi(text), true);
   return true;
 }
 
-bool TEditPlayerFrm::AcceptClub(QString text) {
-  const int code = MEditPlayerTube::CheckClubField(text);
-  return AcceptExact(ClubBox, code, text);
+bool TEditPlayerFrm::AcceptClub(const QString& text) {
+  return AcceptExact(ClubBox, &MEditPlayerTube::CheckClubField, text);
 }
 
-bool TEditPlayerFrm::AcceptCountry(QString text) {
-  const int code = MEditPlayerTube::CheckCountryField(text);
-  return AcceptExact(LandBox, code, text);
+bool TEditPlayerFrm::AcceptCountry(const QString& text) {
+  return AcceptExact(LandBox, &MEditPlayerTube::CheckCountryField, text);
 }
 
-void TEditPlayerFrm::AcceptGroup(QString text) {
-  fieldError_ = TheEditTube.ValidateGroup(text);
+void TEditPlayerFrm::AcceptGroup(const QString& typed) {
+  std::string group = ToStd(typed);
+  fieldError_ = TheEditTube.ValidateGroup(group);
   if (fieldError_ != 0) return;
+  const QString text = ToAnsi(group);
   ShowInCombo(GroupBox, text);
   if (!text.isEmpty() && text != groupOnEnter_) RecomputeMMS(F::Group);
   groupOnEnter_ = text;
 }
 
-bool TEditPlayerFrm::AcceptNote(QString text) {
-  const int code = MEditPlayerTube::ValidateNote(text);
-  return AcceptExact(NoteBox, code, text);
+bool TEditPlayerFrm::AcceptNote(const QString& text) {
+  return AcceptExact(NoteBox, &MEditPlayerTube::ValidateNote, text);
 }
 
 void TEditPlayerFrm::ErrorFocus(int code) {
@@ -810,8 +816,8 @@ void TEditPlayerFrm::RecomputeMMS(int kind) {
   // A text the model cannot read leaves the display as it is.
   int initial = MMSpin->value();
   int current = currentMms_;
-  const QString grade = GradeBox->currentText();
-  const QString group = GroupBox->currentText();
+  const std::string grade = ToStd(GradeBox->currentText());
+  const std::string group = ToStd(GroupBox->currentText());
   if (kind == F::Grade || kind == F::Group) {
     TheEditTube.MMSFromGrade(grade, group, initial, current);
   } else if (kind == F::InitialMms || kind == F::Rounds) {
@@ -828,8 +834,8 @@ void TEditPlayerFrm::ShowMMS(int initial, int current) {
   MMSpin->setValue(initial);
   quiet_ = wasQuiet;
   currentMms_ = current;
-  iMMSText_->setText(MEditPlayerTube::MMSValueText(initial));
-  cMMSText_->setText(MEditPlayerTube::MMSValueText(current));
+  iMMSText_->setText(ToAnsi(MEditPlayerTube::MMSValueText(initial)));
+  cMMSText_->setText(ToAnsi(MEditPlayerTube::MMSValueText(current)));
 }
 
 // --- Lists ---------------------------------------------------------------------------------
@@ -976,13 +982,13 @@ void TEditPlayerFrm::StoreFields() {
   TheSavedTube = TheEditTube;
   MEditPlayerTube& tube = TheEditTube;
   const int item = tube.RegisterRow - 1;
-  if (item >= 0 && item < IdBox->count()) tube.NumberText = IdBox->itemText(item);
-  tube.NameText = NameEdit()->text();
-  tube.GradeText = GradeBox->currentText();
-  tube.ClubText = ClubBox->currentText();
-  tube.CountryText = LandBox->currentText();
-  tube.GroupText = GroupBox->currentText();
-  tube.NoteText = NoteBox->currentText();
+  if (item >= 0 && item < IdBox->count()) tube.NumberText = ToStd(IdBox->itemText(item));
+  tube.NameText = ToStd(NameEdit()->text());
+  tube.GradeText = ToStd(GradeBox->currentText());
+  tube.ClubText = ToStd(ClubBox->currentText());
+  tube.CountryText = ToStd(LandBox->currentText());
+  tube.GroupText = ToStd(GroupBox->currentText());
+  tube.NoteText = ToStd(NoteBox->currentText());
   tube.RegMark = TickBox->Mark();
   tube.InitialMMS = MMSpin->value();
   GameGrid->StoreMarks(tube.RoundBits);
@@ -1073,7 +1079,7 @@ void TEditPlayerFrm::GoToPlayer(int row) {
     if (CheckMandatory()) return;
     // Confirm answers true when the director did not press OK.
     if (ToolsGUI::Confirm(TextId::MessageEditPendingBeforeMove) || !SaveAsCommand()) {
-      ShowInCombo(IdBox, TheEditTube.NumberText);
+      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
       ShowCaption();
       return;
     }
@@ -1092,14 +1098,14 @@ bool TEditPlayerFrm::HandleNumberKey(int key) {
       key != Qt::Key_Up && key != Qt::Key_Down)
     return false;
   const QString text = IdBox->currentText();
-  if (text != TheEditTube.NumberText && !AcceptNumber(text)) {
+  if (text != ToAnsi(TheEditTube.NumberText) && !AcceptNumber(text)) {
     // The Number box owns its error: dropped without a message.
     ShowPendingError(F::Number);
     return true;
   }
   int target = 0;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (IdBox->currentText() == TheEditTube.NumberText) {
+    if (IdBox->currentText() == ToAnsi(TheEditTube.NumberText)) {
       OKBtn->click();
       return true;
     }
@@ -1183,7 +1189,7 @@ bool TEditPlayerFrm::CloseEdit(int message) {
   if (TheEditTube.State == TubeStates::Empty) return true;
   if (ChangedFields != 0) {
     if (ToolsGUI::Confirm(message) || !SaveAsCommand()) {
-      ShowInCombo(IdBox, TheEditTube.NumberText);
+      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
       return false;
     }
     ChangedFields = 0;

@@ -121,17 +121,18 @@ class TEditPlayerFrm final : public QDialog,
   void BuildControls();
   void ShowCaption();
   bool CheckMandatory();
-  bool AcceptNumber(QString text);
-  void AcceptGrade(QString text);
+  bool AcceptNumber(const QString& typed);
+  void AcceptGrade(const QString& typed);
   // The check of the field of a combo box on its text; false for a box
   // without one.
   bool CheckComboField(QComboBox* box);
-  // The check's code as the pending error; accepted, the box shows text.
-  bool AcceptExact(QComboBox* box, int code, const QString& text);
-  bool AcceptClub(QString text);
-  bool AcceptCountry(QString text);
-  void AcceptGroup(QString text);
-  bool AcceptNote(QString text);
+  // The code of check on typed as the pending error; accepted, the box
+  // shows the text in its normal form (whole-text match).
+  bool AcceptExact(QComboBox* box, int (*check)(std::string&), const QString& typed);
+  bool AcceptClub(const QString& text);
+  bool AcceptCountry(const QString& text);
+  void AcceptGroup(const QString& typed);
+  bool AcceptNote(const QString& text);
   void ShowMMS(int initial, int current);
   void RestoreField(QComboBox* box);
   bool FieldDiffers(QComboBox* box) const;

@@ -30,7 +30,6 @@ namespace PlayerMaster {
 namespace {
 
 using Tools::ToAnsi;
-using Tools::ToStd;
 
 // The message of check code c (1 to 10) is FieldMessageBase + c.
 constexpr int FieldMessageBase = TextId::PlayerNumberStartsAtOne - 1;
@@ -51,7 +50,7 @@ constexpr std::string_view ListedAttributes = "-+~*";
 // The fields of a known-player line the tube writes: name, grade, club, country.
 constexpr int KnownLineFields = 4;
 
-QString TableText(int id) { return ToAnsi(Tools::LoadText(id)); }
+std::string TableText(int id) { return Tools::LoadText(id); }
 
 bool RegistrationOpen() { return TheTourMaster.state < TourStates::RegistrationClosed; }
 
@@ -73,21 +72,21 @@ bool MakeRegion(int codeSize, std::string& name, std::string& code) {
 
 // The club or country box's check: blanks folded, the name capitalised and
 // given a code in the tournament's list.
-int CheckRegionField(int codeSize, int failCode, QString& text) {
-  std::string name = Tools::SingleSpaces(ToStd(text));
+int CheckRegionField(int codeSize, int failCode, std::string& text) {
+  std::string name = Tools::SingleSpaces(text);
   if (name.empty()) {
     text.clear();
     return CheckCodes::Accepted;
   }
   std::string code;
   if (!MakeRegion(codeSize, name, code)) return failCode;
-  text = ToAnsi(name);
+  text = name;
   return CheckCodes::Accepted;
 }
 
 // The code of the club or country text as the form captured it.
-int RegionCode(int codeSize, int failCode, const QString& text, std::string& code) {
-  std::string name = ToStd(text);
+int RegionCode(int codeSize, int failCode, const std::string& text, std::string& code) {
+  std::string name = text;
   return MakeRegion(codeSize, name, code) ? CheckCodes::Accepted : failCode;
 }
 
@@ -151,7 +150,7 @@ void MEditPlayerTube::SelectPlayer(int row) {
   const int count = static_cast<int>(master.playerCount);
   if (row < 0 || row > count + 1) return;
   Players = count;
-  TitleText = ToAnsi(master.Title());
+  TitleText = master.Title();
   UpdateRounds();
   RoundBits.resize(static_cast<std::size_t>(std::max(Rounds, 0)));
   if (row <= count) {
@@ -183,7 +182,7 @@ void MEditPlayerTube::SelectPlayerField(int field, int row) {
 }
 
 void MEditPlayerTube::LoadNewPlayer() {
-  NumberText = ToAnsi(Tours::NumberText(static_cast<unsigned>(TheTourMaster.NextNumber)));
+  NumberText = Tours::NumberText(static_cast<unsigned>(TheTourMaster.NextNumber));
   NameText.clear();
   GradeText.clear();
   ClubText.clear();
@@ -197,13 +196,13 @@ void MEditPlayerTube::LoadNewPlayer() {
 
 void MEditPlayerTube::LoadPlayerTexts() {
   const GTourMaster& master = TheTourMaster;
-  NumberText = ToAnsi(Tours::NumberText(master, &Player));
-  NameText = ToAnsi(Player.name);
-  GradeText = ToAnsi(Tours::GradeText(master, &Player));
-  ClubText = ToAnsi(Tours::ClubText(master, &Player));
-  CountryText = ToAnsi(Tours::CountryText(master, &Player));
-  GroupText = ToAnsi(Tours::GroupText(master, &Player));
-  NoteText = ToAnsi(Tours::NoteText(master, &Player));
+  NumberText = Tours::NumberText(master, &Player);
+  NameText = Player.name;
+  GradeText = Tours::GradeText(master, &Player);
+  ClubText = Tours::ClubText(master, &Player);
+  CountryText = Tours::CountryText(master, &Player);
+  GroupText = Tours::GroupText(master, &Player);
+  NoteText = Tours::NoteText(master, &Player);
   InitialMMS = Player.entryScore;
   State = TubeStates::Existing;
   RegMark = Player.state >= PlayerStates::Registered ? TickMarks::Registered : TickMarks::NotRegistered;
@@ -238,7 +237,7 @@ void MEditPlayerTube::FillLists(QStringList& numbers, QStringList& grades, QStri
   for (char id = 'A'; id <= 'Z'; ++id) {
     for (const char attribute : ListedAttributes) groups.append(ToAnsi(std::string{id, attribute}));
   }
-  groups.append(TableText(TextId::GroupNoneItem));
+  groups.append(ToAnsi(TableText(TextId::GroupNoneItem)));
   groups.append(QString(Tools::TextConstants::Blank));
   groups.append(QString());
   // The supergroup codes themselves, so that every item of the list passes
@@ -252,14 +251,13 @@ void MEditPlayerTube::FillLists(QStringList& numbers, QStringList& grades, QStri
 void MEditPlayerTube::AddToLists(QStringList& numbers, QStringList& knownNames, QStringList& clubs,
                                  QStringList& countries, QStringList& notes) {
   Tools::AddUnique(ToAnsi(Tools::FormatInt(NumberPicture, TheTourMaster.NextNumber)), numbers);
-  Tools::AddUnique(ClubText, clubs);
-  Tools::AddUnique(CountryText, countries);
-  Tools::AddUnique(NoteText, notes);
-  const std::string fields[KnownLineFields] = {ToStd(NameText), ToStd(GradeText), ToStd(ClubText),
-                                               ToStd(CountryText)};
+  Tools::AddUnique(ToAnsi(ClubText), clubs);
+  Tools::AddUnique(ToAnsi(CountryText), countries);
+  Tools::AddUnique(ToAnsi(NoteText), notes);
+  const std::string fields[KnownLineFields] = {NameText, GradeText, ClubText, CountryText};
   std::string line;
   Tools::JoinTab(KnownLineFields, fields, line);
-  const int known = Tools::KeyIndex(NameText, knownNames);
+  const int known = Tools::KeyIndex(ToAnsi(NameText), knownNames);
   if (known >= 0) knownNames.removeAt(known);
   Tools::AddUnique(ToAnsi(line), knownNames);
 }
@@ -294,9 +292,9 @@ void MEditPlayerTube::LoadFromFile(int codeWidth, const std::filesystem::path& f
 
 // The scores follow the playing marks the form has read back from its games
 // grid, so the current score shown is the one a save would store.
-void MEditPlayerTube::MMSFromGrade(const QString& gradeText, const QString& groupText, int& initialMMS,
-                                   int& currentMMS) const {
-  if (gradeText.isEmpty()) {
+void MEditPlayerTube::MMSFromGrade(const std::string& gradeText, const std::string& groupText,
+                                   int& initialMMS, int& currentMMS) const {
+  if (gradeText.empty()) {
     initialMMS = 0;
     currentMMS = 0;
     return;
@@ -309,8 +307,8 @@ void MEditPlayerTube::MMSFromGrade(const QString& gradeText, const QString& grou
   currentMMS = copy.McMahonScore(ViewedRound);
 }
 
-void MEditPlayerTube::MMSFromInitial(const QString& gradeText, const QString& groupText, int initialMMS,
-                                     int& currentMMS) const {
+void MEditPlayerTube::MMSFromInitial(const std::string& gradeText, const std::string& groupText,
+                                     int initialMMS, int& currentMMS) const {
   GPlayer copy = Player;
   ApplyRoundBits(RoundBits, copy);
   if (!ApplyGradeAndGroup(gradeText, groupText, copy)) return;
@@ -320,12 +318,12 @@ void MEditPlayerTube::MMSFromInitial(const QString& gradeText, const QString& gr
 
 // --- Field checks ------------------------------------------------------------------------
 
-int MEditPlayerTube::ValidateNumber(QString& text) {
-  std::string digits = Tools::RemoveSpaces(ToStd(text));
+int MEditPlayerTube::ValidateNumber(std::string& text) {
+  std::string digits = Tools::RemoveSpaces(text);
   int number = 0;
   switch (RegMaster::check_player_id(digits, number)) {
     case RegMaster::PlayerIdChecks::Valid:
-      text = ToAnsi(digits);
+      text = digits;
       ResultValue = number;
       return CheckCodes::Accepted;
     case RegMaster::PlayerIdChecks::Zero:
@@ -342,18 +340,18 @@ bool MEditPlayerTube::CheckStatus(int mark) {
   return mark < TickMarks::NotRegistered || mark > TickMarks::Leaving;
 }
 
-int MEditPlayerTube::CheckNameField(QString& text) {
-  std::string name = ToStd(text);
+int MEditPlayerTube::CheckNameField(std::string& text) {
+  std::string name = text;
   if (name.empty()) return CheckCodes::Accepted;
   if (!RegMaster::normalise_name(name)) return CheckCodes::Name;
-  text = ToAnsi(name);
+  text = name;
   return CheckCodes::Accepted;
 }
 
-int MEditPlayerTube::ValidateName(QString& text, GPlayer& player) {
+int MEditPlayerTube::ValidateName(std::string& text, GPlayer& player) {
   const int code = CheckNameField(text);
   if (code != CheckCodes::Accepted) return code;
-  const std::string name = ToStd(text);
+  const std::string& name = text;
   // The box's own check lets an empty name pass for the form to ask for
   // one; a record must never be written without a name.
   if (name.empty()) return CheckCodes::Name;
@@ -366,56 +364,56 @@ int MEditPlayerTube::ValidateName(QString& text, GPlayer& player) {
   return CheckCodes::Accepted;
 }
 
-int MEditPlayerTube::CheckGradeField(QString& text) {
-  if (text.isEmpty()) return CheckCodes::Accepted;
+int MEditPlayerTube::CheckGradeField(std::string& text) {
+  if (text.empty()) return CheckCodes::Accepted;
   GPlayer scratch;
   return ValidateGrade(text, scratch);
 }
 
-int MEditPlayerTube::ValidateGrade(QString& text, GPlayer& player) {
-  std::string grade = ToStd(text);
+int MEditPlayerTube::ValidateGrade(std::string& text, GPlayer& player) {
+  std::string grade = text;
   if (!RegMaster::parse_grade(grade, player.grade)) return CheckCodes::Grade;
-  text = ToAnsi(grade);
+  text = grade;
   return CheckCodes::Accepted;
 }
 
-int MEditPlayerTube::CheckClubField(QString& text) {
+int MEditPlayerTube::CheckClubField(std::string& text) {
   return CheckRegionField(RegMaster::ClubCodeSize, CheckCodes::Club, text);
 }
 
-int MEditPlayerTube::CheckCountryField(QString& text) {
+int MEditPlayerTube::CheckCountryField(std::string& text) {
   return CheckRegionField(RegMaster::LandCodeSize, CheckCodes::Country, text);
 }
 
-int MEditPlayerTube::ValidateClub(const QString& text, GPlayer& player) {
+int MEditPlayerTube::ValidateClub(const std::string& text, GPlayer& player) {
   return RegionCode(RegMaster::ClubCodeSize, CheckCodes::Club, text, player.club);
 }
 
-int MEditPlayerTube::ValidateCountry(const QString& text, GPlayer& player) {
+int MEditPlayerTube::ValidateCountry(const std::string& text, GPlayer& player) {
   return RegionCode(RegMaster::LandCodeSize, CheckCodes::Country, text, player.country);
 }
 
-int MEditPlayerTube::ValidateGroup(QString& text) {
+int MEditPlayerTube::ValidateGroup(std::string& text) {
   GroupError = 0;
   if (text == TableText(TextId::GroupNoneItem)) {
     text.clear();
     return CheckCodes::Accepted;
   }
-  std::string group = Tools::Trim(ToStd(text));
+  std::string group = Tools::Trim(text);
   char id = 0;
   int check = RegMaster::GroupChecks::Valid;
   if (!RegMaster::check_group(group, id, check)) {
     GroupError = -check;
     return CheckCodes::Group;
   }
-  text = ToAnsi(Tools::Trim(group));
+  text = Tools::Trim(group);
   return CheckCodes::Accepted;
 }
 
-int MEditPlayerTube::ValidateNote(QString& text) {
-  const std::string note = Tools::SingleSpaces(ToStd(text));
+int MEditPlayerTube::ValidateNote(std::string& text) {
+  std::string note = Tools::SingleSpaces(text);
   if (!Tools::AllPrintable(note)) return CheckCodes::Note;
-  text = ToAnsi(note);
+  text = std::move(note);
   return CheckCodes::Accepted;
 }
 
@@ -443,9 +441,9 @@ int MEditPlayerTube::ValidatePlayer() {
   if ((code = ValidateClub(ClubText, player)) != CheckCodes::Accepted) return code;
   if ((code = ValidateCountry(CountryText, player)) != CheckCodes::Accepted) return code;
   if ((code = ValidateGroup(GroupText)) != CheckCodes::Accepted) return code;
-  player.group = GroupText.isEmpty() ? std::string(Tours::NoGroup) : ToStd(GroupText);
+  player.group = GroupText.empty() ? std::string(Tours::NoGroup) : GroupText;
   if ((code = ValidateNote(NoteText)) != CheckCodes::Accepted) return code;
-  player.note = ToStd(NoteText);
+  player.note = NoteText;
   ApplyRoundBits(RoundBits, player);
   if ((code = ValidateMMS(InitialMMS)) != CheckCodes::Accepted) return code;
   player.entryScore = static_cast<QuarterPoints>(InitialMMS);
@@ -552,39 +550,39 @@ std::string MEditPlayerTube::DuplicateText() const {
 
 // --- Display texts --------------------------------------------------------------------------
 
-QString MEditPlayerTube::CurrentMMSText() const { return PointsText(Player.score); }
+std::string MEditPlayerTube::CurrentMMSText() const { return PointsText(Player.score); }
 
-QString MEditPlayerTube::MMSValueText(int quarterPoints) { return PointsText(quarterPoints); }
+std::string MEditPlayerTube::MMSValueText(int quarterPoints) { return PointsText(quarterPoints); }
 
-QString MEditPlayerTube::ColourBalanceText() const {
-  return ToAnsi(Tools::LoadText(TextId::ColourBalanceLabel) + Tools::IntToStd(Player.colourBalance));
+std::string MEditPlayerTube::ColourBalanceText() const {
+  return Tools::LoadText(TextId::ColourBalanceLabel) + Tools::IntToStd(Player.colourBalance);
 }
 
-QString MEditPlayerTube::FloatBalanceText() const {
-  return ToAnsi(Tools::LoadText(TextId::FloatBalanceLabel) + Tools::IntToStd(Player.floatBalance));
+std::string MEditPlayerTube::FloatBalanceText() const {
+  return Tools::LoadText(TextId::FloatBalanceLabel) + Tools::IntToStd(Player.floatBalance);
 }
 
-QString MEditPlayerTube::UnevenGamesText() const {
-  return ToAnsi(Tools::LoadText(TextId::UnevenGamesLabel) + Tools::IntToStd(Player.floatCount));
+std::string MEditPlayerTube::UnevenGamesText() const {
+  return Tools::LoadText(TextId::UnevenGamesLabel) + Tools::IntToStd(Player.floatCount);
 }
 
-QString MEditPlayerTube::TieLabel(int slot) const {
+std::string MEditPlayerTube::TieLabel(int slot) const {
   const RulesRecord& rules = TheTourMaster.rules;
   if (slot == 1) return TieBreakLabel(slot, rules.tieBreak1);
   if (slot == 2) return TieBreakLabel(slot, rules.tieBreak2);
   return {};
 }
 
-QString MEditPlayerTube::TieText(int slot) const {
+std::string MEditPlayerTube::TieText(int slot) const {
   const RulesRecord& rules = TheTourMaster.rules;
   if (slot == 1) return TieValueText(rules.tieBreak1, Player.tieValue1);
   if (slot == 2) return TieValueText(rules.tieBreak2, Player.tieValue2);
   return {};
 }
 
-QString MEditPlayerTube::GameCellText(int round, int column) const {
+std::string MEditPlayerTube::GameCellText(int round, int column) const {
   if (round < 1 || column < 0 || column >= GameColumns::Count || State == TubeStates::Empty) return {};
-  const QString nothing = TableText(TextId::GameCellEmpty);
+  const std::string nothing = TableText(TextId::GameCellEmpty);
   if (round > Rounds) return nothing;
   const bool notDrawnYet = round > LatestRound;
   if (State == TubeStates::NewPlayer) {
@@ -618,9 +616,9 @@ QString MEditPlayerTube::GameCellText(int round, int column) const {
 
 bool RegisterClosed() { return TheTourMaster.state == TourStates::RegistrationClosed; }
 
-bool ApplyGradeAndGroup(const QString& gradeText, const QString& groupText, GPlayer& player) {
-  std::string gradeCopy = ToStd(gradeText);
-  std::string group = ToStd(groupText);
+bool ApplyGradeAndGroup(const std::string& gradeText, const std::string& groupText, GPlayer& player) {
+  std::string gradeCopy = gradeText;
+  std::string group = groupText;
   GradeCode grade = 0;
   if (!RegMaster::parse_grade(gradeCopy, grade)) return false;
   char id = 0;
@@ -631,50 +629,50 @@ bool ApplyGradeAndGroup(const QString& gradeText, const QString& groupText, GPla
   return true;
 }
 
-QString PointsText(int quarterPoints) {
-  return ToAnsi(Tours::QuarterText(static_cast<QuarterPoints>(quarterPoints)));
+std::string PointsText(int quarterPoints) {
+  return Tours::QuarterText(static_cast<QuarterPoints>(quarterPoints));
 }
 
-QString TieBreakLabel(int slot, TieBreak tieBreak) {
+std::string TieBreakLabel(int slot, TieBreak tieBreak) {
   if ((slot != 1 && slot != 2) || tieBreak > TieBreaks::Wins) return {};
   if (tieBreak == TieBreaks::None) return TableText(slot == 1 ? TextId::TieNoFirst : TextId::TieNoSecond);
   return TableText(TextId::TieBreakNames + ToByte(tieBreak));
 }
 
-QString TieValueText(TieBreak tieBreak, int value) {
+std::string TieValueText(TieBreak tieBreak, int value) {
   const auto points = static_cast<QuarterPoints>(value);
-  if (tieBreak >= TieBreaks::Cuss && tieBreak <= TieBreaks::Sodos) return ToAnsi(Tours::QuarterText(points));
-  if (tieBreak == TieBreaks::Wins) return ToAnsi(Tours::HalfText(points));
+  if (tieBreak >= TieBreaks::Cuss && tieBreak <= TieBreaks::Sodos) return Tours::QuarterText(points);
+  if (tieBreak == TieBreaks::Wins) return Tours::HalfText(points);
   return {};
 }
 
-QString PlayingCellText(const GGame& game) {
+std::string PlayingCellText(const GGame& game) {
   return TableText(game.result == ResultCodes::NotPlaying ? TextId::GameCellEmpty : TextId::GameCellPlaying);
 }
 
-QString OpponentCellText(const GGame& game) {
+std::string OpponentCellText(const GGame& game) {
   if (!DrawStarted()) return {};
   if (game.opponent == 0) return TableText(TextId::GameCellEmpty);
-  return ToAnsi(Tours::NameText(TheTourMaster, TheTourMaster.PlayerAt(game.opponent)));
+  return Tours::NameText(TheTourMaster, TheTourMaster.PlayerAt(game.opponent));
 }
 
-QString ColourCellText(const GGame& game) {
+std::string ColourCellText(const GGame& game) {
   if (!DrawStarted()) return {};
-  if (game.colour < 0) return QStringLiteral("B");
-  if (game.colour > 0) return QStringLiteral("W");
-  return game.opponent == 0 ? TableText(TextId::GameCellEmpty) : QStringLiteral("?");
+  if (game.colour < 0) return "B";
+  if (game.colour > 0) return "W";
+  return game.opponent == 0 ? TableText(TextId::GameCellEmpty) : "?";
 }
 
-QString FloatCellText(const GGame& game) {
+std::string FloatCellText(const GGame& game) {
   if (!DrawStarted()) return {};
   if (game.result == ResultCodes::NotPlaying) return TableText(TextId::GameCellEmpty);
   switch (game.floatMark) {
     case -1:
-      return QStringLiteral("Down");
+      return "Down";
     case 0:
-      return QStringLiteral("Even");
+      return "Even";
     case 1:
-      return QStringLiteral("Up");
+      return "Up";
     default:
       return TableText(TextId::GameCellEmpty);
   }
@@ -685,37 +683,37 @@ namespace {
 // A value kept four times over (stones, komi) in whole units with the sign
 // of a quarter, half or three-quarter left, as scores are shown, so that a
 // half-point komi is not shown as none; "..." for none.
-QString QuarteredCellText(int quartered) {
+std::string QuarteredCellText(int quartered) {
   if (quartered == 0) return TableText(TextId::GameCellEmpty);
-  return ToAnsi(Tours::QuarterText(static_cast<QuarterPoints>(quartered)));
+  return Tours::QuarterText(static_cast<QuarterPoints>(quartered));
 }
 
 }  // namespace
 
-QString StonesCellText(const GGame& game) { return QuarteredCellText(game.stones); }
+std::string StonesCellText(const GGame& game) { return QuarteredCellText(game.stones); }
 
-QString KomiCellText(const GGame& game) { return QuarteredCellText(game.komi); }
+std::string KomiCellText(const GGame& game) { return QuarteredCellText(game.komi); }
 
-QString ResultCellText(const GGame& game) {
+std::string ResultCellText(const GGame& game) {
   switch (game.result) {
     case ResultCodes::Loss:
-      return QStringLiteral("0");
+      return "0";
     case ResultCodes::Jigo:
-      return QStringLiteral("J");
+      return "J";
     case ResultCodes::Win:
-      return QStringLiteral("1");
+      return "1";
     case ResultCodes::Unresolved:
-      return QStringLiteral("Unfin");
+      return "Unfin";
     case ResultCodes::LostByDefault:
-      return QStringLiteral("Dloss");
+      return "Dloss";
     case ResultCodes::WonByDefault:
-      return QStringLiteral("Fwin");
+      return "Fwin";
     case ResultCodes::Void:
-      return QStringLiteral("Void");
+      return "Void";
     case ResultCodes::NotPlaying:
       return TableText(TextId::GameCellEmpty);
     case ResultCodes::NoResult:
-      return QStringLiteral("?");
+      return "?";
     default:
       return {};
   }

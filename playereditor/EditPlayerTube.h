@@ -6,12 +6,14 @@
 // texts of scores, tie-breaks, balances and the games grid, and writes the
 // player back into the tournament master and its file. The form reads and
 // writes only this object; the object reads TheTourMaster directly and
-// changes it only through ValidatePlayer.
+// changes it only through ValidatePlayer. Its texts are 1252 bytes, as every
+// text of the logic; the form converts them as it fills or reads a control.
+// The drop-down lists are the toolkit's string lists, the type the register
+// logic and the Find form share them in (RegMaster::RegisterLists).
 
 #include "model/Player.h"
 #include "model/Values.h"
 
-#include <QString>
 #include <QStringList>
 
 #include <filesystem>
@@ -142,43 +144,43 @@ class MEditPlayerTube {
 
   // The initial and current McMahon score the grade and group texts give;
   // both 0 for an empty grade; both unchanged when a text does not apply.
-  void MMSFromGrade(const QString& gradeText, const QString& groupText, int& initialMMS,
+  void MMSFromGrade(const std::string& gradeText, const std::string& groupText, int& initialMMS,
                     int& currentMMS) const;
   // The current McMahon score with initialMMS typed; unchanged when the
   // grade or group text does not apply.
-  void MMSFromInitial(const QString& gradeText, const QString& groupText, int initialMMS,
+  void MMSFromInitial(const std::string& gradeText, const std::string& groupText, int initialMMS,
                       int& currentMMS) const;
 
   // --- Field checks (each returns a CheckCodes value; none raises) -------------
 
   // A number text: blanks removed; rewritten "0000" and read into
   // ResultValue when valid; ResultValue := the next free number for 2.
-  int ValidateNumber(QString& text);
+  int ValidateNumber(std::string& text);
   // True when the Reg mark lies outside 0 to 3.
   static bool CheckStatus(int mark);
   // An empty name is accepted as it stands; any other is rewritten in the
   // stored form "Family,Given".
-  static int CheckNameField(QString& text);
+  static int CheckNameField(std::string& text);
   // CheckNameField, then no other player may have the name (any case); the
   // name goes into player. An empty name is refused here.
-  int ValidateName(QString& text, GPlayer& player);
+  int ValidateName(std::string& text, GPlayer& player);
   // An empty grade is accepted as it stands; any other is rewritten with a
   // lower-case letter.
-  static int CheckGradeField(QString& text);
+  static int CheckGradeField(std::string& text);
   // The grade into player; an empty grade is refused.
-  static int ValidateGrade(QString& text, GPlayer& player);
+  static int ValidateGrade(std::string& text, GPlayer& player);
   // Blanks folded; empty accepted; otherwise capitalised and found in (or
   // added to) the tournament's club or country list.
-  static int CheckClubField(QString& text);
-  static int CheckCountryField(QString& text);
+  static int CheckClubField(std::string& text);
+  static int CheckCountryField(std::string& text);
   // The club or country code of the text as it stands into player.
-  static int ValidateClub(const QString& text, GPlayer& player);
-  static int ValidateCountry(const QString& text, GPlayer& player);
+  static int ValidateClub(const std::string& text, GPlayer& player);
+  static int ValidateCountry(const std::string& text, GPlayer& player);
   // "none" becomes the empty text; any other text is trimmed and checked,
   // and rewritten as the group code without blanks. Sets GroupError.
-  int ValidateGroup(QString& text);
+  int ValidateGroup(std::string& text);
   // Blanks folded; every character printable.
-  static int ValidateNote(QString& text);
+  static int ValidateNote(std::string& text);
   // The initial McMahon score lies in LowestInitialMms to HighestInitialMms.
   static int ValidateMMS(int initialMMS);
   // Checks the whole tube in the form's order and, when every check passes,
@@ -206,22 +208,22 @@ class MEditPlayerTube {
   // --- Texts of scores, tie-breaks, balances and the games grid --------------
 
   // The edit copy's McMahon score as points.
-  QString CurrentMMSText() const;
+  std::string CurrentMMSText() const;
   // A score as points (the form's initial-score label).
-  static QString MMSValueText(int quarterPoints);
+  static std::string MMSValueText(int quarterPoints);
   // The balance labels followed by the edit copy's colour balance, float
   // balance and float count.
-  QString ColourBalanceText() const;
-  QString FloatBalanceText() const;
-  QString UnevenGamesText() const;
+  std::string ColourBalanceText() const;
+  std::string FloatBalanceText() const;
+  std::string UnevenGamesText() const;
   // The name of the rules' first (slot 1) or second (slot 2) tie-break;
   // empty for any other slot.
-  QString TieLabel(int slot) const;
+  std::string TieLabel(int slot) const;
   // The edit copy's tie value of that slot; empty for any other slot.
-  QString TieText(int slot) const;
+  std::string TieText(int slot) const;
   // The text of one cell of the games grid: round 1 and up, column 1 to 7
   // (GameColumns); empty with no player loaded.
-  QString GameCellText(int round, int column) const;
+  std::string GameCellText(int round, int column) const;
 
   // --- Data ----------------------------------------------------------------------
 
@@ -245,21 +247,21 @@ class MEditPlayerTube {
   // The edit copy: the whole player record, games included.
   GPlayer Player;
   // The tournament title (name, two blanks, year); empty before a load.
-  QString TitleText;
+  std::string TitleText;
   // Player number by "0000"; empty before a load.
-  QString NumberText;
+  std::string NumberText;
   // Name in the stored form "Family,Given"; a placeholder before a load.
-  QString NameText;
+  std::string NameText;
   // Club name; a placeholder before a load.
-  QString ClubText;
+  std::string ClubText;
   // Country name; a placeholder before a load.
-  QString CountryText;
+  std::string CountryText;
   // Note; a placeholder before a load.
-  QString NoteText;
+  std::string NoteText;
   // Compact grade ("12k", "3d", "1p", "0k"); a placeholder before a load.
-  QString GradeText;
+  std::string GradeText;
   // Group code without blanks; empty for none.
-  QString GroupText;
+  std::string GroupText;
   // Reason 1 to 4 of the last failed group check (7280 + it is its
   // message); 0 none.
   int GroupError = 0;
@@ -291,35 +293,35 @@ bool RegisterClosed();
 
 // The grade and group texts applied to player, both or neither: false,
 // player unchanged, when either text is refused.
-bool ApplyGradeAndGroup(const QString& gradeText, const QString& groupText, GPlayer& player);
+bool ApplyGradeAndGroup(const std::string& gradeText, const std::string& groupText, GPlayer& player);
 
 // A score as sign, whole points and the quarter, half or three-quarter sign.
-QString PointsText(int quarterPoints);
+std::string PointsText(int quarterPoints);
 // The label of a tie-break: 12760 + tieBreak for Cuss to Wins; for None "No
 // first tie" (slot 1) or "No second tie" (slot 2); empty for any other slot
 // or tie-break byte.
-QString TieBreakLabel(int slot, TieBreak tieBreak);
+std::string TieBreakLabel(int slot, TieBreak tieBreak);
 // A tie value: quarter points for CUSS to SODOS, whole and half points for
 // WINS; empty for none and any other tie-break.
-QString TieValueText(TieBreak tieBreak, int value);
+std::string TieValueText(TieBreak tieBreak, int value);
 
 // The cells of one game of the edit copy in the games grid.
-QString PlayingCellText(const GGame& game);
-QString OpponentCellText(const GGame& game);
-QString ColourCellText(const GGame& game);
-QString FloatCellText(const GGame& game);
+std::string PlayingCellText(const GGame& game);
+std::string OpponentCellText(const GGame& game);
+std::string ColourCellText(const GGame& game);
+std::string FloatCellText(const GGame& game);
 // Stones and komi as whole units and the sign of the quarter left ("2",
 // "0½", "-7½"); "..." for none.
-QString StonesCellText(const GGame& game);
-QString KomiCellText(const GGame& game);
-QString ResultCellText(const GGame& game);
+std::string StonesCellText(const GGame& game);
+std::string KomiCellText(const GGame& game);
+std::string ResultCellText(const GGame& game);
 
 }  // namespace PlayerMaster
 
-// The working tube: every operation of the form and of the main window's
-// edit-player links works on it.
+// The working tube: the main window's edit-player links work on it, and it
+// hands it to the Edit Player form, which shows and changes it.
 extern PlayerMaster::MEditPlayerTube TheEditTube;
-// The copy taken just before a save captures the form's boxes, so that a
+// The copy the form takes just before a save captures its boxes, so that a
 // refused duplicate name can put the tube back as it was.
 extern PlayerMaster::MEditPlayerTube TheSavedTube;
 

@@ -236,7 +236,7 @@ void GGameGrid::LayoutGrid() {
 void GGameGrid::FillGames() {
   for (int row = 1; row < RowCount(); ++row) {
     for (int column = Columns::Playing; column < GridColumns; ++column)
-      SetCell(column, row, Tools::ToStd(TheEditTube.GameCellText(row, column)));
+      SetCell(column, row, TheEditTube.GameCellText(row, column));
   }
   SetSelection({});
 }
@@ -344,7 +344,7 @@ void GGameGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (IsEnterKey(key)) {
     owner_->ClickSave();
   } else if (key == Qt::Key_Escape) {
-    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), Tools::ToStd(TheEditTube.GameCellText(Row(), Col())));
+    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), TheEditTube.GameCellText(Row(), Col()));
   } else if (key < FirstToggleKey || key > LastToggleKey) {
     // A keyboard move selects a cell without toggling it.
     keyMove_ = true;

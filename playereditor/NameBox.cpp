@@ -93,7 +93,7 @@ int GNameEd::SelStart() const {
 int GNameEd::SelLength() const { return static_cast<int>(selectedText().size()); }
 
 void GNameEd::RestoreName() {
-  box_->SetName(TheEditTube.NameText);
+  box_->SetName(Tools::ToAnsi(TheEditTube.NameText));
   end(false);
   GNameBoxOwner* owner = box_->Owner();
   owner->SetChanged(EditFields::Name, false);
@@ -144,7 +144,7 @@ void GNameEd::EdClick() {
 void GNameEd::EdChange() {
   const QString typed = text();
   GNameBoxOwner* owner = box_->Owner();
-  owner->SetChanged(EditFields::Name, typed != TheEditTube.NameText);
+  owner->SetChanged(EditFields::Name, typed != Tools::ToAnsi(TheEditTube.NameText));
   owner->SetLastEdited(this);
   if (deleting_) {
     deleting_ = false;
@@ -283,11 +283,11 @@ void GNameList::ListClick() {
   if (isVisible()) HideList();
   ApplyChosen();
   GNameEd* edit = box_->Edit();
-  QString name = edit->text();
+  std::string name = Tools::ToStd(edit->text());
   // The name in its normal form when the check accepts it; a refused one
   // as it stands, reported only when the director leaves the edit.
   PlayerMaster::MEditPlayerTube::CheckNameField(name);
-  if (box_->Owner()->FieldError() == PlayerMaster::CheckCodes::Accepted) box_->SetName(name);
+  if (box_->Owner()->FieldError() == PlayerMaster::CheckCodes::Accepted) box_->SetName(Tools::ToAnsi(name));
   edit->selectAll();
 }
 

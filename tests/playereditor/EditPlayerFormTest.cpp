@@ -122,7 +122,7 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
-  EXPECT_EQ(form_->NameEdit()->text().toStdString(), TheEditTube.NameText.toStdString());
+  EXPECT_EQ(Tools::ToStd(form_->NameEdit()->text()), TheEditTube.NameText);
 }
 
 TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {

@@ -29,8 +29,6 @@ using PlayerMaster::CheckCodes::Accepted;
 using TestSupport::ReadFileBytes;
 namespace Codes = PlayerMaster::CheckCodes;
 
-QString Q(const std::string& text) { return Tools::ToAnsi(text); }
-std::string S(const QString& text) { return Tools::ToStd(text); }
 std::string Text(int id) { return Tools::LoadText(id); }
 
 // One player of the fixtures.
@@ -125,12 +123,12 @@ class EditPlayerTube : public testing::Test {
   // Fills the tube's boxes as the form captures them.
   static void Capture(const char* name, const char* grade, const char* club, const char* country,
                       const char* group = "", const char* note = "") {
-    TheEditTube.NameText = Q(name);
-    TheEditTube.GradeText = Q(grade);
-    TheEditTube.ClubText = Q(club);
-    TheEditTube.CountryText = Q(country);
-    TheEditTube.GroupText = Q(group);
-    TheEditTube.NoteText = Q(note);
+    TheEditTube.NameText = name;
+    TheEditTube.GradeText = grade;
+    TheEditTube.ClubText = club;
+    TheEditTube.CountryText = country;
+    TheEditTube.GroupText = group;
+    TheEditTube.NoteText = note;
   }
 
   // The register row of the blank new player.
@@ -155,13 +153,13 @@ TEST_F(EditPlayerTube, ANewTubeHoldsThePlaceholderCaptions) {
   EXPECT_EQ(tube.RegisterRow, -1);
   EXPECT_EQ(tube.CurrentField, -1);
   EXPECT_EQ(tube.DuplicateNumber, -1);
-  EXPECT_EQ(S(tube.NameText), "Family Given");
-  EXPECT_EQ(S(tube.GradeText), "Grade");
-  EXPECT_EQ(S(tube.ClubText), "Club");
-  EXPECT_EQ(S(tube.CountryText), "Country");
-  EXPECT_EQ(S(tube.NoteText), "Note");
-  EXPECT_TRUE(tube.NumberText.isEmpty());
-  EXPECT_TRUE(tube.GroupText.isEmpty());
+  EXPECT_EQ(tube.NameText, "Family Given");
+  EXPECT_EQ(tube.GradeText, "Grade");
+  EXPECT_EQ(tube.ClubText, "Club");
+  EXPECT_EQ(tube.CountryText, "Country");
+  EXPECT_EQ(tube.NoteText, "Note");
+  EXPECT_TRUE(tube.NumberText.empty());
+  EXPECT_TRUE(tube.GroupText.empty());
   EXPECT_TRUE(tube.RoundBits.empty());
 }
 
@@ -179,14 +177,14 @@ TEST_F(EditPlayerTube, SelectingAnExistingPlayerLoadsHisRecordAndTexts) {
   EXPECT_EQ(t.RegisterRow, 3);
   EXPECT_EQ(t.Players, 4);
   EXPECT_EQ(t.Rounds, kRounds);
-  EXPECT_EQ(S(t.TitleText), "Spring Open  2024");
-  EXPECT_EQ(S(t.NumberText), "0003");
-  EXPECT_EQ(S(t.NameText), "Lee,Kim");
-  EXPECT_EQ(S(t.GradeText), "5k");
-  EXPECT_EQ(S(t.ClubText), "Leeds");
-  EXPECT_EQ(S(t.CountryText), "Wales");
-  EXPECT_EQ(S(t.GroupText), "B*");
-  EXPECT_EQ(S(t.NoteText), "paid");
+  EXPECT_EQ(t.TitleText, "Spring Open  2024");
+  EXPECT_EQ(t.NumberText, "0003");
+  EXPECT_EQ(t.NameText, "Lee,Kim");
+  EXPECT_EQ(t.GradeText, "5k");
+  EXPECT_EQ(t.ClubText, "Leeds");
+  EXPECT_EQ(t.CountryText, "Wales");
+  EXPECT_EQ(t.GroupText, "B*");
+  EXPECT_EQ(t.NoteText, "paid");
   EXPECT_EQ(t.InitialMMS, -20);
   EXPECT_EQ(t.RegMark, 0) << "listed";
   EXPECT_EQ(t.RoundBits, (std::vector<bool>{true, false, true, true}));
@@ -196,13 +194,13 @@ TEST_F(EditPlayerTube, SelectingAnExistingPlayerLoadsHisRecordAndTexts) {
   // A row beyond the new-player row changes nothing; row 0 keeps the player.
   TheTourMaster.name = Tools::PadRight("Renamed", GTour::NameLength);
   TheEditTube.SelectPlayer(6);
-  EXPECT_EQ(S(t.TitleText), "Spring Open  2024");
+  EXPECT_EQ(t.TitleText, "Spring Open  2024");
   TheEditTube.SelectPlayer(0);
   EXPECT_EQ(t.RegisterRow, 3);
-  EXPECT_EQ(S(t.NameText), "Lee,Kim");
+  EXPECT_EQ(t.NameText, "Lee,Kim");
 
   TheEditTube.SelectPlayerField(PlayerMaster::FocusFields::Note, 1);
-  EXPECT_EQ(S(t.NameText), "Hart,Anna");
+  EXPECT_EQ(t.NameText, "Hart,Anna");
   EXPECT_EQ(t.RegMark, 1);
   EXPECT_EQ(t.CurrentField, PlayerMaster::FocusFields::Note);
 }
@@ -251,8 +249,8 @@ TEST_F(EditPlayerTube, SelectingTheNewPlayerRowGivesABlankPlayerForTheRoundsAhea
     EXPECT_EQ(t.Player.number, 9) << c.name;
     EXPECT_EQ(t.Player.state, c.playerState) << c.name;
     EXPECT_EQ(t.RegMark, c.regMark) << c.name;
-    EXPECT_EQ(S(t.NumberText), "0009") << c.name;
-    EXPECT_TRUE(t.NameText.isEmpty() && t.GradeText.isEmpty() && t.ClubText.isEmpty()) << c.name;
+    EXPECT_EQ(t.NumberText, "0009") << c.name;
+    EXPECT_TRUE(t.NameText.empty() && t.GradeText.empty() && t.ClubText.empty()) << c.name;
     std::vector<ResultCode> results;
     for (const GGame& g : t.Player.games) results.push_back(g.result);
     EXPECT_EQ(results, c.results) << c.name;
@@ -286,8 +284,9 @@ TEST_F(EditPlayerTube, TheFormsListsInRegisterOrderWithEveryGradeAndGroup) {
   EXPECT_EQ(groups.mid(104, 4), (QStringList{"none", " ", "", "0:"}));
   EXPECT_EQ(groups.last(), "");
   // Every item the list offers passes the group check of a McMahon tournament.
-  for (QString item : groups) {
-    EXPECT_EQ(TheEditTube.ValidateGroup(item), Accepted) << S(item);
+  for (const QString& listed : groups) {
+    std::string item = Tools::ToStd(listed);
+    EXPECT_EQ(TheEditTube.ValidateGroup(item), Accepted) << item;
   }
 }
 
@@ -296,7 +295,7 @@ TEST_F(EditPlayerTube, AddToListsReplacesTheKnownLineOfTheSameName) {
   QStringList numbers{"0001"}, clubs{"leeds"}, countries, notes;
   QStringList known{"Hart,Anna\t9k\tOld\tGone\t", "HART,ANNA\t1k\tx\ty", "Lee,Kim\t5k\tLeeds\tWales"};
   TheEditTube.SelectPlayer(1);
-  TheEditTube.NoteText = Q("late");
+  TheEditTube.NoteText = "late";
   TheEditTube.AddToLists(numbers, known, clubs, countries, notes);
   EXPECT_EQ(numbers, (QStringList{"0001", "0005"}));
   EXPECT_EQ(clubs, QStringList{"leeds"}) << "already there in another case";
@@ -327,11 +326,11 @@ struct TextCase {
   const char* output;
 };
 
-void ExpectTextChecks(const char* what, int (*check)(QString&), std::initializer_list<TextCase> cases) {
+void ExpectTextChecks(const char* what, int (*check)(std::string&), std::initializer_list<TextCase> cases) {
   for (const TextCase& c : cases) {
-    QString text = Q(c.input);
+    std::string text = c.input;
     EXPECT_EQ(check(text), c.code) << what << " [" << c.input << "]";
-    EXPECT_EQ(S(text), c.output) << what << " [" << c.input << "]";
+    EXPECT_EQ(text, c.output) << what << " [" << c.input << "]";
   }
 }
 
@@ -343,10 +342,10 @@ TEST_F(EditPlayerTube, NumberCheckRewritesAValidNumberOnly) {
       {"", Codes::NumberNotDigits, ""},   {"-3", Codes::NumberNotDigits, "-3"},
       {"6", Codes::NumberAboveNext, "6"}, {"99999999999", Codes::NumberAboveNext, "99999999999"}};
   for (const TextCase& c : cases) {
-    QString text = Q(c.input);
+    std::string text = c.input;
     TheEditTube.ResultValue = -7;
     EXPECT_EQ(TheEditTube.ValidateNumber(text), c.code) << c.input;
-    EXPECT_EQ(S(text), c.output) << c.input;
+    EXPECT_EQ(text, c.output) << c.input;
     if (c.code == Accepted) {
       EXPECT_EQ(TheEditTube.ResultValue, std::stoi(c.output)) << c.input;
     }
@@ -405,10 +404,10 @@ TEST_F(EditPlayerTube, ClubAndCountryChecksAddANewNameToTheTournamentsList) {
   EXPECT_TRUE(ui.boxes().empty());
 
   GPlayer p(9, kRounds);
-  EXPECT_EQ(MEditPlayerTube::ValidateClub(Q("york"), p), Accepted);
+  EXPECT_EQ(MEditPlayerTube::ValidateClub("york", p), Accepted);
   EXPECT_EQ(TheTourMaster.ClubName(p.club), "York");
-  EXPECT_EQ(MEditPlayerTube::ValidateCountry(Q(""), p), Codes::Country);
-  EXPECT_EQ(MEditPlayerTube::ValidateClub(Q("a  b"), p), Codes::Club) << "no blank folding at save";
+  EXPECT_EQ(MEditPlayerTube::ValidateCountry("", p), Codes::Country);
+  EXPECT_EQ(MEditPlayerTube::ValidateClub("a  b", p), Codes::Club) << "no blank folding at save";
 }
 
 TEST_F(EditPlayerTube, GroupCheckKeepsTheCaseAndNamesItsReason) {
@@ -423,20 +422,20 @@ TEST_F(EditPlayerTube, GroupCheckKeepsTheCaseAndNamesItsReason) {
                {"None", Codes::Group, "None", 2}, {"A", Codes::Group, "A", 2}, {"3 ", Codes::Group, "3 ", 3},
                {"*A", Codes::Group, "*A", 4}};
   for (const auto& c : cases) {
-    QString text = Q(c.input);
+    std::string text = c.input;
     EXPECT_EQ(TheEditTube.ValidateGroup(text), c.code) << c.input;
-    EXPECT_EQ(S(text), c.output) << c.input;
+    EXPECT_EQ(text, c.output) << c.input;
     EXPECT_EQ(TheEditTube.GroupError, c.reason) << c.input;
   }
   // Swiss has no groups: every code is refused, with the reason's message at
   // a save and the general one when the box is left.
   TheTourMaster.rules.drawSystem = DrawSystems::Swiss;
-  QString group = Q("A*");
+  std::string group = "A*";
   EXPECT_EQ(TheEditTube.ValidateGroup(group), Codes::Group);
   EXPECT_EQ(TheEditTube.GroupError, 1);
   EXPECT_EQ(TheEditTube.CheckMessage(Codes::Group, true), Text(7281));
   EXPECT_EQ(TheEditTube.CheckMessage(Codes::Group, false), Text(7231));
-  QString none = Q("none");
+  std::string none = "none";
   EXPECT_EQ(TheEditTube.ValidateGroup(none), Accepted);
 }
 
@@ -492,7 +491,7 @@ TEST_F(EditPlayerTube, ValidatePlayerReportsTheFirstFailingFieldInOrder) {
   TheEditTube.SelectPlayer(2);
   const std::string before = Stored(TheTourMaster, TheEditTube.Player);
   MEditPlayerTube& t = TheEditTube;
-  t.NumberText = Q("x");
+  t.NumberText = "x";
   t.RegMark = 7;
   Capture("9lives", "", "-", "", "A", "a\tb");
   t.InitialMMS = 200;
@@ -501,16 +500,16 @@ TEST_F(EditPlayerTube, ValidatePlayerReportsTheFirstFailingFieldInOrder) {
     int code;
     void (*mend)(MEditPlayerTube&);
   } steps[] = {
-      {Codes::NumberNotDigits, [](MEditPlayerTube& tube) { tube.NumberText = Q("1"); }},
-      {Codes::NumberNotDigits, [](MEditPlayerTube& tube) { tube.NumberText = Q("2"); }},
+      {Codes::NumberNotDigits, [](MEditPlayerTube& tube) { tube.NumberText = "1"; }},
+      {Codes::NumberNotDigits, [](MEditPlayerTube& tube) { tube.NumberText = "2"; }},
       {Codes::RegMark, [](MEditPlayerTube& tube) { tube.RegMark = 1; }},
-      {Codes::Name, [](MEditPlayerTube& tube) { tube.NameText = Q("hart anna"); }},
-      {Codes::DuplicateName, [](MEditPlayerTube& tube) { tube.NameText = Q("brown  tom"); }},
-      {Codes::Grade, [](MEditPlayerTube& tube) { tube.GradeText = Q("2D"); }},
-      {Codes::Club, [](MEditPlayerTube& tube) { tube.ClubText = Q("York"); }},
-      {Codes::Country, [](MEditPlayerTube& tube) { tube.CountryText = Q("Wales"); }},
-      {Codes::Group, [](MEditPlayerTube& tube) { tube.GroupText = Q("none"); }},
-      {Codes::Note, [](MEditPlayerTube& tube) { tube.NoteText = Q(" new  note "); }},
+      {Codes::Name, [](MEditPlayerTube& tube) { tube.NameText = "hart anna"; }},
+      {Codes::DuplicateName, [](MEditPlayerTube& tube) { tube.NameText = "brown  tom"; }},
+      {Codes::Grade, [](MEditPlayerTube& tube) { tube.GradeText = "2D"; }},
+      {Codes::Club, [](MEditPlayerTube& tube) { tube.ClubText = "York"; }},
+      {Codes::Country, [](MEditPlayerTube& tube) { tube.CountryText = "Wales"; }},
+      {Codes::Group, [](MEditPlayerTube& tube) { tube.GroupText = "none"; }},
+      {Codes::Note, [](MEditPlayerTube& tube) { tube.NoteText = " new  note "; }},
       {Codes::InitialMms, [](MEditPlayerTube& tube) { tube.InitialMMS = 4; }},
   };
   for (const auto& step : steps) {
@@ -521,11 +520,11 @@ TEST_F(EditPlayerTube, ValidatePlayerReportsTheFirstFailingFieldInOrder) {
     step.mend(t);
   }
   EXPECT_EQ(t.DuplicateNumber, 1);
-  EXPECT_EQ(S(t.NameText), "Brown,Tom") << "his own name";
+  EXPECT_EQ(t.NameText, "Brown,Tom") << "his own name";
   ASSERT_EQ(t.ValidatePlayer(), Accepted);
-  EXPECT_EQ(S(t.NumberText), "0002");
-  EXPECT_EQ(S(t.GradeText), "2d");
-  EXPECT_EQ(S(t.NoteText), "new note");
+  EXPECT_EQ(t.NumberText, "0002");
+  EXPECT_EQ(t.GradeText, "2d");
+  EXPECT_EQ(t.NoteText, "new note");
   EXPECT_EQ(t.ResultValue, 0);
   EXPECT_FALSE(t.GradeChanged) << "the draw has not started";
   const GPlayer& saved = *TheTourMaster.PlayerAt(2);
@@ -575,7 +574,7 @@ TEST_F(EditPlayerTube, ANewPlayerIsAppendedToTheTournamentAndItsFile) {
   // The form then moves on to the next blank player.
   TheEditTube.SelectPlayerField(PlayerMaster::FocusFields::Name, TheEditTube.RegisterRow + 1);
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
-  EXPECT_EQ(S(TheEditTube.NumberText), "0006");
+  EXPECT_EQ(TheEditTube.NumberText, "0006");
 }
 
 TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistration) {
@@ -584,7 +583,7 @@ TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistrat
   TheEditTube.SelectPlayer(1);
   TheEditTube.RegMark = 0;
   TheEditTube.RoundBits = {true, false, true, false};
-  TheEditTube.ClubText = Q("York");
+  TheEditTube.ClubText = "York";
   ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
   const std::string anna = "1 s1 Hart,Anna g-12 York/England [  ] [] e-12 m-12 0:10 0:9 0:10 0:9";
   EXPECT_EQ(Stored(m, *m.PlayerAt(1)), anna);
@@ -609,7 +608,7 @@ TEST_F(EditPlayerTube, ASaveWritesThePlayerBeingEditedWhereverTheRegisterNowShow
   RegMaster::sort_register(RegMaster::RegisterFields::Name, +1);
   ASSERT_EQ(m.GetPlayer(1)->number, 2) << "row 1 now shows Brown,Tom";
   const std::string tom = Stored(m, *m.PlayerAt(2));
-  TheEditTube.NameText = Q("Hart,Anne");
+  TheEditTube.NameText = "Hart,Anne";
   ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
   EXPECT_EQ(TheEditTube.RegisterRow, 2);
   EXPECT_EQ(m.PlayerAt(1)->name, "Hart,Anne");
@@ -622,7 +621,7 @@ TEST_F(EditPlayerTube, ASaveWritesThePlayerBeingEditedWhereverTheRegisterNowShow
   TheEditTube.SelectPlayer(4);  // Moss,Jo, the last slot
   ASSERT_TRUE(RegMaster::delete_players(4, 4));
   const std::string fileBefore = ReadFileBytes(m.fileName);
-  TheEditTube.NoteText = Q("gone");
+  TheEditTube.NoteText = "gone";
   EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NumberDeleted);
   EXPECT_EQ(m.playerCount, 3u);
   EXPECT_EQ(m.GetPlayer(4), &m.spare);
@@ -650,11 +649,11 @@ TEST_F(EditPlayerTube, ASaveTheFileRefusesLeavesMemoryAndFileInAgreement) {
   EXPECT_EQ(TheEditTube.ResultValue, 7);
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer)
       << "the typed values stay for another try";
-  EXPECT_EQ(S(TheEditTube.NameText), "West,Amy");
+  EXPECT_EQ(TheEditTube.NameText, "West,Amy");
 
   TheEditTube.SelectPlayer(2);
   TheEditTube.RoundBits[1] = false;
-  TheEditTube.NoteText = Q("gone home");
+  TheEditTube.NoteText = "gone home";
   EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NotWritten);
   EXPECT_EQ(TheEditTube.Player.games[1].result, ResultCodes::NoResult);
   EXPECT_EQ(TheEditTube.CheckMessage(Codes::NotWritten, true), "The player file is corrupt");
@@ -707,7 +706,7 @@ TEST_F(EditPlayerTube, PlayingMarksOfTheViewedRoundMakeAPlayerJoinOrLeaveItsDraw
 
   // A grade changed once the draw has started is flagged for the form.
   TheEditTube.SelectPlayer(4);
-  TheEditTube.GradeText = Q("9k");
+  TheEditTube.GradeText = "9k";
   ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
   EXPECT_TRUE(TheEditTube.GradeChanged);
   EXPECT_EQ(TheEditTube.ResultValue, 0);
@@ -733,25 +732,25 @@ TEST_F(EditPlayerTube, ScoresFollowTheGradeGroupAndInitialScoreBeingEdited) {
   StartDrawnTournament(3);
   TheEditTube.SelectPlayer(1);  // won rounds 1 and 2, 3k
   int initial = 99, current = 99;
-  TheEditTube.MMSFromGrade(Q(""), Q(""), initial, current);
+  TheEditTube.MMSFromGrade("", "", initial, current);
   EXPECT_EQ(initial, 0);
   EXPECT_EQ(current, 0);
   initial = current = 99;
-  TheEditTube.MMSFromGrade(Q("3q"), Q(""), initial, current);
+  TheEditTube.MMSFromGrade("3q", "", initial, current);
   EXPECT_EQ(initial, 99) << "a grade that does not parse changes nothing";
-  TheEditTube.MMSFromGrade(Q("1k"), Q("A"), initial, current);
+  TheEditTube.MMSFromGrade("1k", "A", initial, current);
   EXPECT_EQ(initial, 99) << "nor does a bad group";
-  TheEditTube.MMSFromGrade(Q("1k"), Q(""), initial, current);
+  TheEditTube.MMSFromGrade("1k", "", initial, current);
   EXPECT_EQ(initial, -4);
   EXPECT_EQ(current, -4 + 8);
-  TheEditTube.MMSFromGrade(Q("1k"), Q("2:"), initial, current);
+  TheEditTube.MMSFromGrade("1k", "2:", initial, current);
   EXPECT_EQ(initial, 12 + 2 * 4) << "bar and two supergroup steps";
   // A round marked as sat out loses its win (one round sat out scores nothing).
   TheEditTube.RoundBits[1] = false;
-  TheEditTube.MMSFromInitial(Q("1k"), Q(""), 10, current);
+  TheEditTube.MMSFromInitial("1k", "", 10, current);
   EXPECT_EQ(current, 10 + 4);
   current = 7;
-  TheEditTube.MMSFromInitial(Q(""), Q(""), 10, current);
+  TheEditTube.MMSFromInitial("", "", 10, current);
   EXPECT_EQ(current, 7);
 }
 
@@ -781,7 +780,7 @@ TEST_F(EditPlayerTube, GradeAndGroupApplyTogetherOrNotAtAll) {
     GPlayer p(1, kRounds);
     p.grade = 99;
     p.group = "zz";
-    EXPECT_EQ(PlayerMaster::ApplyGradeAndGroup(Q(c.grade), Q(c.group), p), c.applies) << c.name;
+    EXPECT_EQ(PlayerMaster::ApplyGradeAndGroup(c.grade, c.group, p), c.applies) << c.name;
     EXPECT_EQ(p.grade, c.gradeAfter) << c.name;
     EXPECT_EQ(p.group, c.groupAfter) << c.name;
   }
@@ -801,33 +800,33 @@ TEST_F(EditPlayerTube, ScoreTieBreakAndBalanceTexts) {
   p.colourBalance = -2;
   p.floatBalance = 1;
   p.floatCount = 3;
-  EXPECT_EQ(S(TheEditTube.TieLabel(1)), "SoS");
-  EXPECT_EQ(S(TheEditTube.TieLabel(2)), "No second tie");
-  EXPECT_EQ(S(TheEditTube.TieLabel(3)), "");
-  EXPECT_EQ(S(TheEditTube.TieText(1)), "6\xBE");
-  EXPECT_EQ(S(TheEditTube.TieText(2)), "");
+  EXPECT_EQ(TheEditTube.TieLabel(1), "SoS");
+  EXPECT_EQ(TheEditTube.TieLabel(2), "No second tie");
+  EXPECT_EQ(TheEditTube.TieLabel(3), "");
+  EXPECT_EQ(TheEditTube.TieText(1), "6\xBE");
+  EXPECT_EQ(TheEditTube.TieText(2), "");
   TheTourMaster.rules.tieBreak1 = TieBreaks::None;
   TheTourMaster.rules.tieBreak2 = TieBreaks::Wins;
-  EXPECT_EQ(S(TheEditTube.TieLabel(1)), "No first tie");
-  EXPECT_EQ(S(TheEditTube.TieLabel(2)), "Wins");
-  EXPECT_EQ(S(TheEditTube.TieText(2)), "1\xBD");
-  EXPECT_EQ(S(PlayerMaster::TieValueText(TieBreaks::Wins, 26)), "6\xBD");
-  EXPECT_EQ(S(PlayerMaster::TieValueText(TieBreaks::Wins, 27)), "6") << "only a half shows";
-  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(1, FromByte<TieBreak>(7))), "");
-  EXPECT_EQ(S(PlayerMaster::TieBreakLabel(0, TieBreaks::Sos)), "");
+  EXPECT_EQ(TheEditTube.TieLabel(1), "No first tie");
+  EXPECT_EQ(TheEditTube.TieLabel(2), "Wins");
+  EXPECT_EQ(TheEditTube.TieText(2), "1\xBD");
+  EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 26), "6\xBD");
+  EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 27), "6") << "only a half shows";
+  EXPECT_EQ(PlayerMaster::TieBreakLabel(1, FromByte<TieBreak>(7)), "");
+  EXPECT_EQ(PlayerMaster::TieBreakLabel(0, TieBreaks::Sos), "");
 
-  EXPECT_EQ(S(TheEditTube.CurrentMMSText()), "3\xBD");
-  EXPECT_EQ(S(MEditPlayerTube::MMSValueText(-5)), "-1\xBC");
-  EXPECT_EQ(S(TheEditTube.ColourBalanceText()), "Colour Balance -2");
-  EXPECT_EQ(S(TheEditTube.FloatBalanceText()), "Up/Dn Balance  1");
-  EXPECT_EQ(S(TheEditTube.UnevenGamesText()), "Uneven Games   3");
+  EXPECT_EQ(TheEditTube.CurrentMMSText(), "3\xBD");
+  EXPECT_EQ(MEditPlayerTube::MMSValueText(-5), "-1\xBC");
+  EXPECT_EQ(TheEditTube.ColourBalanceText(), "Colour Balance -2");
+  EXPECT_EQ(TheEditTube.FloatBalanceText(), "Up/Dn Balance  1");
+  EXPECT_EQ(TheEditTube.UnevenGamesText(), "Uneven Games   3");
 }
 
 // The games grid as rows of seven cells joined by "|".
 std::string GridRows(const MEditPlayerTube& tube, int rows) {
   std::string text;
   for (int round = 1; round <= rows; ++round) {
-    for (int column = 1; column <= 7; ++column) text += S(tube.GameCellText(round, column)) + "|";
+    for (int column = 1; column <= 7; ++column) text += tube.GameCellText(round, column) + "|";
     text += "\n";
   }
   return text;
@@ -857,9 +856,9 @@ TEST_F(EditPlayerTube, GamesGridCells) {
             "...|...|...|...|...|...|...|\n");
   TheEditTube.SelectPlayer(2);
   EXPECT_EQ(GridRows(TheEditTube, 2), "Y|Anna Hart|W|Even|-2|-7\xBD|0|\nY|Anna Hart|?|Even|...|...|?|\n");
-  EXPECT_EQ(S(TheEditTube.GameCellText(0, 1)), "");
-  EXPECT_EQ(S(TheEditTube.GameCellText(1, 8)), "");
-  EXPECT_EQ(S(TheEditTube.GameCellText(1, 0)), "");
+  EXPECT_EQ(TheEditTube.GameCellText(0, 1), "");
+  EXPECT_EQ(TheEditTube.GameCellText(1, 8), "");
+  EXPECT_EQ(TheEditTube.GameCellText(1, 0), "");
 
   // A new player plays every round still to be drawn.
   TheEditTube.SelectPlayer(NewRow());
@@ -876,7 +875,7 @@ TEST_F(EditPlayerTube, GamesGridCells) {
   EXPECT_EQ(GridRows(TheEditTube, 3), "Y||||2|0\xBD|1|\nY||||...|...|Dloss|\n...|...|...|...|...|...|...|\n");
 
   TheEditTube = MEditPlayerTube();
-  EXPECT_EQ(S(TheEditTube.GameCellText(1, 1)), "");
+  EXPECT_EQ(TheEditTube.GameCellText(1, 1), "");
 }
 
 TEST_F(EditPlayerTube, ResultCellsByCode) {
@@ -884,7 +883,7 @@ TEST_F(EditPlayerTube, ResultCellsByCode) {
   for (int code = 0; code <= 11; ++code) {
     GGame game;
     game.result = FromByte<ResultCode>(static_cast<std::uint8_t>(code));
-    EXPECT_EQ(S(PlayerMaster::ResultCellText(game)), expected[code]) << code;
+    EXPECT_EQ(PlayerMaster::ResultCellText(game), expected[code]) << code;
   }
 }
 
@@ -895,8 +894,8 @@ TEST_F(EditPlayerTube, TheSavedCopyPutsTheTubeBackAfterARefusedDuplicate) {
   Capture("hart anna", "2k", "  bath ", "England", "none");
   EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::DuplicateName);
   TheEditTube = TheSavedTube;
-  EXPECT_EQ(S(TheEditTube.NameText), "Moss,Jo");
-  EXPECT_EQ(S(TheEditTube.GradeText), "10k");
+  EXPECT_EQ(TheEditTube.NameText, "Moss,Jo");
+  EXPECT_EQ(TheEditTube.GradeText, "10k");
   EXPECT_EQ(Stored(TheTourMaster, TheEditTube.Player), Stored(TheTourMaster, *TheTourMaster.PlayerAt(4)));
   ResetEditTubes();
   EXPECT_EQ(TheEditTube.State, 0);
