@@ -3,6 +3,7 @@
 #include "commands/FileMaster.h"
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
+#include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/TarnelForm.h"
 
 #include "commands/Commands.h"
+#include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
@@ -131,7 +132,7 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildRegisterSide(), 489);
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
-    EditPlayerFrm = new TEditPlayerFrm(this, *this, *this);
+    EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,

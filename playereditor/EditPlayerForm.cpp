@@ -91,9 +91,9 @@ QLabel* Sunken(QWidget* parent) {
 
 // --- Creation -----------------------------------------------------------------
 
-TEditPlayerFrm::TEditPlayerFrm(QWidget* owner, MainCommands::CommandHost& commands,
-                               PlayerEditGUI::PlayerViews& views)
-    : QDialog(owner), commands_(commands), views_(views) {
+TEditPlayerFrm::TEditPlayerFrm(QWidget* owner, MEditPlayerTube& tube, MEditPlayerTube& saved,
+                               MainCommands::CommandHost& commands, PlayerEditGUI::PlayerViews& views)
+    : QDialog(owner), tube_(tube), saved_(saved), commands_(commands), views_(views) {
   setWindowTitle(QStringLiteral("Edit Player"));
   setModal(false);
   BuildControls();
@@ -276,7 +276,7 @@ void TEditPlayerFrm::BuildControls() {
     if (quiet_) return;
     Guarded([this] {
       RecomputeMMS(F::InitialMms);
-      SetChanged(F::InitialMms, MMSpin->value() != TheEditTube.InitialMMS);
+      SetChanged(F::InitialMms, MMSpin->value() != tube_.InitialMMS);
       lastEdited_ = MMSpin;
     });
   });
@@ -304,7 +304,7 @@ void TEditPlayerFrm::BuildControls() {
 // --- Showing a player ----------------------------------------------------------
 
 void TEditPlayerFrm::ShowPlayer() {
-  MEditPlayerTube& tube = TheEditTube;
+  MEditPlayerTube& tube = tube_;
   const int last = tube.Players + (tube.NoNewPlayer ? 0 : 1);
   int row = std::min(tube.RegisterRow, last);
   if (tube.State == TubeStates::NewPlayer) {
@@ -351,11 +351,11 @@ void TEditPlayerFrm::ShowPlayer() {
 
 void TEditPlayerFrm::ShowCaption() {
   const QString star = ChangedFields != 0 ? QStringLiteral("*") : QString();
-  if (TheEditTube.State == TubeStates::NewPlayer) {
+  if (tube_.State == TubeStates::NewPlayer) {
     setWindowTitle(Text(TextId::CaptionNewPlayerNumber) + star +
                    (Numbers.isEmpty() ? QString() : Numbers.last()));
-  } else if (TheEditTube.State == TubeStates::Existing) {
-    setWindowTitle(Text(TextId::CaptionEditPlayer) + star + ToAnsi(TheEditTube.NameText));
+  } else if (tube_.State == TubeStates::Existing) {
+    setWindowTitle(Text(TextId::CaptionEditPlayer) + star + ToAnsi(tube_.NameText));
   } else {
     setWindowTitle(Text(TextId::CaptionEditPlayerReady));
   }
@@ -391,15 +391,15 @@ void TEditPlayerFrm::RefreshTick() {
   using PlayerEditGUI::TickLooks::Disabled;
   using PlayerEditGUI::TickLooks::Focused;
   using PlayerEditGUI::TickLooks::Normal;
-  TickBox->SetLook(!TickBox->isEnabled()                          ? Disabled
-                   : TheEditTube.CurrentField == FocusFields::Reg ? Focused
-                                                                  : Normal);
+  TickBox->SetLook(!TickBox->isEnabled()                    ? Disabled
+                   : tube_.CurrentField == FocusFields::Reg ? Focused
+                                                            : Normal);
   TickBox->update();
 }
 
 void TEditPlayerFrm::FocusField() {
   QWidget* target = IdBox;
-  switch (TheEditTube.CurrentField) {
+  switch (tube_.CurrentField) {
     case FocusFields::Reg:
       target = TickBox;
       break;
@@ -433,17 +433,17 @@ void TEditPlayerFrm::FocusField() {
 QString TEditPlayerFrm::ModelText(int tag) const {
   switch (tag) {
     case F::Number:
-      return ToAnsi(TheEditTube.NumberText);
+      return ToAnsi(tube_.NumberText);
     case F::Grade:
-      return ToAnsi(TheEditTube.GradeText);
+      return ToAnsi(tube_.GradeText);
     case F::Club:
-      return ToAnsi(TheEditTube.ClubText);
+      return ToAnsi(tube_.ClubText);
     case F::Country:
-      return ToAnsi(TheEditTube.CountryText);
+      return ToAnsi(tube_.CountryText);
     case F::Group:
-      return ToAnsi(TheEditTube.GroupText);
+      return ToAnsi(tube_.GroupText);
     case F::Note:
-      return ToAnsi(TheEditTube.NoteText);
+      return ToAnsi(tube_.NoteText);
     default:
       return {};
   }
@@ -456,7 +456,7 @@ bool TEditPlayerFrm::FieldDiffers(QComboBox* box) const {
 }
 
 bool TEditPlayerFrm::IsEdited() const {
-  const MEditPlayerTube& tube = TheEditTube;
+  const MEditPlayerTube& tube = tube_;
   if (NameEdit()->text() != ToAnsi(tube.NameText)) return true;
   for (QComboBox* box : {GradeBox, ClubBox, LandBox, GroupBox, NoteBox}) {
     if (FieldDiffers(box)) return true;
@@ -583,12 +583,12 @@ void TEditPlayerFrm::OnClickCombo(QComboBox* box, int index) {
   const int tag = TagOf(box);
   if (ShowPendingError(tag)) return;
   if (box == IdBox) {
-    if (index == TheEditTube.Players && TheEditTube.NoNewPlayer) {
+    if (index == tube_.Players && tube_.NoNewPlayer) {
       ToolsGUI::OperatorBox(TextId::MessageNoNewPlayerNow);
-      SetComboIndex(IdBox, TheEditTube.RegisterRow - 1);
+      SetComboIndex(IdBox, tube_.RegisterRow - 1);
       return;
     }
-    GoToRow(TheEditTube.CurrentField, index + 1);
+    GoToRow(tube_.CurrentField, index + 1);
     return;
   }
   if (tag == F::Grade) AcceptGrade(box->currentText());
@@ -623,10 +623,10 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
   const int tag = TagOf(box);
   switch (tag) {
     case F::Number:
-      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
+      ShowInCombo(IdBox, ToAnsi(tube_.NumberText));
       break;
     case F::Grade:
-      AcceptGrade(ToAnsi(TheEditTube.GradeText));
+      AcceptGrade(ToAnsi(tube_.GradeText));
       break;
     case F::Club:
     case F::Country:
@@ -634,7 +634,7 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
       ShowInCombo(box, ModelText(tag));
       break;
     case F::Group:
-      AcceptGroup(ToAnsi(TheEditTube.GroupText));
+      AcceptGroup(ToAnsi(tube_.GroupText));
       break;
     default:
       fieldError_ = 18;
@@ -647,11 +647,11 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
 }
 
 void TEditPlayerFrm::RestoreDefaults() {
-  ShowInCombo(GradeBox, ToAnsi(TheEditTube.GradeText));
-  ShowInCombo(ClubBox, ToAnsi(TheEditTube.ClubText));
-  ShowInCombo(LandBox, ToAnsi(TheEditTube.CountryText));
-  ShowInCombo(GroupBox, ToAnsi(TheEditTube.GroupText));
-  ShowInCombo(NoteBox, ToAnsi(TheEditTube.NoteText));
+  ShowInCombo(GradeBox, ToAnsi(tube_.GradeText));
+  ShowInCombo(ClubBox, ToAnsi(tube_.ClubText));
+  ShowInCombo(LandBox, ToAnsi(tube_.CountryText));
+  ShowInCombo(GroupBox, ToAnsi(tube_.GroupText));
+  ShowInCombo(NoteBox, ToAnsi(tube_.NoteText));
   ShowMMS(0, 0);
 }
 
@@ -683,7 +683,7 @@ void TEditPlayerFrm::ClickSave() { OKBtn->click(); }
 
 bool TEditPlayerFrm::AcceptNumber(const QString& typed) {
   std::string number = ToStd(typed);
-  fieldError_ = TheEditTube.ValidateNumber(number);
+  fieldError_ = tube_.ValidateNumber(number);
   if (fieldError_ != 0) return false;
   ShowInCombo(IdBox, ToAnsi(number));
   if (IdBox->currentIndex() < 0) {
@@ -730,7 +730,7 @@ bool TEditPlayerFrm::AcceptCountry(const QString& text) {
 
 void TEditPlayerFrm::AcceptGroup(const QString& typed) {
   std::string group = ToStd(typed);
-  fieldError_ = TheEditTube.ValidateGroup(group);
+  fieldError_ = tube_.ValidateGroup(group);
   if (fieldError_ != 0) return;
   const QString text = ToAnsi(group);
   ShowInCombo(GroupBox, text);
@@ -771,7 +771,7 @@ bool TEditPlayerFrm::ShowPendingError(int kind) {
     fieldError_ = 0;
     return false;
   }
-  std::string message = TheEditTube.CheckMessage(fieldError_, false);
+  std::string message = tube_.CheckMessage(fieldError_, false);
   if (message.empty()) message = Tools::LoadText(TextId::MessageUnknownEditPlayerError);
   ToolsGUI::MessageBox(ErrorClasses::Operator, message);
   ErrorFocus(fieldError_);
@@ -819,9 +819,9 @@ void TEditPlayerFrm::RecomputeMMS(int kind) {
   const std::string grade = ToStd(GradeBox->currentText());
   const std::string group = ToStd(GroupBox->currentText());
   if (kind == F::Grade || kind == F::Group) {
-    TheEditTube.MMSFromGrade(grade, group, initial, current);
+    tube_.MMSFromGrade(grade, group, initial, current);
   } else if (kind == F::InitialMms || kind == F::Rounds) {
-    TheEditTube.MMSFromInitial(grade, group, initial, current);
+    tube_.MMSFromInitial(grade, group, initial, current);
   } else {
     return;
   }
@@ -857,7 +857,7 @@ void Fill(QComboBox* box, const QStringList& items, bool sorted) {
 
 void TEditPlayerFrm::FillNumberList() {
   Numbers.clear();
-  TheEditTube.FillNumberList(Numbers);
+  tube_.FillNumberList(Numbers);
   Fill(IdBox, Numbers, false);
 }
 
@@ -868,7 +868,7 @@ void TEditPlayerFrm::LoadLists() {
     Numbers.clear();
     Grades.clear();
     Groups.clear();
-    TheEditTube.FillLists(Numbers, Grades, Groups);
+    tube_.FillLists(Numbers, Grades, Groups);
     Clubs.clear();
     Countries.clear();
     MEditPlayerTube::LoadCodeLists(Clubs, Countries);
@@ -895,10 +895,10 @@ void TEditPlayerFrm::LoadLists() {
 }
 
 void TEditPlayerFrm::LoadFromTour() {
-  const MEditPlayerTube shown = TheEditTube;
-  TheEditTube.AddTourToLists(Numbers, KnownPlayers, Clubs, Countries, Notes);
+  const MEditPlayerTube shown = tube_;
+  tube_.AddTourToLists(Numbers, KnownPlayers, Clubs, Countries, Notes);
   // The model walked through every player; the one shown stays.
-  TheEditTube = shown;
+  tube_ = shown;
   KnownPlayers.sort(Qt::CaseInsensitive);
   Fill(IdBox, Numbers, false);
   Fill(ClubBox, Clubs, true);
@@ -921,7 +921,7 @@ void TEditPlayerFrm::PublishLists() {
 
 void TEditPlayerFrm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (TheEditTube.State > TubeStates::Existing) {
+  if (tube_.State > TubeStates::Existing) {
     setWindowTitle(Text(TextId::MessageCorruptFormState));
     return;
   }
@@ -945,12 +945,12 @@ void TEditPlayerFrm::PlaceNameBox() {
 
 bool TEditPlayerFrm::CloseForm() {
   ToolsGUI::CloseHelpViewer();
-  if (TheEditTube.State != TubeStates::Empty && ChangedFields != 0 &&
+  if (tube_.State != TubeStates::Empty && ChangedFields != 0 &&
       ToolsGUI::MessageBox(ErrorClasses::Warning, Tools::LoadText(TextId::MessageEditWillBeLost)) !=
           Platform::BoxResult::Ok) {
     return false;
   }
-  TheEditTube = MEditPlayerTube();
+  tube_ = MEditPlayerTube();
   if (ViewOnly) {
     ViewOnly = false;
     views_.ClearDrawSelection();
@@ -979,8 +979,8 @@ void TEditPlayerFrm::OnCancelBtnClick() {
 }
 
 void TEditPlayerFrm::StoreFields() {
-  TheSavedTube = TheEditTube;
-  MEditPlayerTube& tube = TheEditTube;
+  saved_ = tube_;
+  MEditPlayerTube& tube = tube_;
   const int item = tube.RegisterRow - 1;
   if (item >= 0 && item < IdBox->count()) tube.NumberText = ToStd(IdBox->itemText(item));
   tube.NameText = ToStd(NameEdit()->text());
@@ -998,8 +998,8 @@ void TEditPlayerFrm::OnOKBtnClick() {
   if (ShowPendingError(-2) || CheckMandatory()) return;
   if (ChangedFields != 0) {
     if (SaveAsCommand()) {
-      if (TheEditTube.State == TubeStates::NewPlayer) {
-        TheEditTube.SelectPlayerField(FocusFields::Name, TheEditTube.RegisterRow + 1);
+      if (tube_.State == TubeStates::NewPlayer) {
+        tube_.SelectPlayerField(FocusFields::Name, tube_.RegisterRow + 1);
         FillNumberList();
         ShowPlayer();
         NameEdit()->setFocus();
@@ -1015,12 +1015,12 @@ void TEditPlayerFrm::OnOKBtnClick() {
 }
 
 bool TEditPlayerFrm::SavePlayer() {
-  MEditPlayerTube& tube = TheEditTube;
+  MEditPlayerTube& tube = tube_;
   const bool newPlayer = tube.State == TubeStates::NewPlayer;
   const int code = tube.ValidatePlayer();
   if (code == CheckCodes::DuplicateName) {
     ToolsGUI::MessageBox(ErrorClasses::Operator, tube.DuplicateText());
-    TheEditTube = TheSavedTube;
+    tube_ = saved_;
     ShowPlayer();
     NameEdit()->setFocus();
     return false;
@@ -1079,7 +1079,7 @@ void TEditPlayerFrm::GoToPlayer(int row) {
     if (CheckMandatory()) return;
     // Confirm answers true when the director did not press OK.
     if (ToolsGUI::Confirm(TextId::MessageEditPendingBeforeMove) || !SaveAsCommand()) {
-      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
+      ShowInCombo(IdBox, ToAnsi(tube_.NumberText));
       ShowCaption();
       return;
     }
@@ -1089,7 +1089,7 @@ void TEditPlayerFrm::GoToPlayer(int row) {
 }
 
 void TEditPlayerFrm::GoToRow(int field, int row) {
-  TheEditTube.CurrentField = field;
+  tube_.CurrentField = field;
   GoToPlayer(row);
 }
 
@@ -1098,14 +1098,14 @@ bool TEditPlayerFrm::HandleNumberKey(int key) {
       key != Qt::Key_Up && key != Qt::Key_Down)
     return false;
   const QString text = IdBox->currentText();
-  if (text != ToAnsi(TheEditTube.NumberText) && !AcceptNumber(text)) {
+  if (text != ToAnsi(tube_.NumberText) && !AcceptNumber(text)) {
     // The Number box owns its error: dropped without a message.
     ShowPendingError(F::Number);
     return true;
   }
   int target = 0;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (IdBox->currentText() == ToAnsi(TheEditTube.NumberText)) {
+    if (IdBox->currentText() == ToAnsi(tube_.NumberText)) {
       OKBtn->click();
       return true;
     }
@@ -1115,15 +1115,15 @@ bool TEditPlayerFrm::HandleNumberKey(int key) {
       ToolsGUI::OperatorBox(TextId::MessageRequestedPlayerDeleted);
       return true;
     }
-    if (index == TheEditTube.Players && TheEditTube.NoNewPlayer) {
+    if (index == tube_.Players && tube_.NoNewPlayer) {
       ToolsGUI::OperatorBox(TextId::MessageNoNewPlayerNow);
-      SetComboIndex(IdBox, TheEditTube.RegisterRow - 1);
+      SetComboIndex(IdBox, tube_.RegisterRow - 1);
       return true;
     }
     target = index + 1;
   } else {
     const int current = IdBox->currentIndex() + 1;
-    const int last = TheEditTube.Players + (TheEditTube.NoNewPlayer ? 0 : 1);
+    const int last = tube_.Players + (tube_.NoNewPlayer ? 0 : 1);
     const int step = key == Qt::Key_PageUp     ? -PageRows
                      : key == Qt::Key_PageDown ? PageRows
                      : key == Qt::Key_Up       ? -1
@@ -1131,20 +1131,20 @@ bool TEditPlayerFrm::HandleNumberKey(int key) {
     target = current + step;
     if (target < 1 || target > last) return true;
   }
-  GoToRow(TheEditTube.CurrentField, target);
+  GoToRow(tube_.CurrentField, target);
   return true;
 }
 
 void TEditPlayerFrm::TrackChange(int position) {
-  const int row = TheEditTube.RegisterRow;
+  const int row = tube_.RegisterRow;
   if (position == row) return;
   const auto setBar = [this](int value) {
     const QSignalBlocker quiet(RegScrollBar);
     RegScrollBar->setValue(value);
   };
   if (ValidateActiveField()) {
-    GoToRow(TheEditTube.CurrentField, position);
-    setBar(TheEditTube.RegisterRow);
+    GoToRow(tube_.CurrentField, position);
+    setBar(tube_.RegisterRow);
     RegScrollBar->setFocus();
     return;
   }
@@ -1156,16 +1156,16 @@ void TEditPlayerFrm::TrackChange(int position) {
 
 void TEditPlayerFrm::TrackKey(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (TheEditTube.State == TubeStates::NewPlayer) {
+    if (tube_.State == TubeStates::NewPlayer) {
       NameEdit()->setFocus();
     } else {
       FocusField();
     }
   } else if (key == Qt::Key_Escape) {
     // The row is loaded again: changes are dropped without a question.
-    views_.EditPlayer(TheEditTube.RegisterRow);
+    views_.EditPlayer(tube_.RegisterRow);
     const QSignalBlocker quiet(RegScrollBar);
-    RegScrollBar->setValue(TheEditTube.RegisterRow);
+    RegScrollBar->setValue(tube_.RegisterRow);
     FocusField();
   }
 }
@@ -1173,7 +1173,7 @@ void TEditPlayerFrm::TrackKey(int key) {
 // --- Pending-edit checks ---------------------------------------------------------------------
 
 bool TEditPlayerFrm::CheckEditPending(int message) {
-  if (TheEditTube.State == TubeStates::Empty) return false;
+  if (tube_.State == TubeStates::Empty) return false;
   if (!ValidateActiveField()) return true;
   if (ChangedFields == 0) return false;
   if (message != 0) ToolsGUI::OperatorBox(message);
@@ -1186,10 +1186,10 @@ bool TEditPlayerFrm::CheckEditPending(int message) {
 }
 
 bool TEditPlayerFrm::CloseEdit(int message) {
-  if (TheEditTube.State == TubeStates::Empty) return true;
+  if (tube_.State == TubeStates::Empty) return true;
   if (ChangedFields != 0) {
     if (ToolsGUI::Confirm(message) || !SaveAsCommand()) {
-      ShowInCombo(IdBox, ToAnsi(TheEditTube.NumberText));
+      ShowInCombo(IdBox, ToAnsi(tube_.NumberText));
       return false;
     }
     ChangedFields = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The Edit Player form: one player typed in or changed at a time, shown from
-// the Edit Player model (TheEditTube), each field checked by the model as
-// the director leaves it, and the player written by the model when he saves.
+// the Edit Player model it is handed (the working tube), each field checked
+// by the model as the director leaves it, and the player written by the
+// model when he saves.
 // Modeless, kept above the main window, made once at start-up and hidden
 // when closed. It owns the drop-down lists of numbers, grades, clubs,
 // countries, groups, notes and known players.
@@ -38,9 +39,11 @@ class TEditPlayerFrm final : public QDialog,
   Q_OBJECT
 
  public:
-  // The form over owner, running its saves through commands and showing
-  // what it changed through views.
-  TEditPlayerFrm(QWidget* owner, MainCommands::CommandHost& commands, PlayerEditGUI::PlayerViews& views);
+  // The form over owner, showing and changing tube, keeping saved as the
+  // copy a refused save goes back to, running its saves through commands
+  // and showing what it changed through views.
+  TEditPlayerFrm(QWidget* owner, PlayerMaster::MEditPlayerTube& tube, PlayerMaster::MEditPlayerTube& saved,
+                 MainCommands::CommandHost& commands, PlayerEditGUI::PlayerViews& views);
   ~TEditPlayerFrm() override;
   TEditPlayerFrm(const TEditPlayerFrm&) = delete;
   TEditPlayerFrm& operator=(const TEditPlayerFrm&) = delete;
@@ -72,6 +75,7 @@ class TEditPlayerFrm final : public QDialog,
   unsigned ChangedFields = 0;
 
   // --- What the form's own controls use ---
+  PlayerMaster::MEditPlayerTube& Tube() override { return tube_; }
   void SetChanged(int field, bool on) override;
   bool ShowPendingError(int kind) override;
   void SetLastEdited(QWidget* control) override { lastEdited_ = control; }
@@ -185,6 +189,8 @@ class TEditPlayerFrm final : public QDialog,
   bool noAutoComplete_ = false;
   bool quiet_ = false;  // the program sets a control: no change handling
   bool closing_ = false;
+  PlayerMaster::MEditPlayerTube& tube_;
+  PlayerMaster::MEditPlayerTube& saved_;
   MainCommands::CommandHost& commands_;
   PlayerEditGUI::PlayerViews& views_;
 };

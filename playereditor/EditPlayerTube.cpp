@@ -18,6 +18,8 @@
 #include <exception>
 #include <string_view>
 
+// The program's two tubes, made at start-up and kept to the end (declared
+// for the main window in mainwindow/EditTubes.h).
 PlayerMaster::MEditPlayerTube TheEditTube;
 PlayerMaster::MEditPlayerTube TheSavedTube;
 

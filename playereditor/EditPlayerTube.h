@@ -318,12 +318,7 @@ std::string ResultCellText(const GGame& game);
 
 }  // namespace PlayerMaster
 
-// The working tube: the main window's edit-player links work on it, and it
-// hands it to the Edit Player form, which shows and changes it.
-extern PlayerMaster::MEditPlayerTube TheEditTube;
-// The copy the form takes just before a save captures its boxes, so that a
-// refused duplicate name can put the tube back as it was.
-extern PlayerMaster::MEditPlayerTube TheSavedTube;
-
-// Gives both tubes the content of a newly built tube, for tests.
+// Gives the program's two tubes (the working tube and its saved copy, which
+// the main window hands to the Edit Player form) the content of a newly
+// built tube, for tests.
 void ResetEditTubes();

@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 
+#include "playereditor/EditPlayerTube.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
@@ -35,6 +36,10 @@ inline constexpr int Rounds = 9;  // the playing marks of the games grid
 class GFieldOwner {
  public:
   virtual ~GFieldOwner() = default;
+
+  // The model the form shows: the player being edited as the tournament
+  // has him.
+  virtual PlayerMaster::MEditPlayerTube& Tube() = 0;
 
   // A pending field error that does not belong to field kind kind: shown
   // (its message, its control focused) and true. False when none is

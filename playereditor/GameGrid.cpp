@@ -128,9 +128,9 @@ void GTickBox::SetLook(int look) {
 void GTickBox::ClickTick() {
   if (!hasFocus()) setFocus(Qt::MouseFocusReason);
   if (!enterOk_) return;
-  if (TheEditTube.LatestRound == 0) {
+  if (Tube().LatestRound == 0) {
     mark_ = mark_ == Marks::NotRegistered ? Marks::Registered : Marks::NotRegistered;
-    owner_->SetChanged(EditFields::Reg, mark_ != TheEditTube.RegMark);
+    owner_->SetChanged(EditFields::Reg, mark_ != Tube().RegMark);
     owner_->SetLastEdited(this);
   }
   // After the first draw the mark follows the viewed round's Playing cell.
@@ -167,7 +167,7 @@ void GTickBox::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(key)) {
       owner_->ClickSave();
     } else if (key == Qt::Key_Escape) {
-      SetMark(TheEditTube.RegMark);
+      SetMark(Tube().RegMark);
       owner_->SetChanged(EditFields::Reg, false);
       owner_->SetLastEdited(this);
       owner_->SetFieldError(PlayerMaster::CheckCodes::Accepted);
@@ -209,8 +209,8 @@ GGameGrid::GGameGrid(QWidget* groupBox, GGameGridOwner* owner, GTickBox* tickBox
 }
 
 void GGameGrid::LayoutGrid() {
-  TheEditTube.UpdateRounds();
-  const int rounds = std::max(TheEditTube.Rounds, 0);
+  Tube().UpdateRounds();
+  const int rounds = std::max(Tube().Rounds, 0);
   SetRowCount(rounds + 1);
   for (int column = 0; column < GridColumns; ++column)
     SetCell(column, 0, Tools::LoadText(TextId::GameTitleRound + column));
@@ -236,7 +236,7 @@ void GGameGrid::LayoutGrid() {
 void GGameGrid::FillGames() {
   for (int row = 1; row < RowCount(); ++row) {
     for (int column = Columns::Playing; column < GridColumns; ++column)
-      SetCell(column, row, TheEditTube.GameCellText(row, column));
+      SetCell(column, row, Tube().GameCellText(row, column));
   }
   SetSelection({});
 }
@@ -249,9 +249,9 @@ void GGameGrid::StoreMarks(std::vector<bool>& bits) const {
 
 void GGameGrid::UpdateChanged() {
   if (Col() != Columns::Playing) return;
-  const std::vector<bool>& bits = TheEditTube.RoundBits;
+  const std::vector<bool>& bits = Tube().RoundBits;
   bool differs = false;
-  for (int round = 1; round <= TheEditTube.Rounds && !differs; ++round) {
+  for (int round = 1; round <= Tube().Rounds && !differs; ++round) {
     const auto index = static_cast<std::size_t>(round - 1);
     differs = PlayingInRow(round) != (index < bits.size() && bits[index]);
   }
@@ -261,7 +261,7 @@ void GGameGrid::UpdateChanged() {
 
 void GGameGrid::FocusViewedRound() {
   setFocus(Qt::OtherFocusReason);
-  const int row = std::max(TheEditTube.ViewedRound, 1);
+  const int row = std::max(Tube().ViewedRound, 1);
   if (row < RowCount()) {
     SetSelection({Columns::Playing, row, Columns::Playing, row});
     ScrollCurrentIntoView();
@@ -282,10 +282,10 @@ void GGameGrid::DrawCell(QPainter& painter, int column, int row, const QRect& re
     const QColor background = LookColour(palette(), look);
     painter.fillRect(rect, background);
     if (text.startsWith(QLatin1Char('Y'))) {
-      const int viewed = TheEditTube.ViewedRound;
-      const int kind = row > viewed && viewed != TheEditTube.LatestRound ? TickKinds::Inactive
-                       : row < viewed                                    ? TickKinds::Earlier
-                                                                         : TickKinds::Viewed;
+      const int viewed = Tube().ViewedRound;
+      const int kind = row > viewed && viewed != Tube().LatestRound ? TickKinds::Inactive
+                       : row < viewed                               ? TickKinds::Earlier
+                                                                    : TickKinds::Viewed;
       ToolsGUI::DrawTickGlyph(painter, rect, TickColour(palette(), kind));
     } else {
       CellText().DrawCellTextOnColour(&painter, background, AlignCentre, rect, text);
@@ -299,9 +299,9 @@ void GGameGrid::DrawCell(QPainter& painter, int column, int row, const QRect& re
 }
 
 bool GGameGrid::MayToggle(int column, int row) const {
-  const int viewed = TheEditTube.ViewedRound;
+  const int viewed = Tube().ViewedRound;
   return column == Columns::Playing && row >= 1 && row < RowCount() && row >= viewed &&
-         (viewed == TheEditTube.LatestRound || row == viewed);
+         (viewed == Tube().LatestRound || row == viewed);
 }
 
 void GGameGrid::Click() {
@@ -319,15 +319,15 @@ void GGameGrid::Click() {
   SetCell(Columns::Playing, row, Tools::LoadText(playing ? TextId::GameCellPlaying : TextId::GameCellEmpty));
   InvalidateCell(Columns::Playing, row);
   owner_->RecomputeMMS(EditFields::Rounds);
-  if (row == TheEditTube.ViewedRound) FollowViewedRound(row);
+  if (row == Tube().ViewedRound) FollowViewedRound(row);
   UpdateChanged();
 }
 
 void GGameGrid::FollowViewedRound(int row) {
   const bool playing = PlayingInRow(row);
   const auto index = static_cast<std::size_t>(row - 1);
-  const bool stored = index < TheEditTube.RoundBits.size() && TheEditTube.RoundBits[index];
-  const int registered = TheEditTube.RegMark;
+  const bool stored = index < Tube().RoundBits.size() && Tube().RoundBits[index];
+  const int registered = Tube().RegMark;
   int mark = tickBox_->Mark();
   if (playing == stored) {
     mark = registered;
@@ -344,7 +344,7 @@ void GGameGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (IsEnterKey(key)) {
     owner_->ClickSave();
   } else if (key == Qt::Key_Escape) {
-    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), TheEditTube.GameCellText(Row(), Col()));
+    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), Tube().GameCellText(Row(), Col()));
   } else if (key < FirstToggleKey || key > LastToggleKey) {
     // A keyboard move selects a cell without toggling it.
     keyMove_ = true;

@@ -74,6 +74,7 @@ class GTickBox final : public QWidget {
   void EnterTick();
   // Leaving checks the mark.
   void ExitTick();
+  PlayerMaster::MEditPlayerTube& Tube() const { return owner_->Tube(); }
 
   GFieldOwner* owner_;
   int mark_ = 0;
@@ -125,6 +126,7 @@ class GGameGrid final : public ToolsGUI::StringGrid {
   bool MayToggle(int column, int row) const;
   // The Reg mark after round row's Playing cell changed.
   void FollowViewedRound(int row);
+  PlayerMaster::MEditPlayerTube& Tube() const { return owner_->Tube(); }
 
   GGameGridOwner* owner_;
   GTickBox* tickBox_;

@@ -93,7 +93,7 @@ int GNameEd::SelStart() const {
 int GNameEd::SelLength() const { return static_cast<int>(selectedText().size()); }
 
 void GNameEd::RestoreName() {
-  box_->SetName(Tools::ToAnsi(TheEditTube.NameText));
+  box_->SetName(Tools::ToAnsi(box_->Owner()->Tube().NameText));
   end(false);
   GNameBoxOwner* owner = box_->Owner();
   owner->SetChanged(EditFields::Name, false);
@@ -144,7 +144,7 @@ void GNameEd::EdClick() {
 void GNameEd::EdChange() {
   const QString typed = text();
   GNameBoxOwner* owner = box_->Owner();
-  owner->SetChanged(EditFields::Name, typed != Tools::ToAnsi(TheEditTube.NameText));
+  owner->SetChanged(EditFields::Name, typed != Tools::ToAnsi(owner->Tube().NameText));
   owner->SetLastEdited(this);
   if (deleting_) {
     deleting_ = false;
@@ -156,7 +156,7 @@ void GNameEd::EdChange() {
     list->ApplyChosen();
     const int n = static_cast<int>(typed.size());
     SelectText(n, static_cast<int>(text().size()) - n);
-  } else if (TheEditTube.State == PlayerMaster::TubeStates::NewPlayer) {
+  } else if (owner->Tube().State == PlayerMaster::TubeStates::NewPlayer) {
     owner->RestoreDefaults();
   }
 }
@@ -204,7 +204,7 @@ void GNameList::CloseList() { HideList(); }
 void GNameList::ApplyChosen() {
   GNameBoxOwner* owner = box_->Owner();
   GNameEd* edit = box_->Edit();
-  const int state = TheEditTube.State;
+  const int state = owner->Tube().State;
   if (state != PlayerMaster::TubeStates::NewPlayer && state != PlayerMaster::TubeStates::Existing) {
     owner->SetChangedFields(0);
     return;

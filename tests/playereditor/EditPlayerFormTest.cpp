@@ -5,6 +5,7 @@
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
@@ -284,6 +285,16 @@ TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
   const QImage picture = form_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player.png").string())));
   TestSupport::ExpectNothingCut(*form_);
+}
+
+// The reset between tests gives both of the program's tubes a new tube's
+// content, so that no test sees a player another one left loaded.
+TEST(EditTubesTest, TheResetEmptiesTheWorkingTubeAndItsSavedCopy) {
+  TheEditTube.State = PlayerMaster::TubeStates::Existing;
+  TheSavedTube.RegisterRow = 3;
+  ResetEditTubes();
+  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
+  EXPECT_EQ(TheSavedTube.RegisterRow, -1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The Edit Player form as its own controls see it: every call recorded by
 // name ("FillFromKnownPlayer 11k|Leeds|England", "RecomputeMMS 9", ...),
-// the changed fields kept as the form keeps them, the pending field error
-// and the Auto Completion box set by the test.
+// the changed fields kept as the form keeps them, the tube, the pending
+// field error and the Auto Completion box set by the test.
 
 #include "playereditor/GameGrid.h"
 #include "playereditor/NameBox.h"
@@ -17,6 +17,7 @@ namespace TestSupport {
 
 class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerEditGUI::GGameGridOwner {
  public:
+  PlayerMaster::MEditPlayerTube& Tube() override { return tube; }
   bool ShowPendingError(int kind) override {
     Record("ShowPendingError " + std::to_string(kind));
     return showsPendingError;
@@ -59,6 +60,7 @@ class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerE
                        [&](const std::string& c) { return c.starts_with(prefix); });
   }
 
+  PlayerMaster::MEditPlayerTube tube;  // the player the controls show
   std::vector<std::string> calls;
   std::uint32_t changed = 0;  // the form's changed fields
   QWidget* lastEdited = nullptr;

@@ -38,7 +38,7 @@ class GameGridTest : public testing::Test {
     TheTourMaster.rules.rounds = Rounds;
     for (int row = 1; row <= 8; ++row) TheTourMaster.GetPlayer(row)->games.resize(Rounds);
     if (drawn > 0) TestSupport::PlayRounds(drawn);
-    TheEditTube.SelectPlayer(1);
+    owner_.tube.SelectPlayer(1);
 
     form_ = std::make_unique<QGroupBox>(QStringLiteral("Player Details"));
     form_->resize(416, 320);
@@ -51,7 +51,7 @@ class GameGridTest : public testing::Test {
     panel->setGeometry(76, 34, 35, 21);
     tick_ = new GTickBox(panel, &owner_);
     grid_ = new GGameGrid(form_.get(), &owner_, tick_, 8, 152, 398, 158);
-    tick_->SetMark(TheEditTube.RegMark);
+    tick_->SetMark(owner_.tube.RegMark);
     grid_->LayoutGrid();
     grid_->FillGames();
     tick_->show();
@@ -64,7 +64,7 @@ class GameGridTest : public testing::Test {
   // Views round viewed, the grid rebuilt as the form does for a player.
   void View(int viewed) {
     TheTourMaster.currentRound = static_cast<decltype(TheTourMaster.currentRound)>(viewed);
-    TheEditTube.UpdateRounds();
+    owner_.tube.UpdateRounds();
     grid_->LayoutGrid();
     grid_->FillGames();
   }
@@ -87,7 +87,7 @@ class GameGridTest : public testing::Test {
 
 TEST_F(GameGridTest, BeforeTheFirstDrawTheTickTogglesByClickOrKeyAndEscPutsTheMarkBack) {
   Build(0);
-  ASSERT_EQ(TheEditTube.RegMark, Marks::Registered);
+  ASSERT_EQ(owner_.tube.RegMark, Marks::Registered);
   QTest::mouseClick(tick_, Qt::LeftButton);
   EXPECT_EQ(tick_->Mark(), Marks::NotRegistered);
   EXPECT_EQ(owner_.changed, Bit(PlayerEditGUI::EditFields::Reg));
@@ -148,7 +148,7 @@ TEST_F(GameGridTest, OnlyTheViewedRoundAndWhileItIsTheLatestTheRoundsAfterItTogg
 
 TEST_F(GameGridTest, TogglingTheViewedRoundGivesTheLeavingOrJoiningMarkAndTheRoundsChangeBit) {
   Build(2);
-  ASSERT_EQ(TheEditTube.ViewedRound, 2);
+  ASSERT_EQ(owner_.tube.ViewedRound, 2);
   ASSERT_EQ(tick_->Mark(), Marks::Registered);
   ASSERT_EQ(Playing(2), "Y");
   ClickPlaying(2);
@@ -169,7 +169,7 @@ TEST_F(GameGridTest, TogglingTheViewedRoundGivesTheLeavingOrJoiningMarkAndTheRou
 
   // A player shown as joining whose viewed round is toggled away from the
   // stored mark shows the registered mark.
-  TheEditTube.RegMark = Marks::Joining;
+  owner_.tube.RegMark = Marks::Joining;
   tick_->SetMark(Marks::Joining);
   ClickPlaying(2);
   EXPECT_EQ(tick_->Mark(), Marks::Registered);

@@ -46,7 +46,7 @@ class NameBoxTest : public testing::Test {
     PlayerMaster::MEditPlayerTube::LoadPlayerFile(known);
     // A player of the open tournament joins the list as the form's loading
     // adds him: his own line, without a rating, at the end.
-    PlayerMaster::MEditPlayerTube& tube = TheEditTube;
+    PlayerMaster::MEditPlayerTube& tube = owner_.tube;
     tube.NameText = "Adams,Zoe";
     tube.GradeText = "4k";
     tube.ClubText = "Leeds";
@@ -128,8 +128,8 @@ TEST_F(NameBoxTest, BackspaceRemovesTheCompletedTailWithoutCompletingAgain) {
 }
 
 TEST_F(NameBoxTest, AnExistingPlayerHasOnlyHisNameCompleted) {
-  TheEditTube.State = TubeStates::Existing;
-  TheEditTube.NameText = "Jones,Ann";
+  owner_.tube.State = TubeStates::Existing;
+  owner_.tube.NameText = "Jones,Ann";
   Type("smi");
   EXPECT_EQ(Text(), "Smith,Adam");
   EXPECT_EQ(Fills(), 0);
@@ -193,8 +193,8 @@ TEST_F(NameBoxTest, ArrowAndPageKeysMoveThroughTheListWithoutOpeningIt) {
 }
 
 TEST_F(NameBoxTest, EscPutsTheModelsNameBackAndClearsItsChangeAndAnyPendingError) {
-  TheEditTube.State = TubeStates::Existing;
-  TheEditTube.NameText = "Jones,Ann";
+  owner_.tube.State = TubeStates::Existing;
+  owner_.tube.NameText = "Jones,Ann";
   box_->SetName("Jones,Ann");
   box_->Edit()->end(false);
   Type(",x");

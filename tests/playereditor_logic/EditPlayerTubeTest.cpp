@@ -60,14 +60,8 @@ std::string Stored(const GTour& tour, const GPlayer& p) {
 
 class EditPlayerTube : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetTheTourMaster();
-    ResetEditTubes();
-  }
-  void TearDown() override {
-    ResetEditTubes();
-    ResetTheTourMaster();
-  }
+  void SetUp() override { ResetTheTourMaster(); }
+  void TearDown() override { ResetTheTourMaster(); }
 
   // Four listed-and-registered players of a McMahon tournament in the state
   // of registration, saved as a file.
@@ -121,14 +115,14 @@ class EditPlayerTube : public testing::Test {
   }
 
   // Fills the tube's boxes as the form captures them.
-  static void Capture(const char* name, const char* grade, const char* club, const char* country,
-                      const char* group = "", const char* note = "") {
-    TheEditTube.NameText = name;
-    TheEditTube.GradeText = grade;
-    TheEditTube.ClubText = club;
-    TheEditTube.CountryText = country;
-    TheEditTube.GroupText = group;
-    TheEditTube.NoteText = note;
+  void Capture(const char* name, const char* grade, const char* club, const char* country,
+               const char* group = "", const char* note = "") {
+    tube_.NameText = name;
+    tube_.GradeText = grade;
+    tube_.ClubText = club;
+    tube_.CountryText = country;
+    tube_.GroupText = group;
+    tube_.NoteText = note;
   }
 
   // The register row of the blank new player.
@@ -142,6 +136,7 @@ class EditPlayerTube : public testing::Test {
   }
 
   TestSupport::FakeUiServices ui;
+  MEditPlayerTube tube_;  // the working tube, as the form is handed it
 };
 
 // --- Loading --------------------------------------------------------------------
@@ -171,8 +166,8 @@ TEST_F(EditPlayerTube, SelectingAnExistingPlayerLoadsHisRecordAndTexts) {
   kim.games[1].result = ResultCodes::NotPlaying;
   kim.state = PlayerStates::Listed;
 
-  TheEditTube.SelectPlayer(3);
-  const MEditPlayerTube& t = TheEditTube;
+  tube_.SelectPlayer(3);
+  const MEditPlayerTube& t = tube_;
   EXPECT_EQ(t.State, PlayerMaster::TubeStates::Existing);
   EXPECT_EQ(t.RegisterRow, 3);
   EXPECT_EQ(t.Players, 4);
@@ -193,13 +188,13 @@ TEST_F(EditPlayerTube, SelectingAnExistingPlayerLoadsHisRecordAndTexts) {
 
   // A row beyond the new-player row changes nothing; row 0 keeps the player.
   TheTourMaster.name = Tools::PadRight("Renamed", GTour::NameLength);
-  TheEditTube.SelectPlayer(6);
+  tube_.SelectPlayer(6);
   EXPECT_EQ(t.TitleText, "Spring Open  2024");
-  TheEditTube.SelectPlayer(0);
+  tube_.SelectPlayer(0);
   EXPECT_EQ(t.RegisterRow, 3);
   EXPECT_EQ(t.NameText, "Lee,Kim");
 
-  TheEditTube.SelectPlayerField(PlayerMaster::FocusFields::Note, 1);
+  tube_.SelectPlayerField(PlayerMaster::FocusFields::Note, 1);
   EXPECT_EQ(t.NameText, "Hart,Anna");
   EXPECT_EQ(t.RegMark, 1);
   EXPECT_EQ(t.CurrentField, PlayerMaster::FocusFields::Note);
@@ -213,8 +208,8 @@ TEST_F(EditPlayerTube, TheRegMarkShowsAJoinOrLeaveOfTheViewedRound) {
   m.PlayerAt(4)->state = PlayerStates::OutOfDraw;
   const int expected[] = {1, 3, 1, 2};
   for (int row = 1; row <= 4; ++row) {
-    TheEditTube.SelectPlayer(row);
-    EXPECT_EQ(TheEditTube.RegMark, expected[row - 1]) << row;
+    tube_.SelectPlayer(row);
+    EXPECT_EQ(tube_.RegMark, expected[row - 1]) << row;
   }
 }
 
@@ -241,8 +236,8 @@ TEST_F(EditPlayerTube, SelectingTheNewPlayerRowGivesABlankPlayerForTheRoundsAhea
     TheTourMaster.state = c.state;
     TheTourMaster.currentRound = static_cast<std::uint32_t>(c.viewed);
     TheTourMaster.NextNumber = 9;
-    TheEditTube.SelectPlayer(NewRow());
-    const MEditPlayerTube& t = TheEditTube;
+    tube_.SelectPlayer(NewRow());
+    const MEditPlayerTube& t = tube_;
     EXPECT_EQ(t.State, PlayerMaster::TubeStates::NewPlayer) << c.name;
     EXPECT_EQ(t.RegisterRow, 5) << c.name;
     EXPECT_EQ(t.CurrentField, PlayerMaster::FocusFields::Name) << c.name;
@@ -269,9 +264,9 @@ TEST_F(EditPlayerTube, TheFormsListsInRegisterOrderWithEveryGradeAndGroup) {
   TheTourMaster.NextNumber = 7;
 
   QStringList numbers{"stale"}, grades{"stale"}, groups{"stale"};
-  TheEditTube.FillLists(numbers, grades, groups);
+  tube_.FillLists(numbers, grades, groups);
   EXPECT_EQ(numbers, (QStringList{"0003", "0001", "0004", "0002", "0007"}));
-  EXPECT_EQ(TheEditTube.Players, 4);
+  EXPECT_EQ(tube_.Players, 4);
 
   ASSERT_EQ(grades.size(), 118);
   EXPECT_EQ(grades.mid(0, 5), (QStringList{"0p", "0d", "0k", "9p", "8p"}));
@@ -286,7 +281,7 @@ TEST_F(EditPlayerTube, TheFormsListsInRegisterOrderWithEveryGradeAndGroup) {
   // Every item the list offers passes the group check of a McMahon tournament.
   for (const QString& listed : groups) {
     std::string item = Tools::ToStd(listed);
-    EXPECT_EQ(TheEditTube.ValidateGroup(item), Accepted) << item;
+    EXPECT_EQ(tube_.ValidateGroup(item), Accepted) << item;
   }
 }
 
@@ -294,9 +289,9 @@ TEST_F(EditPlayerTube, AddToListsReplacesTheKnownLineOfTheSameName) {
   StartTournament();
   QStringList numbers{"0001"}, clubs{"leeds"}, countries, notes;
   QStringList known{"Hart,Anna\t9k\tOld\tGone\t", "HART,ANNA\t1k\tx\ty", "Lee,Kim\t5k\tLeeds\tWales"};
-  TheEditTube.SelectPlayer(1);
-  TheEditTube.NoteText = "late";
-  TheEditTube.AddToLists(numbers, known, clubs, countries, notes);
+  tube_.SelectPlayer(1);
+  tube_.NoteText = "late";
+  tube_.AddToLists(numbers, known, clubs, countries, notes);
   EXPECT_EQ(numbers, (QStringList{"0001", "0005"}));
   EXPECT_EQ(clubs, QStringList{"leeds"}) << "already there in another case";
   EXPECT_EQ(countries, QStringList{"England"});
@@ -305,10 +300,10 @@ TEST_F(EditPlayerTube, AddToListsReplacesTheKnownLineOfTheSameName) {
                                 "Hart,Anna\t3k\tLeeds\tEngland"}));
 
   // The whole register joins the lists; the tube keeps its state.
-  ResetEditTubes();
+  tube_ = MEditPlayerTube();
   QStringList allClubs, allCountries, allKnown, allNumbers, allNotes;
-  TheEditTube.AddTourToLists(allNumbers, allKnown, allClubs, allCountries, allNotes);
-  EXPECT_EQ(TheEditTube.State, 0);
+  tube_.AddTourToLists(allNumbers, allKnown, allClubs, allCountries, allNotes);
+  EXPECT_EQ(tube_.State, 0);
   EXPECT_EQ(allClubs, (QStringList{"Leeds", "York", "Bath"}));
   EXPECT_EQ(allCountries, (QStringList{"England", "Wales"}));
   EXPECT_EQ(allKnown.size(), 4);
@@ -343,17 +338,17 @@ TEST_F(EditPlayerTube, NumberCheckRewritesAValidNumberOnly) {
       {"6", Codes::NumberAboveNext, "6"}, {"99999999999", Codes::NumberAboveNext, "99999999999"}};
   for (const TextCase& c : cases) {
     std::string text = c.input;
-    TheEditTube.ResultValue = -7;
-    EXPECT_EQ(TheEditTube.ValidateNumber(text), c.code) << c.input;
+    tube_.ResultValue = -7;
+    EXPECT_EQ(tube_.ValidateNumber(text), c.code) << c.input;
     EXPECT_EQ(text, c.output) << c.input;
     if (c.code == Accepted) {
-      EXPECT_EQ(TheEditTube.ResultValue, std::stoi(c.output)) << c.input;
+      EXPECT_EQ(tube_.ResultValue, std::stoi(c.output)) << c.input;
     }
     if (c.code == Codes::NumberAboveNext) {
-      EXPECT_EQ(TheEditTube.ResultValue, 5) << c.input;
+      EXPECT_EQ(tube_.ResultValue, 5) << c.input;
     }
   }
-  EXPECT_EQ(TheEditTube.CheckMessage(Codes::NumberAboveNext, false),
+  EXPECT_EQ(tube_.CheckMessage(Codes::NumberAboveNext, false),
             "The player number must be in the range\n1 ... 5");
 }
 
@@ -423,20 +418,20 @@ TEST_F(EditPlayerTube, GroupCheckKeepsTheCaseAndNamesItsReason) {
                {"*A", Codes::Group, "*A", 4}};
   for (const auto& c : cases) {
     std::string text = c.input;
-    EXPECT_EQ(TheEditTube.ValidateGroup(text), c.code) << c.input;
+    EXPECT_EQ(tube_.ValidateGroup(text), c.code) << c.input;
     EXPECT_EQ(text, c.output) << c.input;
-    EXPECT_EQ(TheEditTube.GroupError, c.reason) << c.input;
+    EXPECT_EQ(tube_.GroupError, c.reason) << c.input;
   }
   // Swiss has no groups: every code is refused, with the reason's message at
   // a save and the general one when the box is left.
   TheTourMaster.rules.drawSystem = DrawSystems::Swiss;
   std::string group = "A*";
-  EXPECT_EQ(TheEditTube.ValidateGroup(group), Codes::Group);
-  EXPECT_EQ(TheEditTube.GroupError, 1);
-  EXPECT_EQ(TheEditTube.CheckMessage(Codes::Group, true), Text(7281));
-  EXPECT_EQ(TheEditTube.CheckMessage(Codes::Group, false), Text(7231));
+  EXPECT_EQ(tube_.ValidateGroup(group), Codes::Group);
+  EXPECT_EQ(tube_.GroupError, 1);
+  EXPECT_EQ(tube_.CheckMessage(Codes::Group, true), Text(7281));
+  EXPECT_EQ(tube_.CheckMessage(Codes::Group, false), Text(7231));
   std::string none = "none";
-  EXPECT_EQ(TheEditTube.ValidateGroup(none), Accepted);
+  EXPECT_EQ(tube_.ValidateGroup(none), Accepted);
 }
 
 TEST_F(EditPlayerTube, RegMarkAndInitialScoreRanges) {
@@ -488,9 +483,9 @@ TEST_F(EditPlayerTube, EveryCodeHasItsMessage) {
 TEST_F(EditPlayerTube, ValidatePlayerReportsTheFirstFailingFieldInOrder) {
   StartTournament();
   const std::string fileBefore = ReadFileBytes(TheTourMaster.fileName);
-  TheEditTube.SelectPlayer(2);
-  const std::string before = Stored(TheTourMaster, TheEditTube.Player);
-  MEditPlayerTube& t = TheEditTube;
+  tube_.SelectPlayer(2);
+  const std::string before = Stored(TheTourMaster, tube_.Player);
+  MEditPlayerTube& t = tube_;
   t.NumberText = "x";
   t.RegMark = 7;
   Capture("9lives", "", "-", "", "A", "a\tb");
@@ -536,25 +531,25 @@ TEST_F(EditPlayerTube, ValidatePlayerReportsTheFirstFailingFieldInOrder) {
 
 TEST_F(EditPlayerTube, DuplicateNamesAreFoundInAnyCase) {
   StartTournament();
-  TheEditTube.SelectPlayer(NewRow());
+  tube_.SelectPlayer(NewRow());
   Capture("LEE, KIM", "1k", "Bath", "England");
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::DuplicateName);
-  EXPECT_EQ(TheEditTube.DuplicateNumber, 3);
-  EXPECT_EQ(TheEditTube.DuplicateText(), "This player is duplicated at player number 0003.");
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::DuplicateName);
+  EXPECT_EQ(tube_.DuplicateNumber, 3);
+  EXPECT_EQ(tube_.DuplicateText(), "This player is duplicated at player number 0003.");
   EXPECT_EQ(TheTourMaster.playerCount, 4u);
   // An empty name gets no further than the name check.
-  TheEditTube.NameText.clear();
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::Name);
+  tube_.NameText.clear();
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::Name);
 }
 
 TEST_F(EditPlayerTube, ANewPlayerIsAppendedToTheTournamentAndItsFile) {
   StartTournament();
   const auto sizeBefore = std::filesystem::file_size(TheTourMaster.fileName);
-  TheEditTube.SelectPlayer(NewRow());
+  tube_.SelectPlayer(NewRow());
   Capture("west  amy", "7K", "North Leeds", "England", "C+", "late");
-  TheEditTube.RegMark = 1;
-  TheEditTube.InitialMMS = -28;
-  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
+  tube_.RegMark = 1;
+  tube_.InitialMMS = -28;
+  ASSERT_EQ(tube_.ValidatePlayer(), Accepted);
 
   GTourMaster& m = TheTourMaster;
   ASSERT_EQ(m.playerCount, 5u);
@@ -562,7 +557,7 @@ TEST_F(EditPlayerTube, ANewPlayerIsAppendedToTheTournamentAndItsFile) {
   EXPECT_EQ(m.GetPlayer(5), m.PlayerAt(5));
   const std::string amy = "5 s2 West,Amy g-28 North Leeds/England [C+] [late] e-28 m-28 0:10 0:10 0:10 0:10";
   EXPECT_EQ(Stored(m, *m.PlayerAt(5)), amy);
-  EXPECT_EQ(Stored(m, TheEditTube.Player), amy);
+  EXPECT_EQ(Stored(m, tube_.Player), amy);
   EXPECT_EQ(std::filesystem::file_size(m.fileName),
             sizeBefore + static_cast<unsigned>(GPlayer(1, kRounds).RecordSize()));
   const GTour back = Reloaded();
@@ -572,19 +567,19 @@ TEST_F(EditPlayerTube, ANewPlayerIsAppendedToTheTournamentAndItsFile) {
   }
 
   // The form then moves on to the next blank player.
-  TheEditTube.SelectPlayerField(PlayerMaster::FocusFields::Name, TheEditTube.RegisterRow + 1);
-  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
-  EXPECT_EQ(TheEditTube.NumberText, "0006");
+  tube_.SelectPlayerField(PlayerMaster::FocusFields::Name, tube_.RegisterRow + 1);
+  EXPECT_EQ(tube_.State, PlayerMaster::TubeStates::NewPlayer);
+  EXPECT_EQ(tube_.NumberText, "0006");
 }
 
 TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistration) {
   StartTournament();
   GTourMaster& m = TheTourMaster;
-  TheEditTube.SelectPlayer(1);
-  TheEditTube.RegMark = 0;
-  TheEditTube.RoundBits = {true, false, true, false};
-  TheEditTube.ClubText = "York";
-  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
+  tube_.SelectPlayer(1);
+  tube_.RegMark = 0;
+  tube_.RoundBits = {true, false, true, false};
+  tube_.ClubText = "York";
+  ASSERT_EQ(tube_.ValidatePlayer(), Accepted);
   const std::string anna = "1 s1 Hart,Anna g-12 York/England [  ] [] e-12 m-12 0:10 0:9 0:10 0:9";
   EXPECT_EQ(Stored(m, *m.PlayerAt(1)), anna);
   EXPECT_EQ(m.playerCount, 4u);
@@ -593,9 +588,9 @@ TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistrat
 
   // Once registration has closed the tick no longer changes the state.
   m.state = TourStates::RegistrationClosed;
-  TheEditTube.SelectPlayer(1);
-  TheEditTube.RegMark = 1;
-  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
+  tube_.SelectPlayer(1);
+  tube_.RegMark = 1;
+  ASSERT_EQ(tube_.ValidatePlayer(), Accepted);
   EXPECT_EQ(m.PlayerAt(1)->state, PlayerStates::Listed);
 }
 
@@ -604,13 +599,13 @@ TEST_F(EditPlayerTube, AnEditedPlayerReplacesHisRecordAndTheTickFollowsRegistrat
 TEST_F(EditPlayerTube, ASaveWritesThePlayerBeingEditedWhereverTheRegisterNowShowsHim) {
   StartTournament();
   GTourMaster& m = TheTourMaster;
-  TheEditTube.SelectPlayer(1);  // Hart,Anna, number 1
+  tube_.SelectPlayer(1);  // Hart,Anna, number 1
   RegMaster::sort_register(RegMaster::RegisterFields::Name, +1);
   ASSERT_EQ(m.GetPlayer(1)->number, 2) << "row 1 now shows Brown,Tom";
   const std::string tom = Stored(m, *m.PlayerAt(2));
-  TheEditTube.NameText = "Hart,Anne";
-  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
-  EXPECT_EQ(TheEditTube.RegisterRow, 2);
+  tube_.NameText = "Hart,Anne";
+  ASSERT_EQ(tube_.ValidatePlayer(), Accepted);
+  EXPECT_EQ(tube_.RegisterRow, 2);
   EXPECT_EQ(m.PlayerAt(1)->name, "Hart,Anne");
   EXPECT_EQ(Stored(m, *m.PlayerAt(2)), tom);
   const GTour back = Reloaded();
@@ -618,11 +613,11 @@ TEST_F(EditPlayerTube, ASaveWritesThePlayerBeingEditedWhereverTheRegisterNowShow
     EXPECT_EQ(Stored(back, *back.PlayerAt(slot)), Stored(m, *m.PlayerAt(slot))) << slot;
   }
 
-  TheEditTube.SelectPlayer(4);  // Moss,Jo, the last slot
+  tube_.SelectPlayer(4);  // Moss,Jo, the last slot
   ASSERT_TRUE(RegMaster::delete_players(4, 4));
   const std::string fileBefore = ReadFileBytes(m.fileName);
-  TheEditTube.NoteText = "gone";
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NumberDeleted);
+  tube_.NoteText = "gone";
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::NumberDeleted);
   EXPECT_EQ(m.playerCount, 3u);
   EXPECT_EQ(m.GetPlayer(4), &m.spare);
   EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
@@ -643,20 +638,19 @@ TEST_F(EditPlayerTube, ASaveTheFileRefusesLeavesMemoryAndFileInAgreement) {
   ASSERT_EQ(holder.Open(m.fileName, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
 
   // A new player, and an edit that makes player 2 leave the viewed round.
-  TheEditTube.SelectPlayer(NewRow());
+  tube_.SelectPlayer(NewRow());
   Capture("West,Amy", "2d", "Hull", "Wales");
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NotWritten);
-  EXPECT_EQ(TheEditTube.ResultValue, 7);
-  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer)
-      << "the typed values stay for another try";
-  EXPECT_EQ(TheEditTube.NameText, "West,Amy");
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::NotWritten);
+  EXPECT_EQ(tube_.ResultValue, 7);
+  EXPECT_EQ(tube_.State, PlayerMaster::TubeStates::NewPlayer) << "the typed values stay for another try";
+  EXPECT_EQ(tube_.NameText, "West,Amy");
 
-  TheEditTube.SelectPlayer(2);
-  TheEditTube.RoundBits[1] = false;
-  TheEditTube.NoteText = "gone home";
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::NotWritten);
-  EXPECT_EQ(TheEditTube.Player.games[1].result, ResultCodes::NoResult);
-  EXPECT_EQ(TheEditTube.CheckMessage(Codes::NotWritten, true), "The player file is corrupt");
+  tube_.SelectPlayer(2);
+  tube_.RoundBits[1] = false;
+  tube_.NoteText = "gone home";
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::NotWritten);
+  EXPECT_EQ(tube_.Player.games[1].result, ResultCodes::NoResult);
+  EXPECT_EQ(tube_.CheckMessage(Codes::NotWritten, true), "The player file is corrupt");
 
   ASSERT_EQ(ui.boxes().size(), 2u) << "each failed write is reported once";
   EXPECT_EQ(m.playerCount, 4u);
@@ -672,8 +666,8 @@ TEST_F(EditPlayerTube, ASaveTheFileRefusesLeavesMemoryAndFileInAgreement) {
   EXPECT_EQ(ReadFileBytes(m.fileName), fileBefore);
 
   // Nothing was lost: with the file free the same save goes through.
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Accepted);
-  EXPECT_EQ(TheEditTube.ResultValue, 3);
+  EXPECT_EQ(tube_.ValidatePlayer(), Accepted);
+  EXPECT_EQ(tube_.ResultValue, 3);
   const GTour back = Reloaded();
   EXPECT_EQ(Stored(back, *back.PlayerAt(2)), Stored(m, *m.PlayerAt(2)));
 }
@@ -685,12 +679,12 @@ TEST_F(EditPlayerTube, PlayingMarksOfTheViewedRoundMakeAPlayerJoinOrLeaveItsDraw
   GTourMaster& m = TheTourMaster;
   // Save with the playing mark of round 3 set or cleared; the form recounts
   // after every save.
-  const auto save = [&m](int row, bool plays) {
-    TheEditTube.SelectPlayer(row);
-    TheEditTube.RoundBits[2] = plays;
-    EXPECT_EQ(TheEditTube.ValidatePlayer(), Accepted) << row;
+  const auto save = [this, &m](int row, bool plays) {
+    tube_.SelectPlayer(row);
+    tube_.RoundBits[2] = plays;
+    EXPECT_EQ(tube_.ValidatePlayer(), Accepted) << row;
     m.Recount();
-    return TheEditTube.ResultValue;
+    return tube_.ResultValue;
   };
   EXPECT_EQ(save(1, false), 3);
   EXPECT_EQ(m.state, TourStates::WaitingToEditDraw);
@@ -705,20 +699,20 @@ TEST_F(EditPlayerTube, PlayingMarksOfTheViewedRoundMakeAPlayerJoinOrLeaveItsDraw
   EXPECT_EQ(Stored(back, *back.PlayerAt(3)), Stored(m, *m.PlayerAt(3)));
 
   // A grade changed once the draw has started is flagged for the form.
-  TheEditTube.SelectPlayer(4);
-  TheEditTube.GradeText = "9k";
-  ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted);
-  EXPECT_TRUE(TheEditTube.GradeChanged);
-  EXPECT_EQ(TheEditTube.ResultValue, 0);
+  tube_.SelectPlayer(4);
+  tube_.GradeText = "9k";
+  ASSERT_EQ(tube_.ValidatePlayer(), Accepted);
+  EXPECT_TRUE(tube_.GradeChanged);
+  EXPECT_EQ(tube_.ResultValue, 0);
 }
 
 TEST_F(EditPlayerTube, ALateEntryStartsFromHisMcMahonGradeAndOnePointPerPairOfRoundsBefore) {
   for (const int latest : {2, 3}) {
     StartDrawnTournament(latest);
-    TheEditTube.SelectPlayer(NewRow());
+    tube_.SelectPlayer(NewRow());
     Capture("West,Amy", "2k", "Hull", "Wales");
-    TheEditTube.InitialMMS = 40;  // replaced by his McMahon grade
-    ASSERT_EQ(TheEditTube.ValidatePlayer(), Accepted) << latest;
+    tube_.InitialMMS = 40;  // replaced by his McMahon grade
+    ASSERT_EQ(tube_.ValidatePlayer(), Accepted) << latest;
     const GPlayer& amy = *TheTourMaster.PlayerAt(5);
     EXPECT_EQ(amy.entryScore, -8) << latest;
     EXPECT_EQ(amy.score, latest == 3 ? -4 : -8) << latest;
@@ -730,27 +724,27 @@ TEST_F(EditPlayerTube, ALateEntryStartsFromHisMcMahonGradeAndOnePointPerPairOfRo
 
 TEST_F(EditPlayerTube, ScoresFollowTheGradeGroupAndInitialScoreBeingEdited) {
   StartDrawnTournament(3);
-  TheEditTube.SelectPlayer(1);  // won rounds 1 and 2, 3k
+  tube_.SelectPlayer(1);  // won rounds 1 and 2, 3k
   int initial = 99, current = 99;
-  TheEditTube.MMSFromGrade("", "", initial, current);
+  tube_.MMSFromGrade("", "", initial, current);
   EXPECT_EQ(initial, 0);
   EXPECT_EQ(current, 0);
   initial = current = 99;
-  TheEditTube.MMSFromGrade("3q", "", initial, current);
+  tube_.MMSFromGrade("3q", "", initial, current);
   EXPECT_EQ(initial, 99) << "a grade that does not parse changes nothing";
-  TheEditTube.MMSFromGrade("1k", "A", initial, current);
+  tube_.MMSFromGrade("1k", "A", initial, current);
   EXPECT_EQ(initial, 99) << "nor does a bad group";
-  TheEditTube.MMSFromGrade("1k", "", initial, current);
+  tube_.MMSFromGrade("1k", "", initial, current);
   EXPECT_EQ(initial, -4);
   EXPECT_EQ(current, -4 + 8);
-  TheEditTube.MMSFromGrade("1k", "2:", initial, current);
+  tube_.MMSFromGrade("1k", "2:", initial, current);
   EXPECT_EQ(initial, 12 + 2 * 4) << "bar and two supergroup steps";
   // A round marked as sat out loses its win (one round sat out scores nothing).
-  TheEditTube.RoundBits[1] = false;
-  TheEditTube.MMSFromInitial("1k", "", 10, current);
+  tube_.RoundBits[1] = false;
+  tube_.MMSFromInitial("1k", "", 10, current);
   EXPECT_EQ(current, 10 + 4);
   current = 7;
-  TheEditTube.MMSFromInitial("", "", 10, current);
+  tube_.MMSFromInitial("", "", 10, current);
   EXPECT_EQ(current, 7);
 }
 
@@ -792,34 +786,34 @@ TEST_F(EditPlayerTube, ScoreTieBreakAndBalanceTexts) {
   StartTournament();
   TheTourMaster.rules.tieBreak1 = TieBreaks::Sos;
   TheTourMaster.rules.tieBreak2 = TieBreaks::None;
-  TheEditTube.SelectPlayer(1);
-  GPlayer& p = TheEditTube.Player;
+  tube_.SelectPlayer(1);
+  GPlayer& p = tube_.Player;
   p.score = 14;
   p.tieValue1 = 27;
   p.tieValue2 = 6;
   p.colourBalance = -2;
   p.floatBalance = 1;
   p.floatCount = 3;
-  EXPECT_EQ(TheEditTube.TieLabel(1), "SoS");
-  EXPECT_EQ(TheEditTube.TieLabel(2), "No second tie");
-  EXPECT_EQ(TheEditTube.TieLabel(3), "");
-  EXPECT_EQ(TheEditTube.TieText(1), "6\xBE");
-  EXPECT_EQ(TheEditTube.TieText(2), "");
+  EXPECT_EQ(tube_.TieLabel(1), "SoS");
+  EXPECT_EQ(tube_.TieLabel(2), "No second tie");
+  EXPECT_EQ(tube_.TieLabel(3), "");
+  EXPECT_EQ(tube_.TieText(1), "6\xBE");
+  EXPECT_EQ(tube_.TieText(2), "");
   TheTourMaster.rules.tieBreak1 = TieBreaks::None;
   TheTourMaster.rules.tieBreak2 = TieBreaks::Wins;
-  EXPECT_EQ(TheEditTube.TieLabel(1), "No first tie");
-  EXPECT_EQ(TheEditTube.TieLabel(2), "Wins");
-  EXPECT_EQ(TheEditTube.TieText(2), "1\xBD");
+  EXPECT_EQ(tube_.TieLabel(1), "No first tie");
+  EXPECT_EQ(tube_.TieLabel(2), "Wins");
+  EXPECT_EQ(tube_.TieText(2), "1\xBD");
   EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 26), "6\xBD");
   EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 27), "6") << "only a half shows";
   EXPECT_EQ(PlayerMaster::TieBreakLabel(1, FromByte<TieBreak>(7)), "");
   EXPECT_EQ(PlayerMaster::TieBreakLabel(0, TieBreaks::Sos), "");
 
-  EXPECT_EQ(TheEditTube.CurrentMMSText(), "3\xBD");
+  EXPECT_EQ(tube_.CurrentMMSText(), "3\xBD");
   EXPECT_EQ(MEditPlayerTube::MMSValueText(-5), "-1\xBC");
-  EXPECT_EQ(TheEditTube.ColourBalanceText(), "Colour Balance -2");
-  EXPECT_EQ(TheEditTube.FloatBalanceText(), "Up/Dn Balance  1");
-  EXPECT_EQ(TheEditTube.UnevenGamesText(), "Uneven Games   3");
+  EXPECT_EQ(tube_.ColourBalanceText(), "Colour Balance -2");
+  EXPECT_EQ(tube_.FloatBalanceText(), "Up/Dn Balance  1");
+  EXPECT_EQ(tube_.UnevenGamesText(), "Uneven Games   3");
 }
 
 // The games grid as rows of seven cells joined by "|".
@@ -847,35 +841,35 @@ TEST_F(EditPlayerTube, GamesGridCells) {
   tom.games[0].komi = -30;
   tom.games[1].colour = 0;
 
-  TheEditTube.SelectPlayer(1);
-  EXPECT_EQ(GridRows(TheEditTube, 5),
+  tube_.SelectPlayer(1);
+  EXPECT_EQ(GridRows(tube_, 5),
             "Y|Tom Brown|B|Up|2|0\xBD|1|\n"
             "Y|Tom Brown|B|Down|...|...|Dloss|\n"
             "...|...|...|...|...|...|...|\n"
             "Y|...|...|...|...|...|...|\n"
             "...|...|...|...|...|...|...|\n");
-  TheEditTube.SelectPlayer(2);
-  EXPECT_EQ(GridRows(TheEditTube, 2), "Y|Anna Hart|W|Even|-2|-7\xBD|0|\nY|Anna Hart|?|Even|...|...|?|\n");
-  EXPECT_EQ(TheEditTube.GameCellText(0, 1), "");
-  EXPECT_EQ(TheEditTube.GameCellText(1, 8), "");
-  EXPECT_EQ(TheEditTube.GameCellText(1, 0), "");
+  tube_.SelectPlayer(2);
+  EXPECT_EQ(GridRows(tube_, 2), "Y|Anna Hart|W|Even|-2|-7\xBD|0|\nY|Anna Hart|?|Even|...|...|?|\n");
+  EXPECT_EQ(tube_.GameCellText(0, 1), "");
+  EXPECT_EQ(tube_.GameCellText(1, 8), "");
+  EXPECT_EQ(tube_.GameCellText(1, 0), "");
 
   // A new player plays every round still to be drawn.
-  TheEditTube.SelectPlayer(NewRow());
-  EXPECT_EQ(GridRows(TheEditTube, 4),
+  tube_.SelectPlayer(NewRow());
+  EXPECT_EQ(GridRows(tube_, 4),
             "...|...|...|...|...|...|...|\n...|...|...|...|...|...|...|\n"
             "Y|...|...|...|...|...|...|\nY|...|...|...|...|...|...|\n");
 
   // Before the draw the opponent, colour and float cells are empty.
   m.state = TourStates::RegistrationClosed;
   m.latestRound = m.currentRound = 0;
-  TheEditTube.SelectPlayer(1);
+  tube_.SelectPlayer(1);
   m.latestRound = 2;  // the stored games still show through
-  TheEditTube.UpdateRounds();
-  EXPECT_EQ(GridRows(TheEditTube, 3), "Y||||2|0\xBD|1|\nY||||...|...|Dloss|\n...|...|...|...|...|...|...|\n");
+  tube_.UpdateRounds();
+  EXPECT_EQ(GridRows(tube_, 3), "Y||||2|0\xBD|1|\nY||||...|...|Dloss|\n...|...|...|...|...|...|...|\n");
 
-  TheEditTube = MEditPlayerTube();
-  EXPECT_EQ(TheEditTube.GameCellText(1, 1), "");
+  tube_ = MEditPlayerTube();
+  EXPECT_EQ(tube_.GameCellText(1, 1), "");
 }
 
 TEST_F(EditPlayerTube, ResultCellsByCode) {
@@ -889,17 +883,14 @@ TEST_F(EditPlayerTube, ResultCellsByCode) {
 
 TEST_F(EditPlayerTube, TheSavedCopyPutsTheTubeBackAfterARefusedDuplicate) {
   StartTournament();
-  TheEditTube.SelectPlayer(4);
-  TheSavedTube = TheEditTube;
+  tube_.SelectPlayer(4);
+  const MEditPlayerTube saved = tube_;
   Capture("hart anna", "2k", "  bath ", "England", "none");
-  EXPECT_EQ(TheEditTube.ValidatePlayer(), Codes::DuplicateName);
-  TheEditTube = TheSavedTube;
-  EXPECT_EQ(TheEditTube.NameText, "Moss,Jo");
-  EXPECT_EQ(TheEditTube.GradeText, "10k");
-  EXPECT_EQ(Stored(TheTourMaster, TheEditTube.Player), Stored(TheTourMaster, *TheTourMaster.PlayerAt(4)));
-  ResetEditTubes();
-  EXPECT_EQ(TheEditTube.State, 0);
-  EXPECT_EQ(TheSavedTube.RegisterRow, -1);
+  EXPECT_EQ(tube_.ValidatePlayer(), Codes::DuplicateName);
+  tube_ = saved;
+  EXPECT_EQ(tube_.NameText, "Moss,Jo");
+  EXPECT_EQ(tube_.GradeText, "10k");
+  EXPECT_EQ(Stored(TheTourMaster, tube_.Player), Stored(TheTourMaster, *TheTourMaster.PlayerAt(4)));
 }
 
 }  // namespace
