@@ -344,7 +344,7 @@ void TTarnelFrm::BuildCommandControls() {
     commandControls_[static_cast<std::size_t>(command)] = {widget, action, available};
   };
   control(C::FileNew, nullptr, fileNew_, true);
-  control(C::SavePlayer, EditPlayerFrm->OKBtn, nullptr, true);
+  control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr, true);
   control(C::FileOpen, nullptr, fileOpen_, true);
   control(C::FileClose, nullptr, fileClose_, true);
   control(C::CloseRegister, closeBtn_, nullptr, false);

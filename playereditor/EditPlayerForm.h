@@ -2,12 +2,20 @@
 // The Edit Player form: one player typed in or changed at a time, shown from
 // the Edit Player model it is handed (the working tube), each field checked
 // by the model as the director leaves it, and the player written by the
-// model when he saves.
-// Modeless, kept above the main window, made once at start-up and hidden
-// when closed. It owns the drop-down lists of numbers, grades, clubs,
-// countries, groups, notes and known players.
+// model when he saves. Modeless, kept above the main window, made once at
+// start-up and hidden when closed. It owns the drop-down lists of numbers,
+// grades, clubs, countries, groups, notes and known players.
+//
+// Its parts, a file each: EditPlayerForm.cpp (making the form, which
+// handler an event goes to, showing a player, what has changed),
+// EditPlayerLayout.cpp (its controls and where they stand),
+// EditPlayerLists.cpp (the drop-down lists), EditPlayerCombos.cpp (the
+// combo boxes: typing, choosing, keys, restoring), EditPlayerChecks.cpp
+// (the field checks and the pending field error), EditPlayerMoves.cpp
+// (moving to another player) and EditPlayerSave.cpp (saving and closing).
 
 #include "commands/CommandScope.h"
+#include "playereditor/EditPlayerTube.h"
 #include "playereditor/GameGrid.h"
 #include "playereditor/NameBox.h"
 #include "playereditor/PlayerViews.h"
@@ -24,6 +32,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -68,6 +77,8 @@ class TEditPlayerFrm final : public QDialog,
   void FillNumberList();
   void SelectNumberItem(int n);
   void RefreshTick();
+  // The Save button, which the main window enables with the save command.
+  QPushButton* OKBtn() const { return okBtn_; }
 
   // Set while the form may only be looked at.
   bool ViewOnly = false;
@@ -91,26 +102,6 @@ class TEditPlayerFrm final : public QDialog,
   bool AutoCompletion() const override;
   void RecomputeMMS(int kind) override;
 
-  // The controls, by their designed names (tests and the main window).
-  QComboBox* IdBox = nullptr;
-  QComboBox* GradeBox = nullptr;
-  QComboBox* ClubBox = nullptr;
-  QComboBox* LandBox = nullptr;
-  QComboBox* GroupBox = nullptr;
-  QComboBox* NoteBox = nullptr;
-  QSpinBox* MMSpin = nullptr;
-  QPushButton* RestoreBtn = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
-  QPushButton* CloseBtn = nullptr;
-  QCheckBox* AutoCompBox = nullptr;
-  QCheckBox* CloseBox = nullptr;
-  QScrollBar* RegScrollBar = nullptr;
-  std::unique_ptr<PlayerEditGUI::GNameBox> NameBox;
-  PlayerEditGUI::GTickBox* TickBox = nullptr;
-  PlayerEditGUI::GGameGrid* GameGrid = nullptr;
-  QLineEdit* NameEdit() const;
-
   // The lists (the Find form and the register logic read six of them).
   QStringList Numbers, Grades, Groups, KnownPlayers, Clubs, Countries, Notes;
 
@@ -118,18 +109,60 @@ class TEditPlayerFrm final : public QDialog,
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The rows a page key or the scroll bar's page moves.
+  static constexpr int PageRows = 20;
+
+  // --- Making the form (EditPlayerForm.cpp, EditPlayerLayout.cpp) ---
+  void BuildControls();
+  void MakeFieldControls();
+  void MakeScoreControls();
+  void MakeButtons();
+  QLayout* InitialScore();
+  QLayout* SaveRow();
+  QLayout* BottomRow();
+  void LayOut();
+  void SetHelpContexts();
+  void OnHelpBtnClick();
+  void ConnectControls();
   // The form's own handling of a watched control's event; true consumes it.
   bool FilterEvent(QObject* watched, QEvent* event);
 
- private:
-  void BuildControls();
+  // The lists the players fill (numbers, known players, clubs, countries,
+  // notes) into their boxes (EditPlayerLists.cpp).
+  void ShowPlayerLists();
+
+  // --- Showing and tracking (EditPlayerForm.cpp) ---
   void ShowCaption();
+  void ShowMMS(int initial, int current);
+  bool FieldDiffers(QComboBox* box) const;
+  QString ModelText(int tag) const;
+
+  // --- The combo boxes (EditPlayerCombos.cpp) ---
+  static int TagOf(const QObject* control);
+  QComboBox* ComboOfTag(int tag) const;
+  static void SetComboText(QComboBox* box, const QString& text);
+  static void SetComboIndex(QComboBox* box, int index);
+  // Prefix match (exact: whole text) in the box's items, ignoring case.
+  static void ShowInCombo(QComboBox* box, const QString& text, bool exact = false);
+  void OnEnterCombo(QComboBox* box);
+  void OnExitCombo(QComboBox* box);
+  void OnChangeComboText(QComboBox* box);
+  void OnClickCombo(QComboBox* box, int index);
+  bool OnComboKeyDown(QComboBox* box, int key);
+  void RestoreField(QComboBox* box);
+
+  // --- The field checks (EditPlayerChecks.cpp) ---
+  // The field kind that owns a pending error of code; EditFields::None for
+  // none.
+  static int KindOfError(int code);
   bool CheckMandatory();
-  bool AcceptNumber(const QString& typed);
-  void AcceptGrade(const QString& typed);
   // The check of the field of a combo box on its text; false for a box
   // without one.
   bool CheckComboField(QComboBox* box);
+  bool AcceptNumber(const QString& typed);
+  void AcceptGrade(const QString& typed);
   // The code of check on typed as the pending error; accepted, the box
   // shows the text in its normal form (whole-text match).
   bool AcceptExact(QComboBox* box, int (*check)(std::string&), const QString& typed);
@@ -137,23 +170,17 @@ class TEditPlayerFrm final : public QDialog,
   bool AcceptCountry(const QString& text);
   void AcceptGroup(const QString& typed);
   bool AcceptNote(const QString& text);
-  void ShowMMS(int initial, int current);
-  void RestoreField(QComboBox* box);
-  bool FieldDiffers(QComboBox* box) const;
-  void SetComboText(QComboBox* box, const QString& text);
-  void SetComboIndex(QComboBox* box, int index);
-  void ShowInCombo(QComboBox* box, const QString& text, bool exact = false);
-  QComboBox* ComboOfTag(int tag) const;
-  int TagOf(const QObject* control) const;
-  QString ModelText(int tag) const;
   void ErrorFocus(int code);
 
-  void OnEnterCombo(QComboBox* box);
-  void OnExitCombo(QComboBox* box);
-  void OnChangeComboText(QComboBox* box);
-  void OnClickCombo(QComboBox* box, int index);
-  bool OnComboKeyDown(QComboBox* box, int key);
+  // --- Moving to another player (EditPlayerMoves.cpp) ---
   bool HandleNumberKey(int key);
+  // The scroll thumb dragged to position: its row's label and number shown.
+  void ShowScrolledRow(int position);
+  void TrackChange(int position);
+  void TrackKey(int key);
+  void SetScrollPosition(int position);
+
+  // --- Saving and closing (EditPlayerSave.cpp) ---
   void OnOKBtnClick();
   void OnCancelBtnClick();
   void StoreFields();
@@ -161,26 +188,44 @@ class TEditPlayerFrm final : public QDialog,
   // The controls stored into the model and the player saved as command 3;
   // true when he was written.
   bool SaveAsCommand();
-  void TrackChange(int position);
-  void TrackKey(int key);
+  // The information after a save: the change code's text and the grade note.
+  void ReportSaved();
   // Closing as the close handler does; false when the director keeps editing.
   bool CloseForm();
 
-  // The name box's button and list follow its edit wherever the layout
-  // puts it.
-  void PlaceNameBox();
+  // The controls, by their designed names (also their object names).
   QGroupBox* playerGroup_ = nullptr;
+  QComboBox* idBox_ = nullptr;
   QFrame* tickPanel_ = nullptr;
+  PlayerEditGUI::GTickBox* tickBox_ = nullptr;
+  std::unique_ptr<PlayerEditGUI::GNameBox> nameBox_;
+  QLineEdit* nameEdit_ = nullptr;  // the name box's edit
+  QComboBox* gradeBox_ = nullptr;
+  QComboBox* clubBox_ = nullptr;
+  QComboBox* landBox_ = nullptr;
+  QComboBox* groupBox_ = nullptr;
+  QComboBox* noteBox_ = nullptr;
   QLabel* iMMSText_ = nullptr;
+  QSpinBox* mmSpin_ = nullptr;
   QLabel* cMMSText_ = nullptr;
   QLabel* tie1Lbl_ = nullptr;
   QLabel* tie2Lbl_ = nullptr;
   QLabel* tie1Text_ = nullptr;
   QLabel* tie2Text_ = nullptr;
+  PlayerEditGUI::GGameGrid* gameGrid_ = nullptr;
+  QPushButton* restoreBtn_ = nullptr;
+  QPushButton* okBtn_ = nullptr;
+  QLabel* behaveLbl_ = nullptr;
+  QFrame* balPanel_ = nullptr;
   QLabel* colBalLbl_ = nullptr;
   QLabel* udBalLbl_ = nullptr;
   QLabel* outBalLbl_ = nullptr;
-  QLineEdit* nameEdit_ = nullptr;  // the name box's edit
+  QCheckBox* autoCompBox_ = nullptr;
+  QCheckBox* closeBox_ = nullptr;
+  QPushButton* helpBtn_ = nullptr;
+  QPushButton* closeBtn_ = nullptr;
+  QScrollBar* regScrollBar_ = nullptr;
+
   QWidget* lastEdited_ = nullptr;
   QString gradeOnEnter_;
   QString groupOnEnter_;

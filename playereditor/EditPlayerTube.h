@@ -71,6 +71,7 @@ inline constexpr int Group = 11;       // reason in GroupError
 inline constexpr int NotWritten = 12;  // checked, but the file refused the record; nothing changed
 inline constexpr int Note = 16;
 inline constexpr int InitialMms = 17;
+inline constexpr int Unknown = 18;  // the form's: a pending error no field owns
 }  // namespace CheckCodes
 
 // The initial McMahon scores the form accepts (quarter points: -99 to 28).

@@ -30,7 +30,30 @@ inline constexpr int Group = 6;
 inline constexpr int Note = 7;
 inline constexpr int InitialMms = 8;
 inline constexpr int Rounds = 9;  // the playing marks of the games grid
+inline constexpr int None = -1;   // the owner of an error no field owns
 }  // namespace EditFields
+
+// Who asks for a pending field error from outside every field: a Save, a
+// move to another player, the re-check of the last edited field. The error
+// is shown to them and stays pending.
+namespace OutsideFields {
+inline constexpr int Save = -2;
+inline constexpr int Move = -3;
+inline constexpr int Recheck = -4;
+}  // namespace OutsideFields
+
+// The function names under which the player editor's handlers report a
+// failure, all under the module "PlayerMaster" (string-table texts).
+namespace Handlers {
+inline constexpr int Save = TextId::FunctionSavePlayer;          // the Save button, Enter in a field
+inline constexpr int Restore = TextId::FunctionLoadPlayer;       // the Restore button
+inline constexpr int Move = TextId::FunctionGetPlayer;           // the Number box's list, the scroll bar
+inline constexpr int Lists = TextId::FunctionLoadFromFile;       // loading the drop-down lists
+inline constexpr int Tick = TextId::FunctionToggleRegistration;  // the Reg tick box
+inline constexpr int Games = TextId::FunctionGridEvent;          // the games grid
+// Every other event of a field, the name box's included, and closing.
+inline constexpr int Field = TextId::FunctionRunCommand;
+}  // namespace Handlers
 
 // The part every control uses.
 class GFieldOwner {
@@ -81,11 +104,12 @@ class GFocusTrack {
   bool entered_ = false;
 };
 
-// Runs the work of an event handler of these controls: whatever it throws
-// is reported, never left to Qt (which would end the program).
+// Runs the work of an event handler of the form or its controls: whatever
+// it throws is reported under the player editor's module and the handler's
+// function (Handlers), never left to Qt (which would end the program).
 template <typename Work>
-void Guarded(Work&& work) {
-  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, work);
+void Guarded(int function, Work&& work) {
+  ToolsGUI::ReportFailures(TextId::ModulePlayerMaster, static_cast<std::int16_t>(function), work);
 }
 
 }  // namespace PlayerEditGUI

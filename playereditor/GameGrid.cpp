@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +44,16 @@ constexpr std::array<unsigned char, Columns::Count> ColumnAlign = {
 constexpr int GridRowHeight = 21;
 constexpr int GridColumns = Columns::Count;
 constexpr int GridRows = 7;
+// The designed size of the grid, a minimum: every round of a long
+// tournament in view.
+constexpr int GridWidth = 398;
+constexpr int GridHeight = 158;
+
+// The tick box fills its panel but for this border; at least the designed
+// panel less the border.
+constexpr int TickBorder = 1;
+constexpr int TickWidth = 33;
+constexpr int TickHeight = 19;
 
 // Key codes of the digits, the letters and the few signs between them: they
 // toggle the Playing cell; any other key moves about the grid.
@@ -109,7 +121,11 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 // --- The tick box ---------------------------------------------------------------------------
 
 GTickBox::GTickBox(QWidget* panel, GFieldOwner* owner) : QWidget(panel), owner_(owner) {
-  setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+  setObjectName(QStringLiteral("TickBox"));
+  setMinimumSize(TickWidth, TickHeight);
+  auto* fill = new QVBoxLayout(panel);
+  fill->setContentsMargins(TickBorder, TickBorder, TickBorder, TickBorder);
+  fill->addWidget(this);
   setFocusPolicy(Qt::StrongFocus);
   setToolTip(Tools::ToAnsi(Tools::LoadText(TextId::HintRegTick)));
   hide();
@@ -163,7 +179,7 @@ void GTickBox::paintEvent(QPaintEvent* /*event*/) {
 void GTickBox::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   event->accept();
-  Guarded([this, event, key] {
+  Guarded(Handlers::Tick, [this, event, key] {
     if (IsEnterKey(key)) {
       owner_->ClickSave();
     } else if (key == Qt::Key_Escape) {
@@ -179,28 +195,28 @@ void GTickBox::keyPressEvent(QKeyEvent* event) {
 
 void GTickBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    Guarded([this] { ClickTick(); });
+    Guarded(Handlers::Tick, [this] { ClickTick(); });
   event->accept();
 }
 
 void GTickBox::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (focusTrack_.Enters()) Guarded([this] { EnterTick(); });
+  if (focusTrack_.Enters()) Guarded(Handlers::Tick, [this] { EnterTick(); });
 }
 
 void GTickBox::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  if (focusTrack_.Leaves(event)) Guarded([this] { ExitTick(); });
+  if (focusTrack_.Leaves(event)) Guarded(Handlers::Tick, [this] { ExitTick(); });
 }
 
 // --- The games grid -------------------------------------------------------------------------
 
-GGameGrid::GGameGrid(QWidget* groupBox, GGameGridOwner* owner, GTickBox* tickBox, int left, int top,
-                     int width, int height)
-    : StringGrid(groupBox, GridColumns), owner_(owner), tickBox_(tickBox) {
+GGameGrid::GGameGrid(QWidget* parent, GGameGridOwner* owner, GTickBox* tickBox)
+    : StringGrid(parent, GridColumns), owner_(owner), tickBox_(tickBox) {
+  setObjectName(QStringLiteral("GameGrid"));
   // Tab leaves the grid; the arrows move within it.
   TabsMoveBetweenCells = false;
-  setGeometry(left, top, width, height);
+  setMinimumSize(GridWidth, GridHeight);
   SetRowCount(GridRows);
   SetRowHeight(0, GridRowHeight);
   SetDataRowHeights(GridRowHeight);
@@ -216,6 +232,19 @@ void GGameGrid::LayoutGrid() {
     SetCell(column, 0, Tools::LoadText(TextId::GameTitleRound + column));
   for (int row = 1; row <= rounds; ++row) SetCell(Columns::Round, row, std::to_string(row));
   SetTopRow(1);
+  FitColumns();
+}
+
+void GGameGrid::resizeEvent(QResizeEvent* event) {
+  StringGrid::resizeEvent(event);
+  FitColumns();
+}
+
+void GGameGrid::FitColumns() {
+  // Switching the scroll bar resizes the grid's inside, which comes back
+  // here.
+  if (fitting_) return;
+  const QScopedValueRollback<bool> fitting(fitting_, true);
   SetScrollBars(false, false);
   SetScrollBars(false, VisibleRowCount() + 1 < RowCount());
   // A font larger than the designed one widens a column to its title
@@ -305,6 +334,10 @@ bool GGameGrid::MayToggle(int column, int row) const {
 }
 
 void GGameGrid::Click() {
+  Guarded(Handlers::Games, [this] { ToggleCell(); });
+}
+
+void GGameGrid::ToggleCell() {
   if (owner_->ShowPendingError(EditFields::Rounds)) {
     SetSelection({});
     return;
@@ -340,6 +373,10 @@ void GGameGrid::FollowViewedRound(int row) {
 }
 
 void GGameGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  Guarded(Handlers::Games, [&] { GridKeyDown(key, shift); });
+}
+
+void GGameGrid::GridKeyDown(int& key, Qt::KeyboardModifiers shift) {
   keyMove_ = false;
   if (IsEnterKey(key)) {
     owner_->ClickSave();
@@ -353,7 +390,7 @@ void GGameGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
     viewport()->update();
     return;
   } else {
-    Click();
+    ToggleCell();
   }
   key = 0;
   UpdateChanged();

@@ -44,8 +44,9 @@ class GTickBox final : public QWidget {
   Q_OBJECT
 
  public:
-  // Hidden, inside panel less a one-pixel border, with a tab stop and the
-  // hint 7016; mark not registered, look normal.
+  // Hidden, filling panel (by a layout of the panel's own) less a
+  // one-pixel border, with a tab stop and the hint 7016; mark not
+  // registered, look normal.
   GTickBox(QWidget* panel, GFieldOwner* owner);
 
   // The mark shown (PlayerMaster::TickMarks, 0 to 3); any other value
@@ -88,11 +89,10 @@ class GGameGrid final : public ToolsGUI::StringGrid {
   Q_OBJECT
 
  public:
-  // Hidden, at left, top, width x height in groupBox, eight columns, the
+  // Hidden, in parent, at least the designed size, eight columns, the
   // header row and the round column fixed, rows 21 pixels high. tickBox is
   // the Reg box whose mark follows the viewed round.
-  GGameGrid(QWidget* groupBox, GGameGridOwner* owner, GTickBox* tickBox, int left, int top, int width,
-            int height);
+  GGameGrid(QWidget* parent, GGameGridOwner* owner, GTickBox* tickBox);
 
   // The rounds from the tournament into the model, then titles, one row per
   // round, the scroll bar when they do not fit and the column widths (the
@@ -120,8 +120,15 @@ class GGameGrid final : public ToolsGUI::StringGrid {
   // toggles it.
   void Click() override;
   void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+  // The layout gives the grid its size: the scroll bar and the Opponent
+  // column follow it.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The scroll bar when the rounds do not fit, and the column widths.
+  void FitColumns();
+  void ToggleCell();
+  void GridKeyDown(int& key, Qt::KeyboardModifiers shift);
   // Whether round row's Playing cell may change now.
   bool MayToggle(int column, int row) const;
   // The Reg mark after round row's Playing cell changed.
@@ -131,6 +138,7 @@ class GGameGrid final : public ToolsGUI::StringGrid {
   GGameGridOwner* owner_;
   GTickBox* tickBox_;
   bool keyMove_ = false;  // the current click follows a keyboard move: no toggle
+  bool fitting_ = false;  // the columns are being fitted to the grid's size
 };
 
 }  // namespace PlayerEditGUI

@@ -6,6 +6,7 @@
 #include "tools/Text.h"
 
 #include <QAbstractItemDelegate>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -22,9 +23,14 @@ namespace {
 constexpr int ShownFields = 4;  // name, grade, club, country
 constexpr int LineFields = 5;   // and the rating
 
-// The list is this many lines high, plus the frame.
+// The designed sizes, each a minimum: the edit, the list (its four
+// columns), and the list's height in lines plus the room of its frame.
+constexpr int EditWidth = 241;
+constexpr int ListWidth = 290;
 constexpr int ListLines = 7;
 constexpr int ListExtra = 21;
+// The button's distance from the edit's frame.
+constexpr int PipInset = 2;
 
 // Draws a line of the name list: a line of the four fields name, grade,
 // club and country in the list's columns (a rating is not drawn), any
@@ -75,11 +81,12 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 // --- The edit --------------------------------------------------------------------------
 
 GNameEd::GNameEd(GNameBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {
+  setObjectName(QStringLiteral("NameEdit"));
   setFocusPolicy(Qt::StrongFocus);
   hide();
   // Text set by the program never raises textEdited, so only the director's
   // edits reach EdChange.
-  connect(this, &QLineEdit::textEdited, this, [this] { Guarded([this] { EdChange(); }); });
+  connect(this, &QLineEdit::textEdited, this, [this] { Guarded(Handlers::Field, [this] { EdChange(); }); });
 }
 
 void GNameEd::SetTextQuiet(const QString& text) { setText(text); }
@@ -166,31 +173,33 @@ void GNameEd::EdEnter() { selectAllOnClick_ = text().size() != selectedText().si
 void GNameEd::EdExit() { box_->Owner()->AcceptName(text()); }
 
 void GNameEd::keyPressEvent(QKeyEvent* event) {
-  Guarded([this, event] { EdKeyDown(event); });
+  Guarded(Handlers::Field, [this, event] { EdKeyDown(event); });
 }
 
 void GNameEd::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (focusTrack_.Enters()) Guarded([this] { EdEnter(); });
+  if (focusTrack_.Enters()) Guarded(Handlers::Field, [this] { EdEnter(); });
 }
 
 void GNameEd::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (focusTrack_.Leaves(event)) Guarded([this] { EdExit(); });
+  if (focusTrack_.Leaves(event)) Guarded(Handlers::Field, [this] { EdExit(); });
 }
 
 void GNameEd::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  Guarded([this] { EdClick(); });
+  Guarded(Handlers::Field, [this] { EdClick(); });
 }
 
 // --- The list ----------------------------------------------------------------------------
 
 GNameList::GNameList(GNameBox* box, QWidget* parent, const std::vector<int>& columns)
     : MListBox(parent, columns), box_(box) {
+  setObjectName(QStringLiteral("NameList"));
   setItemDelegate(new NameLineDelegate(columns, ItemHeight(), this));
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QListWidget::itemClicked, this, [this] { Guarded([this] { ListClick(); }); });
+  connect(this, &QListWidget::itemClicked, this,
+          [this] { Guarded(Handlers::Field, [this] { ListClick(); }); });
   hide();
 }
 
@@ -306,7 +315,7 @@ void GNameList::SetLines(const QStringList& lines) {
 }
 
 void GNameList::keyPressEvent(QKeyEvent* event) {
-  Guarded([this, event] { ListKeyDown(event); });
+  Guarded(Handlers::Field, [this, event] { ListKeyDown(event); });
 }
 
 void GNameList::ListKeyDown(QKeyEvent* event) {
@@ -339,10 +348,18 @@ void GNameList::focusOutEvent(QFocusEvent* event) {
 // --- The button --------------------------------------------------------------------------
 
 GNamePip::GNamePip(GNameBox* box, QWidget* parent) : QPushButton(parent), box_(box) {
+  setObjectName(QStringLiteral("NamePip"));
   setFocusPolicy(Qt::NoFocus);
+  // A button, not a place to type.
+  setCursor(Qt::ArrowCursor);
   setFlat(false);
   hide();
-  connect(this, &QPushButton::clicked, this, [this] { Guarded([this] { PipClick(); }); });
+  connect(this, &QPushButton::clicked, this, [this] { Guarded(Handlers::Field, [this] { PipClick(); }); });
+}
+
+void GNamePip::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  DrawGlyph();
 }
 
 void GNamePip::DrawGlyph() {
@@ -373,6 +390,7 @@ void GNamePip::PipClick() {
   if (list->count() > 0) {
     list->scrollToItem(list->item(std::max(list->currentRow(), 0)), QAbstractItemView::PositionAtTop);
   }
+  box_->PlaceList();
   list->raise();
   list->show();
   list->setFocus(Qt::OtherFocusReason);
@@ -380,24 +398,25 @@ void GNamePip::PipClick() {
 
 // --- The box -------------------------------------------------------------------------------
 
-GNameBox::GNameBox(QWidget* groupBox, GNameBoxOwner* owner, int top, int left,
-                   const std::vector<int>& columns, int listWidth, int editWidth, int height)
-    : owner_(owner),
-      pip_(new GNamePip(this, groupBox)),
-      list_(new GNameList(this, groupBox, columns)),
-      edit_(new GNameEd(this, groupBox)) {
-  edit_->setGeometry(left, top, editWidth, height);
-  // The button lies inside the right end of the edit.
-  const int pipWidth = editWidth * 13 / 251;
-  pip_->setGeometry(left + editWidth - pipWidth - 2, top + 2, pipWidth, height - 4);
-  pip_->DrawGlyph();
-  pip_->raise();
-  // Whole lines only, the top on the edit's bottom line.
+GNameBox::GNameBox(QWidget* parent, GNameBoxOwner* owner, const std::vector<int>& columns)
+    : owner_(owner), list_(new GNameList(this, parent, columns)), edit_(new GNameEd(this, parent)) {
+  edit_->setMinimumWidth(EditWidth);
+  // The button lies inside the right end of the edit, a square as high as
+  // the edit's inside, and the text stops short of it.
+  pip_ = new GNamePip(this, edit_);
+  const int side = edit_->sizeHint().height() - 2 * PipInset;
+  pip_->setFixedSize(side, side);
+  auto* inside = new QHBoxLayout(edit_);
+  inside->setContentsMargins(0, 0, PipInset, 0);
+  inside->addStretch(1);
+  inside->addWidget(pip_, 0, Qt::AlignVCenter);
+  edit_->setTextMargins(0, 0, side + PipInset, 0);
+  // Whole lines only.
   const int itemHeight = list_->ItemHeight();
   const int frame = 2 * list_->frameWidth();
   const int lines = std::max((itemHeight * ListLines + ListExtra - frame) / itemHeight, 1);
   list_->SetVisibleLines(lines);
-  list_->setGeometry(left, top + height - 1, listWidth, lines * itemHeight + frame);
+  list_->resize(ListWidth, lines * itemHeight + frame);
   SetEnabled(true);
 }
 
@@ -417,8 +436,15 @@ void GNameBox::SetEnabled(bool on) {
 void GNameBox::ShowBox() {
   edit_->show();
   pip_->show();
-  pip_->raise();
   list_->hide();
+}
+
+void GNameBox::PlaceList() {
+  const QWidget* parent = list_->parentWidget();
+  const int width = std::max(ListWidth, edit_->width());
+  QPoint top = edit_->mapTo(parent, QPoint(0, edit_->height() - 1));
+  top.setX(std::max(std::min(top.x(), parent->width() - width), 0));
+  list_->setGeometry(QRect(top, QSize(width, list_->height())));
 }
 
 void GNameBox::SetName(const QString& text) {

@@ -160,19 +160,23 @@ class GNamePip final : public QPushButton {
   // Opens the list on the selected line, or closes an open one.
   void PipClick();
 
+ protected:
+  // The triangle follows the button's size.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   GNameBox* box_;
 };
 
-// The composite (see the top of this file). It owns its three controls,
-// which are children of the group box it was given.
+// The composite (see the top of this file). It owns its three controls:
+// the edit and the list are children of the widget it was given, the
+// button a child of the edit, inside its right end. The owner's layout
+// places the edit; the list opens under it.
 class GNameBox final {
  public:
-  // The edit at top, left, editWidth x height in groupBox; the button
-  // inside its right end; the list listWidth wide, seven lines high, its
-  // top on the edit's bottom line. columns: see GNameList. Enabled, hidden.
-  GNameBox(QWidget* groupBox, GNameBoxOwner* owner, int top, int left, const std::vector<int>& columns,
-           int listWidth, int editWidth, int height);
+  // In parent: the edit at least as wide as designed, the button inside
+  // it, the list seven lines high. columns: see GNameList. Enabled, hidden.
+  GNameBox(QWidget* parent, GNameBoxOwner* owner, const std::vector<int>& columns);
   ~GNameBox();
   GNameBox(const GNameBox&) = delete;
   GNameBox& operator=(const GNameBox&) = delete;
@@ -182,6 +186,9 @@ class GNameBox final {
   bool Enabled() const { return enabled_; }
   // Edit and button shown, list hidden.
   void ShowBox();
+  // The list under the edit, its top on the edit's bottom line, at least as
+  // wide as the edit, kept inside its parent.
+  void PlaceList();
   // The edit's text without completion; the list's selection the first
   // line that begins with it (none for an empty text, the first line when
   // no line begins with it).

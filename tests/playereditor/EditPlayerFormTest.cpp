@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 #include <cerrno>
@@ -96,6 +95,17 @@ class EditPlayerFormTest : public testing::Test {
     return {};
   }
 
+  // The form's controls, found by their names.
+  template <typename W>
+  W* Child(const char* name) {
+    W* child = form_->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QComboBox* Box(const char* name) { return Child<QComboBox>(name); }
+  QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
+  QLineEdit* NameEdit() { return Child<QLineEdit>("NameEdit"); }
+
   std::string LastBox() const { return ui_.boxes().empty() ? std::string() : ui_.boxes().back().text; }
 
   TestSupport::FakeUiServices ui_;
@@ -111,19 +121,19 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_NE(form_->windowTitle().toStdString().find("NEW PLAYER NUMBER"), std::string::npos);
 
-  QTest::keyClicks(form_->NameEdit(), "smi");
-  EXPECT_EQ(form_->NameEdit()->text().toStdString(), "Smith,Anna");
-  EXPECT_EQ(form_->GradeBox->currentText().toStdString(), "3k");
-  EXPECT_EQ(form_->ClubBox->currentText().toStdString(), "Oxford");
-  EXPECT_EQ(form_->LandBox->currentText().toStdString(), "England");
+  QTest::keyClicks(NameEdit(), "smi");
+  EXPECT_EQ(NameEdit()->text().toStdString(), "Smith,Anna");
+  EXPECT_EQ(Box("GradeBox")->currentText().toStdString(), "3k");
+  EXPECT_EQ(Box("ClubBox")->currentText().toStdString(), "Oxford");
+  EXPECT_EQ(Box("LandBox")->currentText().toStdString(), "England");
 
-  form_->OKBtn->click();
+  Button("OKBtn")->click();
   EXPECT_EQ(FileName(9), "Smith,Anna");
   EXPECT_EQ(window_->RegGrid->RowCount(), newRow + 2);
   EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
-  EXPECT_EQ(Tools::ToStd(form_->NameEdit()->text()), TheEditTube.NameText);
+  EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
 }
 
 TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
@@ -131,42 +141,42 @@ TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
   ClickCell(RegGUI::RegColumns::Grade, 2);
   ASSERT_TRUE(form_->isVisible());
   QApplication::setActiveWindow(form_);
-  form_->GradeBox->setFocus();
-  form_->GradeBox->lineEdit()->selectAll();
-  QTest::keyClicks(form_->GradeBox->lineEdit(), "xx");
-  form_->ClubBox->setFocus();
+  Box("GradeBox")->setFocus();
+  Box("GradeBox")->lineEdit()->selectAll();
+  QTest::keyClicks(Box("GradeBox")->lineEdit(), "xx");
+  Box("ClubBox")->setFocus();
   QApplication::processEvents();
-  form_->ClubBox->lineEdit()->setFocus();
+  Box("ClubBox")->lineEdit()->setFocus();
   QApplication::processEvents();
   ASSERT_FALSE(ui_.boxes().empty());
   EXPECT_NE(LastBox().find("Grade error"), std::string::npos);
-  EXPECT_EQ(form_->GradeBox->currentText().toStdString(), "xx");
+  EXPECT_EQ(Box("GradeBox")->currentText().toStdString(), "xx");
   // The focus went back to the Grade box (which takes the error back).
-  EXPECT_TRUE(form_->GradeBox->hasFocus() || form_->GradeBox->lineEdit()->hasFocus());
+  EXPECT_TRUE(Box("GradeBox")->hasFocus() || Box("GradeBox")->lineEdit()->hasFocus());
 }
 
 TEST_F(EditPlayerFormTest, ADuplicateNamePutsTheSavedCopyBack) {
   Start();
   ClickCell(RegGUI::RegColumns::Name, 2);
-  const QString before = form_->NameEdit()->text();
-  form_->NameEdit()->setText(QStringLiteral("Abbot,Alan"));
+  const QString before = NameEdit()->text();
+  NameEdit()->setText(QStringLiteral("Abbot,Alan"));
   form_->SetChanged(EditFields::Name, true);
-  form_->OKBtn->click();
+  Button("OKBtn")->click();
   EXPECT_NE(LastBox().find("duplicated"), std::string::npos);
-  EXPECT_EQ(form_->NameEdit()->text(), before);
+  EXPECT_EQ(NameEdit()->text(), before);
   EXPECT_EQ(FileName(2), "Baker,Alan");
 }
 
 TEST_F(EditPlayerFormTest, MovingWithPendingChangesAsksFirst) {
   Start();
   ClickCell(RegGUI::RegColumns::Note, 2);
-  form_->NoteBox->setEditText(QStringLiteral("late"));
+  Box("NoteBox")->setEditText(QStringLiteral("late"));
   form_->SetChanged(EditFields::Note, true);
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
   form_->GoToPlayer(3);
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageEditPendingBeforeMove));
   EXPECT_EQ(TheEditTube.RegisterRow, 2);
-  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "late");
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), "late");
 
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   form_->GoToPlayer(3);
@@ -176,33 +186,45 @@ TEST_F(EditPlayerFormTest, MovingWithPendingChangesAsksFirst) {
   EXPECT_EQ(aside.PlayerAt(2)->note.substr(0, 4), "late");
 }
 
+// Every control by its designed name: the Number box, Help, Close and the
+// scroll bar always enabled; the player's fields while he may be changed
+// and registration is open; the initial score, Restore and Save while he
+// may be changed.
 TEST_F(EditPlayerFormTest, EditingIsEnabledByState) {
   Start();
   ClickCell(RegGUI::RegColumns::Name, 2);
-  TheTourMaster.state = TourStates::RegistrationClosed;
-  form_->EnableEditing(true);
-  EXPECT_TRUE(form_->MMSpin->isEnabled());
-  EXPECT_TRUE(form_->OKBtn->isEnabled());
-  EXPECT_TRUE(form_->RestoreBtn->isEnabled());
-  EXPECT_TRUE(form_->IdBox->isEnabled());
-  EXPECT_FALSE(form_->GradeBox->isEnabled());
-  EXPECT_FALSE(form_->NameEdit()->isEnabled());
-  form_->EnableEditing(false);
-  EXPECT_FALSE(form_->MMSpin->isEnabled());
-  EXPECT_FALSE(form_->OKBtn->isEnabled());
-  EXPECT_TRUE(form_->IdBox->isEnabled());
-  EXPECT_TRUE(form_->CloseBtn->isEnabled());
+  const char* always[] = {"IdBox", "HelpBtn", "CloseBtn", "RegScrollBar"};
+  const char* fields[] = {"AutoCompBox", "CloseBox", "TickBox",  "NameEdit", "NamePip", "GradeBox",
+                          "ClubBox",     "LandBox",  "GroupBox", "NoteBox",  "GameGrid"};
+  const char* saving[] = {"MMSpin", "RestoreBtn", "OKBtn"};
+  const struct {
+    const char* name;
+    TourState state;
+    bool editable;
+    bool fieldsOn;
+  } cases[] = {{"open", TourStates::Registering, true, true},
+               {"registration closed", TourStates::RegistrationClosed, true, false},
+               {"view only", TourStates::Registering, false, false}};
+  for (const auto& c : cases) {
+    TheTourMaster.state = c.state;
+    form_->EnableEditing(c.editable);
+    for (const char* name : always) EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << c.name << " " << name;
+    for (const char* name : fields)
+      EXPECT_EQ(Child<QWidget>(name)->isEnabled(), c.fieldsOn) << c.name << " " << name;
+    for (const char* name : saving)
+      EXPECT_EQ(Child<QWidget>(name)->isEnabled(), c.editable) << c.name << " " << name;
+  }
 }
 
 TEST_F(EditPlayerFormTest, AFailedWriteKeepsTheTypedValuesAndSaysSo) {
   Start();
   ClickCell(RegGUI::RegColumns::Note, 2);
-  form_->NoteBox->setEditText(QStringLiteral("vegan"));
+  Box("NoteBox")->setEditText(QStringLiteral("vegan"));
   form_->SetChanged(EditFields::Note, true);
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
-  form_->OKBtn->click();
+  Button("OKBtn")->click();
   Tools::SetFileFaultHook({});
-  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "vegan");
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), "vegan");
   EXPECT_NE(form_->ChangedFields, 0u);
   for (const std::string& text : ui_.boxTexts())
     EXPECT_EQ(text.find("Initial MMS adjusted"), std::string::npos);
@@ -214,13 +236,13 @@ TEST_F(EditPlayerFormTest, AFailedWriteKeepsTheTypedValuesAndSaysSo) {
 TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
   Start();
   ClickCell(RegGUI::RegColumns::Note, 2);
-  form_->NoteBox->setEditText(QStringLiteral("late"));
+  Box("NoteBox")->setEditText(QStringLiteral("late"));
   form_->SetChanged(EditFields::Note, true);
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
   form_->close();
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageEditWillBeLost));
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_EQ(form_->NoteBox->currentText().toStdString(), "late");
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), "late");
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   form_->close();
   EXPECT_FALSE(form_->isVisible());
@@ -231,10 +253,10 @@ TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
 TEST_F(EditPlayerFormTest, AMissingCountryStopsTheSave) {
   Start();
   ClickCell(RegGUI::RegColumns::Country, 2);
-  form_->LandBox->setEditText(QString());
+  Box("LandBox")->setEditText(QString());
   form_->SetChanged(EditFields::Country, true);
   const std::string before = ReadFileBytes(TheTourMaster.fileName);
-  form_->OKBtn->click();
+  Button("OKBtn")->click();
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageMissingCountry));
   EXPECT_EQ(ReadFileBytes(TheTourMaster.fileName), before);
   EXPECT_NE(form_->ChangedFields, 0u);
@@ -243,33 +265,66 @@ TEST_F(EditPlayerFormTest, AMissingCountryStopsTheSave) {
 TEST_F(EditPlayerFormTest, TheNumberBoxMovesBetweenPlayers) {
   Start();
   ClickCell(RegGUI::RegColumns::Name, 2);
-  QTest::keyClick(form_->IdBox, Qt::Key_Down);
+  QTest::keyClick(Box("IdBox"), Qt::Key_Down);
   EXPECT_EQ(TheEditTube.RegisterRow, 3);
-  EXPECT_EQ(form_->NameEdit()->text().toStdString(), "Carter,Alan");
+  EXPECT_EQ(NameEdit()->text().toStdString(), "Carter,Alan");
   // Up on the first row does nothing.
   form_->GoToPlayer(1);
-  QTest::keyClick(form_->IdBox, Qt::Key_Up);
+  QTest::keyClick(Box("IdBox"), Qt::Key_Up);
   EXPECT_EQ(TheEditTube.RegisterRow, 1);
   // A number above the next free one, then Enter: the Number box keeps its
   // own error quietly and the player stays.
-  form_->IdBox->setEditText(QStringLiteral("0077"));
-  QTest::keyClick(form_->IdBox, Qt::Key_Return);
+  Box("IdBox")->setEditText(QStringLiteral("0077"));
+  QTest::keyClick(Box("IdBox"), Qt::Key_Return);
   EXPECT_EQ(TheEditTube.RegisterRow, 1);
   // The number of another player, then Enter: that player.
-  form_->IdBox->setEditText(QStringLiteral("0005"));
-  QTest::keyClick(form_->IdBox, Qt::Key_Return);
+  Box("IdBox")->setEditText(QStringLiteral("0005"));
+  QTest::keyClick(Box("IdBox"), Qt::Key_Return);
   EXPECT_EQ(TheEditTube.RegisterRow, 5);
 }
 
 TEST_F(EditPlayerFormTest, ClosingTheProgramWithAChangedPlayerAsks) {
   Start();
   ClickCell(RegGUI::RegColumns::Note, 2);
-  form_->NoteBox->setEditText(QStringLiteral("late"));
+  Box("NoteBox")->setEditText(QStringLiteral("late"));
   form_->SetChanged(EditFields::Note, true);
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
   EXPECT_FALSE(window_->close());
   EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageExitLosesRegisterEdit)), std::string::npos);
   EXPECT_TRUE(form_->isVisible());
+}
+
+// At its smallest the form cuts no text, the name box's button stands
+// inside the right end of its edit and the name list opens under the edit.
+TEST_F(EditPlayerFormTest, AtItsSmallestNothingIsCutAndTheNameBoxFollowsItsEdit) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  ASSERT_TRUE(form_->isVisible());
+  form_->resize(form_->minimumSize());
+  QApplication::processEvents();
+  ASSERT_EQ(form_->size(), form_->minimumSize());
+  TestSupport::ExpectNothingCut(*form_);
+  EXPECT_GE(Child<QWidget>("GameGrid")->height(), 158) << "the designed height at the least";
+
+  QLineEdit* edit = NameEdit();
+  auto* pip = Child<QPushButton>("NamePip");
+  const QRect inEdit(pip->mapTo(edit, QPoint(0, 0)), pip->size());
+  EXPECT_TRUE(edit->rect().contains(inEdit));
+  EXPECT_LE(edit->width() - 1 - inEdit.right(), 4);
+  const QRect tick(Child<QWidget>("TickBox")->geometry());
+  EXPECT_TRUE(Child<QWidget>("TickPanel")->rect().contains(tick));
+
+  pip->click();
+  auto* list = Child<QWidget>("NameList");
+  ASSERT_TRUE(list->isVisible());
+  const QPoint underEdit = edit->mapTo(list->parentWidget(), QPoint(0, edit->height() - 1));
+  EXPECT_EQ(list->geometry().top(), underEdit.y());
+  EXPECT_LE(list->geometry().left(), underEdit.x());
+  EXPECT_GE(list->width(), edit->width());
+  EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()));
+  const QImage picture = form_->grab().toImage();
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player-smallest.png").string())));
 }
 
 TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {

@@ -4,12 +4,17 @@
 // the changed fields kept as the form keeps them, the tube, the pending
 // field error and the Auto Completion box set by the test.
 
+#include "common/TestFolder.h"
 #include "playereditor/GameGrid.h"
 #include "playereditor/NameBox.h"
+#include "tools/ETour.h"
+#include "tools/ErrorLog.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +37,10 @@ class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerE
   void SetLastEdited(QWidget* control) override { lastEdited = control; }
   int FieldError() const override { return fieldError; }
   void SetFieldError(int code) override { fieldError = code; }
-  void ClickSave() override { Record("ClickSave"); }
+  void ClickSave() override {
+    Record("ClickSave");
+    if (saveFails) throw std::runtime_error("the save failed");
+  }
 
   bool AcceptName(const QString& text) override {
     Record("AcceptName " + Tools::ToStd(text));
@@ -59,6 +67,13 @@ class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerE
     return std::any_of(calls.begin(), calls.end(),
                        [&](const std::string& c) { return c.starts_with(prefix); });
   }
+  // Whether the error log has a failure caught under the player editor's
+  // module and function (a string-table id).
+  static bool Reported(int function) {
+    const std::string entry =
+        ToolsGUI::LogText(TextId::ModulePlayerMaster, static_cast<std::int16_t>(function), "the save failed");
+    return ReadFileBytes(ToolsGUI::GlobalErrorLog().path()).find(entry) != std::string::npos;
+  }
 
   PlayerMaster::MEditPlayerTube tube;  // the player the controls show
   std::vector<std::string> calls;
@@ -67,6 +82,7 @@ class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerE
   int fieldError = 0;
   bool showsPendingError = false;  // ShowPendingError's answer
   bool autoCompletion = true;
+  bool saveFails = false;  // ClickSave throws
 
  private:
   void Record(std::string call) { calls.push_back(std::move(call)); }

@@ -9,6 +9,8 @@
 #include "playereditor/EditPlayerTube.h"
 #include "playereditor/FakeFieldOwner.h"
 #include "playereditor/GameGrid.h"
+#include "tools/ErrorLog.h"
+#include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -41,16 +44,17 @@ class GameGridTest : public testing::Test {
     owner_.tube.SelectPlayer(1);
 
     form_ = std::make_unique<QGroupBox>(QStringLiteral("Player Details"));
-    form_->resize(416, 320);
     // The form's font: 11 pixels high.
     QFont font = form_->font();
     font.setPixelSize(11);
     form_->setFont(font);
     auto* panel = new QFrame(form_.get());
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(76, 34, 35, 21);
     tick_ = new GTickBox(panel, &owner_);
-    grid_ = new GGameGrid(form_.get(), &owner_, tick_, 8, 152, 398, 158);
+    grid_ = new GGameGrid(form_.get(), &owner_, tick_);
+    auto* layout = new QVBoxLayout(form_.get());
+    layout->addWidget(panel, 0, Qt::AlignLeft);
+    layout->addWidget(grid_);
     tick_->SetMark(owner_.tube.RegMark);
     grid_->LayoutGrid();
     grid_->FillGames();
@@ -200,6 +204,22 @@ TEST_F(GameGridTest, ArrowsMoveWithoutTogglingLettersToggleEscRestoresTheCellEnt
   EXPECT_EQ(grid_->Row(), -1);
 }
 
+// Nothing a handler throws leaves it: the failure is reported under the
+// player editor's module and the function of the control's handlers.
+TEST_F(GameGridTest, AFailureInAHandlerIsReportedUnderThePlayerEditor) {
+  Build(2);
+  ToolsGUI::GlobalErrorLog().Start("Edit Player", "failures.txt");
+  owner_.saveFails = true;
+  const struct {
+    QWidget* control;
+    int function;
+  } cases[] = {{tick_, TextId::FunctionToggleRegistration}, {grid_, TextId::FunctionGridEvent}};
+  for (const auto& c : cases) {
+    QTest::keyClick(c.control, Qt::Key_Return);
+    EXPECT_TRUE(TestSupport::FakeFieldOwner::Reported(c.function)) << c.control->objectName().toStdString();
+  }
+}
+
 TEST_F(GameGridTest, SixRoundsFitWithoutAScrollBarAndTheOpponentColumnFillsTheRest) {
   Build(2);
   EXPECT_EQ(grid_->RowCount(), Rounds + 1);
@@ -207,6 +227,10 @@ TEST_F(GameGridTest, SixRoundsFitWithoutAScrollBarAndTheOpponentColumnFillsTheRe
   int others = 0;
   for (int column = 0; column < Columns::Count; ++column)
     others += column == Columns::Opponent ? 0 : grid_->ColWidth(column);
+  EXPECT_EQ(grid_->ColWidth(Columns::Opponent), grid_->ClientWidth() - others - 8);
+  // The layout widens the grid: the Opponent column follows.
+  form_->resize(form_->width() + 60, form_->height());
+  QApplication::processEvents();
   EXPECT_EQ(grid_->ColWidth(Columns::Opponent), grid_->ClientWidth() - others - 8);
   EXPECT_EQ(grid_->Cell(Columns::Round, 6), "6");
   EXPECT_NE(grid_->Cell(Columns::Opponent, 1), "...");

@@ -2,14 +2,19 @@
 // while typing, no completion right after a deletion, the list moves of the
 // arrow and page keys, Esc, and the drop-down list itself.
 
+#include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "playereditor/EditPlayerTube.h"
 #include "playereditor/FakeFieldOwner.h"
 #include "playereditor/NameBox.h"
+#include "tools/ErrorLog.h"
+#include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <fstream>
 #include <memory>
@@ -60,8 +65,11 @@ class NameBoxTest : public testing::Test {
 
     form_ = std::make_unique<QWidget>();
     form_->resize(420, 260);
-    box_ = std::make_unique<GNameBox>(form_.get(), &owner_, 34, 116, std::vector<int>{2, 128, 156, 232}, 290,
-                                      241, 21);
+    box_ = std::make_unique<GNameBox>(form_.get(), &owner_, std::vector<int>{2, 128, 156, 232});
+    // The name edit near the top, as it stands in the form.
+    auto* layout = new QVBoxLayout(form_.get());
+    layout->addWidget(box_->Edit());
+    layout->addStretch(1);
     box_->List()->SetLines(known);
     box_->ShowBox();
     form_->show();
@@ -239,6 +247,52 @@ TEST_F(NameBoxTest, TheButtonOpensTheListAndEnterThereChoosesALine) {
   box_->Pip()->click();
   EXPECT_FALSE(list->isVisible());
   EXPECT_TRUE(owner_.Called("ShowPendingError 2"));
+}
+
+// Wherever its layout puts the edit, the button stands inside the edit's
+// right end and the list opens with its top on the edit's bottom line, at
+// least as wide as the edit and inside the edit's parent.
+TEST_F(NameBoxTest, TheButtonAndTheListFollowTheEditWhereverTheLayoutPutsIt) {
+  for (const bool atRight : {false, true}) {
+    QWidget parent;
+    parent.resize(420, 260);
+    GNameBox box(&parent, &owner_, {2, 128, 156, 232});
+    auto* row = new QHBoxLayout;
+    if (atRight) row->addStretch(1);
+    row->addWidget(box.Edit());
+    if (!atRight) row->addStretch(1);
+    auto* column = new QVBoxLayout(&parent);
+    column->addSpacing(40);
+    column->addLayout(row);
+    column->addStretch(1);
+    box.ShowBox();
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const QRect edit = box.Edit()->geometry();
+    const QRect pip(box.Pip()->mapTo(&parent, QPoint(0, 0)), box.Pip()->size());
+    EXPECT_TRUE(edit.contains(pip)) << atRight;
+    EXPECT_LE(edit.right() - pip.right(), 4) << atRight;
+
+    box.Pip()->click();
+    const QRect list = box.List()->geometry();
+    ASSERT_TRUE(box.List()->isVisible()) << atRight;
+    EXPECT_EQ(list.top(), edit.bottom()) << atRight;
+    EXPECT_LE(list.left(), edit.left()) << atRight;
+    EXPECT_GE(list.right(), edit.right()) << atRight;
+    EXPECT_TRUE(parent.rect().contains(list)) << atRight;
+  }
+}
+
+// Nothing a handler throws leaves it: the failure is reported under the
+// player editor's module.
+TEST_F(NameBoxTest, AFailureInAHandlerIsReportedUnderThePlayerEditor) {
+  const TestSupport::FakeUiServices ui;
+  ToolsGUI::GlobalErrorLog().Start("Edit Player", "failures.txt");
+  owner_.saveFails = true;
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(owner_.Called("ClickSave"));
+  EXPECT_TRUE(TestSupport::FakeFieldOwner::Reported(TextId::FunctionRunCommand));
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"the save failed"});
 }
 
 }  // namespace
