@@ -129,8 +129,9 @@ class TEditPlayerFrm final : public QDialog,
   // The form's own handling of a watched control's event; true consumes it.
   bool FilterEvent(QObject* watched, QEvent* event);
 
+  // --- The lists (EditPlayerLists.cpp) ---
   // The lists the players fill (numbers, known players, clubs, countries,
-  // notes) into their boxes (EditPlayerLists.cpp).
+  // notes) into their boxes.
   void ShowPlayerLists();
 
   // --- Showing and tracking (EditPlayerForm.cpp) ---
