@@ -6,10 +6,12 @@
 #include "tools/Text.h"
 
 #include <QAbstractItemDelegate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +31,8 @@ constexpr int EditWidth = 241;
 constexpr int ListWidth = 290;
 constexpr int ListLines = 7;
 constexpr int ListExtra = 21;
+// The room a list line leaves at either end of its text.
+constexpr int LineMargin = 2;
 // The button's distance from the edit's frame.
 constexpr int PipInset = 2;
 
@@ -194,7 +198,7 @@ void GNameEd::mouseReleaseEvent(QMouseEvent* event) {
 // --- The list ----------------------------------------------------------------------------
 
 GNameList::GNameList(GNameBox* box, QWidget* parent, const std::vector<int>& columns)
-    : MListBox(parent, columns), box_(box) {
+    : MListBox(parent, columns), box_(box), lastColumn_(columns.empty() ? 0 : columns.back()) {
   setObjectName(QStringLiteral("NameList"));
   setItemDelegate(new NameLineDelegate(columns, ItemHeight(), this));
   setFocusPolicy(Qt::StrongFocus);
@@ -301,6 +305,19 @@ void GNameList::ListClick() {
 }
 
 void GNameList::SetSortedList(bool on) { SetSorted(on); }
+
+int GNameList::WidthForLines() const {
+  // A country longer than its designed column would be cut at the list's
+  // edge: the list grows to the longest one instead.
+  const QFontMetrics metrics(font());
+  int widest = 0;
+  std::array<std::string, ShownFields> fields;
+  for (int row = 0; row < count(); ++row) {
+    if (Tools::SplitTabCount(Line(row), ShownFields, fields.data()) != ShownFields) continue;
+    widest = std::max(widest, metrics.horizontalAdvance(Tools::ToAnsi(fields[ShownFields - 1])));
+  }
+  return lastColumn_ + widest + 2 * LineMargin + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+}
 
 QStringList GNameList::Lines() const {
   QStringList lines;
@@ -441,7 +458,7 @@ void GNameBox::ShowBox() {
 
 void GNameBox::PlaceList() {
   const QWidget* parent = list_->parentWidget();
-  const int width = std::max(ListWidth, edit_->width());
+  const int width = std::max({ListWidth, edit_->width(), list_->WidthForLines()});
   QPoint top = edit_->mapTo(parent, QPoint(0, edit_->height() - 1));
   top.setX(std::max(std::min(top.x(), parent->width() - width), 0));
   list_->setGeometry(QRect(top, QSize(width, list_->height())));

@@ -132,6 +132,9 @@ class GNameList final : public RegPanelGUI::MListBox {
   // The lines in list order.
   QStringList Lines() const;
   void SetLines(const QStringList& lines);
+  // The width that shows the last column of every line whole, scroll bar
+  // and frame included.
+  int WidthForLines() const;
   // Whole lines in view at a time.
   int VisibleLines() const { return visibleLines_; }
   void SetVisibleLines(int lines) { visibleLines_ = lines; }
@@ -146,6 +149,7 @@ class GNameList final : public RegPanelGUI::MListBox {
 
   GNameBox* box_;
   int visibleLines_ = 1;
+  int lastColumn_;  // the x of the country column within a line
 };
 
 // The drop-down button: a small downward triangle, no caption, no tab stop.

@@ -295,7 +295,8 @@ TEST_F(EditPlayerFormTest, ClosingTheProgramWithAChangedPlayerAsks) {
 }
 
 // At its smallest the form cuts no text, the name box's button stands
-// inside the right end of its edit and the name list opens under the edit.
+// inside the right end of its edit and the name list opens under the edit,
+// wide enough for the longest country.
 TEST_F(EditPlayerFormTest, AtItsSmallestNothingIsCutAndTheNameBoxFollowsItsEdit) {
   Start();
   ClickCell(RegGUI::RegColumns::Name, 2);
@@ -322,6 +323,11 @@ TEST_F(EditPlayerFormTest, AtItsSmallestNothingIsCutAndTheNameBoxFollowsItsEdit)
   EXPECT_LE(list->geometry().left(), underEdit.x());
   EXPECT_GE(list->width(), edit->width());
   EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()));
+  // The longest country, in the last column, is not cut at the list's edge.
+  auto* names = qobject_cast<PlayerEditGUI::GNameList*>(list);
+  ASSERT_NE(names, nullptr);
+  const int country = 232 + list->fontMetrics().horizontalAdvance(QStringLiteral("Scotland"));
+  EXPECT_GT(names->viewport()->width(), country);
   const QImage picture = form_->grab().toImage();
   ASSERT_TRUE(
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player-smallest.png").string())));
