@@ -489,6 +489,9 @@ void TTarnelFrm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The exit check asked for the player's changes as well: the form goes
+  // with the program without a question of its own.
+  EditPlayerFrm->CloseDroppingChanges();
   if (TheTourMaster.state == TourStates::TournamentCompleted) {
     ThePrefs.ClearAutostart();
   } else {

@@ -71,6 +71,9 @@ class TEditPlayerFrm final : public QDialog,
   bool CheckEditPending(int message);
   // True when the form is closed (after saving, when the director agrees).
   bool CloseEdit(int message);
+  // The program ends and the director has agreed to lose the changes: the
+  // form closes without asking again.
+  void CloseDroppingChanges();
   void GoToPlayer(int row);
   void GoToRow(int field, int row);
   // The Number box's items refilled, or item n - 1 chosen.

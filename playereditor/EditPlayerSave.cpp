@@ -196,6 +196,12 @@ bool TEditPlayerFrm::CloseForm() {
   return true;
 }
 
+void TEditPlayerFrm::CloseDroppingChanges() {
+  if (!isVisible()) return;
+  ChangedFields = 0;
+  CloseForm();
+}
+
 void TEditPlayerFrm::closeEvent(QCloseEvent* event) {
   // Closing only hides the form; it lives as long as the main window.
   event->ignore();

@@ -1,10 +1,12 @@
 // The Edit Player form in the main window over a tournament file: a new
 // player completed from the known players and saved into the file, a field
 // the check refuses, a duplicate name, moving with pending changes, the
-// enabling by state, a failed write, closing with changes, and a picture.
+// enabling by state, a failed write, closing with changes (Close, the
+// program's exit), and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
@@ -19,6 +21,7 @@
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +76,12 @@ class EditPlayerFormTest : public testing::Test {
       window_->hide();
       window_.reset();
     }
+  }
+
+  // The director types text into control, the focus in it.
+  static void Type(QWidget* control, const char* text) {
+    control->setFocus();
+    QTest::keyClicks(control, QString::fromLatin1(text));
   }
 
   // A click on a cell of the register grid.
@@ -283,15 +292,42 @@ TEST_F(EditPlayerFormTest, TheNumberBoxMovesBetweenPlayers) {
   EXPECT_EQ(TheEditTube.RegisterRow, 5);
 }
 
-TEST_F(EditPlayerFormTest, ClosingTheProgramWithAChangedPlayerAsks) {
+// One question, one answer. File > Exit with a changed player asks once;
+// Cancel keeps the program running and the typed values in the form; OK
+// ends the program, and the form goes with it without a question of its
+// own.
+TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   Start();
   ClickCell(RegGUI::RegColumns::Note, 2);
-  Box("NoteBox")->setEditText(QStringLiteral("late"));
-  form_->SetChanged(EditFields::Note, true);
+  QApplication::setActiveWindow(form_);
+  Type(Box("NoteBox")->lineEdit(), "late");
+  ASSERT_NE(form_->ChangedFields, 0u);
+  QAction* exit = window_->findChild<QAction*>(QStringLiteral("FileExit"));
+  ASSERT_NE(exit, nullptr);
+
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
-  EXPECT_FALSE(window_->close());
+  exit->trigger();
+  ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageExitLosesRegisterEdit)), std::string::npos);
+  EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), "late");
+
+  // OK: the program's event loop ends, as the program does.
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  bool hung = false;
+  TestSupport::TestTimers timers;
+  timers.After(0, [exit] { exit->trigger(); });
+  timers.After(5000, [&hung] {
+    hung = true;
+    QCoreApplication::exit(1);
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(hung);
+  EXPECT_EQ(ui_.boxes().size(), 2u) << "nothing asked after the exit check: " << LastBox();
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_NE(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
 }
 
 // At its smallest the form cuts no text, the name box's button stands
