@@ -136,6 +136,9 @@ class TEditPlayerFrm final : public QDialog,
   // The lists the players fill (numbers, known players, clubs, countries,
   // notes) into their boxes.
   void ShowPlayerLists();
+  // The known players, clubs, countries and notes sorted, ignoring case, and
+  // into the name list and their boxes: at open and after every save.
+  void ShowNamedLists();
 
   // --- Showing and tracking (EditPlayerForm.cpp) ---
   void ShowCaption();

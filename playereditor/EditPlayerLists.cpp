@@ -22,15 +22,12 @@ namespace {
 using PlayerMaster::MEditPlayerTube;
 namespace Handlers = PlayerEditGUI::Handlers;
 
-// Fills box with items (sorted, ignoring case, when asked) and keeps the
-// text it shows.
-void Fill(QComboBox* box, const QStringList& items, bool sorted) {
+// Fills box with items and keeps the text it shows.
+void Fill(QComboBox* box, const QStringList& items) {
   const QSignalBlocker quiet(box);
   const QString text = box->currentText();
   box->clear();
-  QStringList shown = items;
-  if (sorted) shown.sort(Qt::CaseInsensitive);
-  box->addItems(shown);
+  box->addItems(items);
   box->setCurrentIndex(-1);
   box->setEditText(text);
 }
@@ -40,7 +37,7 @@ void Fill(QComboBox* box, const QStringList& items, bool sorted) {
 void TEditPlayerFrm::FillNumberList() {
   Numbers.clear();
   tube_.FillNumberList(Numbers);
-  Fill(idBox_, Numbers, false);
+  Fill(idBox_, Numbers);
 }
 
 void TEditPlayerFrm::SelectNumberItem(int n) { SetComboIndex(idBox_, n - 1); }
@@ -67,8 +64,8 @@ void TEditPlayerFrm::LoadLists() {
   } catch (...) {
     ToolsGUI::MessageBox(ErrorClasses::FileWarning, Tools::LoadText(TextId::PlayerFileUnknownError));
   }
-  Fill(gradeBox_, Grades, false);
-  Fill(groupBox_, Groups, false);
+  Fill(gradeBox_, Grades);
+  Fill(groupBox_, Groups);
   ShowPlayerLists();
 }
 
@@ -81,11 +78,17 @@ void TEditPlayerFrm::LoadFromTour() {
 }
 
 void TEditPlayerFrm::ShowPlayerLists() {
-  KnownPlayers.sort(Qt::CaseInsensitive);
-  Fill(idBox_, Numbers, false);
-  Fill(clubBox_, Clubs, true);
-  Fill(landBox_, Countries, true);
-  Fill(noteBox_, Notes, true);
+  Fill(idBox_, Numbers);
+  ShowNamedLists();
+}
+
+void TEditPlayerFrm::ShowNamedLists() {
+  // Sorted in place, so that the published lists offer what the boxes do,
+  // in the same order.
+  for (QStringList* list : {&KnownPlayers, &Clubs, &Countries, &Notes}) list->sort(Qt::CaseInsensitive);
+  Fill(clubBox_, Clubs);
+  Fill(landBox_, Countries);
+  Fill(noteBox_, Notes);
   nameBox_->List()->SetLines(KnownPlayers);
 }
 

@@ -120,8 +120,11 @@ bool TEditPlayerFrm::SavePlayer() {
     views_.EndRegRowEdit(false);
     views_.ShowPlayerRow(tube.Player, row);
   }
+  // A club, country or note typed for him is offered from now on, by the
+  // boxes and by the lists the register shares; the Number box is refilled
+  // by the caller.
   tube.AddToLists(Numbers, KnownPlayers, Clubs, Countries, Notes);
-  nameBox_->List()->SetLines(KnownPlayers);
+  ShowNamedLists();
   ReportSaved();
   return true;
 }

@@ -1,8 +1,8 @@
 // The Edit Player form in the main window over a tournament file: a new
-// player completed from the known players and saved into the file, a field
-// the check refuses, a duplicate name, moving with pending changes, the
-// enabling by state, a failed write, closing with changes (Close, the
-// program's exit), and a picture.
+// player completed from the known players and saved into the file, the
+// lists after a save, a field the check refuses, a duplicate name, moving
+// with pending changes, the enabling by state, a failed write, closing with
+// changes (Close, the program's exit), and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
@@ -16,6 +16,7 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
+#include "register/RegFind.h"
 #include "tools/BinaryFile.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -76,6 +77,14 @@ class EditPlayerFormTest : public testing::Test {
       window_->hide();
       window_.reset();
     }
+  }
+
+  // The form on the new-player row, active, as a click on the row's name
+  // opens it.
+  void OpenNewPlayer() {
+    ClickCell(RegGUI::RegColumns::Name, window_->RegGrid->RowCount() - 1);
+    ASSERT_TRUE(form_->isVisible());
+    QApplication::setActiveWindow(form_);
   }
 
   // The director types text into control, the focus in it.
@@ -143,6 +152,44 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
+}
+
+// A club and a country first typed for a new player are offered as soon as
+// he is saved: by their boxes, which complete them, and by the lists the
+// register shares, both sorted as they are when the tournament is opened.
+TEST_F(EditPlayerFormTest, AClubAndCountryOfASavedPlayerAreOfferedAtOnce) {
+  Start();
+  OpenNewPlayer();
+  Type(NameEdit(), "Quinn,Ola");
+  Type(Box("GradeBox")->lineEdit(), "5k");
+  Type(Box("ClubBox")->lineEdit(), "Aberdeen");
+  Type(Box("LandBox")->lineEdit(), "Iceland");
+  Button("OKBtn")->click();
+  ASSERT_EQ(FileName(9), "Quinn,Ola");
+  ASSERT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer) << "on to the next new player";
+
+  const struct {
+    const char* box;
+    int slot;
+    const char* typed;
+    const char* text;
+  } cases[] = {{"ClubBox", RegMaster::RegisterListSlots::Clubs, "abe", "Aberdeen"},
+               {"LandBox", RegMaster::RegisterListSlots::Countries, "ice", "Iceland"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    QComboBox* box = Box(c.box);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items.append(box->itemText(i));
+    EXPECT_TRUE(items.contains(QString::fromLatin1(c.text)));
+    QStringList sorted = items;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(items.join('|').toStdString(), sorted.join('|').toStdString());
+    const QStringList* shared = RegMaster::TheRegisterLists[static_cast<std::size_t>(c.slot)];
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->join('|').toStdString(), items.join('|').toStdString());
+    Type(box->lineEdit(), c.typed);
+    EXPECT_EQ(box->currentText().toStdString(), c.text);
+  }
 }
 
 TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
