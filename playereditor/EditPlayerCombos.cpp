@@ -192,9 +192,15 @@ void TEditPlayerFrm::FillFromKnownPlayer(const QString& grade, const QString& cl
   ShowInCombo(groupBox_, QString());
   ShowInCombo(noteBox_, QString());
   AcceptGrade(gradeBox_->currentText());
+  // The scores shown may belong to another grade than the one the box
+  // showed last (a name that matched no known player showed 0): they follow
+  // the grade now shown, which is the grade the save will use.
+  if (fieldError_ == CheckCodes::Accepted) RecomputeMMS(F::Grade);
 }
 
 void TEditPlayerFrm::ShowRatedGrade(const QString& grade, const QString& note) {
   ShowInCombo(gradeBox_, grade);
   SetComboText(noteBox_, note);
+  RecomputeMMS(F::Grade);
+  gradeOnEnter_ = gradeBox_->currentText();
 }

@@ -37,11 +37,11 @@ class GNameBoxOwner : public virtual GFieldOwner {
   // The grade, club and country of a known player chosen for a new player
   // into their boxes (prefix match in each box's list), the group and note
   // emptied, then the grade checked, shown in its normal form and the
-  // scores recomputed.
+  // scores recomputed for it (also when the box showed that grade before).
   virtual void FillFromKnownPlayer(const QString& grade, const QString& club, const QString& country) = 0;
   // The grade a known player's rating gives into the grade box (prefix
-  // match; the scores are not recomputed) and note ("[12.3k] <11k>") into
-  // the note box.
+  // match) and note ("[12.3k] <11k>") into the note box; the scores shown
+  // are those of that grade.
   virtual void ShowRatedGrade(const QString& grade, const QString& note) = 0;
   // A new player's typed name begins no known line: the model's grade,
   // club, country, group and note back into their boxes and 0 shown as both

@@ -1,8 +1,9 @@
 // The Edit Player form in the main window over a tournament file: a new
 // player completed from the known players and saved into the file, the
-// lists after a save, a field the check refuses, a duplicate name, moving
-// with pending changes, the enabling by state, a failed write, closing with
-// changes (Close, the program's exit), and a picture.
+// scores of a completed grade, the lists after a save, a field the check
+// refuses, a duplicate name, moving with pending changes, the enabling by
+// state, a failed write, closing with changes (Close, the program's exit),
+// and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,13 +39,19 @@ namespace {
 
 using TestSupport::ReadFileBytes;
 
-// Known players for the name box: Smith with a rating, Smart without.
+// Known players for the name box: Smith and Smart without a rating, and Rowe
+// listed 3k with the rating of a 4k.
 void WriteKnownPlayers() {
   TestSupport::WriteFileBytes(AppPath(FileNames::KnownPlayersFile),
                               "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tRATING\r\n"
                               "Smith,Anna\t3k\tOxford\tEngland\t\r\n"
-                              "Smart,Ben\t10k\tYork\tWales\t\r\n");
+                              "Smart,Ben\t10k\tYork\tWales\t\r\n"
+                              "Rowe,Rita\t3k\tBath\tEngland\t1700\r\n");
 }
+
+// The initial score the form shows for a kyu grade before registration
+// closes: the grade itself.
+std::string KyuScore(int kyu) { return PlayerMaster::MEditPlayerTube::MMSValueText(-4 * kyu); }
 
 class EditPlayerFormTest : public testing::Test {
  protected:
@@ -124,6 +132,15 @@ class EditPlayerFormTest : public testing::Test {
   QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
   QLineEdit* NameEdit() { return Child<QLineEdit>("NameEdit"); }
 
+  // The form as it stands, into the build folder's screenshots.
+  void Picture(const char* name) {
+    QApplication::processEvents();
+    const QImage picture = form_->grab().toImage();
+    ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile(name).string())));
+  }
+
+  std::string InitialScore() { return Child<QLabel>("iMMSText")->text().toStdString(); }
+
   std::string LastBox() const { return ui_.boxes().empty() ? std::string() : ui_.boxes().back().text; }
 
   TestSupport::FakeUiServices ui_;
@@ -152,6 +169,42 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
+}
+
+// What the form shows as the initial score is the score of the grade it
+// shows, which is the one saved: after a completion, after a completion that
+// comes back to a grade shown before, and after a rating gave the grade.
+TEST_F(EditPlayerFormTest, ACompletedGradeShowsTheScoreItIsSavedWith) {
+  Start();
+  OpenNewPlayer();
+  QComboBox* grade = Box("GradeBox");
+  Type(NameEdit(), "smi");
+  EXPECT_EQ(grade->currentText().toStdString(), "3k");
+  EXPECT_EQ(InitialScore(), KyuScore(3));
+  // A name no known player begins: no grade, no score.
+  Type(NameEdit(), "x");
+  EXPECT_EQ(grade->currentText().toStdString(), "");
+  EXPECT_EQ(InitialScore(), PlayerMaster::MEditPlayerTube::MMSValueText(0));
+  // Back to Smith, whose grade the box showed before.
+  QTest::keyClick(NameEdit(), Qt::Key_Backspace);
+  Type(NameEdit(), "t");
+  EXPECT_EQ(NameEdit()->text().toStdString(), "Smith,Anna");
+  EXPECT_EQ(InitialScore(), KyuScore(3));
+  // Rowe is listed 3k, but his rating makes him 4k.
+  NameEdit()->selectAll();
+  Type(NameEdit(), "row");
+  EXPECT_EQ(NameEdit()->text().toStdString(), "Rowe,Rita");
+  EXPECT_EQ(grade->currentText().toStdString(), "4k");
+  EXPECT_EQ(InitialScore(), KyuScore(4));
+  Picture("edit-player-rated.png");
+
+  Button("OKBtn")->click();
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  const GPlayer* saved = aside.PlayerAt(9);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->name, "Rowe,Rita");
+  EXPECT_EQ(PlayerMaster::MEditPlayerTube::MMSValueText(saved->entryScore), KyuScore(4));
 }
 
 // A club and a country first typed for a new player are offered as soon as
