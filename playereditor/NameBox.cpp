@@ -87,6 +87,10 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 GNameEd::GNameEd(GNameBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {
   setObjectName(QStringLiteral("NameEdit"));
   setFocusPolicy(Qt::StrongFocus);
+  // A longer name would be cut when the player is saved: the edit takes no
+  // more than the file keeps, typed, pasted or completed alike, so that the
+  // name saved is the name shown.
+  setMaxLength(GPlayer::NameWidth);
   hide();
   // Text set by the program never raises textEdited, so only the director's
   // edits reach EdChange.

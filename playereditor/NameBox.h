@@ -9,7 +9,8 @@
 // that line are filled into the form, and a rating gives a grade and a note
 // of its own. The arrow and page keys in the edit move through the list
 // without opening it. A deletion that reaches the end of the text is never
-// completed again at once, so a completed name can be shortened.
+// completed again at once, so a completed name can be shortened. The edit
+// holds no more characters than the tournament file keeps of a name.
 
 #include "playereditor/FieldOwner.h"
 #include "widgets/ComboBoxes.h"

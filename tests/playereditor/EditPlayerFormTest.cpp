@@ -1,9 +1,9 @@
 // The Edit Player form in the main window over a tournament file: a new
 // player completed from the known players and saved into the file, the
-// scores of a completed grade, the lists after a save, a field the check
-// refuses, a duplicate name, moving with pending changes, the enabling by
-// state, a failed write, closing with changes (Close, the program's exit),
-// and a picture.
+// scores of a completed grade, the longest name the file keeps, the lists
+// after a save, a field the check refuses, a duplicate name, moving with
+// pending changes, the enabling by state, a failed write, closing with
+// changes (Close, the program's exit), and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,14 +40,16 @@ namespace {
 
 using TestSupport::ReadFileBytes;
 
-// Known players for the name box: Smith and Smart without a rating, and Rowe
-// listed 3k with the rating of a 4k.
+// Known players for the name box: Smith and Smart without a rating, Rowe
+// listed 3k with the rating of a 4k, and a name longer than the file keeps.
 void WriteKnownPlayers() {
-  TestSupport::WriteFileBytes(AppPath(FileNames::KnownPlayersFile),
-                              "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tRATING\r\n"
-                              "Smith,Anna\t3k\tOxford\tEngland\t\r\n"
-                              "Smart,Ben\t10k\tYork\tWales\t\r\n"
-                              "Rowe,Rita\t3k\tBath\tEngland\t1700\r\n");
+  TestSupport::WriteFileBytes(
+      AppPath(FileNames::KnownPlayersFile),
+      "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tRATING\r\n"
+      "Smith,Anna\t3k\tOxford\tEngland\t\r\n"
+      "Smart,Ben\t10k\tYork\tWales\t\r\n"
+      "Rowe,Rita\t3k\tBath\tEngland\t1700\r\n"
+      "Vanderslootoosterhuis,Maximiliaan Christoffelus Johannes\t2d\tLeiden\tWales\t\r\n");
 }
 
 // The initial score the form shows for a kyu grade before registration
@@ -205,6 +208,34 @@ TEST_F(EditPlayerFormTest, ACompletedGradeShowsTheScoreItIsSavedWith) {
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->name, "Rowe,Rita");
   EXPECT_EQ(PlayerMaster::MEditPlayerTube::MMSValueText(saved->entryScore), KyuScore(4));
+}
+
+// The name box holds no more than the 47 characters of a name the file
+// keeps, however the name comes in, so that the name saved is the one shown.
+TEST_F(EditPlayerFormTest, TheNameBoxHoldsNoMoreThanTheFileKeeps) {
+  Start();
+  OpenNewPlayer();
+  const QString hundred = QStringLiteral(
+      "Quartermaine,Bartholomew Alexander Montgomery Fitzwilliam Reginald Augustus Cornelius Theophilus "
+      "Amb");
+  ASSERT_EQ(hundred.size(), 100);
+  const std::string kept = hundred.left(GPlayer::NameWidth).toStdString();
+  Type(NameEdit(), hundred.toLatin1().constData());
+  EXPECT_EQ(NameEdit()->text().toStdString(), kept) << "typed";
+
+  NameEdit()->clear();
+  QApplication::clipboard()->setText(hundred);
+  QTest::keyClick(NameEdit(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(NameEdit()->text().toStdString(), kept) << "pasted";
+
+  // A known player's name longer than the file keeps.
+  NameEdit()->selectAll();
+  Type(NameEdit(), "vand");
+  const std::string shown = NameEdit()->text().toStdString();
+  EXPECT_EQ(shown, "Vanderslootoosterhuis,Maximiliaan Christoffelus") << "completed";
+  Picture("edit-player-longest-name.png");
+  Button("OKBtn")->click();
+  EXPECT_EQ(FileName(9), shown);
 }
 
 // A club and a country first typed for a new player are offered as soon as
