@@ -141,7 +141,11 @@ bool TEditPlayerFrm::OnComboKeyDown(QComboBox* box, int key) {
       okBtn_->click();
       return true;
     case Qt::Key_Escape:
-      RestoreField(box);
+      if (HasValueToRestore(box)) {
+        RestoreField(box);
+      } else {
+        CloseOnEscape();
+      }
       return true;
     default:
       return false;
@@ -173,6 +177,12 @@ void TEditPlayerFrm::RestoreField(QComboBox* box) {
   SetChanged(tag, false);
   lastEdited_ = box;
   box->lineEdit()->end(false);
+}
+
+bool TEditPlayerFrm::HasValueToRestore(QComboBox* box) const {
+  const int tag = TagOf(box);
+  const bool errorHere = fieldError_ != CheckCodes::Accepted && KindOfError(fieldError_) == tag;
+  return errorHere || box->currentText() != ModelText(tag);
 }
 
 void TEditPlayerFrm::RestoreDefaults() {

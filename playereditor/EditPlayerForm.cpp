@@ -57,6 +57,7 @@ TEditPlayerFrm::~TEditPlayerFrm() {
   // last events may reach the form's handlers.
   quiet_ = true;
   regScrollBar_->removeEventFilter(this);
+  mmSpin_->removeEventFilter(this);
   for (QComboBox* box : {idBox_, gradeBox_, clubBox_, landBox_, groupBox_, noteBox_}) {
     box->removeEventFilter(this);
     box->lineEdit()->removeEventFilter(this);
@@ -76,6 +77,7 @@ void TEditPlayerFrm::ConnectControls() {
       if (!quiet_) Guarded(chosen, [&] { OnClickCombo(box, index); });
     });
   }
+  mmSpin_->installEventFilter(this);
   connect(mmSpin_, &QSpinBox::valueChanged, this, [this] {
     if (quiet_) return;
     Guarded(Handlers::Field, [this] {
@@ -127,13 +129,22 @@ bool TEditPlayerFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TEditPlayerFrm::FilterEvent(QObject* watched, QEvent* event) {
-  if (watched == regScrollBar_ && event->type() == QEvent::KeyRelease) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+  const bool keyPress = event->type() == QEvent::KeyPress;
+  const int key = keyPress || event->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(event)->key() : 0;
+  if (watched == regScrollBar_) {
+    // The bar acts on the key's release; its Esc must not reach the form
+    // on the press.
+    if (keyPress) return key == Qt::Key_Escape;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
       TrackKey(key);
       return true;
     }
     return false;
+  }
+  if (watched == mmSpin_) {
+    if (!keyPress || key != Qt::Key_Escape) return false;
+    EscapeSpin();
+    return true;
   }
   QComboBox* box = nullptr;
   for (QComboBox* candidate : {idBox_, gradeBox_, clubBox_, landBox_, groupBox_, noteBox_}) {
@@ -270,6 +281,15 @@ void TEditPlayerFrm::FocusField() {
       break;
   }
   if (target->isEnabled()) target->setFocus();
+}
+
+void TEditPlayerFrm::EscapeSpin() {
+  if (mmSpin_->value() == tube_.InitialMMS) {
+    CloseOnEscape();
+    return;
+  }
+  // The spin's own handler recomputes the scores and clears its change.
+  mmSpin_->setValue(tube_.InitialMMS);
 }
 
 // --- What has changed ------------------------------------------------------------------

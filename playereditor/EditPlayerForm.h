@@ -6,6 +6,12 @@
 // start-up and hidden when closed. It owns the drop-down lists of numbers,
 // grades, clubs, countries, groups, notes and known players.
 //
+// Esc puts back the field it is pressed in while that field shows anything
+// but the shown player's value (the scroll bar: his row, every change
+// dropped); where it has nothing to put back, and on the buttons and check
+// boxes, it closes the form as Close does, asking first when changes would
+// be lost. So one Esc undoes a field and the next one leaves the form.
+//
 // Its parts, a file each: EditPlayerForm.cpp (making the form, which
 // handler an event goes to, showing a player, what has changed),
 // EditPlayerLayout.cpp (its controls and where they stand),
@@ -74,6 +80,9 @@ class TEditPlayerFrm final : public QDialog,
   // The program ends and the director has agreed to lose the changes: the
   // form closes without asking again.
   void CloseDroppingChanges();
+  // Esc that no control took (on a button or a check box): the form closes
+  // as Close closes it, never merely hidden past the close's question.
+  void reject() override;
   void GoToPlayer(int row);
   void GoToRow(int field, int row);
   // The Number box's items refilled, or item n - 1 chosen.
@@ -97,6 +106,7 @@ class TEditPlayerFrm final : public QDialog,
   int FieldError() const override { return fieldError_; }
   void SetFieldError(int code) override { fieldError_ = code; }
   void ClickSave() override;
+  void CloseOnEscape() override;
   bool AcceptName(const QString& text) override;
   void FillFromKnownPlayer(const QString& grade, const QString& club, const QString& country) override;
   void ShowRatedGrade(const QString& grade, const QString& note) override;
@@ -159,6 +169,12 @@ class TEditPlayerFrm final : public QDialog,
   void OnClickCombo(QComboBox* box, int index);
   bool OnComboKeyDown(QComboBox* box, int key);
   void RestoreField(QComboBox* box);
+  // The box shows another value than the model's, or its field's error is
+  // pending: Esc has something to put back.
+  bool HasValueToRestore(QComboBox* box) const;
+  // Esc on the initial score's spin: the model's score back, or the form
+  // closed when it shows that already.
+  void EscapeSpin();
 
   // --- The field checks (EditPlayerChecks.cpp) ---
   // The field kind that owns a pending error of code; EditFields::None for

@@ -139,6 +139,10 @@ void TEditPlayerFrm::TrackKey(int key) {
       FocusField();
     }
   } else if (key == Qt::Key_Escape) {
+    if (ChangedFields == 0 && regScrollBar_->value() == tube_.RegisterRow) {
+      CloseOnEscape();
+      return;
+    }
     // The row is loaded again: changes are dropped without a question.
     views_.EditPlayer(tube_.RegisterRow);
     SetScrollPosition(tube_.RegisterRow);

@@ -205,6 +205,10 @@ void TEditPlayerFrm::CloseDroppingChanges() {
   CloseForm();
 }
 
+void TEditPlayerFrm::CloseOnEscape() { close(); }
+
+void TEditPlayerFrm::reject() { CloseOnEscape(); }
+
 void TEditPlayerFrm::closeEvent(QCloseEvent* event) {
   // Closing only hides the form; it lives as long as the main window.
   event->ignore();

@@ -77,6 +77,10 @@ class GFieldOwner {
   virtual void SetFieldError(int code) = 0;
   // Clicks the form's Save button.
   virtual void ClickSave() = 0;
+  // Esc on a control that has nothing of its own to put back: the form
+  // closes as its Close button closes it, asking first when changes would
+  // be lost.
+  virtual void CloseOnEscape() = 0;
 
  protected:
   GFieldOwner() = default;

@@ -183,6 +183,10 @@ void GTickBox::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(key)) {
       owner_->ClickSave();
     } else if (key == Qt::Key_Escape) {
+      if (mark_ == Tube().RegMark && owner_->FieldError() != PlayerMaster::CheckCodes::RegMark) {
+        owner_->CloseOnEscape();
+        return;
+      }
       SetMark(Tube().RegMark);
       owner_->SetChanged(EditFields::Reg, false);
       owner_->SetLastEdited(this);
@@ -381,7 +385,14 @@ void GGameGrid::GridKeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (IsEnterKey(key)) {
     owner_->ClickSave();
   } else if (key == Qt::Key_Escape) {
-    if (Row() >= 1 && Col() >= 1) SetCell(Col(), Row(), Tube().GameCellText(Row(), Col()));
+    const bool onCell = Row() >= 1 && Col() >= 1;
+    const std::string model = onCell ? Tube().GameCellText(Row(), Col()) : std::string();
+    if (!onCell || Cell(Col(), Row()) == model) {
+      key = 0;
+      owner_->CloseOnEscape();
+      return;
+    }
+    SetCell(Col(), Row(), model);
   } else if (key < FirstToggleKey || key > LastToggleKey) {
     // A keyboard move selects a cell without toggling it.
     keyMove_ = true;

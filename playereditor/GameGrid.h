@@ -63,8 +63,9 @@ class GTickBox final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Every key ends here: Enter saves, Esc puts the model's mark back, any
-  // other key without Shift clicks the box. Tab moves on as anywhere.
+  // Every key ends here: Enter saves, Esc puts the model's mark back (or,
+  // with the model's mark shown, closes the form), any other key without
+  // Shift clicks the box. Tab moves on as anywhere.
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -119,6 +120,9 @@ class GGameGrid final : public ToolsGUI::StringGrid {
   // A click, or a letter or digit, on a Playing cell that may change
   // toggles it.
   void Click() override;
+  // Enter saves; Esc puts the current cell's text back, or closes the form
+  // when the cell shows the model's; a letter or digit toggles; any other
+  // key moves about the grid.
   void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
   // The layout gives the grid its size: the scroll bar and the Opponent
   // column follow it.

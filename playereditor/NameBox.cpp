@@ -116,6 +116,12 @@ void GNameEd::RestoreName() {
   owner->SetFieldError(PlayerMaster::CheckCodes::Accepted);
 }
 
+bool GNameEd::HasNameToRestore() const {
+  GNameBoxOwner* owner = box_->Owner();
+  return text() != Tools::ToAnsi(owner->Tube().NameText) ||
+         owner->FieldError() == PlayerMaster::CheckCodes::Name;
+}
+
 void GNameEd::EdKeyDown(QKeyEvent* event) {
   const int key = event->key();
   GNameList* list = box_->List();
@@ -129,7 +135,11 @@ void GNameEd::EdKeyDown(QKeyEvent* event) {
   if (IsEnterKey(key)) {
     box_->Owner()->ClickSave();
   } else if (key == Qt::Key_Escape) {
-    RestoreName();
+    if (HasNameToRestore()) {
+      RestoreName();
+    } else {
+      box_->Owner()->CloseOnEscape();
+    }
   } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
     list->MovePage(key == Qt::Key_PageUp ? -1 : 1);
     list->ListClick();

@@ -94,6 +94,9 @@ class GNameEd final : public QLineEdit {
   void EdExit();
   // The edit's own handling of a key.
   void PlainKeyDown(QKeyEvent* event);
+  // The edit shows another name than the model's, or the name error is
+  // pending: Esc has a name to put back (else it closes the form).
+  bool HasNameToRestore() const;
 
   GNameBox* box_;
   bool selectAllOnClick_ = false;  // the next click selects the whole text

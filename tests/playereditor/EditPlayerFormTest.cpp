@@ -3,7 +3,7 @@
 // scores of a completed grade, the longest name the file keeps, the lists
 // after a save, a field the check refuses, a duplicate name, moving with
 // pending changes, the enabling by state, a failed write, closing with
-// changes (Close, the program's exit), and a picture.
+// changes (Close, Esc, the program's exit), and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
@@ -30,9 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -459,6 +461,83 @@ TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   EXPECT_FALSE(window_->isVisible());
   EXPECT_FALSE(form_->isVisible());
   EXPECT_NE(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
+}
+
+// Esc in a field puts back the shown player's value of that field; Esc
+// where there is nothing to put back closes the form as Close does. So the
+// first Esc undoes the field and the second one closes the form.
+TEST_F(EditPlayerFormTest, EscPutsAFieldBackAndThenClosesTheForm) {
+  const struct {
+    const char* control;
+    std::function<void(QWidget*)> change;
+    std::function<std::string(QWidget*)> value;
+  } cases[] = {
+      {"NoteBox", [](QWidget* w) { Type(static_cast<QComboBox*>(w)->lineEdit(), "late"); },
+       [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText().toStdString(); }},
+      {"NameEdit", [](QWidget* w) { Type(w, "X"); },
+       [](QWidget* w) { return static_cast<QLineEdit*>(w)->text().toStdString(); }},
+      {"TickBox", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+       [](QWidget* w) { return std::to_string(static_cast<PlayerEditGUI::GTickBox*>(w)->Mark()); }},
+      {"MMSpin", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+       [](QWidget* w) { return std::to_string(static_cast<QSpinBox*>(w)->value()); }},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    ClickCell(RegGUI::RegColumns::Name, 2);
+    ASSERT_TRUE(form_->isVisible());
+    QApplication::setActiveWindow(form_);
+    QWidget* control = Child<QWidget>(c.control);
+    control->setFocus();
+    const std::string before = c.value(control);
+    c.change(control);
+    ASSERT_NE(c.value(control), before);
+    ASSERT_NE(form_->ChangedFields, 0u);
+
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_EQ(c.value(control), before);
+    EXPECT_EQ(form_->ChangedFields, 0u);
+    EXPECT_TRUE(form_->isVisible());
+
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
+    EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+  }
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
+// Esc on a button, which has nothing to put back, closes the form through
+// Close's own question when changes would be lost. On the scroll bar it
+// loads the player again, every change dropped, and then closes the form.
+TEST_F(EditPlayerFormTest, EscOnAButtonOrTheScrollBarClosesAsCloseDoes) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Note, 2);
+  QApplication::setActiveWindow(form_);
+  Type(Box("NoteBox")->lineEdit(), "late");
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  QTest::keyClick(Button("HelpBtn"), Qt::Key_Escape);
+  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageEditWillBeLost));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), "late");
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  QTest::keyClick(Button("RestoreBtn"), Qt::Key_Escape);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
+
+  ClickCell(RegGUI::RegColumns::Note, 3);
+  ASSERT_TRUE(form_->isVisible());
+  QApplication::setActiveWindow(form_);
+  const std::string note = Box("NoteBox")->currentText().toStdString();
+  Type(Box("NoteBox")->lineEdit(), "late");
+  QWidget* bar = Child<QWidget>("RegScrollBar");
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(Box("NoteBox")->currentText().toStdString(), note);
+  EXPECT_EQ(form_->ChangedFields, 0u);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(ui_.boxes().size(), 2u) << "no question but the first two";
 }
 
 // At its smallest the form cuts no text, the name box's button stands

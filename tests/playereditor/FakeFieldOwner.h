@@ -42,6 +42,8 @@ class FakeFieldOwner final : public PlayerEditGUI::GNameBoxOwner, public PlayerE
     if (saveFails) throw std::runtime_error("the save failed");
   }
 
+  void CloseOnEscape() override { Record("CloseOnEscape"); }
+
   bool AcceptName(const QString& text) override {
     Record("AcceptName " + Tools::ToStd(text));
     return true;

@@ -89,7 +89,7 @@ class GameGridTest : public testing::Test {
   GGameGrid* grid_ = nullptr;
 };
 
-TEST_F(GameGridTest, BeforeTheFirstDrawTheTickTogglesByClickOrKeyAndEscPutsTheMarkBack) {
+TEST_F(GameGridTest, BeforeTheFirstDrawTheTickTogglesByClickOrKeyAndEscPutsTheMarkBackThenCloses) {
   Build(0);
   ASSERT_EQ(owner_.tube.RegMark, Marks::Registered);
   QTest::mouseClick(tick_, Qt::LeftButton);
@@ -108,6 +108,10 @@ TEST_F(GameGridTest, BeforeTheFirstDrawTheTickTogglesByClickOrKeyAndEscPutsTheMa
   EXPECT_EQ(tick_->Mark(), Marks::Registered);
   EXPECT_EQ(owner_.changed, 0U);
   EXPECT_EQ(owner_.fieldError, 0);
+  EXPECT_FALSE(owner_.Called("CloseOnEscape"));
+  // Nothing left to put back: the next Esc closes the form.
+  QTest::keyClick(tick_, Qt::Key_Escape);
+  EXPECT_TRUE(owner_.Called("CloseOnEscape"));
   QTest::keyClick(tick_, Qt::Key_Return);
   EXPECT_TRUE(owner_.Called("ClickSave"));
 
@@ -179,7 +183,7 @@ TEST_F(GameGridTest, TogglingTheViewedRoundGivesTheLeavingOrJoiningMarkAndTheRou
   EXPECT_EQ(tick_->Mark(), Marks::Registered);
 }
 
-TEST_F(GameGridTest, ArrowsMoveWithoutTogglingLettersToggleEscRestoresTheCellEnterSaves) {
+TEST_F(GameGridTest, ArrowsMoveWithoutTogglingLettersToggleEscRestoresTheCellThenClosesEnterSaves) {
   Build(2);
   ClickPlaying(3);
   ASSERT_EQ(Playing(3), "...");
@@ -194,6 +198,10 @@ TEST_F(GameGridTest, ArrowsMoveWithoutTogglingLettersToggleEscRestoresTheCellEnt
   QTest::keyClick(grid_, Qt::Key_Escape);
   EXPECT_EQ(Playing(4), "Y");
   EXPECT_EQ(Playing(3), "...");
+  EXPECT_FALSE(owner_.Called("CloseOnEscape"));
+  // The cell shows the model's text: Esc closes the form.
+  QTest::keyClick(grid_, Qt::Key_Escape);
+  EXPECT_TRUE(owner_.Called("CloseOnEscape"));
   QTest::keyClick(grid_, Qt::Key_Return);
   EXPECT_TRUE(owner_.Called("ClickSave"));
   // A pending error of another field: the click changes nothing and leaves

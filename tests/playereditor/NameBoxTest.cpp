@@ -200,7 +200,7 @@ TEST_F(NameBoxTest, ArrowAndPageKeysMoveThroughTheListWithoutOpeningIt) {
   EXPECT_FALSE(list->isVisible());
 }
 
-TEST_F(NameBoxTest, EscPutsTheModelsNameBackAndClearsItsChangeAndAnyPendingError) {
+TEST_F(NameBoxTest, EscPutsTheModelsNameBackAndClearsItsChangeAndAnyPendingErrorThenClosesTheForm) {
   owner_.tube.State = TubeStates::Existing;
   owner_.tube.NameText = "Jones,Ann";
   box_->SetName("Jones,Ann");
@@ -214,6 +214,14 @@ TEST_F(NameBoxTest, EscPutsTheModelsNameBackAndClearsItsChangeAndAnyPendingError
   EXPECT_EQ(owner_.fieldError, 0);
   EXPECT_EQ(owner_.lastEdited, box_->Edit());
   EXPECT_EQ(box_->List()->currentRow(), 0);
+  // The model's name with its error pending: Esc still has the error to
+  // clear; then, with nothing left to put back, it closes the form.
+  owner_.fieldError = PlayerMaster::CheckCodes::Name;
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(owner_.fieldError, 0);
+  EXPECT_FALSE(owner_.Called("CloseOnEscape"));
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(owner_.Called("CloseOnEscape"));
   Key(Qt::Key_Return);
   EXPECT_TRUE(owner_.Called("ClickSave"));
 }
