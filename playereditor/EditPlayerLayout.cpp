@@ -300,7 +300,7 @@ void TEditPlayerFrm::LayOut() {
 void TEditPlayerFrm::SetHelpContexts() {
   ToolsGUI::SetHelpFile(this, HelpPath(HelpFileName));
   ToolsGUI::SetHelpContext(this, HelpTopics::Form);
-  const std::array<std::pair<QWidget*, int>, 22> contexts = {{
+  const std::array<std::pair<QWidget*, int>, 23> contexts = {{
       {closeBtn_, HelpTopics::CloseBtn},
       {helpBtn_, HelpTopics::HelpBtn},
       {autoCompBox_, HelpTopics::AutoCompBox},
@@ -311,6 +311,9 @@ void TEditPlayerFrm::SetHelpContexts() {
       {idBox_, HelpTopics::IdBox},
       {tickBox_, HelpTopics::TickBox},
       {nameEdit_, HelpTopics::NameEdit},
+      // The name's drop-down list is a child of the group box, not of the
+      // edit: F1 in it must still find the name's topic.
+      {nameBox_->List(), HelpTopics::NameEdit},
       {gradeBox_, HelpTopics::GradeBox},
       {clubBox_, HelpTopics::ClubBox},
       {landBox_, HelpTopics::LandBox},

@@ -3,10 +3,11 @@
 // scores of a completed grade, the longest name the file keeps, the lists
 // after a save, a field the check refuses, a duplicate name, moving with
 // pending changes, the enabling by state, a failed write, closing with
-// changes (Close, Esc, the program's exit), and a picture.
+// changes (Close, Esc, the program's exit), F1, and a picture.
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
@@ -538,6 +539,32 @@ TEST_F(EditPlayerFormTest, EscOnAButtonOrTheScrollBarClosesAsCloseDoes) {
   QTest::keyClick(bar, Qt::Key_Escape);
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(ui_.boxes().size(), 2u) << "no question but the first two";
+}
+
+// F1 on every control of the form opens its own topic of the form's help,
+// the name's drop-down list the name's.
+TEST_F(EditPlayerFormTest, F1OpensTheTopicOfTheControl) {
+  TestSupport::InstallHelpPage("EdPlayer.hlp");
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  QApplication::setActiveWindow(form_);
+  Child<QPushButton>("NamePip")->click();
+  ASSERT_TRUE(Child<QWidget>("NameList")->isVisible());
+  const struct {
+    const char* control;
+    int topic;
+  } controls[] = {
+      {"CloseBtn", 19001},     {"HelpBtn", 19002},    {"AutoCompBox", 19003}, {"CloseBox", 19004},
+      {"RegScrollBar", 19005}, {"RestoreBtn", 19010}, {"OKBtn", 19011},       {"IdBox", 19020},
+      {"TickBox", 19021},      {"NameEdit", 19022},   {"NameList", 19022},    {"GradeBox", 19023},
+      {"ClubBox", 19024},      {"LandBox", 19024},    {"GroupBox", 19026},    {"NoteBox", 19027},
+      {"GameGrid", 19030},     {"MMSpin", 19040},     {"cMMSText", 19041},    {"BalPanel", 19050}};
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.control);
+    QWidget* control = Child<QWidget>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(TestSupport::TopicOnF1(*control), c.topic);
+  }
 }
 
 // At its smallest the form cuts no text, the name box's button stands
