@@ -522,6 +522,13 @@ void GGrid::MouseDown(QMouseEvent* event) {
     StringGrid::MouseDown(event);
     return;
   }
+  if (row > 0 && column == 0) {
+    // The fixed first cell names its row (a player's number, a board's):
+    // a click there is a click on the row, so that what the director then
+    // does (Delete, a popup) acts on the row he clicked.
+    SelectRow(row, event->modifiers().testFlag(Qt::ShiftModifier));
+    return;
+  }
   if (row != 0 || column < 0 || !Sortable) return;
   for (int c = 0; c < ColCount(); ++c) {
     if (c != column) SortMarks[static_cast<std::size_t>(c)] = Unsorted;
@@ -538,8 +545,11 @@ void GGrid::EndScroll() {
 }
 
 void GGrid::resizeEvent(QResizeEvent* event) {
+  // A cursor in view stays in view as the pane shrinks.
+  const bool cursorShown = CurrentVisible();
   StringGrid::resizeEvent(event);
   if (!widthTable_.empty()) SetColumns(widthTable_);
+  if (cursorShown) ScrollToCurrent();
 }
 
 }  // namespace ToolsGUI

@@ -3,8 +3,9 @@
 // a fixed header row and first column, columns fitted to the pane from a
 // table of nominal widths, a keyboard model that moves a cell, a row or a
 // page at a time and beeps at the edges, status-bar messages, header clicks
-// that set a sort mark, a mouse wheel that never scrolls, and the one
-// in-cell editor that may be active in the whole program.
+// that set a sort mark, clicks on the first column that take the whole row,
+// a mouse wheel that never scrolls, and the one in-cell editor that may be
+// active in the whole program.
 //
 // An in-cell editor is a controller (GField, one per editable column) and
 // the borderless edit box (GEdit) it floats over the cell being edited.
@@ -203,6 +204,9 @@ class GGrid : public StringGrid {
   void Click() override;
   void TopLeftChanged() override;
   void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+  // A data cell as the string grid takes it; a row's fixed first cell
+  // selects the row (SelectRow); a header cell of a Sortable grid sets the
+  // sort marks (ToggleSort).
   void MouseDown(QMouseEvent* event) override;
   void EndScroll() override;
   void resizeEvent(QResizeEvent* event) override;

@@ -500,9 +500,23 @@ void StringGrid::MouseDown(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool extend = AllowRangeSelection && event->modifiers().testFlag(Qt::ShiftModifier);
   dragging_ = AllowRangeSelection;
+  rowDrag_ = false;
   dragStart_ = Selection();
   MoveCurrent(column, row, !extend, true);
   dragStart_ = Selection();
+}
+
+bool StringGrid::SelectRow(int row, bool extend) {
+  if (!AllowRangeSelection) return MoveCurrent(std::max(current_.column, 1), row, true, true);
+  const int anchorRow = extend && anchor_.row >= 1 ? anchor_.row : row;
+  if (!MoveCurrent(1, row, true, false)) return false;
+  anchor_ = {ColCount() - 1, anchorRow};
+  dragging_ = rowDrag_ = true;
+  viewport()->update();
+  Click();
+  // What Click made of the selection is where a drag starts from.
+  dragStart_ = Selection();
+  return true;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
@@ -519,7 +533,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
   const QPoint inside(std::clamp(point.x(), 0, std::max(ClientWidth() - 1, 0)),
                       std::clamp(point.y(), 0, std::max(ClientHeight() - 1, 0)));
   if (!CellAt(inside, column, row)) return;
-  column = std::max(column, 1);
+  column = rowDrag_ ? 1 : std::max(column, 1);
   row = std::max(row, 1);
   if (column == current_.column && row == current_.row) return;
   Guarded([&] { MoveCurrent(column, row, false, false); });
@@ -527,7 +541,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   const bool dragged = dragging_ && Selection() != dragStart_;
-  dragging_ = false;
+  dragging_ = rowDrag_ = false;
   if (dragged) Guarded([this] { Click(); });
   event->accept();
 }

@@ -132,6 +132,12 @@ class StringGrid : public QAbstractScrollArea {
   bool MoveCurrent(int column, int row, bool moveAnchor, bool fromUser);
   // Scrolls so that the current cell is in view.
   void ScrollCurrentIntoView();
+  // A press on a row's fixed first cell. Where ranges are allowed the
+  // whole row is selected (with extend every row from the anchor's to it),
+  // its first data cell current, and a drag that follows goes on by whole
+  // rows; elsewhere the row's cell in the current column becomes current.
+  // Fires Click; false when SelectCell refused the cell.
+  bool SelectRow(int row, bool extend);
 
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -173,6 +179,7 @@ class StringGrid : public QAbstractScrollArea {
   bool horizontalBar_ = false;
   bool verticalBar_ = false;
   bool dragging_ = false;  // the left button went down on a data cell
+  bool rowDrag_ = false;   // ... or on a row's fixed first cell
   GridRect dragStart_;     // the selection when the drag began
   bool syncingScrollBars_ = false;
 };

@@ -1,6 +1,6 @@
 // The grid base on real widgets: the in-cell editor's life, the keyboard
-// model at the edges, a refused click, the wheel and the header's sort
-// marks.
+// model at the edges, a refused click, a click on the first column, the
+// wheel and the header's sort marks.
 
 #include "common/FakeUiServices.h"
 #include "tools/Text.h"
@@ -78,10 +78,10 @@ class GridTest : public testing::Test {
     box_.reset();
   }
 
-  void ClickCell(int column, int row) {
+  void ClickCell(int column, int row, Qt::KeyboardModifiers modifiers = {}) {
     const QRect cell = grid_->CellRect(column, row);
     ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
-    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, modifiers, cell.center());
   }
 
   GEdit* Editor() const { return box_->findChild<GEdit*>(); }
@@ -244,6 +244,33 @@ TEST_F(GridTest, HeaderClicksSetTheSortMarks) {
   EXPECT_EQ(grid_->SortMarks, (std::vector<int>{0, -1, 0, 0}));
   ClickCell(3, 0);
   EXPECT_EQ(grid_->SortMarks, (std::vector<int>{0, 0, 0, 1}));
+}
+
+TEST_F(GridTest, AClickOnTheFirstColumnTakesItsRow) {
+  // Without ranges: the row's cell in the current column becomes current.
+  grid_->GoToCell(3, 2);
+  ClickCell(0, 5);
+  EXPECT_EQ(grid_->Row(), 5);
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_FALSE(grid_->HasRangeSelection());
+
+  // With ranges: the whole row, and Shift takes every row from the first.
+  grid_->AllowRangeSelection = true;
+  ClickCell(0, 4);
+  EXPECT_EQ(grid_->Selection(), (ToolsGUI::GridRect{1, 4, 3, 4}));
+  ClickCell(0, 7, Qt::ShiftModifier);
+  EXPECT_EQ(grid_->Selection(), (ToolsGUI::GridRect{1, 4, 3, 7}));
+  // A row selection is no click on a cell: no editor opens.
+  EXPECT_EQ(GField::ActiveField, nullptr);
+}
+
+TEST_F(GridTest, ACursorInViewStaysInViewAsThePaneShrinks) {
+  const int lastShown = grid_->TopRow() + grid_->VisibleRowCount() - 1;
+  grid_->GoToCell(1, lastShown);
+  box_->resize(420, 150);
+  QApplication::processEvents();
+  EXPECT_TRUE(grid_->CurrentVisible());
+  EXPECT_EQ(grid_->Row(), lastShown);
 }
 
 TEST_F(GridTest, ColumnsFillThePaneAndFollowIt) {
