@@ -113,6 +113,17 @@ void DrawText(QPainter& painter, unsigned char align, const QRect& rect, const s
   CellText().DrawCellText(&painter, align, inner, Tools::ToAnsi(text));
 }
 
+// The mark of a number in a text of the string table.
+constexpr char CountMark = '#';
+
+// A text of the string table with its mark replaced by value.
+std::string FillMark(int id, char mark, const std::string& value) {
+  std::string text = Tools::LoadText(id);
+  const std::size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, 1, value);
+  return text;
+}
+
 int GlyphKindOf(const std::string& reg) {
   if (reg.empty()) return GlyphKinds::Dot;
   switch (reg[0]) {
@@ -517,6 +528,11 @@ void GRegGrid::ToggleSort(int column) {
 
 void GRegGrid::focusOutEvent(QFocusEvent* event) {
   GGrid::focusOutEvent(event);
+  // A box or a menu that takes the focus asks about the selected rows or
+  // acts on them: they stay highlighted while it is up. Only a move to
+  // another control of the window leaves them behind.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   if (HasRangeSelection()) {
     const ToolsGUI::GridRect selection = Selection();
     GoToCell(selection.left, selection.top);
@@ -660,7 +676,13 @@ bool GRegGrid::AskAndDelete(int top, int bottom) {
   const int question = count == 1        ? TextId::MessageDeleteCurrentPlayer
                        : count < players ? TextId::MessageDeleteSelectedPlayers
                                          : TextId::MessageDeleteAllPlayers;
-  const std::string text = Tools::LoadText(question) + Tools::LoadText(TextId::MessageDeleteChooseOk) +
+  // The question names whom it is about, so that the director sees the
+  // player or the number of players he is about to lose before he answers.
+  const std::string whom =
+      count == 1 ? FillMark(TextId::MessageDeleteNamedPlayer, Tools::CharConstants::Question,
+                            Tools::Trim(Cell(Id, top)) + " " + Cell(Name, top))
+                 : FillMark(TextId::MessageDeleteCountedPlayers, CountMark, std::to_string(count));
+  const std::string text = Tools::LoadText(question) + whom + Tools::LoadText(TextId::MessageDeleteChooseOk) +
                            Tools::LoadText(TextId::MessageDeleteChooseCancel);
   if (ToolsGUI::MessageBox(ErrorClasses::Warning, text) != Platform::BoxResult::Ok) {
     GoToCell(Reg, Row());

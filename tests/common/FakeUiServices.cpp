@@ -16,6 +16,10 @@ void FakeUiServices::setDefaultAnswer(int button) { defaultAnswer_ = button; }
 
 void FakeUiServices::setNextFileName(const std::filesystem::path& file) { fileNames_.push_back(file); }
 
+void FakeUiServices::setWhileBoxShows(std::function<void(const RecordedBox&)> hook) {
+  whileBoxShows_ = std::move(hook);
+}
+
 std::vector<std::string> FakeUiServices::boxTexts() const {
   std::vector<std::string> texts;
   for (const RecordedBox& box : boxes_) texts.push_back(box.text);
@@ -27,6 +31,7 @@ void FakeUiServices::clear() {
   defaultAnswer_ = 0;
   fileNames_.clear();
   boxes_.clear();
+  whileBoxShows_ = nullptr;
   beeps_ = 0;
   cursorChanges_.clear();
   helpCalls_.clear();
@@ -40,10 +45,16 @@ int FakeUiServices::nextAnswer(Platform::BoxButtons buttons) {
   return answer;
 }
 
+void FakeUiServices::record(RecordedBox box) {
+  boxes_.push_back(box);
+  // A copy: the hook may ask a box of its own.
+  if (whileBoxShows_) whileBoxShows_(box);
+}
+
 int FakeUiServices::messageBox(const std::string& caption, const std::string& text, Platform::BoxIcon icon,
                                Platform::BoxButtons buttons) {
   const int answer = nextAnswer(buttons);
-  boxes_.push_back({caption, text, icon, buttons, false, answer});
+  record({caption, text, icon, buttons, false, answer});
   return answer;
 }
 
@@ -51,7 +62,7 @@ void FakeUiServices::plainBox(const std::string& text) {
   // The plain box has OK only, but it still takes its turn in the queue so
   // that a script lines up with the boxes shown.
   const int answer = nextAnswer(Platform::BoxButtons::Ok);
-  boxes_.push_back({"", text, Platform::BoxIcon::None, Platform::BoxButtons::Ok, true, answer});
+  record({"", text, Platform::BoxIcon::None, Platform::BoxButtons::Ok, true, answer});
 }
 
 void FakeUiServices::showHelp(const std::filesystem::path& helpFile, int context) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class FakeUiServices final : public Platform::UiServices {
   // Queues the next file chooser's answer; empty means cancelled. With the
   // queue empty a chooser answers cancelled.
   void setNextFileName(const std::filesystem::path& file);
+  // Runs while each box is asked, before it answers: a test puts a real
+  // window up there to see the screen as the director sees it with the box
+  // over it (a box takes the focus from the window behind it).
+  void setWhileBoxShows(std::function<void(const RecordedBox&)> hook);
 
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
   // The texts of the boxes, in order (plain boxes included).
@@ -84,6 +89,7 @@ class FakeUiServices final : public Platform::UiServices {
 
  private:
   int nextAnswer(Platform::BoxButtons buttons);
+  void record(RecordedBox box);
   std::filesystem::path nextFileName(FileRequest request);
 
   Platform::UiServices* previous_;
@@ -91,6 +97,7 @@ class FakeUiServices final : public Platform::UiServices {
   int defaultAnswer_ = 0;
   std::deque<std::filesystem::path> fileNames_;
   std::vector<RecordedBox> boxes_;
+  std::function<void(const RecordedBox&)> whileBoxShows_;
   int beeps_ = 0;
   std::vector<bool> cursorChanges_;
   std::vector<HelpCall> helpCalls_;

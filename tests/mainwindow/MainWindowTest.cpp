@@ -18,6 +18,7 @@
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
+#include "playereditor/EditPlayerForm.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "tools/ETour.h"
@@ -31,12 +32,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -89,6 +93,26 @@ class MainWindowTest : public testing::Test {
     return TestSupport::Child<W>(*window_, name);
   }
   RegGUI::GRegGrid& Grid() const { return *Child<RegGUI::GRegGrid>("RegGrid"); }
+  // The main window started over a register of count players, which it
+  // re-opens.
+  void StartWithRegister(int count, int listedEvery, const char* fileName) {
+    TestSupport::BuildRegister(count, listedEvery, fileName);
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+  }
+  // A key as the keyboard gives it: to the control that has the focus.
+  void Press(int key, Qt::KeyboardModifiers modifiers = {}) const {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window_.get(), static_cast<Qt::Key>(key), modifiers);
+  }
+  // A click on a cell of the register grid as it lies on the screen.
+  void ClickGridCell(int column, int row, Qt::KeyboardModifiers modifiers = {}) const {
+    const QRect cell = Grid().CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
+  }
   QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
   void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
@@ -519,6 +543,64 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
   TestSupport::ExpectNothingCut(*window_);
   TestSupport::ExpectHeadersWhole(Grid());
+}
+
+TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
+  StartWithRegister(20, 0, "delete.kpf");
+  // Player 15 is open in the Edit Player form when the director clicks the
+  // numbers of players 7 to 9 in the main window.
+  ClickGridCell(RegGUI::RegColumns::Name, 15);
+  ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+  QApplication::setActiveWindow(window_.get());
+  ClickGridCell(RegGUI::RegColumns::Id, 7);
+  ClickGridCell(RegGUI::RegColumns::Id, 9, Qt::ShiftModifier);
+
+  // The question in a real box over the window, as the director sees it.
+  ToolsGUI::GridRect highlighted;
+  QImage screen;
+  bool timedOut = false;
+  ui_.setWhileBoxShows([&](const TestSupport::RecordedBox& asked) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(asked.caption), Tools::ToAnsi(asked.text),
+                    QMessageBox::Ok | QMessageBox::Cancel, window_.get());
+    timers_.WhenModalShows<QMessageBox>(
+        [&](QMessageBox* shown) {
+          highlighted = Grid().Selection();
+          screen = window_->grab().toImage();
+          const QImage question = shown->grab().toImage();
+          QPainter painter(&screen);
+          painter.drawImage((screen.width() - question.width()) / 2,
+                            (screen.height() - question.height()) / 3, question);
+          shown->close();
+        },
+        timedOut);
+    box.exec();
+    // As the desktop does when a box goes: the window behind it is active again.
+    QApplication::setActiveWindow(window_.get());
+  });
+  const std::string choose =
+      Tools::LoadText(TextId::MessageDeleteChooseOk) + Tools::LoadText(TextId::MessageDeleteChooseCancel);
+
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  Press(Qt::Key_Delete);
+  ASSERT_FALSE(timedOut);
+  ASSERT_FALSE(ui_.boxes().empty());
+  EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageDeleteSelectedPlayers) +
+                                         "Number of players to delete: 3\n\n" + choose);
+  // The rows asked about stay highlighted while the question is up.
+  EXPECT_EQ(highlighted, (ToolsGUI::GridRect{RegGUI::RegColumns::Reg, 7, RegGUI::RegColumns::Note, 9}));
+  ASSERT_TRUE(
+      screen.save(QString::fromStdString(TestSupport::ScreenshotFile("delete-question.png").string())));
+  EXPECT_EQ(TestSupport::FileNumbers().size(), 20u);
+
+  ClickGridCell(RegGUI::RegColumns::Id, 7);
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(ui_.boxes().back().text, Tools::LoadText(TextId::MessageDeleteCurrentPlayer) +
+                                         "Player to delete: 0007 Grant,Alan\n\n" + choose);
+  const std::set<int> left = TestSupport::FileNumbers();
+  EXPECT_EQ(left.count(7), 0u);
+  EXPECT_EQ(left.count(15), 1u);
+  EXPECT_EQ(left.size(), 19u);
 }
 
 }  // namespace

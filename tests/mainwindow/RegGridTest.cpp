@@ -39,15 +39,6 @@ PlayerState FileState(int number) {
   return PlayerStates::Empty;
 }
 
-std::set<int> FileNumbers() {
-  GTourMaster aside;
-  TestSupport::ReadBack(aside);
-  std::set<int> numbers;
-  for (std::uint32_t slot = 1; slot <= aside.playerCount; ++slot)
-    numbers.insert(aside.PlayerAt(slot)->number);
-  return numbers;
-}
-
 class RegGridTest : public testing::Test {
  protected:
   // A register of players in a shown box with its Fast-Reg button and a
@@ -291,20 +282,20 @@ TEST_F(RegGridTest, DeleteAsksAndTakesThePlayersOutOfTheFile) {
 
   ui_.setNextAnswer(Platform::BoxResult::Cancel);
   Key(Qt::Key_Delete);
-  const std::string question = Tools::LoadText(TextId::MessageDeleteSelectedPlayers) +
-                               Tools::LoadText(TextId::MessageDeleteChooseOk) +
-                               Tools::LoadText(TextId::MessageDeleteChooseCancel);
+  const std::string question =
+      Tools::LoadText(TextId::MessageDeleteSelectedPlayers) + "Number of players to delete: 3\n\n" +
+      Tools::LoadText(TextId::MessageDeleteChooseOk) + Tools::LoadText(TextId::MessageDeleteChooseCancel);
   ASSERT_FALSE(ui_.boxes().empty());
   EXPECT_EQ(ui_.boxes().back().text, question);
   EXPECT_EQ(ui_.boxes().back().caption, "WARNING");
-  EXPECT_EQ(FileNumbers().size(), 10u);
+  EXPECT_EQ(TestSupport::FileNumbers().size(), 10u);
   EXPECT_EQ(grid_->RowCount(), 12);
 
   ClickCell(Name, 3);
   ClickCell(Name, 5, Qt::ShiftModifier);
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   Key(Qt::Key_Delete);
-  EXPECT_EQ(FileNumbers(), (std::set<int>{1, 2, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(TestSupport::FileNumbers(), (std::set<int>{1, 2, 6, 7, 8, 9, 10}));
   EXPECT_EQ(grid_->RowCount(), 9);
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessagePlayersDeleted));
   EXPECT_TRUE(log_.Called("StartCommand", MainCommands::RegisterEdit));
@@ -321,7 +312,7 @@ TEST_F(RegGridTest, DeleteAsksAndTakesThePlayersOutOfTheFile) {
   Key(Qt::Key_Delete);
   EXPECT_EQ(ui_.boxes().back().text.substr(0, 20),
             Tools::LoadText(TextId::MessageDeleteAllPlayers).substr(0, 20));
-  EXPECT_TRUE(FileNumbers().empty());
+  EXPECT_TRUE(TestSupport::FileNumbers().empty());
   EXPECT_EQ(grid_->RowCount(), 2);
   EXPECT_EQ(status_->PanelText(0), Tools::LoadText(TextId::MessageAllPlayersDeleted));
 }
@@ -341,7 +332,7 @@ TEST_F(RegGridTest, DeleteRefusesWithoutASelectionAndPlayersOfADraw) {
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageCannotDeleteDrawnPlayer));
   EXPECT_EQ(grid_->Col(), Reg);
   EXPECT_EQ(grid_->Row(), 2);
-  EXPECT_EQ(FileNumbers().size(), 6u);
+  EXPECT_EQ(TestSupport::FileNumbers().size(), 6u);
 }
 
 TEST_F(RegGridTest, RefreshRewritesOnlyTheRoundsOrGroupColumn) {

@@ -1,5 +1,6 @@
 #include "mainwindow/RegisterFixture.h"
 
+#include "model/TourMaster.h"
 #include "tools/Text.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,15 @@ void ExpectHeadersWhole(const RegGUI::GRegGrid& grid) {
     EXPECT_GE(grid.ColWidth(column), metrics.horizontalAdvance(Tools::ToAnsi(grid.Cell(column, 0))))
         << "column " << column;
   }
+}
+
+std::set<int> FileNumbers() {
+  GTourMaster aside;
+  ReadBack(aside);
+  std::set<int> numbers;
+  for (std::uint32_t slot = 1; slot <= aside.playerCount; ++slot)
+    numbers.insert(aside.PlayerAt(slot)->number);
+  return numbers;
 }
 
 std::filesystem::path ScreenshotFile(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "mainwindow/RegGrid.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ void ExpectNothingCut(const QWidget& window);
 // No header of the register grid is cut: every column is at least as wide
 // as its header text.
 void ExpectHeadersWhole(const RegGUI::GRegGrid& grid);
+
+// The numbers of the players in the tournament file, read back aside.
+std::set<int> FileNumbers();
 
 // The file a test writes a picture into: the build folder's screenshots/.
 std::filesystem::path ScreenshotFile(const std::string& name);
