@@ -33,6 +33,10 @@ const char* const OpenFilter = "Tournament (*.kpf);;Legacy tarnel (*)";
 void ResetViews(TTarnelFrm& window) {
   window.RegGrid->ResetSort();
   window.RegGrid->Reload();
+  // The reload takes the cursor away; it waits on the new-player row's
+  // Name, as after start-up, so that the keys work on the new register.
+  window.RegGrid->GoToCell(RegGUI::RegColumns::Name, window.RegGrid->RowCount() - 1);
+  window.RegGrid->ScrollToCurrent();
   window.RegGrid->viewport()->update();
 }
 

@@ -502,7 +502,11 @@ void GRegGrid::PastLastRow() { ShowMessage(TextId::MessageEnterNewPlayerOnLastRo
 
 void GRegGrid::ToggleSort(int column) {
   if (column < 0 || column >= Count) return;
+  // The sort reloads the rows, which takes the cursor away: it comes back
+  // where it was (the new-player row when there was none), so that the
+  // keys go on working after a header click.
   const bool onNewRow = Row() == LastRow();
+  const int keptRow = Row() >= 1 ? Row() : LastRow();
   // The register grid has no in-cell editor: the cursor keeps its column.
   const int keptColumn = Col() >= Reg ? Col() : Name;
   std::uint32_t slot = 0;
@@ -514,15 +518,19 @@ void GRegGrid::ToggleSort(int column) {
     SortMarks[static_cast<std::size_t>(column)] = Ascending;
   }
   SortByColumn(column, SortMarks[static_cast<std::size_t>(column)]);
-  if (Mode == RegModes::Normal) return;
-  // The player open in the Edit Player form stays in view at his new row.
-  int found = onNewRow ? LastRow() : 0;
-  for (int row = 1; found == 0 && row < RowCount() - 1; ++row) {
-    if (TheTourMaster.order[static_cast<std::size_t>(row)] == slot) found = row;
+  int row = std::min(keptRow, LastRow());
+  if (Mode != RegModes::Normal) {
+    // The player open in the Edit Player form stays in view at his new row.
+    int found = onNewRow ? LastRow() : 0;
+    for (int r = 1; found == 0 && r < LastRow(); ++r) {
+      if (TheTourMaster.order[static_cast<std::size_t>(r)] == slot) found = r;
+    }
+    if (found != 0) {
+      editor_.FollowEditedPlayer(found);
+      row = found;
+    }
   }
-  if (found == 0) return;
-  editor_.FollowEditedPlayer(found);
-  GoToCell(keptColumn, found);
+  GoToCell(keptColumn, row);
   ScrollToCurrent();
 }
 

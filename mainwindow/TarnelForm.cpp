@@ -431,6 +431,10 @@ void TTarnelFrm::DeferredStartup() {
     PlaceWindow();
     ThePrefs.Save();
     RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
+    RegGrid->ScrollToCurrent();
+    // The keys work on the register at once, unless the Find button took
+    // them as the window showed.
+    if (!findBtn_->hasFocus()) RegGrid->setFocus();
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
   }

@@ -12,6 +12,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
+#include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
+#include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "tools/ETour.h"
@@ -106,6 +108,15 @@ class MainWindowTest : public testing::Test {
   void Press(int key, Qt::KeyboardModifiers modifiers = {}) const {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : window_.get(), static_cast<Qt::Key>(key), modifiers);
+  }
+  // A move key takes the register's cursor to row, and Enter opens the
+  // player there in the Edit Player form.
+  void ExpectMoveThenEnterOpens(int key, int row) const {
+    Press(key);
+    EXPECT_EQ(Grid().Row(), row);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+    EXPECT_EQ(TheEditTube.RegisterRow, row);
   }
   // A click on a cell of the register grid as it lies on the screen.
   void ClickGridCell(int column, int row, Qt::KeyboardModifiers modifiers = {}) const {
@@ -343,6 +354,9 @@ TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
   Trigger("FileOpen");
   EXPECT_EQ(TheTourMaster.fileName, file);
   EXPECT_EQ(Grid().RowCount(), 14);
+  // The cursor waits on the new-player row's Name, as after start-up.
+  EXPECT_EQ(Grid().Row(), 13);
+  EXPECT_EQ(Grid().Col(), RegGUI::RegColumns::Name);
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_EQ(Status(1), "Registration in progress");
   EXPECT_EQ(ThePrefs.AutostartFile, file);
@@ -543,6 +557,32 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
   TestSupport::ExpectNothingCut(*window_);
   TestSupport::ExpectHeadersWhole(Grid());
+}
+
+TEST_F(MainWindowTest, StartUpLeavesTheKeysOnTheNewPlayerRow) {
+  StartWithRegister(5, 4, "keys.kpf");
+  RegGUI::GRegGrid& grid = Grid();
+  EXPECT_EQ(QApplication::focusWidget(), &grid);
+  EXPECT_EQ(grid.Col(), RegGUI::RegColumns::Name);
+  EXPECT_EQ(grid.Row(), 6);
+  const QImage picture = grid.grab().toImage();
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(TestSupport::ScreenshotFile("register-at-start.png").string())));
+
+  ExpectMoveThenEnterOpens(Qt::Key_Up, 5);
+}
+
+TEST_F(MainWindowTest, AHeaderClickKeepsTheCursorForTheKeys) {
+  StartWithRegister(10, 4, "header.kpf");
+  RegGUI::GRegGrid& grid = Grid();
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Up);
+  ASSERT_EQ(grid.Row(), 9);
+  ClickGridCell(RegGUI::RegColumns::Grade, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, RegGUI::RegColumns::Grade);
+  EXPECT_EQ(grid.Row(), 9);
+  EXPECT_EQ(grid.Col(), RegGUI::RegColumns::Name);
+  ExpectMoveThenEnterOpens(Qt::Key_Down, 10);
 }
 
 TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
