@@ -153,12 +153,14 @@ TTarnelFrm::TTarnelFrm() {
 TTarnelFrm::~TTarnelFrm() { layoutEnabled_ = false; }
 
 void TTarnelFrm::BuildMenus() {
+  // Every item has a letter of its own within its menu, underlined, that
+  // chooses it once the menu is open. No item has a shortcut key.
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  fileNew_ = Named(file->addAction(QStringLiteral("New ..."), this, [this] { FileNewClick(); }), "FileNew");
+  fileNew_ = Named(file->addAction(QStringLiteral("&New ..."), this, [this] { FileNewClick(); }), "FileNew");
   fileOpen_ =
-      Named(file->addAction(QStringLiteral("Open ..."), this, [this] { FileOpenClick(); }), "FileOpen");
+      Named(file->addAction(QStringLiteral("&Open ..."), this, [this] { FileOpenClick(); }), "FileOpen");
   fileClose_ =
-      Named(file->addAction(QStringLiteral("Close"), this, [this] { FileCloseClick(); }), "FileClose");
+      Named(file->addAction(QStringLiteral("&Close"), this, [this] { FileCloseClick(); }), "FileClose");
   file->addSeparator();
   const QString later = Text(TextId::HintComesLater);
   const auto comingLater = [&later](QAction* action) {
@@ -166,50 +168,50 @@ void TTarnelFrm::BuildMenus() {
     action->setStatusTip(later);
     action->setToolTip(later);
   };
-  comingLater(file->addAction(QStringLiteral("Save Copy As ...")));
-  comingLater(file->addAction(QStringLiteral("Backup")));
+  comingLater(file->addAction(QStringLiteral("&Save Copy As ...")));
+  comingLater(file->addAction(QStringLiteral("&Backup")));
   file->addSeparator();
-  fileImport_ = Named(file->addAction(QStringLiteral("Import register ...")), "FileImport");
-  QMenu* exports = file->addMenu(QStringLiteral("Export"));
-  for (const char* item : {"Rank List ...", "Web Results ...", "Ratings ..."})
+  fileImport_ = Named(file->addAction(QStringLiteral("&Import register ...")), "FileImport");
+  QMenu* exports = file->addMenu(QStringLiteral("&Export"));
+  for (const char* item : {"&Rank List ...", "&Web Results ...", "R&atings ..."})
     comingLater(exports->addAction(QString::fromLatin1(item)));
   file->addSeparator();
-  Named(file->addAction(QStringLiteral("Exit"), this, [this] { close(); }), "FileExit");
+  Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-  for (const char* item : {"Rules ...", "Training", "Preferences ..."})
+  for (const char* item : {"&Rules ...", "&Training", "&Preferences ..."})
     comingLater(settings->addAction(QString::fromLatin1(item)));
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
-  comingLater(printShop->addAction(QStringLiteral("Setup Printer ...")));
+  comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
   printShop->addSeparator();
-  for (const char* item : {"Print Register", "Print Draw", "Print Results", "Print Ranklist",
-                           "Print Prizelist", "Print Cards ..."})
+  for (const char* item : {"Print &Register", "Print &Draw", "Print R&esults", "Print Ran&klist",
+                           "Print &Prizelist", "Print &Cards ..."})
     comingLater(printShop->addAction(QString::fromLatin1(item)));
   printShop->addSeparator();
-  comingLater(printShop->addAction(QStringLiteral("Test Printer")));
+  comingLater(printShop->addAction(QStringLiteral("&Test Printer")));
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  comingLater(tools->addAction(QStringLiteral("Groups")));
+  comingLater(tools->addAction(QStringLiteral("&Groups")));
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("View Rank List")));
-  comingLater(tools->addAction(QStringLiteral("View Prize List")));
+  comingLater(tools->addAction(QStringLiteral("View &Rank List")));
+  comingLater(tools->addAction(QStringLiteral("View &Prize List")));
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("Simulate Results")));
-  comingLater(tools->addAction(QStringLiteral("Clear Results")));
+  comingLater(tools->addAction(QStringLiteral("&Simulate Results")));
+  comingLater(tools->addAction(QStringLiteral("&Clear Results")));
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("Pairing Report")));
+  comingLater(tools->addAction(QStringLiteral("P&airing Report")));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   const auto addTopic = [this, help](const char* caption, const char* name, int topic) {
     Named(help->addAction(QString::fromLatin1(caption), this, [this, topic] { HelpItem(topic); }), name);
   };
-  addTopic("Overview", "HelpOverview", MainHelp::Overview);
-  addTopic("Menus", "HelpMenus", MainHelp::Menus);
-  addTopic("Main Screen", "HelpMainScreen", MainHelp::MainScreen);
-  addTopic("Register Edits", "HelpRegisterEdits", MainHelp::RegisterEdits);
+  addTopic("&Overview", "HelpOverview", MainHelp::Overview);
+  addTopic("&Menus", "HelpMenus", MainHelp::Menus);
+  addTopic("Main &Screen", "HelpMainScreen", MainHelp::MainScreen);
+  addTopic("&Register Edits", "HelpRegisterEdits", MainHelp::RegisterEdits);
   help->addSeparator();
-  addTopic("Error Messages", "HelpErrorMessages", MainHelp::ErrorMessages);
+  addTopic("&Error Messages", "HelpErrorMessages", MainHelp::ErrorMessages);
   help->addSeparator();
-  comingLater(help->addAction(QStringLiteral("About ...")));
+  comingLater(help->addAction(QStringLiteral("&About ...")));
 }
 
 QWidget* TTarnelFrm::BuildRegisterSide() {

@@ -1,7 +1,9 @@
 // The main window on real widgets: start-up in an empty start folder and
 // with a tournament to re-open, the enabling of every command control in
 // every state, a forbidden command refused, Open (current and legacy), a
-// failed Open, Close and the exit check, and a picture of the window.
+// failed Open, Close and the exit check, the register's keys after start-up
+// and a header click, Delete of rows picked by their numbers, the menus'
+// letters, and pictures of the window.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
@@ -34,6 +36,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -44,6 +48,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -641,6 +646,53 @@ TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
   EXPECT_EQ(left.count(7), 0u);
   EXPECT_EQ(left.count(15), 1u);
   EXPECT_EQ(left.size(), 19u);
+}
+
+TEST_F(MainWindowTest, EveryMenuItemHasAnUnderlinedLetterOfItsOwn) {
+  Start();
+  // Each menu's items as the design names them, in order.
+  const std::vector<std::vector<std::string>> design = {
+      {"File", "Settings", "Print Shop", "Tools", "Help"},
+      {"New ...", "Open ...", "Close", "Save Copy As ...", "Backup", "Import register ...", "Export", "Exit"},
+      {"Rank List ...", "Web Results ...", "Ratings ..."},
+      {"Rules ...", "Training", "Preferences ..."},
+      {"Setup Printer ...", "Print Register", "Print Draw", "Print Results", "Print Ranklist",
+       "Print Prizelist", "Print Cards ...", "Test Printer"},
+      {"Groups", "View Rank List", "View Prize List", "Simulate Results", "Clear Results", "Pairing Report"},
+      {"Overview", "Menus", "Main Screen", "Register Edits", "Error Messages", "About ..."},
+  };
+  // The menu bar and every menu below it, each menu before its sub-menus.
+  std::vector<QList<QAction*>> menus = {window_->menuBar()->actions()};
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    std::vector<QList<QAction*>> below;
+    for (QAction* action : menus[m]) {
+      if (action->menu() != nullptr) below.push_back(action->menu()->actions());
+    }
+    menus.insert(menus.begin() + static_cast<std::ptrdiff_t>(m) + 1, below.begin(), below.end());
+  }
+  ASSERT_EQ(menus.size(), design.size());
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    std::vector<std::string> texts;
+    std::set<int> letters;
+    for (QAction* action : menus[m]) {
+      if (action->isSeparator()) continue;
+      QString text = action->text();
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_EQ(action->shortcut(), QKeySequence());
+      const QKeySequence letter = QKeySequence::mnemonic(text);
+      ASSERT_FALSE(letter.isEmpty());
+      EXPECT_TRUE(letters.insert(letter[0].toCombined()).second) << "letter used twice in its menu";
+      texts.push_back(text.remove(QLatin1Char('&')).toStdString());
+    }
+    EXPECT_EQ(texts, design[m]);
+  }
+
+  // The letter chooses its item in the open menu.
+  QMenu* file = window_->menuBar()->actions().front()->menu();
+  file->popup(window_->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  QTest::keyClick(file, Qt::Key_O);
+  EXPECT_EQ(ui_.fileRequests().size(), 1u);
 }
 
 }  // namespace
