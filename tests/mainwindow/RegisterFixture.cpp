@@ -58,11 +58,4 @@ std::set<int> FileNumbers() {
   return numbers;
 }
 
-std::filesystem::path ScreenshotFile(const std::string& name) {
-  const std::filesystem::path folder = TARNEL_SCREENSHOT_DIR;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return folder / name;
-}
-
 }  // namespace TestSupport

@@ -4,9 +4,9 @@
 
 #include "common/FakeCommandHost.h"
 #include "common/TourFixture.h"
+#include "guisupport/Screenshots.h"
 #include "mainwindow/RegGrid.h"
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,8 +63,5 @@ void ExpectHeadersWhole(const RegGUI::GRegGrid& grid);
 
 // The numbers of the players in the tournament file, read back aside.
 std::set<int> FileNumbers();
-
-// The file a test writes a picture into: the build folder's screenshots/.
-std::filesystem::path ScreenshotFile(const std::string& name);
 
 }  // namespace TestSupport

@@ -1,10 +1,11 @@
 #include "widgets/ComboBoxes.h"
 
+#include "guisupport/Screenshots.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,10 +276,8 @@ TEST_F(ListBoxTest, FieldsAreDrawnAtTheirColumnsAndTheSelectionInItsColours) {
   box->setCurrentRow(2);
   box->show();
   const QImage image = box->grab().toImage();
-  // For people to look at: the build folder's screenshots.
-  const QDir screenshots(QCoreApplication::applicationDirPath() + "/../screenshots");
-  screenshots.mkpath(".");
-  image.save(screenshots.filePath("MListBox.png"));
+  // For people to look at.
+  image.save(QString::fromStdString(TestSupport::ScreenshotFile("MListBox.png").string()));
 
   // Each H lies just right of its column (2 pixels in, less its bearing).
   const std::vector<int> ink = InkIn(image, 0);
