@@ -2,6 +2,7 @@
 // F1, and the main window. The folder the program is started in is its start
 // folder: preferences, log and "Tours" live there.
 
+#include "mainwindow/Application.h"
 #include "mainwindow/TarnelForm.h"
 #include "tools/ErrorReport.h"
 #include "tools/Platform.h"
@@ -20,8 +21,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tarnel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tarnel"));
+  TarnelApp::NameApplication();
   Platform::SetStartFolder(std::filesystem::current_path());
   QtUiServices ui;
   Platform::SetCurrentUi(&ui);

@@ -84,10 +84,12 @@ TEST(QtUiServices, BoxesShowCaptionIconButtonsAndAnswerTheirNumbers) {
 }
 
 TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
-  QApplication::setApplicationDisplayName("Tarnel");
+  const QString testName = QApplication::applicationName();
+  QApplication::setApplicationName("Tarnel");
   QtUiServices ui;
   Seen seen;
   ShowAndAnswer([&] { return ui.plainBox("out of memory"), 0; }, QMessageBox::Ok, seen);
+  QApplication::setApplicationName(testName);
   EXPECT_EQ(seen.caption, "Tarnel");
   EXPECT_EQ(seen.text, "out of memory");
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
