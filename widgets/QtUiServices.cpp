@@ -1,5 +1,6 @@
 #include "widgets/QtUiServices.h"
 
+#include "tools/Paragraphs.h"
 #include "tools/Text.h"
 #include "widgets/HelpViewer.h"
 
@@ -63,9 +64,11 @@ int ButtonNumber(QMessageBox::StandardButton button, int closedAnswer) {
   }
 }
 
-// A 1252 text for a box: line ends as Qt draws them.
+// A 1252 text for a box: the lines broken by hand inside a sentence joined,
+// since the box wraps its text to its own width, and line ends as Qt draws
+// them.
 QString BoxText(const std::string& text) {
-  QString shown = Tools::ToAnsi(text);
+  QString shown = Tools::ToAnsi(Tools::JoinWrappedLines(text));
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }

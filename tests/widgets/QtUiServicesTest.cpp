@@ -1,12 +1,17 @@
 #include "widgets/QtUiServices.h"
 
 #include "common/TestFolder.h"
+#include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
+#include "tools/Paragraphs.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
 #include "widgets/HelpViewer.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +86,37 @@ TEST(QtUiServices, BoxesShowCaptionIconButtonsAndAnswerTheirNumbers) {
     EXPECT_EQ(seen.format, Qt::PlainText) << c.name;
     EXPECT_EQ(seen.icon, c.qtIcon) << c.name;
   }
+}
+
+// A text broken by hand to fit a box of one width is shown as one paragraph
+// that the box wraps to its own; a text of one statement a line keeps them.
+TEST(QtUiServices, PictureOfAHandWrappedTextWrappedByTheBox) {
+  QtUiServices ui;
+  const std::string wrapped = Tools::LoadText(TextId::NewTourPlayersInfo);
+  QString shown;
+  bool labelWraps = false;
+  bool timedOut = false;
+  TestSupport::TestTimers timers;
+  timers.WhenModalShows<QMessageBox>(
+      [&](QMessageBox* box) {
+        shown = box->text();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        labelWraps = label != nullptr && label->wordWrap();
+        box->grab().save(QString::fromStdString(TestSupport::ScreenshotFile("information-box.png").string()));
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  ui.messageBox("INFORMATION", wrapped, BoxIcon::Information, BoxButtons::Ok);
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(shown.contains(QLatin1Char('\n'))) << shown.toStdString();
+  EXPECT_EQ(shown, Tools::ToAnsi(Tools::JoinWrappedLines(wrapped)));
+  EXPECT_TRUE(labelWraps);
+
+  const std::string list = Tools::LoadText(TextId::MessageFastRegStarted);
+  Seen seen;
+  ShowAndAnswer([&] { return ui.messageBox("INFORMATION", list, BoxIcon::Information, BoxButtons::Ok); },
+                QMessageBox::Ok, seen);
+  EXPECT_EQ(seen.text, Tools::ToAnsi(list));
 }
 
 TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
