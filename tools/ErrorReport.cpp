@@ -77,7 +77,8 @@ int ConfirmOverwrite(const std::string& fileName) {
   using Tools::TextConstants::CrLf;
   const std::string text = fileName + Tools::LoadText(TextId::AlreadyExists) + CrLf + CrLf +
                            Tools::LoadText(TextId::WishToOverwrite);
-  return ShowBox(Tools::LoadText(TextId::CaptionFileWarning), text, BoxIcon::Warning, BoxButtons::YesNo);
+  return ShowBox(Tools::LoadText(TextId::CaptionFileWarning), text, BoxIcon::Warning,
+                 BoxButtons::YesNoDefaultNo);
 }
 
 int HandleException(const std::exception& e, std::int16_t module, std::int16_t function) {

@@ -44,8 +44,9 @@ void InfoBox(int messageId);
 // A "WARNING" box with the warning icon and OK only; leaves the cursor.
 int WarningBox(const std::string& text);
 
-// Asks whether fileName may be overwritten ("FILE WARNING", Yes and No);
-// leaves the cursor. Returns Platform::BoxResult::Yes or No.
+// Asks whether fileName may be overwritten ("FILE WARNING", Yes and No, No
+// the default, so that Enter never replaces a file); leaves the cursor.
+// Returns Platform::BoxResult::Yes or No.
 int ConfirmOverwrite(const std::string& fileName);
 
 // Reports a caught exception. The catcher's module and function name the

@@ -38,7 +38,16 @@ UiServices*& InstalledUi() {
 }  // namespace
 
 int DefaultButton(BoxButtons buttons) {
-  return buttons == BoxButtons::YesNo ? BoxResult::Yes : BoxResult::Ok;
+  switch (buttons) {
+    case BoxButtons::YesNo:
+      return BoxResult::Yes;
+    case BoxButtons::YesNoDefaultNo:
+      return BoxResult::No;
+    case BoxButtons::Ok:
+    case BoxButtons::OkCancel:
+      break;
+  }
+  return BoxResult::Ok;
 }
 
 UiServices& CurrentUi() {

@@ -12,8 +12,10 @@ namespace Platform {
 // The icon of a message box.
 enum class BoxIcon { None, Error, Warning, Information };
 
-// The buttons of a message box; the first one is the default button.
-enum class BoxButtons { Ok, OkCancel, YesNo };
+// The buttons of a message box; the first one is the default button, the
+// one Enter presses, except in YesNoDefaultNo: Yes and No with No the
+// default, for a question whose Yes destroys something.
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoDefaultNo };
 
 // The button numbers a box answers with.
 namespace BoxResult {
@@ -23,7 +25,7 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace BoxResult
 
-// The answer of a box closed with Enter: its first button.
+// The answer of a box closed with Enter: its default button.
 int DefaultButton(BoxButtons buttons);
 
 // The user-interface services; every text handed in is 1252 bytes.

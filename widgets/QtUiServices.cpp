@@ -43,6 +43,8 @@ QtButtonSet QtButtons(BoxButtons buttons) {
       return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, BoxResult::Cancel};
     case BoxButtons::YesNo:
       return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, BoxResult::No};
+    case BoxButtons::YesNoDefaultNo:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, BoxResult::No};
     case BoxButtons::Ok:
       break;
   }

@@ -51,7 +51,7 @@ class FakeUiServices final : public Platform::UiServices {
   // queue empty a box presses the default answer.
   void setNextAnswer(int button);
   // The answer when the queue is empty; 0 (the start) means each box's
-  // first button.
+  // default button (Platform::DefaultButton).
   void setDefaultAnswer(int button);
   // Queues the next file chooser's answer; empty means cancelled. With the
   // queue empty a chooser answers cancelled.

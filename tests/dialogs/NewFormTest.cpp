@@ -14,12 +14,14 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/QtUiServices.h"
 #include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -187,6 +189,36 @@ TEST_F(NewFormTest, AnExistingFileIsReplacedOnlyAfterYes) {
   Click("OkBtn");
   EXPECT_TRUE(Accepted());
   EXPECT_EQ(tube->NewFile, ToursPath("Cup_04.kpf"));
+}
+
+// Enter, pressed out of habit on the question whether to replace the
+// file, keeps it: No is that box's default.
+TEST_F(NewFormTest, EnterOnTheOverwriteQuestionKeepsTheFile) {
+  fs::create_directories(ToursPath(""));
+  TestSupport::WriteFileBytes(ToursPath("Cup_04.kpf"), "old");
+  Open();
+  Type("Cup", "2004");
+  QtUiServices boxes;
+  Platform::SetCurrentUi(&boxes);
+  std::string question;
+  bool timedOut = false;
+  timers_.WhenModalShows<QMessageBox>(
+      [&question](QMessageBox* box) {
+        question = box->windowTitle().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+      },
+      timedOut);
+  // From the year box, Tab reaches OK and Enter presses it.
+  YearEdit()->setFocus();
+  QTest::keyClick(YearEdit(), Qt::Key_Tab);
+  ASSERT_EQ(form->focusWidget(), Child<QPushButton>("OkBtn"));
+  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  Platform::SetCurrentUi(&ui);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(question, "FILE WARNING");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_NE(form->result(), QDialog::Accepted);
+  EXPECT_EQ(TestSupport::ReadFileBytes(ToursPath("Cup_04.kpf")), "old");
 }
 
 TEST_F(NewFormTest, RenameChoosesTheFileUntilTheNameOrYearChanges) {

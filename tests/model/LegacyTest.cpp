@@ -579,7 +579,7 @@ TEST(Legacy, ExistingConvertedFileIsReplacedOnlyWhenTheDirectorAgrees) {
   ui.setNextAnswer(Platform::BoxResult::Yes);
   EXPECT_TRUE(Tours::MayReplaceConverted(legacy));
   ASSERT_EQ(ui.boxes().size(), 2u);
-  EXPECT_EQ(ui.boxes()[0].buttons, Platform::BoxButtons::YesNo);
+  EXPECT_EQ(ui.boxes()[0].buttons, Platform::BoxButtons::YesNoDefaultNo);
   EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionFileWarning));
   EXPECT_EQ(ui.boxes()[0].text.find(converted.string()), 0u) << ui.boxes()[0].text;
   EXPECT_EQ(TestSupport::ReadFileBytes(converted), "rounds played since") << "asking changes nothing";

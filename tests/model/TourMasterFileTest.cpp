@@ -633,7 +633,7 @@ TEST_F(TourMasterFile, LegacyFileIsConvertedSavedBesideItAndOpened) {
     EXPECT_FALSE(m.Load(legacy));
   }
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].buttons, Platform::BoxButtons::YesNo);
+  EXPECT_EQ(ui.boxes()[0].buttons, Platform::BoxButtons::YesNoDefaultNo);
   EXPECT_EQ(MasterState(m), before);
   EXPECT_EQ(ReadFileBytes(converted), convertedBytes);
   EXPECT_EQ(ReadFileBytes(legacy), legacyBytes);

@@ -108,7 +108,7 @@ TEST_F(ErrorReportTest, WarningAndOverwriteBoxesLeaveTheCursor) {
   const RecordedBox& overwrite = ui.boxes()[1];
   EXPECT_EQ(overwrite.caption, "FILE WARNING");
   EXPECT_EQ(overwrite.icon, BoxIcon::Warning);
-  EXPECT_EQ(overwrite.buttons, BoxButtons::YesNo);
+  EXPECT_EQ(overwrite.buttons, BoxButtons::YesNoDefaultNo);
   EXPECT_EQ(overwrite.text, "C:\\Tours\\Open.kpf already exists.\r\n\r\nDo you wish to overwrite it?");
 }
 
@@ -215,6 +215,7 @@ TEST(UiServices, HeadlessDefaultNeverBlocks) {
   Platform::UiServices& ui = Platform::CurrentUi();
   EXPECT_EQ(ui.messageBox("c", "t", BoxIcon::Warning, BoxButtons::OkCancel), BoxResult::Ok);
   EXPECT_EQ(ui.messageBox("c", "t", BoxIcon::Warning, BoxButtons::YesNo), BoxResult::Yes);
+  EXPECT_EQ(ui.messageBox("c", "t", BoxIcon::Warning, BoxButtons::YesNoDefaultNo), BoxResult::No);
   EXPECT_TRUE(ui.openFileName("c", "*.kpf", ".").empty());
   EXPECT_TRUE(ui.saveFileName("c", "*.kpf", ".", "x.kpf").empty());
   {

@@ -31,6 +31,7 @@ struct Seen {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // the one Enter presses
 };
 
 // Shows a box through services, records it, and closes it by clicking
@@ -40,7 +41,8 @@ int ShowAndAnswer(const std::function<int()>& show, QMessageBox::StandardButton 
   TestSupport::TestTimers timers;
   timers.WhenModalShows<QMessageBox>(
       [&seen, button](QMessageBox* box) {
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
+        seen = {box->windowTitle(),     box->text(),       box->icon(),
+                box->standardButtons(), box->textFormat(), box->standardButton(box->defaultButton())};
         if (button == QMessageBox::NoButton) {
           QTest::keyClick(box, Qt::Key_Escape);
         } else {
@@ -62,18 +64,25 @@ TEST(QtUiServices, BoxesShowCaptionIconButtonsAndAnswerTheirNumbers) {
     QMessageBox::StandardButton press;  // NoButton: Escape
     QMessageBox::Icon qtIcon;
     int answer;
+    QMessageBox::StandardButton defaultButton;
   };
   const Case cases[] = {
-      {"OK", BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxResult::Ok},
+      {"OK", BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxResult::Ok,
+       QMessageBox::Ok},
       {"OK on escape", BoxIcon::Information, BoxButtons::Ok, QMessageBox::NoButton, QMessageBox::Information,
-       BoxResult::Ok},
+       BoxResult::Ok, QMessageBox::Ok},
       {"Cancel", BoxIcon::Warning, BoxButtons::OkCancel, QMessageBox::Cancel, QMessageBox::Warning,
-       BoxResult::Cancel},
+       BoxResult::Cancel, QMessageBox::Ok},
       {"Cancel on escape", BoxIcon::Warning, BoxButtons::OkCancel, QMessageBox::NoButton,
-       QMessageBox::Warning, BoxResult::Cancel},
-      {"Yes", BoxIcon::Warning, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Warning, BoxResult::Yes},
+       QMessageBox::Warning, BoxResult::Cancel, QMessageBox::Ok},
+      {"Yes", BoxIcon::Warning, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Warning, BoxResult::Yes,
+       QMessageBox::Yes},
       {"No on escape", BoxIcon::Warning, BoxButtons::YesNo, QMessageBox::NoButton, QMessageBox::Warning,
-       BoxResult::No},
+       BoxResult::No, QMessageBox::Yes},
+      {"Yes when No is the default", BoxIcon::Warning, BoxButtons::YesNoDefaultNo, QMessageBox::Yes,
+       QMessageBox::Warning, BoxResult::Yes, QMessageBox::No},
+      {"No on escape when No is the default", BoxIcon::Warning, BoxButtons::YesNoDefaultNo,
+       QMessageBox::NoButton, QMessageBox::Warning, BoxResult::No, QMessageBox::No},
   };
   for (const Case& c : cases) {
     Seen seen;
@@ -85,6 +94,7 @@ TEST(QtUiServices, BoxesShowCaptionIconButtonsAndAnswerTheirNumbers) {
     EXPECT_EQ(seen.text, QString::fromUtf8("caf\xC3\xA9\n<b>x</b>")) << c.name;
     EXPECT_EQ(seen.format, Qt::PlainText) << c.name;
     EXPECT_EQ(seen.icon, c.qtIcon) << c.name;
+    EXPECT_EQ(seen.defaultButton, c.defaultButton) << c.name;
   }
 }
 
