@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,16 +21,26 @@ namespace {
 // writes into the middle of an entry; closed (and unlocked) on every path.
 class LockedFile {
  public:
-  LockedFile(const std::filesystem::path& path, int flags) {
-    if (path.empty()) return;
-    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) close();
-  }
+  LockedFile(const std::filesystem::path& path, int flags) { open(path, flags); }
   ~LockedFile() { close(); }
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
 
+  // Opens path (closing what was open) and locks it; not open on failure.
+  void open(const std::filesystem::path& path, int flags) {
+    close();
+    if (path.empty()) return;
+    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) close();
+  }
+
   bool isOpen() const { return fd_ >= 0; }
+
+  // True when the open file holds anything.
+  bool holdsText() const {
+    struct stat status {};
+    return ::fstat(fd_, &status) == 0 && status.st_size > 0;
+  }
 
   // Writes all of bytes; false on any failure.
   bool writeAll(const std::string& bytes) {
@@ -72,10 +83,18 @@ std::string LogDateTime() {
 
 void ErrorLog::Start(const std::string& header, const std::string& fileName) {
   path_ = Platform::StartFolder() / fileName;
-  // The lock is taken before the file is emptied, so a log that another
-  // process holds is left as it is.
-  LockedFile file(path_, O_WRONLY | O_CREAT);
-  const bool ok = file.isOpen() && ::ftruncate(file.fd(), 0) == 0 &&
+  // A second copy started in the same folder (and refused the tournament
+  // the first one has open) must not take away the first one's log.
+  const bool ownRun = (runLock_.Held() && runLock_.LockedFile() == path_) ||
+                      runLock_.Acquire(path_) != Tools::FileResult::InUse;
+  // The file's lock is taken before the log is moved aside, so a log that
+  // another process is writing is left as it is. Nothing is ever emptied:
+  // an earlier text is either moved aside or written after.
+  LockedFile file(path_, O_WRONLY | O_CREAT | O_APPEND);
+  if (file.isOpen() && ownRun && file.holdsText() &&
+      ::rename(path_.c_str(), PreviousLogPath(path_).c_str()) == 0)
+    file.open(path_, O_WRONLY | O_CREAT | O_APPEND);
+  const bool ok = file.isOpen() &&
                   file.writeAll(Line(LogDateTime() + Tools::TextConstants::Blank + header)) && file.close();
   if (!ok) throw std::runtime_error(Tools::LoadText(TextId::CannotStartErrorLog));
   count_ = 0;
@@ -92,6 +111,13 @@ void ErrorLog::Log(const std::string& text) {
 void ErrorLog::Reset() {
   count_ = 0;
   path_.clear();
+  runLock_.Release();
+}
+
+std::filesystem::path PreviousLogPath(const std::filesystem::path& log) {
+  std::filesystem::path previous = log;
+  previous.replace_extension(".old" + log.extension().string());
+  return previous;
 }
 
 ErrorLog& GlobalErrorLog() {

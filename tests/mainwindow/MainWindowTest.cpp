@@ -25,6 +25,7 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
+#include "tools/BinaryFile.h"
 #include "tools/ETour.h"
 #include "tools/ErrorLog.h"
 #include "tools/Text.h"
@@ -418,6 +419,46 @@ TEST_F(MainWindowTest, StartUpDropsARememberedFileThatIsNoTournament) {
   EXPECT_NE(ui_.boxes().front().text.find("notes.txt"), std::string::npos);
   EXPECT_TRUE(ThePrefs.AutostartFile.empty());
   EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=\r\n"), std::string::npos);
+}
+
+// The log of a run that crashed is still there once the program is started
+// again; a second copy started in the same folder, refused the tournament
+// the first one has open, leaves the first one's log where it is.
+TEST_F(MainWindowTest, StartUpKeepsTheLastRunsLogAndLeavesARunningCopysLog) {
+  const fs::path log = AppPath(FileNames::ErrorLogFile);
+  const fs::path kept = ToolsGUI::PreviousLogPath(log);
+  TestSupport::WriteFileBytes(log, "01/03/2024 10:00:00 Version 6.5.1\r\nthe crashed run's error\r\n");
+  Start();
+  EXPECT_EQ(ReadFileBytes(kept), "01/03/2024 10:00:00 Version 6.5.1\r\nthe crashed run's error\r\n");
+  const std::string fresh = ReadFileBytes(log);
+  EXPECT_NE(fresh.find(FileNames::VersionText), std::string::npos);
+  EXPECT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 1);
+  // That run ends.
+  window_.reset();
+  ToolsGUI::GlobalErrorLog().Reset();
+
+  // The first copy runs: its tournament open, an error in its log.
+  TestSupport::BuildRegister(5, 0, "held.kpf");
+  const std::string file = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  Tools::FileLock tournamentOpen;
+  ASSERT_EQ(tournamentOpen.Acquire(file), Tools::FileResult::Ok);
+  ToolsGUI::ErrorLog first;
+  first.Start(FileNames::VersionText, FileNames::ErrorLogFile);
+  first.Log("the first copy's error");
+  const std::string firstLog = ReadFileBytes(log);
+  const std::string keptBefore = ReadFileBytes(kept);
+  ThePrefs.AutostartFile = file;
+  ThePrefs.Save();
+
+  Start();
+  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  ASSERT_FALSE(ui_.boxes().empty());
+  EXPECT_EQ(ui_.boxes().front().caption, "OPERATOR ERROR");
+  const std::string shared = ReadFileBytes(log);
+  EXPECT_EQ(shared.substr(0, firstLog.size()), firstLog);
+  EXPECT_NE(shared.find(FileNames::VersionText, firstLog.size()), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(kept), keptBefore);
 }
 
 TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {

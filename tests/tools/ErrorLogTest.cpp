@@ -34,12 +34,60 @@ class HeldLock {
   int fd_;
 };
 
-TEST_F(ErrorLogTest, StartOverAnOldLogLeavesTheHeaderOnly) {
-  GlobalErrorLog().Log("old entry");
+// The log of the run before, as the start folder keeps it.
+std::string PreviousLog() {
+  return TestSupport::ReadFileBytes(
+      ToolsGUI::PreviousLogPath(Platform::StartFolder() / ToolsGUI::ErrorLogFileName));
+}
+
+TEST_F(ErrorLogTest, EachStartKeepsTheLogOfTheRunBeforeAside) {
+  GlobalErrorLog().Log("crash of the first run");
   GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
   EXPECT_EQ(GlobalErrorLog().path(), Platform::StartFolder() / "TarnelLOG.txt");
-  EXPECT_EQ(LogFile(), "05/03/2024 14:07:09 Version 6.5.1\r\n");
+  EXPECT_EQ(ToolsGUI::PreviousLogPath(GlobalErrorLog().path()),
+            Platform::StartFolder() / "TarnelLOG.old.txt");
+  EXPECT_EQ(LogFile(), Header());
+  EXPECT_EQ(PreviousLog(), Header() + Entry("crash of the first run"));
   EXPECT_EQ(GlobalErrorLog().count(), 0);
+
+  // One run back only: the next start replaces the kept log.
+  GlobalErrorLog().Log("second run");
+  GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  EXPECT_EQ(LogFile(), Header());
+  EXPECT_EQ(PreviousLog(), Header() + Entry("second run"));
+}
+
+// A second copy of the program in the same folder, refused the tournament
+// the first one has open, leaves the first one's log where it is and adds
+// its own run at the end; once the first has ended, the next start keeps
+// the whole log aside as usual.
+TEST_F(ErrorLogTest, ALogHeldByAnotherRunningCopyIsLeftWhereItIs) {
+  GlobalErrorLog().Reset();
+  ToolsGUI::ErrorLog first;
+  first.Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  first.Log("the first copy's error");
+  const std::string keptBefore = PreviousLog();
+
+  GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  GlobalErrorLog().Log("the second copy's error");
+  const std::string both =
+      Header() + Entry("the first copy's error") + Header() + Entry("the second copy's error");
+  EXPECT_EQ(LogFile(), both);
+  EXPECT_EQ(PreviousLog(), keptBefore);
+
+  first.Reset();
+  GlobalErrorLog().Reset();
+  GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  EXPECT_EQ(LogFile(), Header());
+  EXPECT_EQ(PreviousLog(), both);
+}
+
+TEST_F(ErrorLogTest, ALogThatCannotBeMovedAsideIsWrittenOnAtItsEnd) {
+  GlobalErrorLog().Log("kept");
+  // A folder under the kept log's name, which a file cannot replace.
+  std::filesystem::create_directories(ToolsGUI::PreviousLogPath(GlobalErrorLog().path()) / "in the way");
+  GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  EXPECT_EQ(LogFile(), Header() + Entry("kept") + Header());
 }
 
 TEST_F(ErrorLogTest, EntriesAreWrittenInUtf8) {
@@ -97,11 +145,12 @@ TEST_F(ErrorLogTest, StartThatCannotWriteThrowsAPlainError) {
     }
   };
   {
-    // A log that another process holds is left as it stands.
+    // A log that another process is writing is left as it stands.
     HeldLock lock(GlobalErrorLog().path());
     expectStartFails(ToolsGUI::ErrorLogFileName);
   }
   EXPECT_EQ(LogFile(), before);
+  EXPECT_FALSE(std::filesystem::exists(ToolsGUI::PreviousLogPath(GlobalErrorLog().path())));
   std::filesystem::create_directory(Platform::StartFolder() / "LogIsAFolder");
   expectStartFails("LogIsAFolder");
 }
