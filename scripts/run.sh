@@ -6,7 +6,10 @@ set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$source_dir"
 ./scripts/install-deps.sh
-cmake --workflow --preset release
+# The program alone (its help pages come with it), not the tests and
+# benchmarks the release preset also builds.
+cmake --preset release
+cmake --build --preset release --target tarnel
 home_folder="${TARNEL_HOME:-$HOME/Tarnel}"
 mkdir -p "$home_folder"
 cd "$home_folder"
