@@ -7,8 +7,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils fonts-dejavu-core clang-format
-  # A real X display for the window checks: a virtual screen.
-  xvfb xauth
+  # A real X display for the window checks: a virtual screen, a small window
+  # manager, keys typed from a script and pictures of the screen.
+  xvfb xauth evilwm xdotool imagemagick
 )
 
 missing=()
