@@ -2,12 +2,14 @@
 // The topics of the main window in the main help file: those the Help menu
 // opens and those F1 opens on the window and its controls.
 
+#include "widgets/HelpViewer.h"
+
 namespace MainHelp {
 
 // The Help menu.
 inline constexpr int Overview = 15000;
 inline constexpr int MainScreen = 15040;  // also F1 anywhere else in the window
-inline constexpr int ErrorMessages = 15100;
+inline constexpr int ErrorMessages = ToolsGUI::ErrorMessagesTopic;
 inline constexpr int Menus = 15200;
 inline constexpr int RegisterEdits = 15300;
 

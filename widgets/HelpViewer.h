@@ -16,6 +16,10 @@ class QWidget;
 
 namespace ToolsGUI {
 
+// The topic of the main help file on error messages: the advice a message
+// that says "press Help" sends the director to.
+inline constexpr int ErrorMessagesTopic = 15100;
+
 // Opens the page of helpFile at the topic numbered context (0: the page's
 // top, which holds its contents list). The page is looked for first in the
 // folder of helpFile (the start folder's "Help"), then in the "Help" folder

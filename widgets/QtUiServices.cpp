@@ -1,5 +1,6 @@
 #include "widgets/QtUiServices.h"
 
+#include "prefs/Paths.h"
 #include "tools/Paragraphs.h"
 #include "tools/Text.h"
 #include "widgets/HelpViewer.h"
@@ -82,9 +83,24 @@ std::filesystem::path ToPath(const QString& file) {
   return std::filesystem::path(file.toStdString());
 }
 
+// Whether a box's text sends the director to the help ("press Help for
+// advice"): such a box has a Help button that opens the help on error
+// messages.
+bool AsksForHelp(const std::string& text) {
+  return Tools::ToAnsi(text).contains(QStringLiteral("press Help"), Qt::CaseInsensitive);
+}
+
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
   QMessageBox box(icon, caption, BoxText(text), set.buttons, QApplication::activeWindow());
+  if (AsksForHelp(text)) {
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    // The box stays up while the help shows beside it.
+    help->disconnect();
+    QObject::connect(help, &QPushButton::clicked, &box, [] {
+      ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), ToolsGUI::ErrorMessagesTopic);
+    });
+  }
   // Texts from files and players are shown as they stand, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.defaultButton);

@@ -169,6 +169,47 @@ TEST(QtUiServices, HelpOpensTheViewerAndAMissingPageAsksNothing) {
   ToolsGUI::CloseHelpViewer();
 }
 
+TEST(QtUiServices, ABoxThatSaysPressHelpHasAHelpButtonThatKeepsItOpen) {
+  QtUiServices ui;
+  const auto folder = TestSupport::TestFolder() / "Help";
+  std::filesystem::create_directories(folder);
+  TestSupport::WriteFileBytes(folder / "Tarnel.html",
+                              "<html><body><h2 id=\"15100\">Error Messages</h2></body></html>");
+  bool timedOut = false;
+  bool helpShown = false;
+  bool stayedOpen = false;
+  bool plainHasHelp = true;
+  TestSupport::TestTimers timers;
+  timers.WhenModalShows<QMessageBox>(
+      [&](QMessageBox* box) {
+        QAbstractButton* help = box->button(QMessageBox::Help);
+        if (help == nullptr) return;
+        help->click();
+        helpShown = ToolsGUI::HelpViewerVisible();
+        stayedOpen = box->isVisible();
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  const int answer = ui.messageBox("OPERATOR ERROR", Tools::LoadText(TextId::MessageCannotCreateTournament),
+                                   BoxIcon::Error, BoxButtons::Ok);
+  EXPECT_EQ(answer, BoxResult::Ok);
+  EXPECT_TRUE(helpShown);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15100");
+  ToolsGUI::CloseHelpViewer();
+
+  // A box that does not send the director to the help has no Help button.
+  timers.WhenModalShows<QMessageBox>(
+      [&](QMessageBox* box) {
+        plainHasHelp = box->button(QMessageBox::Help) != nullptr;
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  ui.messageBox("INFORMATION", "All players are registered", BoxIcon::Information, BoxButtons::Ok);
+  EXPECT_FALSE(plainHasHelp);
+  EXPECT_FALSE(timedOut);
+}
+
 TEST(QtUiServices, WaitCursorIsPushedOnceAndTakenBack) {
   {
     QtUiServices ui;
