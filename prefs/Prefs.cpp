@@ -251,8 +251,13 @@ bool GPrefsTube::Save() {
   for (const auto& [key, value] : entries) {
     content += key + Tools::TextConstants::Equals + value + Tools::TextConstants::CrLf;
   }
-  if (Tools::SaveFileSafely(PrefsFile(), content) == Tools::FileResult::Ok) return true;
-  ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessageNotEnoughMemory));
+  const Tools::FileResult result = Tools::SaveFileSafely(PrefsFile(), content);
+  if (result == Tools::FileResult::Ok) return true;
+  // The file refused the write (held by another opener, a full disk, a size
+  // limit): a file error for the director, never a shortage of memory.
+  const int message =
+      result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
+  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(message));
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "prefs/Prefs.h"
 
 #include "common/FakeUiServices.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestFolder.h"
 #include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -412,10 +415,27 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(ThePrefs.Save());
   }
   ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].caption, "SOFTWARE ERROR");
-  EXPECT_EQ(ui_.boxes()[0].text, "Not enough memory - see Help for advice.");
+  EXPECT_EQ(ui_.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile));
   EXPECT_EQ(FileBytes(), DefaultFile) << "the old file is whole";
   EXPECT_EQ(ThePrefs.ClubStyle, 0) << "the fields are kept";
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(File())));
+
+  // A full disk and a file size limit are file errors too, never a shortage
+  // of memory.
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+  EXPECT_FALSE(ThePrefs.Save());
+  Tools::SetFileFaultHook({});
+  {
+    const TestSupport::FileSizeLimit limit(static_cast<rlim_t>(10));
+    EXPECT_FALSE(ThePrefs.Save());
+  }
+  ASSERT_EQ(ui_.boxes().size(), 3u);
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(ui_.boxes()[i].caption, Tools::LoadText(TextId::CaptionOperatorError));
+    EXPECT_EQ(ui_.boxes()[i].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+  }
+  EXPECT_EQ(FileBytes(), DefaultFile) << "the old file is whole";
   EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(File())));
 
   // A missing file in a folder that is gone: the first start reports it too.
@@ -423,7 +443,8 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   Platform::SetStartFolder(gone);
   ThePrefs.Load();
   Platform::SetStartFolder(TestSupport::TestFolder());
-  EXPECT_EQ(ui_.boxes().size(), 2u);
+  ASSERT_EQ(ui_.boxes().size(), 4u);
+  EXPECT_EQ(ui_.boxes()[3].text, Tools::LoadText(TextId::MessageCannotWriteFile));
   EXPECT_FALSE(fs::exists(gone));
 }
 
