@@ -132,7 +132,13 @@ bool GTourMaster::Load(const std::string& path) {
       LockFor(fileLock_, legacy ? Tours::ConvertedFilePath(path) : std::filesystem::path(path));
   // A file that may not be written cannot take the next result: say so now
   // rather than at the first change.
-  if (kind == Tours::FileKinds::Tour && std::filesystem::exists(path) && !Tools::IsWritableFile(path)) {
+  // A name the system cannot resolve (a link loop, a folder we may not
+  // search) is a file that cannot be opened, reported before anything is
+  // read.
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  if (kind == Tours::FileKinds::Tour && exists && !Tools::IsWritableFile(path)) {
     Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
   }
   if (!LoadAside(path)) return false;

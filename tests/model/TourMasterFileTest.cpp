@@ -535,6 +535,21 @@ TEST_F(TourMasterFile, AReadOnlyTournamentIsRefusedAtOpenWithItsOwnMessage) {
 
 // --- Failed loads -----------------------------------------------------------
 
+TEST_F(TourMasterFile, ANameThatIsALinkLoopIsAFileThatCannotBeOpened) {
+  GTourMaster& m = TheTourMaster;
+  const std::string open = WriteSample("open.kpf", 4, 3, 1);
+  ASSERT_TRUE(m.Load(open));
+  const std::string before = MasterState(m);
+  const std::string loop = PathOf("self.kpf");
+  std::filesystem::create_symlink("self.kpf", loop);
+  TourFileTest::ExpectError([&] { m.Load(loop); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  EXPECT_EQ(MasterState(m), before);
+  EXPECT_EQ(m.fileName, open);
+  EXPECT_TRUE(m.HoldsFileLock());
+  std::filesystem::remove(loop);
+}
+
 TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) {
   TestSupport::FakeUiServices ui;
   GTourMaster& m = TheTourMaster;
