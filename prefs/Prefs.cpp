@@ -44,22 +44,13 @@ std::optional<std::string> ReadFileBytes(const fs::path& file) {
   return bytes;
 }
 
-// The lines of the file, ended by CR LF, LF or a lone CR (a file edited on
-// an old Mac), without their ends; a last line without an end counts. A
-// UTF-8 byte-order mark at the start is dropped. Nothing is converted, so
-// the folder and file names keep their bytes.
+// The lines of the file, split as every text file from outside is; a UTF-8
+// byte-order mark at the start is dropped. Nothing is converted, so the
+// folder and file names keep their bytes.
 Lines SplitLines(std::string_view bytes) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
-  constexpr std::string_view CrLf = Tools::TextConstants::CrLf;
-  Lines lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = std::min(bytes.find_first_of(CrLf, start), bytes.size());
-    lines.emplace_back(bytes.substr(start, end - start));
-    start = end + (bytes.substr(end, CrLf.size()) == CrLf ? CrLf.size() : 1);
-  }
-  return lines;
+  return Cp1252::SplitLines(bytes);
 }
 
 // How the number of a key read.

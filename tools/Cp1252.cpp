@@ -1,5 +1,6 @@
 #include "tools/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -122,6 +123,18 @@ std::string DecodeOutsideText(std::string_view bytes) {
   return std::string(bytes);
 }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  constexpr std::string_view CrLf = "\r\n";
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(CrLf, start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.substr(end, CrLf.size()) == CrLf ? CrLf.size() : 1);
+  }
+  return lines;
+}
+
 bool ReadOutsideTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
   lines.clear();
   // A folder opens as a stream on Linux but cannot be read: not a text file.
@@ -136,16 +149,7 @@ bool ReadOutsideTextLines(const std::filesystem::path& file, std::vector<std::st
     return false;
   }
   if (in.bad()) return false;
-  const std::string text = DecodeOutsideText(raw);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
+  lines = SplitLines(DecodeOutsideText(raw));
   return true;
 }
 

@@ -32,9 +32,14 @@ bool IsValidUtf8(std::string_view bytes);
 // anything else is taken as 1252 bytes as it stands.
 std::string DecodeOutsideText(std::string_view bytes);
 
+// The lines of a text from outside, each ended by CR LF, LF or a lone CR (a
+// file edited on an old Mac), without their ends; a last line without an end
+// counts. Nothing else is changed.
+std::vector<std::string> SplitLines(std::string_view text);
+
 // Reads a text file from outside by the rule above and splits it into lines
-// ending in CRLF or LF (the line ends are dropped; a last line without an
-// end counts). False when the file cannot be read; lines is then empty.
+// as SplitLines does. False when the file cannot be read; lines is then
+// empty.
 bool ReadOutsideTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 
 }  // namespace Cp1252

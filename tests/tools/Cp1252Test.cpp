@@ -59,12 +59,13 @@ TEST(Cp1252, OutsideTextRule) {
   for (const auto& c : cases) EXPECT_EQ(Cp1252::DecodeOutsideText(c.in), c.out) << c.name;
 }
 
-TEST(Cp1252, ReadsLinesEndingInCrLfOrLf) {
+TEST(Cp1252, ReadsLinesEndingInCrLfLfOrALoneCr) {
   const auto file = TestSupport::TestFolder() / "lines.txt";
-  TestSupport::WriteFileBytes(file, "one\r\ntwo\nthr\xC3\xA9\r\n\r\nlast");
+  TestSupport::WriteFileBytes(file, "one\r\ntwo\nthr\xC3\xA9\r\n\r\nold\rmac\r\rlf\n\rlast");
   std::vector<std::string> lines;
   ASSERT_TRUE(Cp1252::ReadOutsideTextLines(file, lines));
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "thr\xE9", "", "last"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"one", "two", "thr\xE9", "", "old", "mac", "", "lf", "", "last"}));
   EXPECT_FALSE(Cp1252::ReadOutsideTextLines(TestSupport::TestFolder() / "none.txt", lines));
   EXPECT_TRUE(lines.empty());
   std::filesystem::create_directory(TestSupport::TestFolder() / "folder.txt");
