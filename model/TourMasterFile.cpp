@@ -47,7 +47,8 @@ bool Reported(short function, const std::function<void()>& save) {
 // The lock of the tournament file path for a master about to open or save
 // it: the lock master holds already when it is that file's, else a new one.
 // A file open elsewhere raises OPERATOR ERROR 822, a folder that may not be
-// written 828 (module "Tour", function "Load").
+// written 828, a lock file the disk fails to make 6041 (module "Tour",
+// function "Load").
 std::shared_ptr<Tools::FileLock> LockFor(const std::shared_ptr<Tools::FileLock>& held,
                                          const std::filesystem::path& path) {
   std::error_code error;
@@ -61,8 +62,10 @@ std::shared_ptr<Tools::FileLock> LockFor(const std::shared_ptr<Tools::FileLock>&
       return lock;
     case Tools::FileResult::ReadOnly:
       Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
-    default:
+    case Tools::FileResult::InUse:
       Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+    default:
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotWriteFile);
   }
 }
 

@@ -247,13 +247,28 @@ FileResult CreateFailure(int error, FileResult otherwise) {
   return IsReadOnlyError(error) ? FileResult::ReadOnly : otherwise;
 }
 
+// True when path may be written and its bits do not all say read-only.
+bool HasWriteAccess(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+// True when path exists and its bits all say read-only; a missing folder is
+// left to the failure of whatever is made in it.
+bool MarkedReadOnly(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder a file of that name is in.
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
-bool IsWritableFile(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return false;
-  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(file.c_str(), W_OK) == 0;
-}
+bool IsWritableFile(const fs::path& file) { return HasWriteAccess(file) && !MarkedReadOnly(FolderOf(file)); }
 
 FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
   std::error_code error;
@@ -273,6 +288,8 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
     const FileResult held = old.Open(target, BinaryFile::Mode::ReadOnly);
     if (held == FileResult::InUse || held == FileResult::Failed) return held;
     keep = fs::status(target, error).permissions();
+  } else if (MarkedReadOnly(FolderOf(target))) {
+    return FileResult::ReadOnly;
   }
   const fs::path temp = SafeSaveTempPath(target);
   // A temporary file left by a crash is ours to drop; removing it removes a
@@ -309,14 +326,21 @@ FileLock::~FileLock() { Release(); }
 
 FileResult FileLock::Acquire(const fs::path& file) {
   const fs::path lockPath = LockFilePath(file);
+  // A user the system lets write anywhere still leaves a folder marked
+  // read-only as it is.
+  if (MarkedReadOnly(FolderOf(lockPath))) return FileResult::ReadOnly;
   // A holder that lets go removes the lock file; one opened just before that
   // is then locked but gone, so the lock is taken again on the file now
   // under that name.
   for (int attempt = 0; attempt < 8; ++attempt) {
     int fd = -1;
-    do {
-      fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    if (const int fault = InjectedFault(FileStep::Lock); fault != 0) {
+      errno = fault;
+    } else {
+      do {
+        fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+      } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) return IsReadOnlyError(errno) ? FileResult::ReadOnly : FileResult::Failed;
     int locked = -1;
     do {
@@ -339,7 +363,8 @@ FileResult FileLock::Acquire(const fs::path& file) {
     }
     ::close(fd);
   }
-  return FileResult::Failed;
+  // Other openers kept taking and dropping it.
+  return FileResult::InUse;
 }
 
 void FileLock::Release() {

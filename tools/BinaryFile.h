@@ -102,10 +102,10 @@ class BinaryFile {
 };
 
 // The steps of writing a file at which a fault can be injected.
-enum class FileStep { Write, Sync, Rename };
+enum class FileStep { Write, Sync, Rename, Lock };
 
-// Asked before every write and sync of a BinaryFile and every rename of a
-// whole-file save; a non-zero errno from it makes that step fail with it.
+// Asked before every write and sync of a BinaryFile, every rename of a
+// whole-file save and every making of a lock file; a non-zero errno from it makes that step fail with it.
 // For tests of how a failure is handled (a full disk, a device that fails its
 // sync); the program never sets it. An empty hook removes it.
 void SetFileFaultHook(std::function<int(FileStep)> hook);
@@ -128,10 +128,10 @@ FileResult SaveFileSafely(const std::filesystem::path& file, const std::function
 // The same with the whole new content given.
 FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
-// True when file exists and may be written: the system allows it and the
-// file has at least one write permission bit (a file whose bits all say
-// read-only is treated as read-only even for a user whom the system would
-// let write it).
+// True when file exists and may be written: the system allows it and both
+// the file and its folder have at least one write permission bit (bits that
+// all say read-only are respected even for a user whom the system would let
+// write, since a save replaces the file in its folder).
 bool IsWritableFile(const std::filesystem::path& file);
 
 // The lock that marks a file as open in one program for as long as it is
@@ -148,8 +148,8 @@ class FileLock {
 
   // Takes the lock of file (letting go of any lock held before only on
   // success): Ok, InUse when another opener holds it, ReadOnly when the
-  // lock file cannot be made because the folder may not be written, Failed
-  // otherwise.
+  // folder may not be written (its bits all say read-only, whoever runs),
+  // Failed otherwise (as a rule a disk error).
   FileResult Acquire(const std::filesystem::path& file);
   // Lets go of the lock and removes the lock file; nothing when none is held.
   void Release();

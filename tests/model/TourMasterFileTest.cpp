@@ -533,6 +533,36 @@ TEST_F(TourMasterFile, AReadOnlyTournamentIsRefusedAtOpenWithItsOwnMessage) {
   EXPECT_FALSE(std::filesystem::exists(Tools::LockFilePath(path)));
 }
 
+// A lock file the disk fails to make is a disk error, not a file in use; a
+// folder marked read-only is respected whoever runs the program.
+TEST_F(TourMasterFile, ALockThatCannotBeMadeIsReportedForWhatItIs) {
+  GTourMaster& m = TheTourMaster;
+  const std::string open = WriteSample("open.kpf", 4, 3, 1);
+  ASSERT_TRUE(m.Load(open));
+  const std::string before = MasterState(m);
+  const std::string other = WriteSample("other.kpf", 4, 3, 2);
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Lock ? ENOSPC : 0; });
+  TourFileTest::ExpectError([&] { m.Load(other); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageCannotWriteFile);
+  Tools::SetFileFaultHook({});
+
+  const std::filesystem::path folder = TestFolder() / "sealed";
+  std::filesystem::create_directory(folder);
+  const std::string sealed = (folder / "sealed.kpf").string();
+  std::filesystem::copy_file(other, sealed);
+  const std::string sealedBefore = ReadFileBytes(sealed);
+  std::filesystem::permissions(folder,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  TourFileTest::ExpectError([&] { m.Load(sealed); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  TourFileTest::ExpectError([&] { m.SaveAs(sealed); }, ErrorClasses::Operator, TextId::ModuleTour,
+                            TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadFileBytes(sealed), sealedBefore);
+  EXPECT_EQ(MasterState(m), before);
+  EXPECT_EQ(m.fileName, open);
+}
+
 // --- Failed loads -----------------------------------------------------------
 
 TEST_F(TourMasterFile, ANameThatIsALinkLoopIsAFileThatCannotBeOpened) {

@@ -213,6 +213,26 @@ TEST(BinaryFileTest, AReadOnlyFileIsNeverReplaced) {
   EXPECT_FALSE(Tools::IsWritableFile(TestFolder() / "missing.kpf"));
 }
 
+// A folder whose bits all say read-only keeps its files, also for a user
+// (root) whom the system would let write there.
+TEST(BinaryFileTest, AReadOnlyFolderIsRespected) {
+  const fs::path folder = TestFolder() / "sealed";
+  fs::create_directory(folder);
+  const fs::path path = folder / "kept.kpf";
+  WriteFileBytes(path, "old");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(Tools::IsWritableFile(path));
+  EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::ReadOnly);
+  EXPECT_EQ(Tools::SaveFileSafely(folder / "new.kpf", "new"), FileResult::ReadOnly);
+  Tools::FileLock lock;
+  EXPECT_EQ(lock.Acquire(path), FileResult::ReadOnly);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  EXPECT_FALSE(fs::exists(folder / "new.kpf"));
+  EXPECT_FALSE(fs::exists(Tools::LockFilePath(path)));
+  EXPECT_TRUE(Tools::IsWritableFile(path));
+}
+
 // Only a file that was written to is synced at close: reading never waits
 // for (or fails on) the disk.
 TEST(BinaryFileTest, OnlyAWrittenFileIsSyncedAtClose) {
