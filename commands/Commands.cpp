@@ -60,7 +60,7 @@ constexpr CommandRun Refuses(int command, int message = TextId::MessageEditPendi
   return {command, Full, Refuse, message, false};
 }
 
-constexpr std::array<CommandRun, MainCommands::Count> CommandRuns = {{
+constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     {C::None, Full, None, 0, false},
     Releases(C::FileNew, TextId::MessageEditingBeforeFileMenu),
     Releases(C::FileOpen, TextId::MessageEditingBeforeFileMenu),
@@ -91,6 +91,9 @@ constexpr std::array<CommandRun, MainCommands::Count> CommandRuns = {{
     // The import is checked against the row of a changed player and keeps
     // the order the imported register is shown in.
     Releases(C::SavePlayer, TextId::MessageEditingBeforeFileMenu, true),
+    // Backup and Save Copy As change nothing held: the status line alone.
+    {C::FileBackup, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
+    {C::FileSaveCopyAs, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
 }};
 
 }  // namespace

@@ -38,6 +38,12 @@ inline constexpr int NoviceBar = 23;
 inline constexpr int FileImport = 24;
 // The commands with a row in the state table.
 inline constexpr int Count = 25;
+// Commands that only copy files: never checked against the states, so they
+// have no row in the state table.
+inline constexpr int FileBackup = Count;
+inline constexpr int FileSaveCopyAs = Count + 1;
+// Every command HowCommandRuns knows.
+inline constexpr int RunCount = Count + 2;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

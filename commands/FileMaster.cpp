@@ -2,11 +2,15 @@
 
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "tools/ETour.h"
+#include "tools/FileCopy.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <array>
+#include <system_error>
 #include <utility>
 
 namespace FileMaster {
@@ -18,6 +22,13 @@ void RememberForNextStart() {
   ThePrefs.AutostartFile = TheTourMaster.fileName;
   ThePrefs.Save();
 }
+
+// The files beside the program that Backup copies, in this order. The error
+// log and the print files are remade by the program and are left out.
+constexpr std::array<const char*, 6> BackedUpFiles = {
+    FileNames::PrefsFile,          FileNames::TourNamesFile, FileNames::ClubCodeFile,
+    FileNames::RatingClubCodeFile, FileNames::LandCodeFile,  FileNames::KnownPlayersFile,
+};
 
 }  // namespace
 
@@ -85,6 +96,41 @@ std::string ExitLosses(TourState state, bool playerEdited) {
   if (state == TourStates::ManualDraw) text += lead + Tools::LoadText(TextId::MessageExitLosesManualPairings);
   if (text.empty()) return {};
   return text + Tools::LoadText(TextId::MessageExitChoose);
+}
+
+int BackupRefusal(TourState state, const std::filesystem::path& folder) {
+  if (state == TourStates::NoTournament) return TextId::MessageNothingToBackup;
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error))
+    return TextId::MessageBackupPathMissing;
+  return 0;
+}
+
+CopyOutcome BackupTo(const std::filesystem::path& folder) {
+  try {
+    if (TheTourMaster.state != TourStates::NoTournament) {
+      const std::filesystem::path tourFile = TheTourMaster.fileName;
+      if (Tools::CopyFileByStreams(tourFile, folder / tourFile.filename()) == 0) {
+        ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleFileMUI, TextId::FunctionFileBackup,
+                            TextId::MessageBackupDeviceNotReady);
+      }
+    }
+    bool allCopied = true;
+    for (const char* name : BackedUpFiles) {
+      if (Tools::CopyFileByStreams(AppPath(name), folder / name) == 0) allCopied = false;
+    }
+    return {0, allCopied ? TextId::MessageBackedUp : TextId::MessageBackupSomeFileFailed};
+  } catch (...) {
+    // Whatever stopped it, the director is told the same: the backup is
+    // incomplete and nothing after the failure was copied.
+    return {TextId::MessageBackupDeviceNotReady, TextId::MessageBackupAborted};
+  }
+}
+
+CopyOutcome SaveCopyTo(const std::filesystem::path& file) {
+  if (Tools::CopyFileByStreams(TheTourMaster.fileName, file) == 0)
+    return {TextId::MessageCannotCopyTourFile, 0};
+  return {0, TextId::MessageFileSavedOk};
 }
 
 }  // namespace FileMaster

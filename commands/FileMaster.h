@@ -2,11 +2,12 @@
 // The File menu's work that needs no window: making a new tournament (empty
 // or seeded from an earlier one) aside and taking it over only once its file
 // is written, opening and closing a tournament, each remembered (or
-// forgotten) for the next start, and the texts of what a Close or an Exit
-// would lose.
+// forgotten) for the next start, the texts of what a Close or an Exit
+// would lose, and the copies of Backup and Save Copy As.
 
 #include "model/Values.h"
 
+#include <filesystem>
 #include <string>
 
 namespace FileMaster {
@@ -50,5 +51,27 @@ std::string CloseWarning(TourState state);
 // form, one for a draw edit or manual pairing, followed by the question;
 // empty when nothing is lost.
 std::string ExitLosses(TourState state, bool playerEdited);
+
+// How Backup or Save Copy As ended, for the window to show.
+struct CopyOutcome {
+  int message = 0;  // string-table number shown in an OPERATOR ERROR box first; 0 none
+  int status = 0;   // string-table number left in status panel 0; 0 none
+};
+
+// Why Backup may not start: 12050 without a tournament (state), 12035 when
+// folder is not an existing folder; 0 when it may.
+int BackupRefusal(TourState state, const std::filesystem::path& folder);
+
+// Copies the open tournament's file (when one is open) and the six files
+// beside the program into folder, each under its own name. A tournament
+// file that cannot be copied (onto itself, say) stops the backup before
+// the six: 12036 and status 12037. The six are all tried; any one missing
+// or not copied gives status 12039, else 12041.
+CopyOutcome BackupTo(const std::filesystem::path& folder);
+
+// Copies the tournament file to file, which the tournament does not take
+// as its name: status 12052, or 12051 when it cannot be copied (no
+// tournament, or file is the tournament file itself).
+CopyOutcome SaveCopyTo(const std::filesystem::path& file);
 
 }  // namespace FileMaster

@@ -1,5 +1,7 @@
 #include "mainwindow/TarnelForm.h"
 
+#include "commands/FileMaster.h"
+
 #include "commands/Commands.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
@@ -21,6 +23,7 @@
 #include "tools/SystemServices.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "tools/UiServices.h"
 #include "widgets/Colours.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
@@ -168,8 +171,9 @@ void TTarnelFrm::BuildMenus() {
     action->setStatusTip(later);
     action->setToolTip(later);
   };
-  comingLater(file->addAction(QStringLiteral("&Save Copy As ...")));
-  comingLater(file->addAction(QStringLiteral("&Backup")));
+  Named(file->addAction(QStringLiteral("&Save Copy As ..."), this, [this] { SaveCopyAsClick(); }),
+        "FileSaveCopyAs");
+  Named(file->addAction(QStringLiteral("&Backup"), this, [this] { FileBackupClick(); }), "FileBackup");
   file->addSeparator();
   fileImport_ = Named(file->addAction(QStringLiteral("&Import register ...")), "FileImport");
   QMenu* exports = file->addMenu(QStringLiteral("&Export"));
@@ -397,9 +401,7 @@ void TTarnelFrm::DeferredStartup() {
   try {
     ThePrefs.Load();
     ThePrefs.StartFolder = TheStartFolder();
-    std::error_code error;
-    if (ThePrefs.BackupPath.empty() || !std::filesystem::is_directory(ThePrefs.BackupPath, error))
-      ThePrefs.BackupPath = AppPath(FileNames::ToursFolder).string();
+    ThePrefs.BackupPath = SettledBackupFolder(ThePrefs.BackupPath).string();
     const std::string autostart = ThePrefs.AutostartFile;
     const int kind = autostart.empty() ? Tours::FileKinds::Other : Tours::FileKind(autostart);
     if (!autostart.empty() && kind == Tours::FileKinds::Other) {
@@ -808,6 +810,42 @@ void TTarnelFrm::FileOpenClick() {
 
 void TTarnelFrm::FileCloseClick() {
   RunCommand(MainCommands::FileClose, [this] { FileMaster::FileCloseCommand(*this); });
+}
+
+void TTarnelFrm::FileBackupClick() {
+  RunCommand(MainCommands::FileBackup, [this] {
+    const Platform::WaitCursor wait;
+    const std::filesystem::path folder = ThePrefs.BackupPath;
+    if (const int refusal = FileMaster::BackupRefusal(TheTourMaster.state, folder); refusal != 0) {
+      ToolsGUI::OperatorBox(refusal);
+      return;
+    }
+    // The director sees that the copying has begun before it ends.
+    statusBar_->SetPanelText(0, Tools::LoadText(TextId::MessageBackingUp));
+    statusBar_->repaint();
+    ShowCopyOutcome(FileMaster::BackupTo(folder));
+  });
+}
+
+void TTarnelFrm::SaveCopyAsClick() {
+  RunCommand(MainCommands::FileSaveCopyAs, [this] {
+    // The first copy proposes the tournament file itself; later ones the
+    // name chosen last.
+    if (saveCopyName_.empty()) saveCopyName_ = TheTourMaster.fileName;
+    const std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
+        "SAVE COPY OF TOURNAMENT FILE", "Tournament (*.kpf);;All files (*)", saveCopyName_.parent_path(),
+        Cp1252::FromUtf8(saveCopyName_.filename().string()));
+    if (chosen.empty()) return;
+    saveCopyName_ = chosen;
+    const Platform::WaitCursor wait;
+    ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
+  });
+}
+
+void TTarnelFrm::ShowCopyOutcome(const FileMaster::CopyOutcome& outcome) {
+  if (outcome.message != 0) ToolsGUI::OperatorBox(outcome.message);
+  // Shown when the command ends, and left there until the next one.
+  if (outcome.status != 0) TheTourMaster.SetPendingStatus(outcome.status);
 }
 
 void TTarnelFrm::FastRegBtnClick() {

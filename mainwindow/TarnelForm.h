@@ -9,6 +9,7 @@
 
 #include "commands/CommandScope.h"
 #include "commands/Commands.h"
+#include "commands/FileMaster.h"
 #include "mainwindow/RegGrid.h"
 #include "model/Values.h"
 #include "playereditor/PlayerViews.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 class QAction;
@@ -148,6 +150,10 @@ class TTarnelFrm final : public QMainWindow,
   void FileNewClick();
   void FileOpenClick();
   void FileCloseClick();
+  void FileBackupClick();
+  void SaveCopyAsClick();
+  // The box and the status that Backup or Save Copy As ended with.
+  void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();
   void RoundBoxClick();
   void HelpItem(int context);
@@ -157,7 +163,10 @@ class TTarnelFrm final : public QMainWindow,
   bool RunCommand(int command, Work work);
 
   bool layoutEnabled_ = false;
-  bool reopened_ = false;  // the start-up re-opened the last tournament
+  bool reopened_ = false;
+  // The name Save Copy As chose last, proposed the next time; empty until
+  // the first use.
+  std::filesystem::path saveCopyName_;  // the start-up re-opened the last tournament
   TourState commandState_{};
   std::array<CommandControl, MainCommands::Count> commandControls_{};
 

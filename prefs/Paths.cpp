@@ -45,3 +45,11 @@ fs::path StartToursDirectory() {
   }
   return folder;
 }
+
+fs::path SettledBackupFolder(const fs::path& chosen) {
+  std::error_code error;
+  if (!chosen.empty() && fs::is_directory(chosen, error)) return chosen;
+  const fs::path folder = AppPath(FileNames::BackupFolder);
+  if (!fs::is_directory(folder, error)) fs::create_directory(folder, error);
+  return folder;
+}

@@ -13,6 +13,10 @@
 namespace FileNames {
 // The folder of the tournament files, below the start folder.
 inline constexpr const char* ToursFolder = "Tours";
+// The default backup folder, below the start folder: a folder of its own,
+// since a backup into the tournaments' folder would copy the tournament
+// file onto itself.
+inline constexpr const char* BackupFolder = "Backup";
 // The folder of the help files, below the start folder.
 inline constexpr const char* HelpFolder = "Help";
 // The start of the main window's caption; the tournament's title follows.
@@ -71,3 +75,9 @@ std::filesystem::path HelpPath(const std::filesystem::path& name);
 // box (module "TarnelGUI", "StartToursDirectory"); the start-up goes on and
 // the path is returned all the same, for the file choosers to start in.
 std::filesystem::path StartToursDirectory();
+
+// The backup folder to keep: chosen when it names an existing folder, else
+// the "Backup" folder below the start folder, created (one level) when
+// missing. A folder that cannot be created is returned all the same; Backup
+// then reports that the path does not exist.
+std::filesystem::path SettledBackupFolder(const std::filesystem::path& chosen);

@@ -57,7 +57,11 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditPendingBeforeDelete, false},
       {"a bar", C::NoviceBar, C::NoviceBar, CommandShape::Full, EditCheck::None, 0, false},
       {"Find", C::Find, C::Find, CommandShape::Status, EditCheck::None, 0, false},
-      {"outside the table", C::Count, C::None, CommandShape::Full, EditCheck::None, 0, false},
+      {"Backup", C::FileBackup, C::FileBackup, CommandShape::Status, EditCheck::Release,
+       TextId::MessageEditingBeforeFileMenu, false},
+      {"Save Copy As", C::FileSaveCopyAs, C::FileSaveCopyAs, CommandShape::Status, EditCheck::Release,
+       TextId::MessageEditingBeforeFileMenu, false},
+      {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},
       {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
   };
   for (const Case& c : cases) {

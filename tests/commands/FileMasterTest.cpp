@@ -12,10 +12,12 @@
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
+#include "tools/Platform.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -141,3 +143,83 @@ TEST_F(FileMasterTest, NewRemembersTheNewFileAndAFailedNewChangesNothing) {
 }
 
 }  // namespace
+
+// Backup and Save Copy As: what is copied where, and what the director is
+// told.
+class FileCopyCommandTest : public FileMasterTest {
+ protected:
+  static constexpr std::array<const char*, 6> Beside = {
+      FileNames::PrefsFile,          FileNames::TourNamesFile, FileNames::ClubCodeFile,
+      FileNames::RatingClubCodeFile, FileNames::LandCodeFile,  FileNames::KnownPlayersFile};
+  void SetUp() override {
+    for (const char* name : Beside)
+      TestSupport::WriteFileBytes(AppPath(name), std::string("bytes of ") + name);
+    TestSupport::BuildRegister(6, 0, "Club.kpf");
+    tourFile_ = TheTourMaster.fileName;
+    tourBytes_ = ReadFileBytes(tourFile_);
+  }
+  static fs::path FreshFolder(const char* name) {
+    const fs::path folder = TestSupport::TestFolder() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+  }
+  fs::path tourFile_;
+  std::string tourBytes_;
+};
+
+TEST_F(FileCopyCommandTest, BackupIsRefusedWithoutATournamentOrAFolder) {
+  const fs::path folder = FreshFolder("backups");
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::NoTournament, folder), TextId::MessageNothingToBackup);
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, folder / "gone"),
+            TextId::MessageBackupPathMissing);
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, {}), TextId::MessageBackupPathMissing);
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, tourFile_), TextId::MessageBackupPathMissing)
+      << "a file is no folder";
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, folder), 0);
+}
+
+TEST_F(FileCopyCommandTest, BackupCopiesTheTournamentAndTheSixFilesBesideTheProgram) {
+  const fs::path folder = FreshFolder("backups");
+  const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
+  EXPECT_EQ(outcome.message, 0);
+  EXPECT_EQ(outcome.status, TextId::MessageBackedUp);
+  EXPECT_EQ(ReadFileBytes(folder / "Club.kpf"), tourBytes_);
+  for (const char* name : Beside)
+    EXPECT_EQ(ReadFileBytes(folder / name), ReadFileBytes(AppPath(name))) << name;
+  EXPECT_EQ(TheTourMaster.fileName, tourFile_.string());
+}
+
+TEST_F(FileCopyCommandTest, BackupIntoTheTournamentsOwnFolderStopsBeforeTheSix) {
+  const fs::path folder = tourFile_.parent_path();
+  const fs::path other = FreshFolder("other");
+  // The six lie elsewhere, so that only the tournament file could be copied
+  // onto itself.
+  Platform::SetStartFolder(other);
+  for (const char* name : Beside) TestSupport::WriteFileBytes(AppPath(name), "x");
+  const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
+  Platform::SetStartFolder(TestSupport::TestFolder());
+  EXPECT_EQ(outcome.message, TextId::MessageBackupDeviceNotReady);
+  EXPECT_EQ(outcome.status, TextId::MessageBackupAborted);
+  EXPECT_EQ(ReadFileBytes(tourFile_), tourBytes_) << "the tournament file is untouched";
+  for (const char* name : Beside)
+    EXPECT_EQ(ReadFileBytes(folder / name), std::string("bytes of ") + name) << name;
+}
+
+TEST_F(FileCopyCommandTest, BackupWithAFileMissingCopiesTheRestAndSaysSo) {
+  fs::remove(AppPath(FileNames::RatingClubCodeFile));
+  const fs::path folder = FreshFolder("backups");
+  const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
+  EXPECT_EQ(outcome.message, 0);
+  EXPECT_EQ(outcome.status, TextId::MessageBackupSomeFileFailed);
+  EXPECT_TRUE(fs::exists(folder / "Club.kpf"));
+  for (const char* name : Beside)
+    EXPECT_EQ(fs::exists(folder / name), name != FileNames::RatingClubCodeFile) << name;
+}
+
+TEST_F(FileCopyCommandTest, BackupWithoutATournamentCopiesOnlyTheSix) {
+  TheTourMaster.New(TourStates::NoTournament);
+  const fs::path folder = FreshFolder("backups");
+  EXPECT_EQ(FileMaster::BackupTo(folder).status, TextId::MessageBackedUp);
+  EXPECT_FALSE(fs::exists(folder / "Club.kpf"));
+}

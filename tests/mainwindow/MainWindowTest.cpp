@@ -489,6 +489,71 @@ TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
   EXPECT_EQ(TheTourMaster.fileName, file);
 }
 
+TEST_F(MainWindowTest, BackupGoesToAFolderOfItsOwnAndReportsEachOutcome) {
+  StartWithRegister(6, 0, "club.kpf");
+  const fs::path tourFile = TheTourMaster.fileName;
+  // The default folder is not the tournaments' folder, where a backup
+  // could only fail on the tournament file.
+  const fs::path folder = AppPath(FileNames::BackupFolder);
+  EXPECT_EQ(fs::path(ThePrefs.BackupPath), folder);
+  ASSERT_TRUE(fs::is_directory(folder));
+  for (const char* name : {FileNames::TourNamesFile, FileNames::ClubCodeFile, FileNames::RatingClubCodeFile,
+                           FileNames::LandCodeFile, FileNames::KnownPlayersFile})
+    TestSupport::WriteFileBytes(AppPath(name), name);
+  Trigger("FileBackup");
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(Status(0), "Files backed up successfully");
+  EXPECT_EQ(ReadFileBytes(folder / "club.kpf"), ReadFileBytes(tourFile));
+
+  // Into the tournament's own folder: the box shows over the running
+  // message, and the aborted backup stays on the status line.
+  ThePrefs.BackupPath = tourFile.parent_path().string();
+  std::string statusDuringBox;
+  ui_.setWhileBoxShows([&](const TestSupport::RecordedBox&) { statusDuringBox = Status(0); });
+  Trigger("FileBackup");
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].text, "Cannot backup - device not ready");
+  EXPECT_EQ(statusDuringBox, "Backing up files - please wait ...");
+  EXPECT_EQ(Status(0), "Backup aborted - see Manual");
+
+  ThePrefs.BackupPath = (folder / "gone").string();
+  Trigger("FileBackup");
+  ASSERT_EQ(ui_.boxes().size(), 2u);
+  EXPECT_EQ(ui_.boxes()[1].text, "Cannot backup - path does not exist - see Settings|Preferences");
+
+  Trigger("FileClose");
+  Trigger("FileBackup");
+  ASSERT_EQ(ui_.boxes().size(), 3u);
+  EXPECT_EQ(ui_.boxes()[2].text, "Nothing to Backup");
+}
+
+TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) {
+  StartWithRegister(6, 0, "club.kpf");
+  const fs::path tourFile = TheTourMaster.fileName;
+  const fs::path copy = TestSupport::TestFolder() / "copy.kpf";
+  fs::remove(copy);
+
+  ui_.setNextFileName(tourFile);
+  Trigger("FileSaveCopyAs");
+  ASSERT_EQ(ui_.fileRequests().size(), 1u);
+  EXPECT_TRUE(ui_.fileRequests()[0].save);
+  EXPECT_EQ(ui_.fileRequests()[0].startFolder / ui_.fileRequests()[0].suggestedName, tourFile);
+  ASSERT_EQ(ui_.boxes().size(), 1u) << "a copy onto the tournament file itself";
+  EXPECT_EQ(ui_.boxes()[0].text, "Cannot copy tournament file - see Manual");
+
+  ui_.setNextFileName(copy);
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(Status(0), "Ready - File saved OK");
+  EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(tourFile));
+  EXPECT_EQ(TheTourMaster.fileName, tourFile.string()) << "changes still go to the open file";
+
+  Trigger("FileSaveCopyAs");  // cancelled
+  ASSERT_EQ(ui_.fileRequests().size(), 3u);
+  EXPECT_EQ(ui_.fileRequests()[2].startFolder / ui_.fileRequests()[2].suggestedName, copy);
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+}
+
 TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
   TestSupport::BuildRegister(5, 4, "done.kpf");
   const std::string file = TheTourMaster.fileName;

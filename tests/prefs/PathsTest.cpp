@@ -67,6 +67,27 @@ TEST(PathsTest, ChangingTheCurrentFolderDoesNotMoveTheProgramsFiles) {
   EXPECT_EQ(prefs, TestSupport::TestFolder() / "TarnelINI.kpi");
 }
 
+TEST(PathsTest, TheDefaultBackupFolderIsItsOwnNotTheTournamentsFolder) {
+  const fs::path start = FreshFolder("backup-start");
+  ScopedStartFolder scoped(start);
+  const fs::path chosen = FreshFolder("chosen-backup");
+  struct Row {
+    const char* what;
+    fs::path chosen;
+    fs::path settled;
+  };
+  for (const Row& row : {Row{"none chosen", fs::path(), start / "Backup"},
+                         Row{"a chosen folder that is gone", start / "gone", start / "Backup"},
+                         Row{"a file, not a folder", AppPath("TarnelINI.kpi"), start / "Backup"},
+                         Row{"a chosen folder", chosen, chosen}}) {
+    SCOPED_TRACE(row.what);
+    if (row.chosen.filename() == "TarnelINI.kpi") TestSupport::WriteFileBytes(row.chosen, "x");
+    EXPECT_EQ(SettledBackupFolder(row.chosen), row.settled);
+    EXPECT_TRUE(fs::is_directory(row.settled));
+  }
+  EXPECT_NE(SettledBackupFolder({}), AppPath(FileNames::ToursFolder));
+}
+
 TEST(PathsStartToursDirectoryTest, CreatesTheToursFolderWhenMissing) {
   const fs::path start = FreshFolder("first-start");
   ScopedStartFolder scoped(start);
