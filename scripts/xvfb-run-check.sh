@@ -28,7 +28,7 @@ pictures="$(realpath "$pictures")"
 # its own.
 if [ -z "${TARNEL_XVFB_CHECK_SCREEN:-}" ]; then
   export TARNEL_XVFB_CHECK_SCREEN=1
-  exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$program" "$pictures"
+  exec "$(dirname "$0")/on-x-server.sh" "$0" "$program" "$pictures"
 fi
 
 folder="$(mktemp -d)"
