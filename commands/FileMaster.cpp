@@ -30,6 +30,9 @@ constexpr std::array<const char*, 6> BackedUpFiles = {
     FileNames::RatingClubCodeFile, FileNames::LandCodeFile,  FileNames::KnownPlayersFile,
 };
 
+// A backup stopped before the six files: the device message and status.
+CopyOutcome Aborted() { return {TextId::MessageBackupDeviceNotReady, TextId::MessageBackupAborted}; }
+
 }  // namespace
 
 void CreateTournament(const NewTournament& request) {
@@ -110,10 +113,8 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
   try {
     if (TheTourMaster.state != TourStates::NoTournament) {
       const std::filesystem::path tourFile = TheTourMaster.fileName;
-      if (Tools::CopyFileByStreams(tourFile, folder / tourFile.filename()) == 0) {
-        ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleFileMUI, TextId::FunctionFileBackup,
-                            TextId::MessageBackupDeviceNotReady);
-      }
+      // Without the tournament file the backup is worth nothing: stop here.
+      if (Tools::CopyFileByStreams(tourFile, folder / tourFile.filename()) == 0) return Aborted();
     }
     bool allCopied = true;
     for (const char* name : BackedUpFiles) {
@@ -123,7 +124,7 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
   } catch (...) {
     // Whatever stopped it, the director is told the same: the backup is
     // incomplete and nothing after the failure was copied.
-    return {TextId::MessageBackupDeviceNotReady, TextId::MessageBackupAborted};
+    return Aborted();
   }
 }
 

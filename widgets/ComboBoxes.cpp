@@ -1,6 +1,8 @@
 #include "widgets/ComboBoxes.h"
 
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
@@ -53,8 +55,15 @@ MComboBox::MComboBox(QWidget* owner) : QComboBox(owner), edit_(new TypeAheadEdit
   setInsertPolicy(QComboBox::NoInsert);
   // Text set by the program never raises textEdited, so only the director's
   // edits reach TextChanged.
-  connect(edit_, &QLineEdit::textEdited, this, [this] { OnTextEdited(); });
-  connect(this, &QComboBox::activated, this, [this](int index) { ItemSelected(index); });
+  // What a derived box does on an edit or a choice never leaves the slot.
+  connect(edit_, &QLineEdit::textEdited, this, [this] {
+    ToolsGUI::ReportFailures(TextId::ModuleRegPanelGUI, TextId::FunctionRunCommand,
+                             [this] { OnTextEdited(); });
+  });
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    ToolsGUI::ReportFailures(TextId::ModuleRegPanelGUI, TextId::FunctionRunCommand,
+                             [this, index] { ItemSelected(index); });
+  });
 }
 
 bool MComboBox::FindPrefix(const QString& text) {
