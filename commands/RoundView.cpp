@@ -1,5 +1,7 @@
 #include "commands/RoundView.h"
 
+#include "commands/TourSnapshot.h"
+
 #include "draw/DrawDriver.h"
 #include "model/BoardList.h"
 #include "model/TourMaster.h"
@@ -18,13 +20,6 @@ void ShowRound(std::uint32_t round) {
   TheTourMaster.UpdateState();
 }
 
-// Memory back to before, so that it agrees with the file again.
-void PutBack(const GTourMaster& before) {
-  GTour* const sortTour = GTour::SortTour();
-  TheTourMaster = before;
-  GTour::SetSortTour(sortTour);
-}
-
 }  // namespace
 
 RoundViewOutcome ViewRound(std::uint32_t round) {
@@ -34,15 +29,15 @@ RoundViewOutcome ViewRound(std::uint32_t round) {
   // director until he came back to it.
   if (TheTourMaster.ViewingPastRound() && TheTourMaster.ResultsMissing > 0)
     return RoundViewOutcome::RefusedMissingResults;
-  const GTourMaster before = TheTourMaster;
+  const MainCommands::TourSnapshot before;
   try {
     ShowRound(round);
     if (!TheTourMaster.SaveTournament()) {
-      PutBack(before);
+      before.Restore();
       return RoundViewOutcome::NotWritten;
     }
   } catch (...) {
-    PutBack(before);
+    before.Restore();
     throw;
   }
   TheTourMaster.SetPendingStatus(TheTourMaster.state == TourStates::PastRound
