@@ -168,8 +168,11 @@ int SetEntryScores(GradeCode noviceBar, GradeCode /*handicapBar*/, GradeCode mcm
   for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
     GPlayer* player = tour.PlayerAt(slot);
     if (player == nullptr) continue;
+    // The marks follow the bar once the scores are set, so "0:" places
+    // nobody here: a player marked at the old bar enters by his grade.
     player->entryScore =
-        player->ClosedEntryScore(rules.drawSystem, noviceBar, mcmahonBar, rules.supergroupDisplacement);
+        player->ClosedEntryScore(rules.drawSystem, noviceBar, mcmahonBar, rules.supergroupDisplacement,
+                                 GPlayer::TopGroupRule::ByGrade);
     player->score = player->entryScore;
     // An unknown grade says nothing of how far the field reaches above the bar.
     if (mcmahonLike && !GradeCodes::IsUnknown(player->grade))
@@ -182,7 +185,6 @@ void RecomputeBarsAndHandicaps() {
   GTourMaster& master = TheTourMaster;
   int population = 0;
   AutoBar(master, population);
-  const bool mcmahonLike = McMahonLike(master.rules.drawSystem);
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     if (GPlayer* player = master.PlayerAt(slot)) player->group = Tours::NoGroup;
   }
@@ -190,12 +192,7 @@ void RecomputeBarsAndHandicaps() {
   // The top-group mark puts a player at the bar, so it goes to the players
   // the grades put there: not to a strong player who misses a round and
   // starts a step below it.
-  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    GPlayer* player = master.PlayerAt(slot);
-    if (player != nullptr && mcmahonLike && player->entryScore == master.rules.mcmahonBar) {
-      player->group = Tours::TopGroup;
-    }
-  }
+  Tours::SetTopGroupMarks(master);
   RecomputeScores(master);
   if (master.currentRound == 0) return;
   for (std::size_t board = 1; board < master.Boards.size(); ++board) {

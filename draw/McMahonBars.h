@@ -62,8 +62,11 @@ bool BarPopulationLimits(const GTour& tour, int& minimum, int& maximum);
 int AutoBar(GTour& tour, int& population);
 
 // Every player's entry McMahon score, and his McMahon score, from his grade,
-// his digit group and the bars handed in (GPlayer::ClosedEntryScore; the
-// handicap bar plays no part). Returns the bar depth that the advice on the
+// his supergroup ("1:" to "9:") and the bars handed in
+// (GPlayer::ClosedEntryScore; the handicap bar plays no part). The
+// top-group mark "0:" places nobody: it follows the bar afterwards
+// (Tours::SetTopGroupMarks), so a player marked at an old bar enters by his
+// grade under the new one. Returns the bar depth that the advice on the
 // bar reads: how far the strongest grade lies above the McMahon bar, in
 // quarter steps; 0 when no grade lies above it, and outside McMahon and Bar
 // Low, where the bar places nobody. Unknown grades do not count.

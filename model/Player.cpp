@@ -158,10 +158,11 @@ void GPlayer::FillRoundBits(std::vector<bool>& bits) const {
 }
 
 QuarterPoints GPlayer::ClosedEntryScore(DrawSystem system, GradeCode noviceBar, GradeCode mcmahonBar,
-                                        int supergroupStep) const {
+                                        int supergroupStep, TopGroupRule topGroup) const {
   if (system != DrawSystems::McMahon && system != DrawSystems::BarLow) return 0;
   const int supergroup = SupergroupNumber(group);
-  if (supergroup >= 0) return static_cast<QuarterPoints>(mcmahonBar + supergroup * supergroupStep);
+  if (supergroup > 0 || (supergroup == 0 && topGroup == TopGroupRule::AtBar))
+    return static_cast<QuarterPoints>(mcmahonBar + supergroup * supergroupStep);
   if (grade <= noviceBar) return noviceBar;
   if (grade < mcmahonBar) return grade;
   // A strong player who sits out a round starts a grade below the others, so

@@ -74,15 +74,23 @@ class GPlayer {
   // With as many bits as games: bit i set when game i is not NotPlaying;
   // bits of another size are left unchanged.
   void FillRoundBits(std::vector<bool>& bits) const;
+  // What the top-group mark "0:" does to a closed entry score. The mark
+  // follows the bar (Tours::SetTopGroupMarks puts it on exactly the players
+  // who enter at the bar): the entry scores worked out for everyone at once,
+  // when a bar moves, come from the grades and leave the mark to follow
+  // (ByGrade); the score of one player worked out on its own, when he is
+  // edited or given the mark by hand, keeps him at the bar (AtBar).
+  enum class TopGroupRule { AtBar, ByGrade };
   // His entry McMahon score once registration has closed, under the draw
   // system and the bars handed in. Only McMahon and Bar Low score entries;
-  // the other systems give 0. There a digit group "k:" gives the McMahon bar
-  // and k supergroup steps, so the top-group mark "0:" the bar itself,
-  // whatever his grade; without one a grade at or below the novice bar gives
-  // the novice bar, one below the McMahon bar the grade, and one at or above
-  // it the bar, or a grade step below the bar when he sits out a round.
+  // the other systems give 0. There a digit group "k:" from "1:" gives the
+  // McMahon bar and k supergroup steps, and "0:" the bar itself under
+  // TopGroupRule::AtBar, whatever his grade; otherwise a grade at or below
+  // the novice bar gives the novice bar, one below the McMahon bar the
+  // grade, and one at or above it the bar, or a grade step below the bar
+  // when he sits out a round.
   QuarterPoints ClosedEntryScore(DrawSystem system, GradeCode noviceBar, GradeCode mcmahonBar,
-                                 int supergroupStep) const;
+                                 int supergroupStep, TopGroupRule topGroup) const;
   // The sort key of his group: no group ("  ") first, then the letter groups
   // A to Z by attribute, an empty group (1522), another length (1523), then
   // the digit groups from "9:" to "0:".

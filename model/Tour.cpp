@@ -315,7 +315,24 @@ QuarterPoints EntryScoreIn(const GTour& tour, const GPlayer& player) {
   const RulesRecord& rules = tour.rules;
   if (UsesEntryScores(rules.drawSystem) && tour.state < TourStates::RegistrationClosed) return player.grade;
   return player.ClosedEntryScore(rules.drawSystem, rules.noviceBar, rules.mcmahonBar,
-                                 rules.supergroupDisplacement);
+                                 rules.supergroupDisplacement, GPlayer::TopGroupRule::AtBar);
+}
+
+void SetTopGroupMarks(GTour& tour) {
+  const bool topGroup = UsesEntryScores(tour.rules.drawSystem);
+  for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) {
+    GPlayer* player = tour.PlayerAt(slot);
+    if (player == nullptr) continue;
+    if (!topGroup) {
+      player->group = NoGroup;
+      continue;
+    }
+    // Taken from everyone, then given to the players at the bar who have no
+    // group of their own.
+    if (player->group == TopGroup) player->group = NoGroup;
+    const bool noGroup = player->group.find_first_not_of(' ') == std::string::npos;
+    if (player->entryScore == tour.rules.mcmahonBar && noGroup) player->group = TopGroup;
+  }
 }
 
 }  // namespace Tours

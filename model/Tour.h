@@ -207,9 +207,17 @@ std::uint8_t CodeEntryKind(const std::string& entry);
 // (McMahon and Bar Low).
 bool UsesEntryScores(DrawSystem system);
 
-// The entry score of player in tour: his grade while registration is open
-// in a system that uses entry scores, else GPlayer::ClosedEntryScore under
-// tour's rules.
+// The entry score of player in tour, worked out for him alone: his grade
+// while registration is open in a system that uses entry scores, else
+// GPlayer::ClosedEntryScore under tour's rules, the top-group mark "0:"
+// putting him at the McMahon bar.
 QuarterPoints EntryScoreIn(const GTour& tour, const GPlayer& player);
+
+// The top-group marks follow the McMahon bar: in a system that uses entry
+// scores "0:" is taken from everyone and put on exactly the players whose
+// entry score is the bar and who have no other group (an empty or blank
+// group counts as none); in any other system every group becomes two
+// blanks. Memory only.
+void SetTopGroupMarks(GTour& tour);
 
 }  // namespace Tours

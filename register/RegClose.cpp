@@ -13,9 +13,6 @@
 
 namespace {
 
-// A group text that names no group: two blanks, or a record never given one.
-bool HasNoGroup(const std::string& group) { return group.find_first_not_of(' ') == std::string::npos; }
-
 // The player of register row 1 to playerCount; null where the order or the
 // slot index holds no player, so that a damaged register is passed over
 // rather than raised on.
@@ -72,23 +69,7 @@ int find_name(const GTour& tour, const std::string& upperName) {
 
 int find_name(const std::string& upperName) { return find_name(TheTourMaster, upperName); }
 
-void set_bar_groups() {
-  GTourMaster& master = TheTourMaster;
-  const bool topGroup = Tours::UsesEntryScores(master.rules.drawSystem);
-  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    GPlayer* player = master.PlayerAt(slot);
-    if (player == nullptr) continue;
-    if (!topGroup) {
-      player->group = Tours::NoGroup;
-      continue;
-    }
-    // The mark follows the bar: taken from everyone, then given to the
-    // players at the bar who have no group of their own.
-    if (player->group == Tours::TopGroup) player->group = Tours::NoGroup;
-    if (player->entryScore == master.rules.mcmahonBar && HasNoGroup(player->group))
-      player->group = Tours::TopGroup;
-  }
-}
+void set_bar_groups() { Tours::SetTopGroupMarks(TheTourMaster); }
 
 int count_unknown_grades() {
   const GTourMaster& master = TheTourMaster;

@@ -179,9 +179,10 @@ void sort_register(int column, int direction);
 // Sets the player's entry McMahon score (his McMahon grade) from the rules
 // and state of tour as they stand: 0 in the systems without McMahon scores;
 // his grade while registration is open; from its close the score of his
-// digit group, or his grade bounded by the novice and McMahon bars (one step
-// below the McMahon bar when he sits out a round), by the one rule of
-// GPlayer::ClosedEntryScore that the bars' entry scores follow too.
+// digit group ("0:" the McMahon bar), or his grade bounded by the novice and
+// McMahon bars (one step below the McMahon bar when he sits out a round),
+// by the one rule of GPlayer::ClosedEntryScore that the bars' entry scores
+// follow too.
 void set_mcmahon_grade(const GTour& tour, GPlayer& player);
 // The same under the tournament master's rules and state.
 void set_mcmahon_grade(GPlayer& player);
@@ -198,7 +199,8 @@ int find_name(const std::string& upperName);
 // Puts the top-group mark "0:" on exactly the players whose entry score is
 // the McMahon bar and who have no other group (an empty or blank group
 // counts as none; other marks "0:" are taken away). Outside McMahon and Bar
-// Low every group becomes two blanks. Memory only; the caller saves.
+// Low every group becomes two blanks (Tours::SetTopGroupMarks on the
+// tournament master). Memory only; the caller saves.
 void set_bar_groups();
 
 // The number of players whose grade is unknown ("0p", "0d" or "0k").

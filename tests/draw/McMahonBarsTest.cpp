@@ -241,20 +241,24 @@ TEST_F(McMahonBarsTest, SetEntryScoresFromGradesAndBars) {
     bool missesARound;
     QuarterPoints mcmahon;  // McMahon and Bar Low
     QuarterPoints swiss;    // the other systems
+    // His score worked out alone in McMahon and Bar Low, edited after the
+    // close; the top-group mark keeps him at the bar there.
+    QuarterPoints edited;
   };
   const std::vector<Entry> entries = {
-      {"35 kyu enters at the novice bar", -140, "  ", false, Novice, 0},
-      {"at the novice bar", Novice, "  ", false, Novice, 0},
-      {"just above the novice bar", Novice + 4, "  ", false, Novice + 4, 0},
-      {"5 kyu at his grade", Kyu5, "  ", false, Kyu5, 0},
-      {"4 dan who plays every round at the bar", Dan4, "  ", false, Bar, 0},
-      {"at the bar", Bar, "  ", false, Bar, 0},
-      {"4 dan who misses a round a step below", Dan4, "  ", true, Bar - 4, 0},
-      {"supergroup 2 above the bar", Kyu9, "2:", false, Bar + 2 * Displacement, 0},
-      {"top group mark at the bar", Dan3, "0:", false, Bar, 0},
-      {"top group mark puts a weaker player at the bar", Kyu5, "0:", false, Bar, 0},
-      {"top group mark keeps a top player who misses a round at the bar", Dan4, "0:", true, Bar, 0},
-      {"letter group changes nothing", Kyu5, "A+", false, Kyu5, 0},
+      {"35 kyu enters at the novice bar", -140, "  ", false, Novice, 0, Novice},
+      {"at the novice bar", Novice, "  ", false, Novice, 0, Novice},
+      {"just above the novice bar", Novice + 4, "  ", false, Novice + 4, 0, Novice + 4},
+      {"5 kyu at his grade", Kyu5, "  ", false, Kyu5, 0, Kyu5},
+      {"4 dan who plays every round at the bar", Dan4, "  ", false, Bar, 0, Bar},
+      {"at the bar", Bar, "  ", false, Bar, 0, Bar},
+      {"4 dan who misses a round a step below", Dan4, "  ", true, Bar - 4, 0, Bar - 4},
+      {"supergroup 2 above the bar", Kyu9, "2:", false, Bar + 2 * Displacement, 0, Bar + 2 * Displacement},
+      {"top group mark above the bar", Dan3, "0:", false, Bar, 0, Bar},
+      // The bars place everyone by grade; the mark follows them afterwards.
+      {"top group mark on a weaker player", Kyu5, "0:", false, Kyu5, 0, Bar},
+      {"top group mark on a top player who misses a round", Dan4, "0:", true, Bar - 4, 0, Bar},
+      {"letter group changes nothing", Kyu5, "A+", false, Kyu5, 0, Kyu5},
   };
   for (const DrawSystem system : {DrawSystems::McMahon, DrawSystems::BarLow, DrawSystems::Swiss}) {
     SCOPED_TRACE(static_cast<int>(system));
@@ -271,7 +275,8 @@ TEST_F(McMahonBarsTest, SetEntryScoresFromGradesAndBars) {
     }
     DrawMaster::SetEntryScores(Novice, 123, Bar, TheTourMaster);
     const bool mcmahonLike = system != DrawSystems::Swiss;
-    // The register scores a player edited after the close by the same rule.
+    // The register scores a player edited after the close by the same rule,
+    // but for the top-group mark given by hand.
     rules.noviceBar = Novice;
     rules.mcmahonBar = Bar;
     TheTourMaster.state = TourStates::RegistrationClosed;
@@ -282,7 +287,7 @@ TEST_F(McMahonBarsTest, SetEntryScoresFromGradesAndBars) {
       EXPECT_EQ(player.score, player.entryScore);
       GPlayer edited = player;
       RegMaster::set_mcmahon_grade(edited);
-      EXPECT_EQ(edited.entryScore, player.entryScore);
+      EXPECT_EQ(edited.entryScore, mcmahonLike ? entries[i].edited : entries[i].swiss);
     }
   }
 }
