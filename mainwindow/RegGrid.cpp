@@ -116,14 +116,6 @@ void DrawText(QPainter& painter, unsigned char align, const QRect& rect, const s
 // The mark of a number in a text of the string table.
 constexpr char CountMark = '#';
 
-// A text of the string table with its mark replaced by value.
-std::string FillMark(int id, char mark, const std::string& value) {
-  std::string text = Tools::LoadText(id);
-  const std::size_t at = text.find(mark);
-  if (at != std::string::npos) text.replace(at, 1, value);
-  return text;
-}
-
 int GlyphKindOf(const std::string& reg) {
   if (reg.empty()) return GlyphKinds::Dot;
   switch (reg[0]) {
@@ -687,9 +679,10 @@ bool GRegGrid::AskAndDelete(int top, int bottom) {
   // The question names whom it is about, so that the director sees the
   // player or the number of players he is about to lose before he answers.
   const std::string whom =
-      count == 1 ? FillMark(TextId::MessageDeleteNamedPlayer, Tools::CharConstants::Question,
-                            Tools::Trim(Cell(Id, top)) + " " + Cell(Name, top))
-                 : FillMark(TextId::MessageDeleteCountedPlayers, CountMark, std::to_string(count));
+      count == 1
+          ? Tools::LoadTextFilled(TextId::MessageDeleteNamedPlayer, Tools::CharConstants::Question,
+                                  Tools::Trim(Cell(Id, top)) + " " + Cell(Name, top))
+          : Tools::LoadTextFilled(TextId::MessageDeleteCountedPlayers, CountMark, std::to_string(count));
   const std::string text = Tools::LoadText(question) + whom + Tools::LoadText(TextId::MessageDeleteChooseOk) +
                            Tools::LoadText(TextId::MessageDeleteChooseCancel);
   if (ToolsGUI::MessageBox(ErrorClasses::Warning, text) != Platform::BoxResult::Ok) {

@@ -84,6 +84,13 @@ const char* LoadChars(int id) {
   return it == texts.end() ? "" : it->second.c_str();
 }
 
+std::string LoadTextFilled(int id, char mark, const std::string& value) {
+  std::string text = LoadText(id);
+  const std::size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, 1, value);
+  return text;
+}
+
 bool HasText(int id) { return TheTable().texts.count(id) != 0; }
 
 std::vector<int> StringTableIds() { return TheTable().order; }

@@ -32,6 +32,10 @@ std::string LoadText(int id);
 // The same text as a C string that stays valid for the whole run.
 const char* LoadChars(int id);
 
+// The text of id with its first mark (such as '#' for a number) replaced by
+// value; the text as it is when it holds no mark.
+std::string LoadTextFilled(int id, char mark, const std::string& value);
+
 // True when the string table has an entry for id (its text may be empty).
 bool HasText(int id);
 

@@ -1,6 +1,7 @@
 #include "common/TestFolder.h"
 #include "tools/Cp1252.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,16 @@ TEST(StringTable, MissingIdGivesTheEmptyText) {
   EXPECT_EQ(Tools::LoadText(999999), "");
   EXPECT_STREQ(Tools::LoadChars(999999), "");
   EXPECT_FALSE(Tools::HasText(999999));
+}
+
+TEST(StringTable, AFilledTextHasItsFirstMarkReplaced) {
+  // "The bar population is above the recommended maximum of # players. ..."
+  const std::string text = Tools::LoadText(TextId::BarPopulationAboveMaximum);
+  const std::string filled = Tools::LoadTextFilled(TextId::BarPopulationAboveMaximum, '#', "24");
+  EXPECT_EQ(filled, text.substr(0, text.find('#')) + "24" + text.substr(text.find('#') + 1));
+  // A text without the mark stays as it is, and a missing id stays empty.
+  EXPECT_EQ(Tools::LoadTextFilled(TextId::BarPopulationAboveMaximum, '@', "24"), text);
+  EXPECT_EQ(Tools::LoadTextFilled(999999, '#', "24"), "");
 }
 
 }  // namespace
