@@ -25,6 +25,9 @@ enum class CursorRow { LastPlayer, NewPlayer };
 struct CloseCheck {
   // OPERATOR ERROR text to show; 0 when registration may close.
   int refusal = 0;
+  // The cursor goes to cursorColumn and cursorRow; false: it stays where it
+  // is (10526, 10511, and a close with nobody late).
+  bool moveCursor = false;
   int cursorColumn = 0;
   CursorRow cursorRow = CursorRow::NewPlayer;
   // Some players are not registered: the register is now sorted by Reg
@@ -135,11 +138,13 @@ struct BarOutcome {
 };
 
 // Sets the bar of tag to grade (a grade the boxes offer): refused unless
-// novice <= handicap <= McMahon. A change of the McMahon or novice bar sets
-// every entry score anew, and once rounds are played the McMahon scores of
-// those rounds on top of them; the McMahon bar moves the top-group marks
-// with it. The whole file is written. Pending status 10040 when no advice
-// is shown.
+// novice <= handicap <= McMahon (equal bars pass). A change of the McMahon
+// or novice bar sets every entry score anew, and once rounds are played the
+// McMahon scores of those rounds on top of them; the McMahon bar moves the
+// top-group marks with it. The whole file is written, also for the handicap
+// bar alone. Pending status 10040 after a handicap or novice bar, and after
+// a McMahon bar in RegistrationClosed with no advice due; a rule set without
+// recommended top-group sizes gives no advice, no status and no reload.
 BarOutcome ChangeBar(int tag, GradeCode grade);
 
 }  // namespace RegPanelMaster
