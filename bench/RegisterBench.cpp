@@ -6,6 +6,7 @@
 // the recount and the sort by grade, with the tournament kept aside in case
 // the write fails.
 
+#include "bench/BenchFolder.h"
 #include "commands/RegPanelMaster.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
@@ -13,9 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -25,31 +23,10 @@ constexpr int kRounds = 8;
 constexpr int kClubs = 200;
 constexpr int kCountries = 30;
 
-// A folder of its own in the system's temporary folder, removed at exit.
-class BenchFolder {
- public:
-  BenchFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("tarnel_register_bench_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // The register as the director would close it, written and locked: grades
 // heaped around 8 kyu from 25 kyu to 5 dan, clubs, countries and a few
 // letter groups.
-GTourMaster OpenRegister(const BenchFolder& folder) {
+GTourMaster OpenRegister(const Bench::BenchFolder& folder) {
   ResetTheTourMaster();
   GTourMaster& master = TheTourMaster;
   master.New(TourStates::Registering);
@@ -75,7 +52,7 @@ GTourMaster OpenRegister(const BenchFolder& folder) {
 }
 
 void BM_CloseRegistration(benchmark::State& state) {
-  const BenchFolder folder;
+  const Bench::BenchFolder folder("tarnel_register_bench_");
   const GTourMaster open = OpenRegister(folder);
   for (auto _ : state) {
     state.PauseTiming();

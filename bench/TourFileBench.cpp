@@ -3,15 +3,13 @@
 // rename of the safe whole-file write; the master's load adds the tie
 // values, the boards, the register sort and the recount.
 
+#include "bench/BenchFolder.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "tools/Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -29,28 +27,8 @@ std::string ClubCode(int i) {
 }
 std::string LandCode(int i) { return {static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26)}; }
 
-// A folder of its own in the system's temporary folder, removed at exit.
-class BenchFolder {
- public:
-  BenchFolder()
-      : path_(std::filesystem::temp_directory_path() / ("tarnel_bench_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
+const Bench::BenchFolder& Folder() {
+  static const Bench::BenchFolder folder("tarnel_bench_");
   return folder;
 }
 
