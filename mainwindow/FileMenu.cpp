@@ -1,12 +1,14 @@
 #include "mainwindow/FileMenu.h"
 
 #include "commands/FileMaster.h"
+#include "commands/PlayerImport.h"
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
+#include "model/TourPaths.h"
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "tools/ErrorReport.h"
@@ -14,6 +16,9 @@
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
 #include "widgets/Grid.h"
+
+#include <exception>
+#include <filesystem>
 
 namespace FileMaster {
 
@@ -27,6 +32,33 @@ void CommonFirstSteps() {
 
 // The open-file filter: tournament files, or any file for a legacy one.
 const char* const OpenFilter = "Tournament (*.kpf);;Legacy tarnel (*)";
+// The import's file filter: player lists.
+const char* const ImportFilter = "PlayerList(*.txt)";
+
+// The imported register shown as an opened one is, with the count of new
+// players left standing on the status line.
+void ShowImported(TTarnelFrm& window, int count) {
+  window.FillRoundBox();
+  ReloadRegister(window);
+  window.LoadEditLists();
+  window.RegGrid->ClearMessage();
+  window.RegGrid->ShowText(RegListsMaster::ImportedStatus(count));
+  TheTourMaster.PendingStatus = Tools::NoText;
+}
+
+// Reports why the import stopped, then that it was abandoned; the pending
+// status is dropped so that the boxes are the last word.
+void ReportAbandoned(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    ToolsGUI::HandleException(error, TextId::ModuleImportPlayerList, TextId::FunctionImportPlayersError);
+  } catch (...) {
+    ToolsGUI::ReportLastWin32Error(TextId::ModuleFileMUI, TextId::FunctionImportPlayersError);
+  }
+  TheTourMaster.PendingStatus = Tools::NoText;
+  ToolsGUI::OperatorBox(TextId::ImportAbandoned);
+}
 
 }  // namespace
 
@@ -100,6 +132,31 @@ void FileCloseCommand(TTarnelFrm& window) {
   CloseTournament();
   window.FillRoundBox();
   ResetViews(window);
+}
+
+void FileImportCommand(TTarnelFrm& window) {
+  CommonFirstSteps();
+  const std::filesystem::path chosen =
+      Platform::CurrentUi().openFileName("IMPORT REGISTER", ImportFilter, AppPath(FileNames::ToursFolder));
+  if (chosen.empty()) return;
+  // The tournament as it was before the import, whatever the import does;
+  // a copy that fails has been shown and the import goes on.
+  BackupTourFile();
+  try {
+    RegListsMaster::ImportOutcome outcome;
+    {
+      Platform::WaitCursor wait;
+      outcome = RegListsMaster::ImportPlayerList(chosen);
+    }
+    if (!outcome.Imported()) {
+      // The header and line errors show the text they are about.
+      if (!outcome.errorText.empty()) Platform::CurrentUi().beep();
+      throw RegListsMaster::ImportError(outcome);
+    }
+    ShowImported(window, outcome.imported);
+  } catch (...) {
+    ReportAbandoned(std::current_exception());
+  }
 }
 
 bool ExitCheck(bool playerEdited) {

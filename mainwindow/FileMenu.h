@@ -21,6 +21,12 @@ void FileOpenCommand(TTarnelFrm& window);
 bool OpenTournament(TTarnelFrm& window, const std::string& fileName);
 // File Close: after the warning of lost draw edits, no tournament.
 void FileCloseCommand(TTarnelFrm& window);
+// File Import: the list chosen, the tournament file copied to its ".bak"
+// first, the players imported and the views shown anew with the register
+// in Id order and the count on the status line; a refusal or failure is
+// reported and followed by "Register import abandonded", the tournament
+// as it was.
+void FileImportCommand(TTarnelFrm& window);
 // Whether the program may close: asks when work would be lost.
 bool ExitCheck(bool playerEdited);
 

@@ -234,15 +234,7 @@ void GRegGrid::ResetSort() {
 
 void GRegGrid::InvalidateRow(int row) { InvalidateGridRow(row); }
 
-std::string GRegGrid::NewRowRounds() const {
-  const int rounds = std::max(TheTourMaster.rules.rounds, 0);
-  std::vector<bool> plays(static_cast<std::size_t>(rounds));
-  for (int k = 1; k <= rounds; ++k)
-    plays[static_cast<std::size_t>(k - 1)] = k > static_cast<int>(TheTourMaster.currentRound);
-  std::string text;
-  Tours::RoundsToText(plays, text);
-  return text;
-}
+std::string GRegGrid::NewRowRounds() const { return RegMaster::new_player_rounds(TheTourMaster); }
 
 void GRegGrid::NewPlayerRow() {
   const int row = LastRow();

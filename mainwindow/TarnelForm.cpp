@@ -175,7 +175,9 @@ void TTarnelFrm::BuildMenus() {
         "FileSaveCopyAs");
   Named(file->addAction(QStringLiteral("&Backup"), this, [this] { FileBackupClick(); }), "FileBackup");
   file->addSeparator();
-  fileImport_ = Named(file->addAction(QStringLiteral("&Import register ...")), "FileImport");
+  fileImport_ =
+      Named(file->addAction(QStringLiteral("&Import register ..."), this, [this] { FileImportClick(); }),
+            "FileImport");
   QMenu* exports = file->addMenu(QStringLiteral("&Export"));
   for (const char* item : {"&Rank List ...", "&Web Results ...", "R&atings ..."})
     comingLater(exports->addAction(QString::fromLatin1(item)));
@@ -369,7 +371,7 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::McMahonBar, barBoxes_[0], nullptr, false);
   control(C::HandicapBar, barBoxes_[1], nullptr, false);
   control(C::NoviceBar, barBoxes_[2], nullptr, false);
-  control(C::FileImport, nullptr, fileImport_, false);
+  control(C::FileImport, nullptr, fileImport_, true);
   const QString later = Text(TextId::HintComesLater);
   for (const CommandControl& entry : commandControls_) {
     if (entry.available) continue;
@@ -840,6 +842,10 @@ void TTarnelFrm::SaveCopyAsClick() {
     const Platform::WaitCursor wait;
     ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
   });
+}
+
+void TTarnelFrm::FileImportClick() {
+  RunCommand(MainCommands::FileImport, [this] { FileMaster::FileImportCommand(*this); });
 }
 
 void TTarnelFrm::ShowCopyOutcome(const FileMaster::CopyOutcome& outcome) {

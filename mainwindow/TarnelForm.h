@@ -152,6 +152,7 @@ class TTarnelFrm final : public QMainWindow,
   void FileCloseClick();
   void FileBackupClick();
   void SaveCopyAsClick();
+  void FileImportClick();
   // The box and the status that Backup or Save Copy As ended with.
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();

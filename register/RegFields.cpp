@@ -275,6 +275,16 @@ int rating_to_grade(const std::string& rating, std::string& decimal, std::string
 
 void rounds_to_text(const std::vector<bool>& rounds, std::string& text) { Tours::RoundsToText(rounds, text); }
 
+std::string new_player_rounds(const GTour& tour) {
+  const int rounds = std::max(tour.rules.rounds, 0);
+  std::vector<bool> plays(static_cast<std::size_t>(rounds));
+  for (int k = 1; k <= rounds; ++k)
+    plays[static_cast<std::size_t>(k - 1)] = k > static_cast<int>(tour.currentRound);
+  std::string text;
+  rounds_to_text(plays, text);
+  return text;
+}
+
 bool text_to_rounds(std::string& text, std::vector<bool>& rounds) {
   const int roundCount = TheTourMaster.rules.rounds;
   if (roundCount < 0 || rounds.size() != static_cast<std::size_t>(roundCount)) return false;

@@ -126,6 +126,11 @@ void rounds_to_text(const std::vector<bool>& rounds, std::string& text);
 // with nothing changed when rounds has not one flag per round.
 bool text_to_rounds(std::string& text, std::vector<bool>& rounds);
 
+// The rounds text of a player entered now (the register's new-player row,
+// an imported list without a ROUNDS column): every round after the one
+// viewed in tour, as rounds_to_text writes it.
+std::string new_player_rounds(const GTour& tour);
+
 // Playing: a game marked NotPlaying gets NoResult, any other code, an
 // entered result too, stays. Not playing: NotPlaying.
 void set_round_play(bool plays, ResultCode& code);

@@ -70,7 +70,8 @@ constexpr std::array<const char*, MainCommands::Count> DesignTable = {
 bool Built(int command) {
   return command == MainCommands::FileNew || command == MainCommands::FileOpen ||
          command == MainCommands::FileClose || command == MainCommands::FastReg ||
-         command == MainCommands::ViewRound || command == MainCommands::SavePlayer;
+         command == MainCommands::ViewRound || command == MainCommands::SavePlayer ||
+         command == MainCommands::FileImport;
 }
 
 class MainWindowTest : public testing::Test {

@@ -1,0 +1,332 @@
+// The player-list import without a window: the header and line checks and
+// their error texts, the name layouts, duplicates, the Reg mark before and
+// after the close of registration, a list from a spreadsheet in UTF-8, and
+// that a refusal or a failed write leaves memory and file as they were
+// while an import leaves memory as the file reads back.
+
+#include "commands/PlayerImport.h"
+#include "common/FakeUiServices.h"
+#include "common/ImportListFixture.h"
+#include "common/TestFolder.h"
+#include "common/TourFixture.h"
+#include "model/TourFile.h"
+#include "model/TourMaster.h"
+#include "tools/BinaryFile.h"
+#include "tools/ETour.h"
+#include "tools/ErrorReport.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using RegListsMaster::ImportOutcome;
+using TestSupport::ReadFileBytes;
+
+// The bytes a whole-file save of tour writes: every stored field.
+std::string StoredBytes(const GTour& tour) {
+  GTour copy = tour;
+  copy.fileName = (TestSupport::TestFolder() / "stored.kpf").string();
+  Tours::Save(copy);
+  return ReadFileBytes(copy.fileName);
+}
+
+// What an import may change in memory: every stored field, the code lists
+// (a new club stays in its list even while no player carries it) and the
+// counters.
+auto MemoryNow() {
+  const GTourMaster& master = TheTourMaster;
+  return std::make_tuple(StoredBytes(master), master.clubs.entries, master.countries.entries,
+                         master.NextNumber, master.Registered, master.ClubsInUse);
+}
+
+const GPlayer& PlayerNumbered(int number) {
+  for (const GPlayer& player : TheTourMaster.players)
+    if (player.number == number) return player;
+  ADD_FAILURE() << "no player numbered " << number;
+  return TheTourMaster.players.front();
+}
+
+// Ten players in registration (every fourth listed), saved and open.
+class PlayerImportTest : public testing::Test {
+ protected:
+  void SetUp() override { TestSupport::BuildRegister(10, 4, "import.kpf"); }
+
+  // Imports lines (the header first) written as list.txt.
+  static ImportOutcome Import(const std::vector<std::string>& lines, bool byteOrderMark = false) {
+    return RegListsMaster::ImportPlayerList(TestSupport::WritePlayerList("list.txt", lines, byteOrderMark));
+  }
+
+  // An import of lines refused with message at line (0 for none): memory
+  // and the file are as they were.
+  static ImportOutcome ExpectRefused(const std::vector<std::string>& lines, int message, int line) {
+    const auto memory = MemoryNow();
+    const std::string file = ReadFileBytes(TheTourMaster.fileName);
+    const ImportOutcome outcome = Import(lines);
+    EXPECT_EQ(outcome.message, message) << Tools::LoadText(outcome.message);
+    EXPECT_EQ(outcome.line, line);
+    EXPECT_EQ(outcome.imported, 0);
+    EXPECT_TRUE(MemoryNow() == memory) << "memory changed";
+    EXPECT_TRUE(ReadFileBytes(TheTourMaster.fileName) == file) << "the tournament file changed";
+    return outcome;
+  }
+
+  TestSupport::FakeUiServices ui_;
+};
+
+TEST_F(PlayerImportTest, HeaderChecks) {
+  struct Row {
+    const char* name;
+    const char* header;
+    int message;  // 0: accepted
+  };
+  const Row rows[] = {
+      {"LowerCaseWithTrailingTab", "name\tgrade\tclub\t", 0},
+      {"EveryKeyword", "ID\tReg\tFamily\tGiven\tGrade\tClub\tCountry\tRounds\tGroup\tNote\tRating", 0},
+      {"BlanksInsteadOfTabs", "NAME GRADE CLUB", TextId::ImportTooFewFields},
+      {"FifteenFields", "ID\tREG\tNAME\tGRADE\tCLUB\tCOUNTRY\tROUNDS\tGROUP\tNOTE\tRATING\tA\tB\tC\tD\tE",
+       TextId::ImportTooManyFields},
+      {"UnknownKeyword", "NAME\tGRADE\tCLUB\tSTRENGTH", TextId::ImportHeaderUnidentified},
+      {"NoName", "GRADE\tCLUB\tNOTE", TextId::ImportNameMandatory},
+      {"GivenWithoutFamily", "GIVEN\tGRADE\tCLUB", TextId::ImportGivenWithoutFamily},
+      {"NameAndNameFG", "NAME\tNAME-FG\tGRADE\tCLUB", TextId::ImportBadNamePair},
+      {"GivenFamilyAndName", "GIVEN\tFAMILY\tNAME\tGRADE\tCLUB", TextId::ImportTooManyNameFields},
+      {"NoGrade", "NAME\tCLUB\tCOUNTRY", TextId::ImportGradeMandatory},
+      {"NoClub", "NAME\tGRADE\tCOUNTRY", TextId::ImportClubMandatory},
+      {"NoClubTestedBeforeGrade", "NAME\tNOTE\tCOUNTRY", TextId::ImportClubMandatory},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.message == 0) {
+      // A header alone with a blank line: nothing to add, but accepted.
+      const ImportOutcome outcome = Import({row.header, ""});
+      EXPECT_TRUE(outcome.Imported()) << outcome.errorText;
+      EXPECT_EQ(outcome.imported, 0);
+      continue;
+    }
+    const ImportOutcome outcome = ExpectRefused({row.header, "Hart Anna\t3d\tBath"}, row.message, 0);
+    EXPECT_NE(outcome.errorText.find(Tools::LoadText(row.message)), std::string::npos);
+  }
+  // The shown header is the one read, every blank made visible.
+  const ImportOutcome outcome = ExpectRefused({"Name Grade Club"}, TextId::ImportFileEmpty, 0);
+  EXPECT_TRUE(outcome.errorText.empty());
+  const std::string list = (TestSupport::TestFolder() / "list.txt").string();
+  EXPECT_EQ(ExpectRefused({"Name Grade Club", ""}, TextId::ImportTooFewFields, 0).errorText,
+            "ERROR IN HEADER FOR FILE " + list + "\r\n\r\n<NAME:GRADE:CLUB>\r\n\r\n" +
+                "Minimum fields required are NAME GRADE CLUB.\n\n" +
+                "Please see the Manual for the format of the header.\n");
+}
+
+TEST_F(PlayerImportTest, TheFileItselfRefused) {
+  EXPECT_EQ(RegListsMaster::ImportPlayerList(TestSupport::TestFolder() / "missing.txt").message,
+            TextId::MessageCannotOpenFile);
+  ExpectRefused({}, TextId::ImportFileEmpty, 0);
+  ExpectRefused({"NAME\tGRADE\tCLUB"}, TextId::ImportFileEmpty, 0);
+  ExpectRefused({"   ", "Anna Hart\t3d\tBath"}, TextId::ImportNoHeader, 0);
+  // A refusal with a message number is the operator error of the import.
+  const ImportOutcome outcome = ExpectRefused({"  ", ""}, TextId::ImportNoHeader, 0);
+  std::string caption, module, function, text;
+  ASSERT_TRUE(
+      ToolsGUI::SplitErrorText(RegListsMaster::ImportError(outcome).what(), caption, module, function, text));
+  EXPECT_EQ(caption, "OPERATOR ERROR");
+  EXPECT_EQ(function, "ImportPlayerList");
+  EXPECT_EQ(text, Tools::LoadText(TextId::ImportNoHeader));
+}
+
+TEST_F(PlayerImportTest, LineChecksCountSkippedLines) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    int message;
+    int line;
+  };
+  const std::string header = "NAME\tGRADE\tCLUB\tNOTE";
+  const Row rows[] = {
+      {"OnePieceShort",
+       {header, "", "   ", "\t\t", "Anna Hart\t3d\tBath"},
+       TextId::ImportFieldCountDiffers,
+       5},
+      {"EmptyName", {header, "Anna Hart\t3d\tBath\t", "\t3d\tBath\tx"}, TextId::ImportNameMandatory, 3},
+      {"NameSyntax", {header, "Anna 2Hart\t3d\tBath\t"}, TextId::ImportNameSyntax, 2},
+      {"EmptyGrade", {header, "\t\t", "Anna Hart\t\tBath\tx"}, TextId::ImportGradeMandatory, 3},
+      {"EmptyClub", {header, "Anna Hart\t3d\t \tx"}, TextId::ImportClubMandatory, 2},
+      {"BadGrade", {header, "Anna Hart\t3x\tBath\t"}, RegMaster::FieldMessageBase + 3, 2},
+      {"BadClub", {header, "Anna Hart\t3d\tBath 2\t"}, RegMaster::FieldMessageBase + 4, 2},
+      {"InRegisterInAnyCase",
+       {header, "Anna Hart\t3d\tBath\t", "alan ABBOT\t2k\tYork\t"},
+       TextId::ImportDuplicateInRegister,
+       3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectRefused(row.lines, row.message, row.line);
+  }
+  // The texts name the line, show it and the message; a duplicate of the
+  // register with the name as the list writes it.
+  const std::string list = (TestSupport::TestFolder() / "list.txt").string();
+  EXPECT_EQ(ExpectRefused({header, "", "Anna Hart\t3d\tBath"}, TextId::ImportFieldCountDiffers, 3).errorText,
+            "PLAYER ERROR AT LINE 3\r\n\r\n" + list + "\r\n\r\n<Anna:Hart~3d~Bath>\r\n\r\n" +
+                "Player field count not same as header fields.\n\n\r\n\r\n" +
+                "Please see the Manual for player format.\n\n");
+  const ImportOutcome duplicate = ExpectRefused({"GIVEN\tFAMILY\tGRADE\tCLUB", "alan\tabbot\t2k\tYork"},
+                                                TextId::ImportDuplicateInRegister, 2);
+  EXPECT_NE(duplicate.errorText.find("Imported player abbot,alan is duplicated in existing register.\n\n"
+                                     "Please see the Manual"),
+            std::string::npos)
+      << duplicate.errorText;
+}
+
+TEST_F(PlayerImportTest, NameLayouts) {
+  struct Row {
+    const char* name;
+    const char* header;
+    const char* cells;
+    const char* stored;
+  };
+  const Row rows[] = {
+      {"Name", "NAME\tGRADE\tCLUB", "anna  mae hart", "Hart,Anna Mae"},
+      {"NameGF", "NAME-GF\tGRADE\tCLUB", "anna mae hart", "Hart,Anna Mae"},
+      {"NameFG", "NAME-FG\tGRADE\tCLUB", "hart anna mae", "Hart,Anna Mae"},
+      {"GivenAndFamily", "GIVEN\tFAMILY\tGRADE\tCLUB", "anna\thart", "Hart,Anna"},
+      {"FamilyWithoutGiven", "GIVEN\tFAMILY\tGRADE\tCLUB", "\thart", "Hart"},
+      {"FamilyAlone", "FAMILY\tGRADE\tCLUB", "o'hart-smith", "O'Hart-Smith"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestSupport::BuildRegister(10, 4, "import.kpf");
+    const ImportOutcome outcome = Import({row.header, std::string(row.cells) + "\t3d\tBath"});
+    ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+    EXPECT_EQ(PlayerNumbered(11).name, row.stored);
+  }
+  // FAMILY alone takes one word only.
+  ExpectRefused({"FAMILY\tGRADE\tCLUB", "hart smith\t3d\tBath"}, TextId::ImportNameSyntax, 2);
+}
+
+TEST_F(PlayerImportTest, AnAccentedNameIsRefusedAtItsLine) {
+  // Names hold ASCII letters only; the list in UTF-8 is read as 1252, so
+  // the accented letter is one character of the line shown.
+  const std::vector<std::string> lines = {"NAME\tGRADE\tCLUB", "Anna Hart\t3d\tBath",
+                                          "Zo\xC3\xAB Hart\t3d\tBath"};
+  const auto memory = MemoryNow();
+  const ImportOutcome outcome = Import(lines, true);
+  EXPECT_EQ(outcome.message, TextId::ImportNameSyntax);
+  EXPECT_EQ(outcome.line, 3);
+  EXPECT_NE(outcome.errorText.find("<Zo::Hart~3d~Bath>"), std::string::npos) << outcome.errorText;
+  EXPECT_TRUE(MemoryNow() == memory);
+}
+
+TEST_F(PlayerImportTest, TheSameNameTwiceInTheListIsReportedAtTheLaterLine) {
+  const ImportOutcome outcome =
+      ExpectRefused({"GIVEN\tFAMILY\tGRADE\tCLUB", "Anna\tHart\t3d\tBath", "Ben\tWood\t1k\tBath", "", "",
+                     "Cara\tLamb\t2k\tYork", "ANNA\thart\t5k\tYork"},
+                    TextId::ImportDuplicateInFile, 7);
+  EXPECT_NE(
+      outcome.errorText.find("<ANNA~hart~5k~York>\r\n\r\nPlayer HART,ANNA is duplicated in import file."),
+      std::string::npos)
+      << outcome.errorText;
+  // Every line is checked before the duplicates.
+  ExpectRefused({"NAME\tGRADE\tCLUB", "Anna Hart\t3d\tBath", "anna hart\t3d\tBath", "Bad 9\t3d\tBath"},
+                TextId::ImportNameSyntax, 4);
+}
+
+TEST_F(PlayerImportTest, CountryAndRegistrationBeforeTheClose) {
+  TheTourMaster.state = TourStates::WaitingToRegister;
+  ASSERT_TRUE(TheTourMaster.SaveTournament());
+  const ImportOutcome outcome = Import({"REG\tNAME\tGRADE\tCLUB\tNOTE", " r \tAnna Hart\t3d\tBath\t",
+                                        "\tBen Wood\t1k\tBath\tlate", "R\tCara Lamb\t12k\tWest Surrey\t"});
+  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  EXPECT_EQ(outcome.imported, 3);
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_EQ(PlayerNumbered(11).state, PlayerStates::Registered);
+  EXPECT_EQ(PlayerNumbered(12).state, PlayerStates::Listed);
+  EXPECT_EQ(PlayerNumbered(12).note, "late");
+  EXPECT_EQ(TheTourMaster.ClubName(PlayerNumbered(13).club), "West Surrey");
+  for (const int number : {11, 12, 13}) {
+    EXPECT_EQ(TheTourMaster.LandName(PlayerNumbered(number).country), "UK");
+    EXPECT_TRUE(PlayerNumbered(number).PlaysAllRounds());
+  }
+  EXPECT_EQ(TheTourMaster.NextNumber, 14);
+
+  ExpectRefused({"REG\tNAME\tGRADE\tCLUB", "X\tDora Lamb\t3d\tBath"}, TextId::MessageIllegalRegistration, 2);
+  ExpectRefused({"NAME\tGRADE\tCLUB\tCOUNTRY", "Dora Lamb\t3d\tBath\t"}, RegMaster::FieldMessageBase + 5, 2);
+}
+
+TEST_F(PlayerImportTest, AfterTheCloseEveryImportedPlayerIsRegistered) {
+  struct Row {
+    const char* name;
+    int rounds;         // rounds drawn before the import
+    PlayerState state;  // what every imported player gets
+    int scoreQuarters;  // his McMahon score over his entry score
+  };
+  for (const Row& row : {Row{"RegistrationClosed", 0, PlayerStates::Registered, 0},
+                         Row{"AfterOneRound", 1, PlayerStates::OutOfDraw, 0},
+                         Row{"AfterThreeRounds", 3, PlayerStates::OutOfDraw, 4}}) {
+    SCOPED_TRACE(row.name);
+    TestSupport::BuildRegister(10, 0, "closed.kpf");
+    ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(row.rounds));
+    const ImportOutcome outcome =
+        Import({"REG\tNAME\tGRADE\tCLUB", "\tAnna Hart\t3d\tBath", "X\tBen Wood\t1k\tBath"});
+    ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+    for (const int number : {11, 12}) {
+      const GPlayer& player = PlayerNumbered(number);
+      EXPECT_EQ(player.state, row.state);
+      EXPECT_EQ(player.score - player.entryScore, row.scoreQuarters);
+      for (int round = 1; round <= 3; ++round)
+        EXPECT_EQ(player.PlaysInRound(round), round > row.rounds) << "round " << round;
+    }
+  }
+}
+
+TEST_F(PlayerImportTest, ASpreadsheetListInUtf8IsImportedAndMemoryIsWhatTheFileReadsBack) {
+  const std::vector<std::string> lines = TestSupport::PlayerListLines(200);
+  const ImportOutcome outcome = Import(lines, true);
+  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  EXPECT_EQ(outcome.imported, 200);
+  const GTourMaster& master = TheTourMaster;
+  EXPECT_EQ(master.playerCount, 210u);
+  // In file order, numbered on from the register.
+  EXPECT_EQ(PlayerNumbered(11).name, "Archer,Amy");
+  EXPECT_EQ(PlayerNumbered(12).name, "Bishop,Amy");
+  EXPECT_EQ(master.ClubName(PlayerNumbered(12).club), "Stratford-Upon-Avon");
+  EXPECT_EQ(master.LandName(PlayerNumbered(13).country), "Ireland");
+  EXPECT_EQ(PlayerNumbered(11).note, "late arrival");
+  EXPECT_EQ(PlayerNumbered(11).state, PlayerStates::Registered);
+  EXPECT_EQ(PlayerNumbered(12).state, PlayerStates::Listed);
+  // The register is in number order.
+  for (std::uint32_t row = 1; row <= master.playerCount; ++row)
+    EXPECT_EQ(master.order[row], row) << "row " << row;
+
+  GTourMaster onDisk;
+  ASSERT_NO_FATAL_FAILURE(TestSupport::ReadBack(onDisk));
+  GTour::SetSortTour(&TheTourMaster);
+  EXPECT_TRUE(StoredBytes(master) == StoredBytes(onDisk)) << "memory differs from the file";
+  EXPECT_EQ(std::make_tuple(master.NextNumber, master.Registered, master.ClubsInUse, master.CountriesInUse,
+                            master.clubs.entries),
+            std::make_tuple(onDisk.NextNumber, onDisk.Registered, onDisk.ClubsInUse, onDisk.CountriesInUse,
+                            onDisk.clubs.entries));
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
+TEST_F(PlayerImportTest, AWriteThatFailsLeavesMemoryAndFileAsTheyWere) {
+  const auto memory = MemoryNow();
+  const std::string file = ReadFileBytes(TheTourMaster.fileName);
+  const fs::path list = TestSupport::WritePlayerList("list.txt", TestSupport::PlayerListLines(20));
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+  EXPECT_THROW(RegListsMaster::ImportPlayerList(list), ToolsGUI::ETour);
+  Tools::SetFileFaultHook({});
+  EXPECT_TRUE(MemoryNow() == memory) << "memory changed";
+  EXPECT_EQ(TheTourMaster.playerCount, 10u);
+  EXPECT_TRUE(ReadFileBytes(TheTourMaster.fileName) == file) << "the tournament file changed";
+  EXPECT_TRUE(TheTourMaster.HoldsFileLock());
+}
+
+}  // namespace
