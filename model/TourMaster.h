@@ -81,7 +81,8 @@ class GTourMaster : public GTour {
   // --- New, open, seed and saving (TourMasterFile.cpp) ---------------------
   // The tournament file is locked (Tools::FileLock) from the moment it is
   // opened or saved under a new name until another is, or New closes it: a
-  // second opener, in this program or another, is told the file is in use.
+  // second opener, in this program or another, is told the file is in use,
+  // also under another name of the same file (a link).
   // Every save writes the whole file anew (to "<file>.tmp", synced and
   // renamed over the file), so a crash or failure at any moment leaves the
   // file as it was before the change or after it, whole. A save that returns
@@ -101,11 +102,11 @@ class GTourMaster : public GTour {
   // values, the boards of the current round, the register in player-number
   // order (column 0, direction +1) and the counters. All of it is done aside
   // and taken over only at the end: an error passes to the caller and leaves
-  // the master and every file as they were. A file open in another program
-  // raises OPERATOR ERROR 822, a tournament file or folder that may not be
-  // written 828 (module "Tour", function "Load"). False, with nothing
-  // changed or opened, when the director would not let a conversion
-  // overwrite its file.
+  // the master and every file as they were. A file open in another program,
+  // under this or another name, raises OPERATOR ERROR 822, a tournament file
+  // or folder that may not be written 828 (module "Tour", function "Load").
+  // False, with nothing changed or opened, when the director would not let a
+  // conversion overwrite its file.
   bool Load(const std::string& path);
   // Reads path as Load does, but neither takes its lock nor checks that it
   // may be written, and keeps the lock held so far: a look at a file open

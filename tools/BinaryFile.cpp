@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Tools {
 namespace {
@@ -42,6 +44,14 @@ std::function<int(FileStep)>& FaultHook() {
 
 // The errno the fault hook asks step to fail with; 0 to let it run.
 int InjectedFault(FileStep step) { return FaultHook() ? FaultHook()(step) : 0; }
+
+// The locks held in this program, for the whole-file save to move onto the
+// files it puts in place. The program runs its file work on one thread.
+// Never destroyed: a lock in a global still lets go at exit.
+std::vector<FileLock*>& HeldLocks() {
+  static auto* const locks = new std::vector<FileLock*>;
+  return *locks;
+}
 
 }  // namespace
 
@@ -307,6 +317,9 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
     return FileResult::Failed;
   }
   SyncFolder(target.parent_path());
+  // The file under the name of an open file is a new one now: its lock goes
+  // with it, so that a name linked to it later is refused too.
+  for (FileLock* lock : HeldLocks()) lock->FollowFile();
   return FileResult::Ok;
 }
 
@@ -322,59 +335,170 @@ fs::path LockFilePath(const fs::path& file) {
   return lock;
 }
 
-FileLock::~FileLock() { Release(); }
+namespace {
 
-FileResult FileLock::Acquire(const fs::path& file) {
-  const fs::path lockPath = LockFilePath(file);
-  // A user the system lets write anywhere still leaves a folder marked
-  // read-only as it is.
-  if (MarkedReadOnly(FolderOf(lockPath))) return FileResult::ReadOnly;
-  // A holder that lets go removes the lock file; one opened just before that
-  // is then locked but gone, so the lock is taken again on the file now
-  // under that name.
+// The same-file lock file of a file with this device and inode, in the
+// system's temporary folder; empty when there is none.
+fs::path SameFileLockPath(const struct stat& file) {
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  if (error) return {};
+  return folder / ("tarnel-" + std::to_string(file.st_dev) + "-" + std::to_string(file.st_ino) + ".lock");
+}
+
+}  // namespace
+
+fs::path SameFileLockPath(const fs::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? SameFileLockPath(info) : fs::path();
+}
+
+namespace {
+
+// Opens lockPath (made when missing, never through a link) with open, which
+// returns -1 and sets errno on failure, and locks it without waiting. A
+// holder that lets go removes the lock file; one opened just before that is
+// then locked but gone, so the lock is taken again on the file now under
+// that name. Ok with fd set, InUse, or (the open failed) ReadOnly or Failed.
+template <typename Open>
+FileResult TakeLockFile(const fs::path& lockPath, Open open, int& fd) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    int fd = -1;
-    if (const int fault = InjectedFault(FileStep::Lock); fault != 0) {
-      errno = fault;
-    } else {
-      do {
-        fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-      } while (fd < 0 && errno == EINTR);
-    }
-    if (fd < 0) return IsReadOnlyError(errno) ? FileResult::ReadOnly : FileResult::Failed;
+    const int candidate = open();
+    if (candidate < 0) return IsReadOnlyError(errno) ? FileResult::ReadOnly : FileResult::Failed;
     int locked = -1;
     do {
-      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+      locked = ::flock(candidate, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
       const int failure = errno;
-      ::close(fd);
+      ::close(candidate);
       return failure == EWOULDBLOCK ? FileResult::InUse : FileResult::Failed;
     }
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino) {
-      Release();
-      fd_ = fd;
-      file_ = file;
-      lock_ = lockPath;
+    if (::fstat(candidate, &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      fd = candidate;
       return FileResult::Ok;
     }
-    ::close(fd);
+    ::close(candidate);
   }
   // Other openers kept taking and dropping it.
   return FileResult::InUse;
 }
 
+int OpenRetried(const fs::path& path, int flags, mode_t mode = 0) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Opens a same-file lock file for locking. The temporary folder is shared by
+// every user: a lock file another user made is opened as it is (the system
+// may refuse to let O_CREAT open someone else's file there), and a new one
+// is made readable by all, so that they can lock it too.
+int OpenSameFileLock(const fs::path& lockPath) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const int fd = OpenRetried(lockPath, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = OpenRetried(lockPath, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (made >= 0) {
+      ::fchmod(made, 0644);
+      return made;
+    }
+    // Made by another opener in between: open that one.
+    if (errno != EEXIST) return -1;
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+// Lets go of a lock file: removed while still locked, so nobody takes over a
+// file about to go. Another user's lock file taken over in the shared
+// temporary folder may not be removable; it stays behind, holding no lock.
+void DropLockFile(int& fd, fs::path& lockPath) {
+  if (fd < 0) return;
+  ::unlink(lockPath.c_str());
+  ::close(fd);
+  fd = -1;
+  lockPath.clear();
+}
+
+}  // namespace
+
+FileResult FileLock::TakeSameFile(const fs::path& file, SameFile& taken) {
+  taken = SameFile();
+  // Opened as a path only: it needs no read permission and blocks on nothing.
+  const int fileFd = OpenRetried(file, O_PATH | O_CLOEXEC);
+  if (fileFd < 0) return FileResult::Ok;
+  struct stat info {};
+  const fs::path lockPath = ::fstat(fileFd, &info) == 0 ? SameFileLockPath(info) : fs::path();
+  int lockFd = -1;
+  const auto openLock = [&lockPath] { return OpenSameFileLock(lockPath); };
+  const FileResult result = lockPath.empty() ? FileResult::Failed : TakeLockFile(lockPath, openLock, lockFd);
+  if (result != FileResult::Ok) {
+    ::close(fileFd);
+    return result == FileResult::InUse ? result : FileResult::Ok;
+  }
+  taken = SameFile{lockFd, fileFd, lockPath};
+  return FileResult::Ok;
+}
+
+void FileLock::DropSameFile(SameFile& held) {
+  if (held.lockFd < 0) return;
+  DropLockFile(held.lockFd, held.lock);
+  ::close(held.fileFd);
+  held.fileFd = -1;
+}
+
+FileLock::~FileLock() { Release(); }
+
+FileResult FileLock::Acquire(const fs::path& file) {
+  fs::path lockPath = LockFilePath(file);
+  // A user the system lets write anywhere still leaves a folder marked
+  // read-only as it is.
+  if (MarkedReadOnly(FolderOf(lockPath))) return FileResult::ReadOnly;
+  const auto openLock = [&lockPath] {
+    if (const int fault = InjectedFault(FileStep::Lock); fault != 0) {
+      errno = fault;
+      return -1;
+    }
+    return OpenRetried(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  };
+  int fd = -1;
+  if (const FileResult taken = TakeLockFile(lockPath, openLock, fd); taken != FileResult::Ok) return taken;
+  // Then the lock of every other name of the same file.
+  SameFile sameFile;
+  if (TakeSameFile(file, sameFile) == FileResult::InUse) {
+    DropLockFile(fd, lockPath);
+    return FileResult::InUse;
+  }
+  Release();
+  fd_ = fd;
+  file_ = file;
+  lock_ = std::move(lockPath);
+  sameFile_ = std::move(sameFile);
+  HeldLocks().push_back(this);
+  return FileResult::Ok;
+}
+
+void FileLock::FollowFile() {
+  if (fd_ < 0 || SameFileLockPath(file_) == sameFile_.lock) return;
+  SameFile next;
+  if (TakeSameFile(file_, next) != FileResult::Ok || next.lockFd < 0) return;
+  // The old file is now another file (or gone): its other names are free.
+  DropSameFile(sameFile_);
+  sameFile_ = std::move(next);
+}
+
 void FileLock::Release() {
   if (fd_ < 0) return;
-  // Removed while still locked, so nobody takes over a file about to go.
-  ::unlink(lock_.c_str());
-  ::close(fd_);
-  fd_ = -1;
+  std::erase(HeldLocks(), this);
+  DropSameFile(sameFile_);
+  DropLockFile(fd_, lock_);
   file_.clear();
-  lock_.clear();
 }
 
 // --- ByteReader ------------------------------------------------------------------

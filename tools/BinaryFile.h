@@ -135,37 +135,76 @@ FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view by
 bool IsWritableFile(const std::filesystem::path& file);
 
 // The lock that marks a file as open in one program for as long as it is
-// open: an exclusive lock on "<file>.lock" beside it. The lock cannot be on
-// the file itself, since a whole-file save replaces that file by a rename.
+// open. It is two exclusive locks, both let go by the system when the
+// program dies:
+// - on "<file>.lock" beside it, for every opener of that name. It cannot be
+//   on the file itself, since a whole-file save replaces that file by a
+//   rename;
+// - on a lock file named by the file's device and inode in the system's
+//   temporary folder, for an opener of another name of the same file (a hard
+//   link in any folder). Each whole-file save gives the file a new inode, so
+//   every lock held in this program then follows the file now under its
+//   name (FollowFile). A file that does not exist yet gets this lock at its
+//   first save. Where that folder cannot take a lock file the lock beside
+//   the file still holds.
 // A lock file left behind by a program that died holds no lock and is taken
-// over; the holder removes the lock file when it lets go.
+// over; the holder removes its lock files when it lets go.
 class FileLock {
  public:
   FileLock() = default;
   ~FileLock();
+  // Not copied or moved: a whole-file save finds the held locks by address.
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   // Takes the lock of file (letting go of any lock held before only on
-  // success): Ok, InUse when another opener holds it, ReadOnly when the
-  // folder may not be written (its bits all say read-only, whoever runs),
-  // Failed otherwise (as a rule a disk error).
+  // success): Ok, InUse when another opener holds it under this or another
+  // name, ReadOnly when the folder may not be written (its bits all say
+  // read-only, whoever runs), Failed otherwise (as a rule a disk error).
   FileResult Acquire(const std::filesystem::path& file);
-  // Lets go of the lock and removes the lock file; nothing when none is held.
+  // Lets go of the lock and removes its lock files; nothing when none is
+  // held.
   void Release();
   // True while a lock is held.
   bool Held() const { return fd_ >= 0; }
   // The file whose lock is held; empty when none.
   const std::filesystem::path& LockedFile() const { return file_; }
+  // Moves the lock of the file itself onto the file now under the locked
+  // name, once a save has put a new one there; nothing when it is the same
+  // file. When the new file cannot be locked the old lock is kept. Every
+  // whole-file save calls it for every lock held in this program.
+  void FollowFile();
 
  private:
+  // The lock of every name of one file. The file itself is kept open while
+  // it is held: a file gone from every folder (replaced, deleted) would else
+  // free its inode number, and a new file given that number would be found
+  // locked.
+  struct SameFile {
+    int lockFd = -1;             // the lock file's descriptor; -1 when none is held
+    int fileFd = -1;             // the file's, opened as a path only; -1 when none
+    std::filesystem::path lock;  // the lock file; empty when none
+  };
+  // Takes the lock of every name of the file now under file into taken: Ok,
+  // also with none taken when there is no such file yet or the temporary
+  // folder takes no lock file; InUse when another opener holds it.
+  static FileResult TakeSameFile(const std::filesystem::path& file, SameFile& taken);
+  // Lets go of it and removes its lock file; nothing when none is held.
+  static void DropSameFile(SameFile& held);
+
   int fd_ = -1;                 // the lock file's descriptor; -1 when none
   std::filesystem::path file_;  // the file locked
   std::filesystem::path lock_;  // its lock file
+  SameFile sameFile_;           // the lock of every name of it
 };
 
 // The lock file of file: its name with ".lock" appended.
 std::filesystem::path LockFilePath(const std::filesystem::path& file);
+
+// The lock file that every name of the file now under path shares: named by
+// its device and inode, in the system's temporary folder. Empty when there
+// is no such file or no such folder.
+std::filesystem::path SameFileLockPath(const std::filesystem::path& file);
 
 // --- Little-endian fields in a byte buffer -----------------------------------
 

@@ -22,8 +22,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,32 @@ constexpr int Kills = 25;
 constexpr int ImmediateKills = 3;
 
 std::string TourFile() { return (TestSupport::TestFolder() / "kill.kpf").string(); }
+
+// Points the system's temporary folder at a folder in the test folder while
+// it lives: the lock files that killed children leave there (locks of every
+// name of the tournament file) then go with the test folder instead of
+// staying behind on the machine.
+class TemporaryFolderInTestFolder {
+ public:
+  TemporaryFolderInTestFolder() {
+    const std::filesystem::path folder = TestSupport::TestFolder() / "temporary";
+    std::filesystem::create_directory(folder);
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderInTestFolder() {
+    if (old_) {
+      ::setenv("TMPDIR", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+  TemporaryFolderInTestFolder(const TemporaryFolderInTestFolder&) = delete;
+  TemporaryFolderInTestFolder& operator=(const TemporaryFolderInTestFolder&) = delete;
+
+ private:
+  std::optional<std::string> old_;  // TMPDIR before; none when it was unset
+};
 
 // How one run of a child ended.
 struct ChildRun {
@@ -196,6 +224,7 @@ class SaveKillTest : public DrawTest::DrawOrderTest {
 };
 
 TEST_F(SaveKillTest, AKilledChangeLeavesTheTournamentBeforeOrAfterItWhole) {
+  const TemporaryFolderInTestFolder temporary;
   Tools::RandomGenerator random(20261214);
   for (const Change& change : Changes()) {
     SCOPED_TRACE(change.name);

@@ -519,6 +519,48 @@ TEST_F(TourMasterFile, AnOpenTournamentIsLockedUntilAnotherIsOpenedOrItIsClosed)
   EXPECT_FALSE(std::filesystem::exists(Tools::LockFilePath(first))) << "the lock file goes with the lock";
 }
 
+// Another name of the open file is the same tournament: a second program
+// that opened it would write over the first one's changes.
+TEST_F(TourMasterFile, EveryNameOfAnOpenTournamentIsRefusedUntilItIsClosed) {
+  namespace fs = std::filesystem;
+  GTourMaster& m = TheTourMaster;
+  const std::string open = WriteSample("open.kpf", 4, 3, 1);
+  const fs::path elsewhere = TestFolder() / "elsewhere";
+  fs::create_directory(elsewhere);
+  fs::create_hard_link(open, elsewhere / "linked.kpf");
+  fs::create_symlink(open, elsewhere / "symbolic.kpf");
+  ASSERT_TRUE(m.Load(open));
+
+  GTourMaster other;
+  const auto expectInUse = [&](const fs::path& name, const std::string& what) {
+    SCOPED_TRACE(what);
+    TourFileTest::ExpectError([&] { other.Load(name.string()); }, ErrorClasses::Operator, TextId::ModuleTour,
+                              TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+    EXPECT_FALSE(other.HoldsFileLock());
+  };
+  expectInUse(elsewhere / "linked.kpf", "a hard link in another folder");
+  expectInUse(elsewhere / "symbolic.kpf", "a symbolic link");
+  expectInUse(elsewhere / ".." / "open.kpf", "a path through another folder");
+
+  // Each save puts a new file under the name; the lock stays with it.
+  ASSERT_TRUE(m.SaveTournament());
+  EXPECT_TRUE(m.HoldsFileLock());
+  expectInUse(open, "the same name after a save");
+  fs::create_hard_link(open, elsewhere / "later.kpf");
+  expectInUse(elsewhere / "later.kpf", "a hard link made after a save");
+  expectInUse(elsewhere / "symbolic.kpf", "a symbolic link after a save");
+
+  // A file that a save under a new name makes is locked under every name.
+  const std::string renamed = PathOf("renamed.kpf");
+  m.SaveAs(renamed);
+  fs::create_hard_link(renamed, elsewhere / "renamed-link.kpf");
+  expectInUse(elsewhere / "renamed-link.kpf", "a hard link of a file saved under a new name");
+
+  m.New(TourStates::NoTournament);
+  EXPECT_TRUE(other.Load((elsewhere / "renamed-link.kpf").string()));
+  EXPECT_TRUE(other.HoldsFileLock());
+}
+
 TEST_F(TourMasterFile, AReadOnlyTournamentIsRefusedAtOpenWithItsOwnMessage) {
   GTourMaster& m = TheTourMaster;
   const std::string open = WriteSample("open.kpf", 4, 3, 1);

@@ -288,4 +288,46 @@ TEST(BinaryFileTest, FileLockIsHeldUntilReleasedAndTakesOverAStaleLockFile) {
   }
 }
 
+// A hard link is the same file under another name, in any folder: its
+// opener is refused as long as the names share the file, also after the
+// holder's saves have put new files under its name.
+TEST(BinaryFileTest, FileLockHoldsEveryNameOfTheFileThroughItsSaves) {
+  const fs::path path = FreshFile("named.kpf", "content");
+  const fs::path elsewhere = TestFolder() / "elsewhere";
+  fs::create_directory(elsewhere);
+  // A lock file left by a program that died holds no lock.
+  WriteFileBytes(Tools::SameFileLockPath(path), "");
+  Tools::FileLock holder;
+  ASSERT_EQ(holder.Acquire(path), FileResult::Ok);
+
+  const auto expectRefused = [](const fs::path& name, const char* what) {
+    Tools::FileLock second;
+    EXPECT_EQ(second.Acquire(name), FileResult::InUse) << what;
+    EXPECT_FALSE(second.Held()) << what;
+    EXPECT_FALSE(fs::exists(Tools::LockFilePath(name))) << what << ": its lock file goes with the refusal";
+  };
+  fs::create_hard_link(path, elsewhere / "linked.kpf");
+  expectRefused(elsewhere / "linked.kpf", "a hard link");
+  fs::create_symlink(path, elsewhere / "symbolic.kpf");
+  expectRefused(elsewhere / "symbolic.kpf", "a symbolic link");
+
+  for (const char* content : {"first save", "second save"}) {
+    ASSERT_EQ(Tools::SaveFileSafely(path, content), FileResult::Ok);
+    EXPECT_TRUE(holder.Held());
+    Tools::FileLock sameName;
+    EXPECT_EQ(sameName.Acquire(path), FileResult::InUse) << content;
+    const fs::path later = elsewhere / (std::string(content) + ".kpf");
+    fs::create_hard_link(path, later);
+    expectRefused(later, "a hard link made after a save");
+    expectRefused(elsewhere / "symbolic.kpf", "a symbolic link after a save");
+  }
+
+  const fs::path sameFileLock = Tools::SameFileLockPath(path);
+  holder.Release();
+  EXPECT_FALSE(fs::exists(Tools::LockFilePath(path)));
+  EXPECT_FALSE(fs::exists(sameFileLock)) << "the lock files go with the lock";
+  Tools::FileLock next;
+  EXPECT_EQ(next.Acquire(elsewhere / "second save.kpf"), FileResult::Ok);
+}
+
 }  // namespace
