@@ -7,6 +7,8 @@ set(TARNEL_PLAIN_UNITS
   playereditor/PlayerFiles
   dialogs/MenuStrings
   dialogs/NewTube
+  dialogs/CloseRegTube
+  dialogs/JoinDrawTube
 )
 
 # The existing source files of the plain units of one window folder.

@@ -6,7 +6,10 @@
 #include "widgets/HelpViewer.h"
 #include "widgets/StatusLine.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -16,6 +19,11 @@ namespace {
 constexpr int StatusMargin = 24;
 // The status text starts this far in from the form's left edge.
 constexpr int StatusIndent = 4;
+// Room between a question's frame and its text.
+constexpr int QuestionMargin = 4;
+// The designed size of a dialog button.
+constexpr int ButtonWidth = 105;
+constexpr int ButtonHeight = 25;
 
 }  // namespace
 
@@ -56,4 +64,40 @@ void TDialogForm::FitStatusTexts(ToolsGUI::StatusLine& bar, std::initializer_lis
     widest = std::max(widest, metrics.horizontalAdvance(Tools::ToAnsi(Tools::LoadText(id))));
   }
   bar.setMinimumWidth(widest + StatusMargin);
+}
+
+void TDialogForm::ReportFailuresAs(std::int16_t module, std::int16_t function) {
+  module_ = module;
+  function_ = function;
+}
+
+QPushButton* TDialogForm::DesignedButton(const char* text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setMinimumSize(ButtonWidth, ButtonHeight);
+  return button;
+}
+
+QLabel* TDialogForm::DesignedLabel(const char* text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* TDialogForm::QuestionText(int textId, const char* name, int width, int height, QWidget* parent) {
+  QLabel* label = DesignedLabel("", name, parent);
+  label->setText(Tools::ToAnsi(Tools::LoadText(textId)));
+  label->setAlignment(Qt::AlignCenter);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setMargin(QuestionMargin);
+  label->setMinimumSize(width, height);
+  return label;
+}
+
+QBoxLayout* TDialogForm::ButtonRow(std::initializer_list<QPushButton*> buttons, int gap) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(gap);
+  for (QPushButton* button : buttons) row->addWidget(button, 1);
+  return row;
 }

@@ -5,10 +5,17 @@
 // layouts in the designed order; the designed sizes are minimums, so a
 // larger font or a longer text widens the form instead of clipping it.
 
+#include "tools/ErrorReport.h"
+
 #include <QDialog>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
 
 namespace ToolsGUI {
 class StatusLine;
@@ -43,7 +50,33 @@ class TDialogForm : public QDialog {
   // line, so that no message the form shows is cut.
   static void FitStatusTexts(ToolsGUI::StatusLine& bar, std::initializer_list<int> textIds);
 
+  // The opening command's module and function, under which the form's
+  // handlers report what they throw.
+  void ReportFailuresAs(std::int16_t module, std::int16_t function);
+  // A slot that runs handler on the form. Nothing it throws leaves the slot:
+  // it is reported as the opening command's failure and the dialog stays
+  // open with what the director entered.
+  template <typename Form>
+  auto Guarded(void (Form::*handler)()) {
+    return [this, handler] {
+      ToolsGUI::ReportFailures(module_, function_, [&] { (static_cast<Form*>(this)->*handler)(); });
+    };
+  }
+
+  // A button named name of the designed button size (a minimum).
+  static QPushButton* DesignedButton(const char* text, const char* name, QWidget* parent);
+  // A label named name showing text as it stands.
+  static QLabel* DesignedLabel(const char* text, const char* name, QWidget* parent);
+  // The form's question: the string-table text textId, centred in a sunken
+  // frame, its line breaks kept; at least the designed width and height.
+  static QLabel* QuestionText(int textId, const char* name, int width, int height, QWidget* parent);
+  // The bottom row of buttons, left to right, the designed gap apart; they
+  // share whatever width the form has beyond their own.
+  static QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, int gap);
+
  private:
   std::filesystem::path helpFile_;
   int mainContext_ = 0;
+  std::int16_t module_ = 0;
+  std::int16_t function_ = 0;
 };

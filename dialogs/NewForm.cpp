@@ -32,8 +32,6 @@ constexpr const char* OpenFilter = "Tournament File  (*.kpf)";
 constexpr const char* Ellipsis = "...";
 
 // The design, in pixels; each is a minimum.
-constexpr int ButtonWidth = 105;
-constexpr int ButtonHeight = 25;
 constexpr int NameBoxWidth = 177;
 constexpr int BoxHeight = 21;
 constexpr int YearBoxWidth = 41;
@@ -50,20 +48,6 @@ constexpr int RowGap = 15;          // between the rows of buttons
 // The year box holds four digits and the room of two more for its frame.
 constexpr int YearCharacters = 4;
 constexpr const char* YearRoom = "000000";
-
-QPushButton* DesignedButton(const char* text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(text), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setMinimumSize(ButtonWidth, ButtonHeight);
-  return button;
-}
-
-QLabel* DesignedLabel(const char* text, const char* name, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 // A button with the label beside it that shows the file it chose.
 QHBoxLayout* ButtonWithLabel(QPushButton* button, QLabel* label) {
@@ -131,19 +115,13 @@ TNewFrm::TNewFrm(QWidget* owner, FileMaster::MNewTube* tube)
   FitStatusTexts(*StatusBar, {TextId::NewTourSelectName, TextId::NewTourFillBoth, TextId::NewTourIllegalName,
                               TextId::NewTourIllegalYear, TextId::NewTourClickOk});
 
-  // Nothing a handler throws may leave it: reported as the File New
-  // command's failure, the dialog stays open.
-  const auto handle = [this](void (TNewFrm::*handler)()) {
-    return [this, handler] {
-      ToolsGUI::ReportFailures(TextId::ModuleFileMUI, TextId::FunctionFileNew, [&] { (this->*handler)(); });
-    };
-  };
-  connect(YearEd, &QLineEdit::textEdited, this, handle(&TNewFrm::CancelRenamed));
-  connect(SeedBtn, &QPushButton::clicked, this, handle(&TNewFrm::SeedBtnClick));
-  connect(RenameBtn, &QPushButton::clicked, this, handle(&TNewFrm::RenameBtnClick));
-  connect(OkBtn, &QPushButton::clicked, this, handle(&TNewFrm::OkBtnClick));
-  connect(CancelBtn, &QPushButton::clicked, this, handle(&TNewFrm::CancelBtnClick));
-  connect(HelpBtn, &QPushButton::clicked, this, handle(&TNewFrm::HelpBtnClick));
+  ReportFailuresAs(TextId::ModuleFileMUI, TextId::FunctionFileNew);
+  connect(YearEd, &QLineEdit::textEdited, this, Guarded(&TNewFrm::CancelRenamed));
+  connect(SeedBtn, &QPushButton::clicked, this, Guarded(&TNewFrm::SeedBtnClick));
+  connect(RenameBtn, &QPushButton::clicked, this, Guarded(&TNewFrm::RenameBtnClick));
+  connect(OkBtn, &QPushButton::clicked, this, Guarded(&TNewFrm::OkBtnClick));
+  connect(CancelBtn, &QPushButton::clicked, this, Guarded(&TNewFrm::CancelBtnClick));
+  connect(HelpBtn, &QPushButton::clicked, this, Guarded(&TNewFrm::HelpBtnClick));
   YearEd->installEventFilter(this);
   TourBox->lineEdit()->installEventFilter(this);
 

@@ -5,6 +5,7 @@
 #include "tools/TextIds.h"
 
 #include <QAbstractItemDelegate>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -222,7 +223,27 @@ std::vector<ItemField> ItemFieldLayout(const QString& text, const std::vector<in
   return layout;
 }
 
-MListBox::MListBox(QWidget* owner, std::vector<int> positions) : QListWidget(owner) {
+FittedColumns FitColumns(const std::vector<int>& designed, const QStringList& lines,
+                         const QFontMetrics& metrics, int gap) {
+  // Without columns a line is one field, drawn from the item's left edge.
+  std::vector<int> widest(std::max<std::size_t>(designed.size(), 1), 0);
+  for (const QString& line : lines) {
+    const std::vector<ItemField> fields = ItemFieldLayout(line, designed);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      widest[i] = std::max(widest[i], metrics.horizontalAdvance(fields[i].text));
+  }
+  FittedColumns fitted{designed, designed.empty() ? 0 : designed.back()};
+  int end = 0;  // where the field before ends, its gap included
+  for (std::size_t i = 0; i < widest.size(); ++i) {
+    const int x = designed.empty() ? 0 : std::max(designed[i], end);
+    if (!designed.empty()) fitted.positions[i] = x;
+    end = x + FieldMargin + widest[i] + gap;
+  }
+  fitted.width = std::max(fitted.width, end);
+  return fitted;
+}
+
+MListBox::MListBox(QWidget* owner, std::vector<int> positions) : QListWidget(owner), positions_(positions) {
   const bool columns = !positions.empty();
   const int lastPosition = columns ? positions.back() : 0;
   setItemDelegate(new ColumnDelegate(std::move(positions), this));

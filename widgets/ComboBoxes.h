@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
 
+class QFontMetrics;
 class QKeyEvent;
 class QPainter;
 class QStyleOptionViewItem;
@@ -79,6 +81,18 @@ struct ItemField {
 // begins. Without columns the whole text is one field at 2.
 std::vector<ItemField> ItemFieldLayout(const QString& text, const std::vector<int>& positions);
 
+// Column positions that show lines (TAB-separated fields, as
+// ItemFieldLayout splits them) whole in a font: each column at its designed
+// position, or further right where the widest field of the column before it
+// needs the room (gap pixels to spare); and the item width that shows the
+// widest field of the last column whole, at least the last position.
+struct FittedColumns {
+  std::vector<int> positions;
+  int width = 0;
+};
+FittedColumns FitColumns(const std::vector<int>& designed, const QStringList& lines,
+                         const QFontMetrics& metrics, int gap);
+
 // Paints one list-box item: its background in the selection colours when it
 // is selected, else the base colour, then the fields on it. No focus frame.
 void PaintItemFields(QPainter* painter, const QStyleOptionViewItem& option,
@@ -109,6 +123,8 @@ class MListBox : public QListWidget {
 
   // The height of every item in pixels.
   int ItemHeight() const;
+  // The x of each column within an item, as given.
+  const std::vector<int>& Columns() const { return positions_; }
 
  protected:
   // The box's own key handling (list navigation; the special keys it wants
@@ -120,6 +136,9 @@ class MListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<int> positions_;  // x of each column within an item
 };
 
 }  // namespace RegPanelGUI

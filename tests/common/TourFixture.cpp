@@ -49,6 +49,15 @@ void BuildRegister(int count, int listedEvery, const std::string& fileName) {
   master.SaveAs((TestFolder() / fileName).string());
 }
 
+void SitOut(int number, std::initializer_list<int> rounds) {
+  for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot) {
+    GPlayer& player = *TheTourMaster.PlayerAt(slot);
+    if (player.number != number) continue;
+    for (const int round : rounds)
+      player.games.at(static_cast<std::size_t>(round - 1)).result = ResultCodes::NotPlaying;
+  }
+}
+
 void PlayRounds(int rounds) {
   TheTourMaster.state = TourStates::RegistrationClosed;
   TheTourMaster.Recount();

@@ -3,6 +3,7 @@
 // file in the test folder, with rounds played on them: for the tests of the
 // commands and of the windows alike.
 
+#include <initializer_list>
 #include <string>
 
 class GTourMaster;
@@ -15,6 +16,10 @@ namespace TestSupport {
 // multiple of listedEvery is listed (0: none), the others registered.
 // Saved as fileName in the test folder; the register in number order.
 void BuildRegister(int count, int listedEvery = 4, const std::string& fileName = "register.kpf");
+
+// Marks the player numbered number as sitting rounds out (in memory; the
+// next save or PlayRounds writes it).
+void SitOut(int number, std::initializer_list<int> rounds);
 
 // Closes the registration of the tournament of BuildRegister (nothing more
 // than its state) and plays rounds rounds: each drawn and every board won

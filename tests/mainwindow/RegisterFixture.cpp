@@ -4,8 +4,8 @@
 #include "tools/Text.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLabel>
-#include <QPushButton>
 
 namespace TestSupport {
 
@@ -29,13 +29,22 @@ void FakePlayerEditor::SetEditField(int column) { editField = column; }
 
 void ExpectNothingCut(const QWidget& window) {
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (!label->isVisible() || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) continue;
-    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
-        << label->text().toStdString();
+    if (!label->isVisible() || label->wordWrap()) continue;
+    // A text of several lines is measured as the label lays it out, line
+    // by line; its height must fit as well.
+    const QFontMetrics metrics = label->fontMetrics();
+    const bool lines = label->text().contains(QLatin1Char('\n'));
+    const QSize needed = lines ? metrics.boundingRect(QRect(), Qt::TextExpandTabs, label->text()).size()
+                               : QSize(metrics.horizontalAdvance(label->text()), 0);
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    EXPECT_GE(room.width(), needed.width()) << label->text().toStdString();
+    EXPECT_GE(room.height(), needed.height()) << label->text().toStdString();
     EXPECT_LE(label->geometry().right(), label->parentWidget()->contentsRect().right())
         << label->text().toStdString();
   }
-  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+  // Radio buttons and tick boxes as well as push buttons.
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;
     EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
   }

@@ -52,9 +52,9 @@ class FakeRegPanel final : public RegGUI::RegPanelLink {
   CallLog& log_;
 };
 
-// No text of window is cut: every visible label of one line is as wide as
-// its text and lies inside its parent, every visible button as wide as its
-// text needs.
+// No text of window is cut: every visible label that does not wrap holds
+// its text, all of its lines, and lies inside its parent; every visible
+// button (radio buttons and tick boxes too) is as wide as its text needs.
 void ExpectNothingCut(const QWidget& window);
 
 // No header of the register grid is cut: every column is at least as wide

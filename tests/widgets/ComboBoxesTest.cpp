@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,32 @@ TEST(ItemFieldLayout, FieldsGoToTheirColumnsAndTheLastDrawnRunsToTheEdge) {
       EXPECT_EQ(layout[i].text, c.expected[i].text) << c.name << " field " << i;
     }
   }
+}
+
+TEST(FitColumns, ColumnsStayAsDesignedUnlessATextNeedsTheRoom) {
+  const QFontMetrics metrics(QApplication::font());
+  const auto width = [&metrics](const char* text) {
+    return metrics.horizontalAdvance(QString::fromLatin1(text));
+  };
+  const std::vector<int> designed{0, 60, 120};
+  const int gap = 8;
+
+  // Short fields: the designed columns, the item as wide as its last field needs.
+  const RegPanelGUI::FittedColumns shortLines =
+      RegPanelGUI::FitColumns(designed, {"a\tb\tc", "a"}, metrics, gap);
+  EXPECT_EQ(shortLines.positions, designed);
+  EXPECT_EQ(shortLines.width, std::max(120, 120 + 2 + width("c") + gap));
+
+  // A long first field moves both later columns; a long second one the
+  // third only as far as it needs.
+  const char* longName = "Bartholomew Maximilian Featherstonehaugh";
+  const RegPanelGUI::FittedColumns longLines =
+      RegPanelGUI::FitColumns(designed, {QString::fromLatin1(longName) + "\t12k\t1 2", "a\tb"}, metrics, gap);
+  const int second = 2 + width(longName) + gap;
+  ASSERT_GT(second, 60);
+  EXPECT_EQ(longLines.positions,
+            (std::vector<int>{0, second, std::max(120, second + 2 + width("12k") + gap)}));
+  EXPECT_EQ(longLines.width, longLines.positions[2] + 2 + width("1 2") + gap);
 }
 
 // Records the keys that reach keyPressEvent, then hands them to the base.
