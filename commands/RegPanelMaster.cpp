@@ -203,7 +203,7 @@ CloseOutcome CloseRegistration(int lateChoice) {
   RegMaster::sort_register(Columns::Grade, +1);
   outcome.result = CloseResult::Closed;
   outcome.cursorColumn = Columns::Name;
-  outcome.cursorRow = CursorRow::LastPlayer;
+  outcome.cursorRow = CursorRow::NewPlayer;
   if (Tours::UsesEntryScores(master.rules.drawSystem)) {
     // The bar as its box shows it.
     outcome.barInfo = Tools::LoadTextFilled(TextId::MessageBarSetAtClose, NumberMark,

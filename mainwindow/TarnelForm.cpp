@@ -355,9 +355,9 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr, true);
   control(C::FileOpen, nullptr, fileOpen_, true);
   control(C::FileClose, nullptr, fileClose_, true);
-  control(C::CloseRegister, closeBtn_, nullptr, false);
-  control(C::ReOpen, reOpenBtn_, nullptr, false);
-  control(C::Restore, restoreBtn_, nullptr, false);
+  control(C::CloseRegister, closeBtn_, nullptr, true);
+  control(C::ReOpen, reOpenBtn_, nullptr, true);
+  control(C::Restore, restoreBtn_, nullptr, true);
   control(C::ViewRound, roundBox_, nullptr, true);
   control(C::Draw, pairBtn_, nullptr, false);
   control(C::Manual, manualBtn_, nullptr, false);
@@ -365,12 +365,12 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::SaveDraw, saveBtn_, nullptr, false);
   control(C::CancelDraw, cancelBtn_, nullptr, false);
   control(C::Find, findBtn_, nullptr, false);
-  control(C::RegAll, regAllBtn_, nullptr, false);
-  control(C::UnRegAll, unRegAllBtn_, nullptr, false);
+  control(C::RegAll, regAllBtn_, nullptr, true);
+  control(C::UnRegAll, unRegAllBtn_, nullptr, true);
   control(C::FastReg, fastRegBtn_, nullptr, true);
-  control(C::McMahonBar, barBoxes_[0], nullptr, false);
-  control(C::HandicapBar, barBoxes_[1], nullptr, false);
-  control(C::NoviceBar, barBoxes_[2], nullptr, false);
+  control(C::McMahonBar, barBoxes_[0], nullptr, true);
+  control(C::HandicapBar, barBoxes_[1], nullptr, true);
+  control(C::NoviceBar, barBoxes_[2], nullptr, true);
   control(C::FileImport, nullptr, fileImport_, true);
   const QString later = Text(TextId::HintComesLater);
   for (const CommandControl& entry : commandControls_) {
@@ -384,6 +384,17 @@ void TTarnelFrm::BuildCommandControls() {
   }
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
   connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
+  connect(closeBtn_, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+  connect(reOpenBtn_, &QPushButton::clicked, this, [this] { ReOpenBtnClick(); });
+  connect(restoreBtn_, &QPushButton::clicked, this, [this] { RestoreBtnClick(); });
+  connect(regAllBtn_, &QPushButton::clicked, this, [this] { RegAllBtnClick(MainCommands::RegAll, 1); });
+  connect(unRegAllBtn_, &QPushButton::clicked, this, [this] { RegAllBtnClick(MainCommands::UnRegAll, -1); });
+  const std::array<int, 3> barCommands = {MainCommands::McMahonBar, MainCommands::HandicapBar,
+                                          MainCommands::NoviceBar};
+  for (std::size_t b = 0; b < barBoxes_.size(); ++b) {
+    connect(barBoxes_[b], &QComboBox::activated, this,
+            [this, b, command = barCommands[b]] { BarClick(command, barBoxes_[b]); });
+  }
 }
 
 QWidget* TTarnelFrm::CommandWidget(int command) const {
@@ -754,6 +765,13 @@ void TTarnelFrm::LoadEditLists() {
   EditPlayerFrm->LoadFromTour();
 }
 
+void TTarnelFrm::RefreshEditPlayer() {
+  if (EditPlayerFrm == nullptr || TheEditTube.State == PlayerMaster::TubeStates::Empty) return;
+  TheEditTube.SelectPlayer(TheEditTube.RegisterRow);
+  EditPlayerFrm->ShowPlayer();
+  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
+}
+
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
 
 void TTarnelFrm::DisableRegPanel() {
@@ -860,8 +878,42 @@ void TTarnelFrm::FastRegBtnClick() {
 
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
-  if (!RunCommand(MainCommands::ViewRound, [this] { RegPanelGUI::ListBoards(roundBox_, RegGrid); }))
+  if (!RunCommand(MainCommands::ViewRound, [this] {
+        RegPanelGUI::ListBoards(roundBox_, RegGrid);
+        RefreshEditPlayer();
+      }))
     FillRoundBox();
+}
+
+void TTarnelFrm::CloseBtnClick() {
+  RunCommand(MainCommands::CloseRegister, [this] { RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid); });
+}
+
+void TTarnelFrm::ReOpenBtnClick() {
+  RunCommand(MainCommands::ReOpen, [] { RegPanelGUI::ReOpen(); });
+}
+
+void TTarnelFrm::RestoreBtnClick() {
+  RunCommand(MainCommands::Restore, [this] {
+    RegPanelGUI::RestoreCmd(RegGrid);
+    RefreshEditPlayer();
+  });
+}
+
+void TTarnelFrm::RegAllBtnClick(int command, int direction) {
+  RunCommand(command, [this, direction] {
+    RegPanelGUI::RegAllCmd(RegGrid, direction);
+    RefreshEditPlayer();
+  });
+}
+
+void TTarnelFrm::BarClick(int command, QComboBox* box) {
+  bool taken = false;
+  RunCommand(command, [this, box, &taken] { taken = RegPanelGUI::ChangeBar(box, statusBar_, RegGrid); });
+  // The status line ends with what happened to the bar; the advice shown
+  // in a box stays until the director closed it. A refused bar changed
+  // nothing and is not reported as changed.
+  if (taken) RunCommand(command, [] { TheTourMaster.SetPendingStatus(TextId::MessageBarChanged); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

@@ -118,6 +118,9 @@ class TTarnelFrm final : public QMainWindow,
 
   // The Edit Player form's lists filled for the open tournament.
   void LoadEditLists();
+  // The Edit Player form shows its player again as the tournament now
+  // holds him (a command changed players behind it).
+  void RefreshEditPlayer();
   // The round box: the rounds drawn, the viewed one selected.
   void FillRoundBox();
 
@@ -157,6 +160,13 @@ class TTarnelFrm final : public QMainWindow,
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();
   void RoundBoxClick();
+  void CloseBtnClick();
+  void ReOpenBtnClick();
+  void RestoreBtnClick();
+  // Reg All or Un-Reg All, by direction +1 or -1.
+  void RegAllBtnClick(int command, int direction);
+  // A grade chosen in one of the bar boxes.
+  void BarClick(int command, QComboBox* box);
   void HelpItem(int context);
   // Runs work as command (MainCommands) from one of the window's own
   // handlers.

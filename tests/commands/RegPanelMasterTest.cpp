@@ -185,7 +185,7 @@ TEST_F(RegPanelMasterTest, CloseSetsTheBarScoresGroupsAndRoomAndWritesTheFile) {
   EXPECT_EQ(outcome.autoBarMessage, 0);
   EXPECT_FALSE(outcome.raisedToHandicapBar);
   EXPECT_EQ(outcome.cursorColumn, Columns::Name);
-  EXPECT_EQ(outcome.cursorRow, CursorRow::LastPlayer);
+  EXPECT_EQ(outcome.cursorRow, CursorRow::NewPlayer);
   EXPECT_EQ(master.rules.mcmahonBar, Dan1);
   EXPECT_EQ(
       outcome.barInfo,

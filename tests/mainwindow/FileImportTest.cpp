@@ -10,6 +10,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
+#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
@@ -32,42 +33,23 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::ReadFileBytes;
 
-class FileImportTest : public testing::Test {
+class FileImportTest : public TestSupport::MainWindowFixture {
  protected:
   // The main window started over a register of ten players, which it
   // re-opens.
   void SetUp() override {
-    TestSupport::BuildRegister(10, 4, "club.kpf");
+    StartWithRegister(10, 4, "club.kpf");
     tourFile_ = TheTourMaster.fileName;
-    ThePrefs.AutostartFile = tourFile_.string();
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    window_ = std::make_unique<TTarnelFrm>();
-    window_->show();
-    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
-    ASSERT_TRUE(window_->Ready());
     ASSERT_EQ(TheTourMaster.playerCount, 10u);
   }
-  void TearDown() override {
-    window_->hide();
-    window_.reset();
-  }
 
-  RegGUI::GRegGrid& Grid() const { return *TestSupport::Child<RegGUI::GRegGrid>(*window_, "RegGrid"); }
-  std::string Status(int panel) const {
-    return TestSupport::Child<ToolsGUI::StatusLine>(*window_, "StatusBar")->PanelText(panel);
-  }
   // File Import with the open dialog answering list.
   void Import(const fs::path& list) {
     ui_.setNextFileName(list);
-    TestSupport::Child<QAction>(*window_, "FileImport")->trigger();
+    Trigger("FileImport");
   }
 
   fs::path tourFile_;
-  TestSupport::FakeUiServices ui_;
-  std::unique_ptr<TTarnelFrm> window_;
-  // Last, so that its timers go before the window they act on.
-  TestSupport::TestTimers timers_;
 };
 
 TEST_F(FileImportTest, ASpreadsheetListComesInBehindABackupAndIsShownInIdOrder) {

@@ -1,0 +1,97 @@
+#pragma once
+// The real main window for the window tests: made in the test's start
+// folder, its deferred start-up run, with scripted boxes and file choosers,
+// and the ways a test reaches its controls, keys and status line.
+
+#include "common/FakeUiServices.h"
+#include "common/TourFixture.h"
+#include "guisupport/Children.h"
+#include "guisupport/TestTimers.h"
+#include "mainwindow/EditTubes.h"
+#include "mainwindow/RegGrid.h"
+#include "mainwindow/TarnelForm.h"
+#include "model/TourMaster.h"
+#include "playereditor/EditPlayerForm.h"
+#include "playereditor/EditPlayerTube.h"
+#include "prefs/Prefs.h"
+#include "widgets/StatusLine.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace TestSupport {
+
+class MainWindowFixture : public testing::Test {
+ protected:
+  // The window made and its deferred start-up run.
+  void Start() {
+    window_ = std::make_unique<TTarnelFrm>();
+    window_->show();
+    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
+    ASSERT_TRUE(window_->Ready());
+  }
+
+  void TearDown() override {
+    if (window_) {
+      window_->hide();
+      window_.reset();
+    }
+  }
+
+  bool Enabled(int command) const {
+    if (QWidget* widget = window_->CommandWidget(command)) return widget->isEnabled();
+    if (QAction* action = window_->CommandAction(command)) return action->isEnabled();
+    return false;
+  }
+
+  template <typename W>
+  W* Child(const char* name) const {
+    return TestSupport::Child<W>(*window_, name);
+  }
+  RegGUI::GRegGrid& Grid() const { return *Child<RegGUI::GRegGrid>("RegGrid"); }
+  // The main window started over a register of count players, which it
+  // re-opens.
+  void StartWithRegister(int count, int listedEvery, const char* fileName) {
+    TestSupport::BuildRegister(count, listedEvery, fileName);
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+  }
+  // A key as the keyboard gives it: to the control that has the focus.
+  void Press(int key, Qt::KeyboardModifiers modifiers = {}) const {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window_.get(), static_cast<Qt::Key>(key), modifiers);
+  }
+  // A move key takes the register's cursor to row, and Enter opens the
+  // player there in the Edit Player form.
+  void ExpectMoveThenEnterOpens(int key, int row) const {
+    Press(key);
+    EXPECT_EQ(Grid().Row(), row);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+    EXPECT_EQ(TheEditTube.RegisterRow, row);
+  }
+  // A click on a cell of the register grid as it lies on the screen.
+  void ClickGridCell(int column, int row, Qt::KeyboardModifiers modifiers = {}) const {
+    const QRect cell = Grid().CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
+  }
+  QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
+  void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
+  std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
+
+  TestSupport::FakeUiServices ui_;
+  std::unique_ptr<TTarnelFrm> window_;
+  // Last, so that its timers go before the window they act on.
+  TestSupport::TestTimers timers_;
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,289 @@
+// The register panel's commands through the real main window: Close with
+// and without players left unregistered, its refusals, a close whose write
+// fails, the bar boxes, Reg All and Un-Reg All, Re Open, Restore without
+// anything to restore, and the marks put back after a draw edit; and the
+// window as it looks once registration is closed, at its smallest.
+
+#include "common/TestFolder.h"
+#include "dialogs/CloseRegForm.h"
+#include "guisupport/Screenshots.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/RegPanel.h"
+#include "mainwindow/RegisterFixture.h"
+#include "model/PlayerTexts.h"
+#include "tools/BinaryFile.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QPushButton>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TestSupport::ReadFileBytes;
+
+class RegPanelTest : public TestSupport::MainWindowFixture {
+ protected:
+  QPushButton& Button(const char* name) const { return *Child<QPushButton>(name); }
+  void Click(const char* name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+  QComboBox& BarBox(const char* name) const { return *Child<QComboBox>(name); }
+  // A grade chosen in a bar box as the director chooses it.
+  void ChooseBar(const char* box, const char* grade) const {
+    QComboBox& bars = BarBox(box);
+    const int index = bars.findText(QString::fromLatin1(grade));
+    ASSERT_GE(index, 0) << grade;
+    bars.setCurrentIndex(index);
+    emit bars.activated(index);
+  }
+  std::string FileBytes() const { return ReadFileBytes(TheTourMaster.fileName); }
+  // The tournament as the loader reads it back from its file.
+  static GTourMaster ReadBack() {
+    GTourMaster tour;
+    TestSupport::ReadBack(tour);
+    return tour;
+  }
+};
+
+TEST_F(RegPanelTest, CloseWithEveryoneRegisteredSetsTheBarAndTheEntryScores) {
+  StartWithRegister(20, 0, "close.kpf");
+  ASSERT_TRUE(Button("CloseBtn").isEnabled());
+  Click("CloseBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  // The bar's information box, and the status saying the draw may come.
+  ASSERT_FALSE(ui_.boxTexts().empty());
+  EXPECT_NE(ui_.boxTexts().back().find("the bar has been automatically set at"), std::string::npos);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageRegisterClosed));
+  EXPECT_EQ(Status(1), Tools::LoadText(TextId::TourStateTexts + 3));
+  // Boxes and labels show the bars and populations the close worked out.
+  EXPECT_EQ(Tools::ToStd(BarBox("MacBox").currentText()),
+            Tours::GradeShortText(TheTourMaster.rules.mcmahonBar));
+  EXPECT_GT(TheTourMaster.McMahonBarPopulation, 0);
+  // The file holds the close: state, bar and every entry score.
+  const GTourMaster back = ReadBack();
+  EXPECT_EQ(back.state, TourStates::RegistrationClosed);
+  EXPECT_EQ(back.rules.mcmahonBar, TheTourMaster.rules.mcmahonBar);
+  for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot)
+    EXPECT_EQ(back.PlayerAt(slot)->entryScore, TheTourMaster.PlayerAt(slot)->entryScore) << slot;
+  // The register is in grade order, the cursor on the last row.
+  EXPECT_EQ(TheTourMaster.sortColumn, RegGUI::RegColumns::Grade);
+  EXPECT_EQ(Grid().Row(), Grid().RowCount() - 1);
+  // Closed, the register may open again, and the bars may still move.
+  EXPECT_TRUE(Button("ReOpenBtn").isEnabled());
+  EXPECT_FALSE(Button("CloseBtn").isEnabled());
+  EXPECT_TRUE(BarBox("MacBox").isEnabled());
+}
+
+// The close-register question answered as the director answers it once it
+// shows: keys pressed on the form that has the focus.
+struct LateAnswer {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  int status;
+  int playersLeft;
+  int sleepingInRound2;
+};
+
+TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
+  // 16 players, every fourth listed only: 12 registered, 4 late.
+  const LateAnswer answers[] = {
+      {"cancelled", {Qt::Key_Escape}, TextId::StatusRegisterLeftOpen, 16, 0},
+      {"deleted", {Qt::Key_Return}, TextId::StatusLateDeleted, 12, 0},
+      {"asleep every round", {Qt::Key_Down, Qt::Key_Return}, TextId::StatusLateSleepAll, 16, 4},
+      {"late from round 2",
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+       TextId::StatusLateFromRound2,
+       16,
+       0},
+  };
+  for (const LateAnswer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    const std::string file = std::string("late-") + answer.name + ".kpf";
+    StartWithRegister(16, 4, file.c_str());
+    bool timedOut = false;
+    timers_.WhenModalShows<TCloseRegFrm>(
+        [&answer](TCloseRegFrm* form) {
+          // The question is the window the keys go to, as on the screen.
+          QApplication::setActiveWindow(form);
+          ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+          for (Qt::Key key : answer.keys) {
+            QWidget* focused = form->focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : form, key);
+          }
+        },
+        timedOut);
+    Click("CloseBtn");
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(Status(0), Tools::LoadText(answer.status));
+    const GTourMaster back = ReadBack();
+    EXPECT_EQ(static_cast<int>(TheTourMaster.playerCount), answer.playersLeft);
+    EXPECT_EQ(static_cast<int>(back.playerCount), answer.playersLeft);
+    const bool closed = answer.status != TextId::StatusRegisterLeftOpen;
+    EXPECT_EQ(TheTourMaster.state, closed ? TourStates::RegistrationClosed : TourStates::Registering);
+    EXPECT_EQ(back.state, TheTourMaster.state);
+    if (closed) {
+      EXPECT_EQ(TheTourMaster.Registered, answer.playersLeft);
+    }
+    int sleeping = 0;
+    for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot)
+      sleeping += back.PlayerAt(slot)->games[1].result == ResultCodes::NotPlaying ? 1 : 0;
+    EXPECT_EQ(sleeping, answer.sleepingInRound2);
+    window_->hide();
+    window_.reset();
+    TheTourMaster.New(TourStates::NoTournament);
+    ui_.clear();
+  }
+}
+
+TEST_F(RegPanelTest, CloseRefusesAnOddFieldWithTheRegisterSortedToShowWhy) {
+  StartWithRegister(3, 0, "odd.kpf");
+  const std::string file = FileBytes();
+  Click("CloseBtn");
+  ASSERT_EQ(ui_.boxTexts().size(), 1U);
+  EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::CloseRefusedOdd));
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_EQ(TheTourMaster.sortColumn, RegGUI::RegColumns::Rounds);
+  EXPECT_EQ(Grid().Row(), Grid().RowCount() - 1);
+  EXPECT_EQ(Grid().Col(), RegGUI::RegColumns::Name);
+  EXPECT_TRUE(FileBytes() == file) << "a refused close wrote the file";
+}
+
+TEST_F(RegPanelTest, ACloseTheFileWillNotTakeLeavesTheRegisterOpenInMemoryAndFile) {
+  StartWithRegister(20, 0, "full.kpf");
+  const std::string file = FileBytes();
+  const GradeCode bar = TheTourMaster.rules.mcmahonBar;
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+  Click("CloseBtn");
+  Tools::SetFileFaultHook({});
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_EQ(TheTourMaster.rules.mcmahonBar, bar);
+  EXPECT_TRUE(FileBytes() == file) << "the failed close changed the file";
+  EXPECT_EQ(ReadBack().state, TourStates::Registering);
+  // The write error is shown, and nothing claims the register closed.
+  ASSERT_FALSE(ui_.boxTexts().empty());
+  EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::MessageCannotWriteFile));
+  EXPECT_NE(Status(0), Tools::LoadText(TextId::MessageRegisterClosed));
+  EXPECT_TRUE(Button("CloseBtn").isEnabled());
+}
+
+TEST_F(RegPanelTest, TheBarBoxesChangeTheBarsOrSayWhyNot) {
+  StartWithRegister(20, 0, "bars.kpf");
+  Click("CloseBtn");
+  ui_.clear();
+  const GradeCode handicapBar = TheTourMaster.rules.handicapBar;
+  const GradeCode mcmahonBar = TheTourMaster.rules.mcmahonBar;
+
+  // A handicap bar above the McMahon bar is refused; the box shows the bar
+  // it had.
+  ChooseBar("KomiBox", "9p");
+  ASSERT_EQ(ui_.boxTexts().size(), 1U);
+  EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::BarsOutOfOrder));
+  EXPECT_EQ(TheTourMaster.rules.handicapBar, handicapBar);
+  EXPECT_EQ(Tools::ToStd(BarBox("KomiBox").currentText()), Tours::GradeShortText(handicapBar));
+  EXPECT_NE(Status(0), Tools::LoadText(TextId::MessageBarChanged));
+
+  // The handicap bar equal to the McMahon bar is taken and written; the
+  // entry scores stay.
+  ui_.clear();
+  std::vector<QuarterPoints> entry;
+  for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot)
+    entry.push_back(TheTourMaster.PlayerAt(slot)->entryScore);
+  ChooseBar("KomiBox", Tours::GradeShortText(mcmahonBar).c_str());
+  EXPECT_EQ(TheTourMaster.rules.handicapBar, mcmahonBar);
+  EXPECT_EQ(ReadBack().rules.handicapBar, mcmahonBar);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageBarChanged));
+  for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot)
+    EXPECT_EQ(TheTourMaster.PlayerAt(slot)->entryScore, entry[slot - 1]) << slot;
+
+  // The McMahon bar one grade higher: every player at or above it enters
+  // at it, the labels count them, and the file holds it.
+  ui_.clear();
+  const auto higher = static_cast<GradeCode>(mcmahonBar + 4);
+  ChooseBar("MacBox", Tours::GradeShortText(higher).c_str());
+  EXPECT_EQ(TheTourMaster.rules.mcmahonBar, higher);
+  const GTourMaster back = ReadBack();
+  EXPECT_EQ(back.rules.mcmahonBar, higher);
+  for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot)
+    EXPECT_LE(back.PlayerAt(slot)->entryScore, higher) << slot;
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageBarChanged));
+}
+
+TEST_F(RegPanelTest, RegAllAndUnRegAllMarkEveryPlayerAndKeepTheOrder) {
+  StartWithRegister(12, 3, "regall.kpf");
+  Grid().SortByColumn(RegGUI::RegColumns::Name, -1);
+  std::vector<std::string> names;
+  for (int row = 1; row <= 12; ++row) names.push_back(Grid().Cell(RegGUI::RegColumns::Name, row));
+
+  Click("RegAllBtn");
+  EXPECT_EQ(TheTourMaster.Registered, 12);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageAllRegistered));
+  for (int row = 1; row <= 12; ++row) {
+    EXPECT_FALSE(Grid().Cell(RegGUI::RegColumns::Reg, row).empty()) << row;
+    EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Name, row), names[static_cast<std::size_t>(row - 1)]);
+  }
+  EXPECT_EQ(ReadBack().state, TourStates::Registering);
+
+  Click("UnRegAllBtn");
+  EXPECT_EQ(TheTourMaster.Registered, 0);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageAllUnregistered));
+  for (int row = 1; row <= 12; ++row) EXPECT_TRUE(Grid().Cell(RegGUI::RegColumns::Reg, row).empty()) << row;
+  GTourMaster back = ReadBack();
+  back.Recount();
+  EXPECT_EQ(back.Registered, 0);
+}
+
+TEST_F(RegPanelTest, ReOpenAfterACloseOpensTheRegisterAgain) {
+  StartWithRegister(20, 0, "reopen.kpf");
+  Click("CloseBtn");
+  Click("ReOpenBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_EQ(ReadBack().state, TourStates::Registering);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageRegisterReopened));
+  EXPECT_TRUE(Button("CloseBtn").isEnabled());
+  EXPECT_FALSE(Button("ReOpenBtn").isEnabled());
+}
+
+TEST_F(RegPanelTest, RestoreWithNothingToRestoreIsASoftwareError) {
+  StartWithRegister(20, 0, "restore.kpf");
+  Click("CloseBtn");
+  TestSupport::PlayRounds(1);
+  TheTourMaster.state = TourStates::WaitingToEditDraw;
+  window_->EnableCommands();
+  ui_.clear();
+  const std::string file = FileBytes();
+  Click("RestoreBtn");
+  ASSERT_EQ(ui_.boxTexts().size(), 1U);
+  EXPECT_NE(ui_.boxTexts().back().find(Tools::LoadText(TextId::MessageNoForcedEdits)), std::string::npos);
+  EXPECT_TRUE(FileBytes() == file);
+}
+
+TEST_F(RegPanelTest, ResetMarksPutsTheRegisteredMarkBackAfterADrawEdit) {
+  StartWithRegister(6, 3, "marks.kpf");
+  Grid().SetCell(RegGUI::RegColumns::Reg, 1, "J");
+  Grid().SetCell(RegGUI::RegColumns::Reg, 2, "L");
+  TheTourMaster.DrawEditsApplied = 1;
+  RegPanelGUI::ResetMarks(&Grid());
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Reg, 1), "R");
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Reg, 2), "R");
+  // A player not registered keeps his empty mark.
+  EXPECT_TRUE(Grid().Cell(RegGUI::RegColumns::Reg, 3).empty());
+  EXPECT_EQ(TheTourMaster.DrawEditsApplied, 0);
+}
+
+TEST_F(RegPanelTest, TheWindowAfterTheCloseAtItsSmallestCutsNothing) {
+  StartWithRegister(60, 0, "closed-small.kpf");
+  Click("CloseBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  window_->showNormal();
+  window_->resize(1, 1);
+  QApplication::processEvents();
+  const QImage picture = window_->grab().toImage();
+  ASSERT_TRUE(picture.save(
+      QString::fromStdString(TestSupport::ScreenshotFile("main-window-closed-smallest.png").string())));
+  TestSupport::ExpectNothingCut(*window_);
+  TestSupport::ExpectHeadersWhole(Grid());
+}
+
+}  // namespace
