@@ -4,6 +4,7 @@
 // anything to restore, and the marks put back after a draw edit; and the
 // window as it looks once registration is closed, at its smallest.
 
+#include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
 #include "dialogs/CloseRegForm.h"
 #include "guisupport/Screenshots.h"
@@ -135,6 +136,36 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
     TheTourMaster.New(TourStates::NoTournament);
     ui_.clear();
   }
+}
+
+TEST_F(RegPanelTest, ASpreadsheetListImportedThenClosedEntersEveryoneByTheBars) {
+  StartWithRegister(10, 0, "spring.kpf");
+  ui_.setNextFileName(TestSupport::WritePlayerList("spring.txt", TestSupport::PlayerListLines(200), true));
+  Trigger("FileImport");
+  ASSERT_EQ(TheTourMaster.playerCount, 210U);
+  Click("RegAllBtn");
+  ui_.clear();
+  Click("CloseBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  const RulesRecord& rules = TheTourMaster.rules;
+  EXPECT_LE(rules.noviceBar, rules.handicapBar);
+  EXPECT_LE(rules.handicapBar, rules.mcmahonBar);
+  // Everyone plays every round: the bars alone place him.
+  const GTourMaster back = ReadBack();
+  EXPECT_EQ(back.state, TourStates::RegistrationClosed);
+  EXPECT_EQ(back.rules.mcmahonBar, rules.mcmahonBar);
+  int atBar = 0;
+  for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot) {
+    const GPlayer& player = *back.PlayerAt(slot);
+    const GradeCode expected = player.grade >= rules.mcmahonBar  ? rules.mcmahonBar
+                               : player.grade <= rules.noviceBar ? rules.noviceBar
+                                                                 : player.grade;
+    EXPECT_EQ(player.entryScore, expected) << player.name;
+    EXPECT_EQ(TheTourMaster.PlayerAt(slot)->entryScore, player.entryScore) << player.name;
+    atBar += player.entryScore == rules.mcmahonBar ? 1 : 0;
+  }
+  EXPECT_EQ(TheTourMaster.McMahonBarPopulation, atBar);
+  EXPECT_EQ(Tools::ToStd(BarBox("MacBox").currentText()), Tours::GradeShortText(rules.mcmahonBar));
 }
 
 TEST_F(RegPanelTest, CloseRefusesAnOddFieldWithTheRegisterSortedToShowWhy) {
