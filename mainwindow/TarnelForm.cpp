@@ -444,6 +444,7 @@ void TTarnelFrm::DeferredStartup() {
     }
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    PairGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
     layoutEnabled_ = true;
