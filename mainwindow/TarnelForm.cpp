@@ -755,8 +755,8 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The draw and results grids are not built yet: no board to show anew, no
-// selection to clear.
+// The edited player's board shown anew and the draw's selection cleared; the
+// results grid is not built yet.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
   if (board >= 0) PairGrid->RefreshRow(board);

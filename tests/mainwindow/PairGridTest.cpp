@@ -202,6 +202,34 @@ TEST_F(PairGridTest, ARepeatPairingIsShownInTheCommentAndWarnedWhenMadeByHand) {
   EXPECT_EQ(Draw().Cell(Col::Handicap, row), "");
 }
 
+TEST_F(PairGridTest, ARenamedPlayerIsShownAgainOnlyWhileTheGridHoldsTheRoundsBoards) {
+  StartWithRounds("renamed.kpf");
+  ThePrefs.ScreenNameStyle = PrefsMaster::Styles::Named;
+  Draw().FillDraw();
+  GPlayer& black = *TheTourMaster.PlayerAt(TheTourMaster.Boards[1].black);
+  const std::string before = Draw().Cell(Col::Black, 1);
+  black.name = "Zeller,Zoe";
+
+  // An edit copy with more boards than the round: nothing is refilled.
+  const int rows = Draw().RowCount();
+  Draw().SetRowCount(rows + 2);
+  Draw().RefreshRow(1);
+  EXPECT_EQ(Draw().Cell(Col::Black, 1), before);
+
+  Draw().SetRowCount(rows);
+  Draw().RefreshRow(0);
+  Draw().RefreshRow(rows);
+  EXPECT_EQ(Draw().Cell(Col::Black, 1), before);
+  Draw().RefreshRow(1);
+  EXPECT_EQ(Draw().Cell(Col::Black, 1), "Z Zeller");
+
+  // A manual pairing starts from numbered empty rows.
+  Draw().ClearDraw();
+  EXPECT_EQ(Draw().Cell(Col::Number, rows - 1), std::to_string(rows - 1));
+  for (int column = Col::Black; column < Col::Count; ++column) EXPECT_EQ(Draw().Cell(column, 1), "");
+  EXPECT_EQ(Draw().Cell(Col::White, 0), "White");
+}
+
 TEST_F(PairGridTest, ClicksOutsideEditingAreRefused) {
   StartWithRounds("clicks.kpf");
   ui_.clear();
