@@ -9,6 +9,9 @@ set(TARNEL_PLAIN_UNITS
   dialogs/NewTube
   dialogs/CloseRegTube
   dialogs/JoinDrawTube
+  dialogs/TrainTube
+  dialogs/MonitorTube
+  dialogs/PairTube
   mainwindow/PairCells
 )
 

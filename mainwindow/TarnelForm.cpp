@@ -3,6 +3,7 @@
 #include "commands/FileMaster.h"
 
 #include "commands/Commands.h"
+#include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
@@ -187,8 +188,10 @@ void TTarnelFrm::BuildMenus() {
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-  for (const char* item : {"&Rules ...", "&Training", "&Preferences ..."})
-    comingLater(settings->addAction(QString::fromLatin1(item)));
+  comingLater(settings->addAction(QStringLiteral("&Rules ...")));
+  Named(settings->addAction(QStringLiteral("&Training"), this, [this] { SettingsTrainClick(); }),
+        "SettingsTraining");
+  comingLater(settings->addAction(QStringLiteral("&Preferences ...")));
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
   comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
   printShop->addSeparator();
@@ -867,6 +870,10 @@ void TTarnelFrm::SaveCopyAsClick() {
     const Platform::WaitCursor wait;
     ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
   });
+}
+
+void TTarnelFrm::SettingsTrainClick() {
+  RunCommand(MainCommands::Settings, [this] { SettingsMUI::Train(this); });
 }
 
 void TTarnelFrm::FileImportClick() {

@@ -163,6 +163,7 @@ class TTarnelFrm final : public QMainWindow,
   void FileBackupClick();
   void SaveCopyAsClick();
   void FileImportClick();
+  void SettingsTrainClick();
   // The box and the status that Backup or Save Copy As ended with.
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();
