@@ -23,7 +23,6 @@ constexpr int LowestHandicapAdjustment = -99 * QuarterUnits;
 constexpr int HighestHandicapAdjustment = 999 * QuarterUnits;
 constexpr int HighestKomiPerStone = 99 * QuarterUnits;
 constexpr int HighestSupergroupDisplacement = 9 * QuarterUnits;
-constexpr int MostBoardsInRoom = 999;
 
 bool Within(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
 

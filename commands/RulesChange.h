@@ -27,6 +27,10 @@ struct NewRules {
   GTour::PairingArea pairing{};
 };
 
+// The most boards a room may have: a field of 2000 players fills one room
+// with 1000 boards when registration closes.
+inline constexpr int MostBoardsInRoom = 9999;
+
 // How a change ended.
 enum class RulesResult {
   Applied,     // in memory and in the file; pending status "Rules Done"

@@ -123,7 +123,7 @@ std::string MRulesTube::TakeBoards(int room, const std::string& text) {
   int& boards = BoardsPerRoom[static_cast<std::size_t>(room - 1)];
   boards = 0;
   if (Tools::Trim(text).empty()) return {};
-  return ReadWithin(text, 0, 999, boards);
+  return ReadWithin(text, 0, RulesChange::MostBoardsInRoom, boards);
 }
 
 int MRulesTube::Warning() const {

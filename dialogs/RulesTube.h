@@ -41,7 +41,7 @@ class MRulesTube {
   // taken; else the text to show, nothing stored.
   std::string TakeEdits(const std::string& handicap, const std::string& komi, const std::string& supergroup);
   // The Boards cell of room 1 to Rooms as typed: empty 0, else a whole
-  // number of at most three digits. Empty when taken; else the text to
+  // number of at most four digits. Empty when taken; else the text to
   // show, the room then counted as 0.
   std::string TakeBoards(int room, const std::string& text);
 

@@ -150,7 +150,8 @@ TEST_F(RulesChangeTest, RoomsPairingAndScaledRulesAreStored) {
   TestSupport::BuildRegister(8, 0);
   NewRules change = Current();
   change.boardsPerRoom = {};
-  change.boardsPerRoom[0] = 10;
+  // A field of 2000 fills one room with 1000 boards.
+  change.boardsPerRoom[0] = 1000;
   change.boardsPerRoom[2] = 8;
   change.rules.tieBreak2 = TieBreaks::Wins;
   change.rules.segregation = 1;
@@ -158,6 +159,7 @@ TEST_F(RulesChangeTest, RoomsPairingAndScaledRulesAreStored) {
   ASSERT_EQ(ChangeRules(change).result, RulesResult::Applied);
   const GTourMaster file = FileOnDisk();
   EXPECT_EQ(file.roomCount, 3);
+  EXPECT_EQ(file.boardsPerRoom[0], 1000);
   EXPECT_EQ(file.boardsPerRoom[2], 8);
   EXPECT_EQ(file.rules.tieBreak2, TieBreaks::Wins);
   EXPECT_EQ(file.rules.segregation, 1);
@@ -189,7 +191,7 @@ TEST_F(RulesChangeTest, RefusalsChangeNothing) {
        TextId::MessageRulesValueRange},
       {"a prize threshold above the rounds", [](NewRules& c) { c.rules.prizeThreshold = 4 * 4 + 2; },
        TextId::MessageRulesValueRange},
-      {"1000 boards", [](NewRules& c) { c.boardsPerRoom[0] = 1000; }, TextId::MessageRulesValueRange},
+      {"10000 boards", [](NewRules& c) { c.boardsPerRoom[0] = 10000; }, TextId::MessageRulesValueRange},
   };
   TestSupport::BuildRegister(8, 0);
   ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));

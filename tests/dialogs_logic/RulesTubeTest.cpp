@@ -121,14 +121,14 @@ TEST_F(RulesTubeTest, TheEditsTakeWholeNumbersWithinTheirWidth) {
   EXPECT_EQ(tube.TakeEdits("x1", "1", "1"), "'x1' is not a whole number.");
 }
 
-TEST_F(RulesTubeTest, BoardsCellsTakeUpToThreeDigitsEmptyBeingNone) {
+TEST_F(RulesTubeTest, BoardsCellsTakeUpToFourDigitsEmptyBeingNone) {
   struct Case {
     const char* text;
     bool taken;
     int boards;
   };
-  const Case cases[] = {{"", true, 0},      {"  ", true, 0},  {"12", true, 12}, {"999", true, 999},
-                        {"1000", false, 0}, {"-3", false, 0}, {"ab", false, 0}};
+  const Case cases[] = {{"", true, 0},        {"  ", true, 0},     {"12", true, 12}, {"999", true, 999},
+                        {"9999", true, 9999}, {"10000", false, 0}, {"-3", false, 0}, {"ab", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     MRulesTube tube;
