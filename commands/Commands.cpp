@@ -94,6 +94,8 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // Backup and Save Copy As change nothing held: the status line alone.
     {C::FileBackup, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
     {C::FileSaveCopyAs, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
+    // A change of rounds can move the state, so the context is kept.
+    {C::SettingsRules, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
 }};
 
 }  // namespace

@@ -42,8 +42,11 @@ inline constexpr int Count = 25;
 // have no row in the state table.
 inline constexpr int FileBackup = Count;
 inline constexpr int FileSaveCopyAs = Count + 1;
+// The rules may be looked at in every state (read-only where they may not
+// be changed), so the command is not checked against the states either.
+inline constexpr int SettingsRules = Count + 2;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 2;
+inline constexpr int RunCount = Count + 3;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
@@ -60,9 +63,11 @@ enum class EditCheck : std::uint8_t {
 
 // How a command is begun and ended.
 enum class CommandShape : std::uint8_t {
-  Full,     // the state check, the context saved and brought up to date at the end
-  Context,  // the context saved and brought up to date at the end, no state check
-  Status,   // the status line cleared before and shown after
+  Full,  // the state check, the context saved and brought up to date at the end
+  // The context saved and brought up to date at the end, no state check; the
+  // controls follow a state the command moved.
+  Context,
+  Status,  // the status line cleared before and shown after
 };
 
 // One command as it runs.

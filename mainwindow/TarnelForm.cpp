@@ -8,6 +8,7 @@
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/SettingsMUI.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/Values.h"
@@ -185,7 +186,9 @@ void TTarnelFrm::BuildMenus() {
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-  for (const char* item : {"&Rules ...", "&Training", "&Preferences ..."})
+  Named(settings->addAction(QStringLiteral("&Rules ..."), this, [this] { SettingsRulesClick(); }),
+        "SettingsRules");
+  for (const char* item : {"&Training", "&Preferences ..."})
     comingLater(settings->addAction(QString::fromLatin1(item)));
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
   comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
@@ -607,6 +610,8 @@ void TTarnelFrm::FinishCommand(int command) {
       EndCommand(run.permission, run.keepOrder);
       break;
     case CommandShape::Context:
+      // Run in any state, such a command may still move the state on.
+      if (TheTourMaster.state != commandState_) EnableCommands();
       EndCommand(MainCommands::None, run.keepOrder);
       break;
     case CommandShape::Status:
@@ -915,6 +920,16 @@ void TTarnelFrm::BarClick(int command, QComboBox* box) {
   // nothing and is not reported as changed.
   if (taken) RunCommand(command, [] { TheTourMaster.SetPendingStatus(TextId::MessageBarChanged); });
 }
+
+void TTarnelFrm::SettingsRulesClick() {
+  RunCommand(MainCommands::SettingsRules, [this] {
+    if (SettingsMUI::Rules(this, *RegGrid, CancelResultEdit())) RefreshDrawSide();
+  });
+}
+
+bool TTarnelFrm::CancelResultEdit() { return false; }
+
+void TTarnelFrm::RefreshDrawSide() {}
 
 void TTarnelFrm::HelpItem(int context) {
   ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), context);
