@@ -13,6 +13,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/MonitorTube
   dialogs/PairTube
   mainwindow/PairCells
+  dialogs/RulesTube
 )
 
 # The existing source files of the plain units of one window folder.

@@ -62,9 +62,11 @@ enum class EditCheck : std::uint8_t {
 
 // How a command is begun and ended.
 enum class CommandShape : std::uint8_t {
-  Full,     // the state check, the context saved and brought up to date at the end
-  Context,  // the context saved and brought up to date at the end, no state check
-  Status,   // the status line cleared before and shown after
+  Full,  // the state check, the context saved and brought up to date at the end
+  // The context saved and brought up to date at the end, no state check; the
+  // controls follow a state the command moved.
+  Context,
+  Status,  // the status line cleared before and shown after
 };
 
 // One command as it runs.

@@ -37,26 +37,6 @@ bool AnyoneLate(const GTourMaster& master) {
   return false;
 }
 
-// Runs step on the tournament master and gives its result; an exception on
-// the way puts the master back as before took it, and passes on.
-template <typename Step>
-auto Guarded(const MainCommands::TourSnapshot& before, Step step) -> decltype(step()) {
-  try {
-    return step();
-  } catch (...) {
-    before.Restore();
-    throw;
-  }
-}
-
-// Writes the whole file; a write that fails (already reported) puts the
-// master back as before took it, in agreement with the file again.
-bool SaveOrPutBack(const MainCommands::TourSnapshot& before) {
-  if (TheTourMaster.SaveTournament()) return true;
-  before.Restore();
-  return false;
-}
-
 // The text AutoBar's code is shown with; 0 for a bar set. A rule set the
 // tables do not know has a text of its own: the bar-depth advice the code
 // would otherwise point at says nothing of why the bar was not set.
@@ -176,7 +156,7 @@ CloseOutcome CloseRegistration(int lateChoice) {
   MainCommands::TourSnapshot before;
   const bool late = AnyoneLate(master);
   if (late) {
-    if (!Guarded(before, [lateChoice] { return RegMaster::close_late_players(lateChoice); })) {
+    if (!before.Guarded([lateChoice] { return RegMaster::close_late_players(lateChoice); })) {
       before.Restore();
       outcome.result = CloseResult::LateFailed;
       return outcome;
@@ -185,14 +165,14 @@ CloseOutcome CloseRegistration(int lateChoice) {
     if (lateChoice == RegMaster::LateChoices::Delete) before.Retake();
   }
 
-  if (!Guarded(before, [&outcome] { return SetBarAndClose(outcome); })) {
+  if (!before.Guarded([&outcome] { return SetBarAndClose(outcome); })) {
     // Memory agrees with the file again: late players registered in memory
     // alone are unregistered again.
     before.Restore();
     outcome.result = CloseResult::BarNotSet;
     return outcome;
   }
-  if (!SaveOrPutBack(before)) {
+  if (!before.SaveOrRestore()) {
     // Nothing of the bar is left to tell about.
     outcome = CloseOutcome{};
     outcome.result = CloseResult::NotWritten;
@@ -220,7 +200,7 @@ bool ReOpen() {
   if (master.state != TourStates::RegistrationClosed) return false;
   const MainCommands::TourSnapshot before;
   master.state = TourStates::Registering;
-  if (!SaveOrPutBack(before)) return false;
+  if (!before.SaveOrRestore()) return false;
   master.Recount();
   master.SetPendingStatus(TextId::MessageRegisterReopened);
   return true;
@@ -233,7 +213,7 @@ bool RegisterAll(int direction) {
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     if (GPlayer* player = master.PlayerAt(slot)) player->state = state;
   }
-  if (!SaveOrPutBack(before)) return false;
+  if (!before.SaveOrRestore()) return false;
   master.Recount();
   // Replaces any status pending: this is what the director must read.
   master.PendingStatus = direction > 0 ? TextId::MessageAllRegistered : TextId::MessageAllUnregistered;
@@ -247,7 +227,7 @@ RestoreResult Restore() {
   if (master.ForcedEdits == 0) return RestoreResult::NoForcedEdits;
 
   const MainCommands::TourSnapshot before;
-  const bool allUndone = Guarded(before, [&master] {
+  const bool allUndone = before.Guarded([&master] {
     int undone = 0;
     for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
       if (GPlayer* player = master.PlayerAt(slot))
@@ -267,7 +247,7 @@ RestoreResult Restore() {
     before.Restore();
     return RestoreResult::Corrupt;
   }
-  if (!SaveOrPutBack(before)) return RestoreResult::NotWritten;
+  if (!before.SaveOrRestore()) return RestoreResult::NotWritten;
   master.SetPendingStatus(TextId::MessageRegisterEditsRemoved);
   return RestoreResult::Restored;
 }
@@ -304,7 +284,7 @@ BarOutcome ChangeBar(int tag, GradeCode grade) {
   rules.noviceBar = noviceBar;
   int depth = 0;
   if (tag != BarTags::Handicap) {
-    Guarded(before, [&] {
+    before.Guarded([&] {
       depth = DrawMaster::SetEntryScores(noviceBar, handicapBar, mcmahonBar, master);
       // SetEntryScores leaves every McMahon score at the entry score: the
       // rounds played go on top of it again.
@@ -312,7 +292,7 @@ BarOutcome ChangeBar(int tag, GradeCode grade) {
       if (tag == BarTags::McMahon) RegMaster::set_bar_groups();
     });
   }
-  if (!SaveOrPutBack(before)) {
+  if (!before.SaveOrRestore()) {
     outcome.notWritten = true;
     return outcome;
   }

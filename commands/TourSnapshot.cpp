@@ -8,4 +8,10 @@ void TourSnapshot::Restore() const {
   GTour::SetSortTour(sortTour);
 }
 
+bool TourSnapshot::SaveOrRestore() const {
+  if (TheTourMaster.SaveTournament()) return true;
+  Restore();
+  return false;
+}
+
 }  // namespace MainCommands

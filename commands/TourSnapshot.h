@@ -16,6 +16,21 @@ class TourSnapshot {
   // reading the master.
   void Restore() const;
 
+  // Runs step on the tournament master and gives its result; an exception
+  // on the way puts the master back as it was taken, and passes on.
+  template <typename Step>
+  auto Guarded(Step step) const -> decltype(step()) {
+    try {
+      return step();
+    } catch (...) {
+      Restore();
+      throw;
+    }
+  }
+  // Writes the whole file; a write that fails (already reported) puts the
+  // master back as it was taken, in agreement with the file again.
+  bool SaveOrRestore() const;
+
  private:
   GTourMaster before_;
 };

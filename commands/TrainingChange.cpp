@@ -18,7 +18,7 @@ TrainingOutcome ChangeTraining(DrawMode mode, int chance) {
     before.Restore();
     return {};
   }
-  return {true, TextId::StatusSettingsReady, 0};
+  return {true, TextId::StatusReady, 0};
 }
 
 }  // namespace SettingsMaster

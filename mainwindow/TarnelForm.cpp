@@ -10,6 +10,7 @@
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/SettingsMUI.h"
 #include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
@@ -188,7 +189,8 @@ void TTarnelFrm::BuildMenus() {
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-  comingLater(settings->addAction(QStringLiteral("&Rules ...")));
+  Named(settings->addAction(QStringLiteral("&Rules ..."), this, [this] { SettingsRulesClick(); }),
+        "SettingsRules");
   Named(settings->addAction(QStringLiteral("&Training"), this, [this] { SettingsTrainClick(); }),
         "SettingsTraining");
   comingLater(settings->addAction(QStringLiteral("&Preferences ...")));
@@ -613,6 +615,8 @@ void TTarnelFrm::FinishCommand(int command) {
       EndCommand(run.permission, run.keepOrder);
       break;
     case CommandShape::Context:
+      // Run in any state, such a command may still move the state on.
+      if (TheTourMaster.state != commandState_) EnableCommands();
       EndCommand(MainCommands::None, run.keepOrder);
       break;
     case CommandShape::Status:
@@ -933,6 +937,16 @@ void TTarnelFrm::BarClick(int command, QComboBox* box) {
   // nothing and is not reported as changed.
   if (taken) RunCommand(command, [] { TheTourMaster.SetPendingStatus(TextId::MessageBarChanged); });
 }
+
+void TTarnelFrm::SettingsRulesClick() {
+  RunCommand(MainCommands::Settings, [this] {
+    if (SettingsMUI::Rules(this, *RegGrid, CancelResultEdit())) RefreshDrawSide();
+  });
+}
+
+bool TTarnelFrm::CancelResultEdit() { return false; }
+
+void TTarnelFrm::RefreshDrawSide() {}
 
 void TTarnelFrm::HelpItem(int context) {
   ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), context);

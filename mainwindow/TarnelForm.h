@@ -175,6 +175,15 @@ class TTarnelFrm final : public QMainWindow,
   void RegAllBtnClick(int command, int direction);
   // A grade chosen in one of the bar boxes.
   void BarClick(int command, QComboBox* box);
+  void SettingsRulesClick();
+  // Drops a result being typed into the results grid, unstored; true when
+  // there was one (the rules are then shown read-only). The results grid
+  // comes later: until then there is none.
+  bool CancelResultEdit();
+  // Shows the draw and the results of the viewed round again after a
+  // change of the rules. The draw and results grids come later: until then
+  // there is nothing to show again.
+  void RefreshDrawSide();
   void HelpItem(int context);
   // Runs work as command (MainCommands) from one of the window's own
   // handlers.

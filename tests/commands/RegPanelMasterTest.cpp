@@ -36,16 +36,8 @@ constexpr GradeCode Dan4 = 12;
 
 GPlayer& Slot(std::uint32_t slot) { return *TheTourMaster.PlayerAt(slot); }
 
-std::string FileBytes() { return TestSupport::ReadFileBytes(TheTourMaster.fileName); }
-
-// The tournament in memory as its file would hold it: written aside under
-// another name.
-std::string MemoryBytes() {
-  GTour copy = TheTourMaster;
-  copy.fileName = (TestSupport::TestFolder() / "memory.kpf").string();
-  Tours::Save(copy);
-  return TestSupport::ReadFileBytes(copy.fileName);
-}
+using TestSupport::FileBytes;
+using TestSupport::MemoryBytes;
 
 // The tournament file read aside, as the next start would open it.
 GTourMaster FileOnDisk() {

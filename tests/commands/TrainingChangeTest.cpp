@@ -41,7 +41,7 @@ TEST_F(TrainingChangeTest, TheModeAndChanceReachMemoryAndTheFile) {
     SCOPED_TRACE(chance);
     const TrainingOutcome outcome = ChangeTraining(DrawModes::Model, chance);
     EXPECT_TRUE(outcome.saved);
-    EXPECT_EQ(outcome.status, TextId::StatusSettingsReady);
+    EXPECT_EQ(outcome.status, TextId::StatusReady);
     EXPECT_EQ(outcome.refusal, 0);
     EXPECT_EQ(TheTourMaster.pairing.DrawMode(), DrawModes::Model);
     EXPECT_EQ(TheTourMaster.pairing.IncompleteChance(), chance);

@@ -3,6 +3,7 @@
 #include "common/TestFolder.h"
 #include "draw/BoardResults.h"
 #include "draw/DrawDriver.h"
+#include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 
@@ -71,5 +72,14 @@ void PlayRounds(int rounds) {
 }
 
 void ReadBack(GTourMaster& tour) { ASSERT_TRUE(tour.LoadAside(TheTourMaster.fileName)); }
+
+std::string FileBytes() { return ReadFileBytes(TheTourMaster.fileName); }
+
+std::string MemoryBytes() {
+  GTour copy = TheTourMaster;
+  copy.fileName = (TestFolder() / "memory.kpf").string();
+  Tours::Save(copy);
+  return ReadFileBytes(copy.fileName);
+}
 
 }  // namespace TestSupport

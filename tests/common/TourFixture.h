@@ -29,4 +29,10 @@ void PlayRounds(int rounds);
 // The tournament file of TheTourMaster as it is on disk, read aside.
 void ReadBack(GTourMaster& tour);
 
+// The bytes of TheTourMaster's file on disk.
+std::string FileBytes();
+// TheTourMaster as its file would hold it: written aside under another
+// name, for a test to compare memory with the file.
+std::string MemoryBytes();
+
 }  // namespace TestSupport

@@ -177,7 +177,7 @@ TEST_F(TrainFormTest, TheCommandStoresWhatOkLeavesInTheTournamentAndItsFile) {
     GTourMaster saved;
     TestSupport::ReadBack(saved);
     EXPECT_EQ(saved.GetPairingArea(), TheTourMaster.GetPairingArea());
-    EXPECT_EQ(TheTourMaster.PendingStatus, c.ok ? TextId::StatusSettingsReady : 0);
+    EXPECT_EQ(TheTourMaster.PendingStatus, c.ok ? TextId::StatusReady : 0);
   }
   EXPECT_TRUE(ui.boxes().empty());
 }
