@@ -70,6 +70,7 @@ void ResetViews(TTarnelFrm& window) {
   window.RegGrid->GoToCell(RegGUI::RegColumns::Name, window.RegGrid->RowCount() - 1);
   window.RegGrid->ScrollToCurrent();
   window.RegGrid->viewport()->update();
+  window.RefreshResultGrid();
 }
 
 void ReloadRegister(TTarnelFrm& window) {

@@ -8,6 +8,8 @@
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/ResultGrid.h"
+#include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/Values.h"
@@ -322,13 +324,13 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   panel->addWidget(prPrizesBtn_, 2, 3);
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
-  // The draw and results panes: the draw issue fills them.
+  // The draw pane: the draw issue fills it.
   auto* drawPane = Named(new QFrame(pairGroup), "DrawPane");
   drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  auto* resultsPane = Named(new QFrame(pairGroup), "ResultsPane");
-  resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  ResGrid = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
+  ResGrid->show();
   column->addWidget(drawPane, 258);
-  column->addWidget(resultsPane, 113);
+  column->addWidget(ResGrid, 113);
   return pairGroup;
 }
 
@@ -442,6 +444,7 @@ void TTarnelFrm::DeferredStartup() {
     }
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
     layoutEnabled_ = true;
@@ -658,6 +661,8 @@ void TTarnelFrm::EnableCommands() {
   RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
                                                                              : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
+  // Results are typed in the states in which a player may be saved.
+  ResGrid->Tag = RegGrid->Tag;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -751,11 +756,13 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The draw and results grids are not built yet: no board to show anew, no
-// selection to clear.
-void TTarnelFrm::RefreshPlayerBoard() {}
+// The draw grid is not built yet: the results grid alone shows the board.
+void TTarnelFrm::RefreshPlayerBoard() {
+  const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
+  if (board >= 0) ResGrid->ShowBoard(board);
+}
 
-void TTarnelFrm::ClearDrawSelection() {}
+void TTarnelFrm::ClearDrawSelection() { ResGrid->ClearSelection(); }
 
 void TTarnelFrm::LoadEditLists() {
   if (EditPlayerFrm == nullptr) return;
@@ -773,6 +780,11 @@ void TTarnelFrm::RefreshEditPlayer() {
 }
 
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
+
+void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
+
+// The Cancel button is not built yet: it keeps its one caption.
+void TTarnelFrm::SetCancelCaption() {}
 
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
@@ -878,15 +890,22 @@ void TTarnelFrm::FastRegBtnClick() {
 
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
-  if (!RunCommand(MainCommands::ViewRound, [this] {
+  const std::uint32_t viewed = TheTourMaster.currentRound;
+  if (!RunCommand(MainCommands::ViewRound, [this, viewed] {
         RegPanelGUI::ListBoards(roundBox_, RegGrid);
+        // A refused choice leaves the round, and a result being typed, as
+        // they were.
+        if (TheTourMaster.currentRound != viewed) RefreshResultGrid();
         RefreshEditPlayer();
       }))
     FillRoundBox();
 }
 
 void TTarnelFrm::CloseBtnClick() {
-  RunCommand(MainCommands::CloseRegister, [this] { RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid); });
+  RunCommand(MainCommands::CloseRegister, [this] {
+    RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
+    RefreshResultGrid();
+  });
 }
 
 void TTarnelFrm::ReOpenBtnClick() {
@@ -896,6 +915,8 @@ void TTarnelFrm::ReOpenBtnClick() {
 void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
     RegPanelGUI::RestoreCmd(RegGrid);
+    // A player back on his board has his result back.
+    RefreshResultGrid();
     RefreshEditPlayer();
   });
 }
