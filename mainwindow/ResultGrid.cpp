@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace ResGUI {
@@ -197,35 +198,19 @@ void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
 void GResult::DeleteResult() {
   GResGrid& grid = *resGrid_;
   const int row = Row;
-  if (grid.EditPending()) return;
-  const bool started = MainCommands::RunCommand(
-      grid.commands_, MainCommands::Results,
-      [&] {
-        bool stored = false;
-        try {
-          grid.AcceptEnter('_');
-          grid.SetCurrentRow(row);
-          stored = DrawMaster::SetBoardResult(grid.cursor_.board, grid.blackCode_, grid.whiteCode_);
-          if (stored) {
-            grid.window_.SetCancelCaption();
-            StoreCell();
-            SavedText = grid.Cell(Column, row);
-            ShowSavedText();
-            EndEdit();
-            Grid->setFocus();
-            grid.window_.RefreshEditPlayer();
-          }
-        } catch (...) {
-          stored = false;
-        }
-        if (stored) return;
-        // The logic put the board back as the file has it: so does the row.
-        grid.LoadRowTexts(row);
-        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, TextId::FunctionResultKeyDown,
-                            TextId::MessageCannotDeleteResult);
-      },
-      TextId::ModuleResGUI, TextId::FunctionResultKeyDown);
-  if (!started) grid.LoadRowTexts(row);
+  grid.StoreAsCommand(row, TextId::FunctionResultKeyDown, TextId::MessageCannotDeleteResult, [&] {
+    grid.AcceptEnter('_');
+    grid.SetCurrentRow(row);
+    if (!DrawMaster::SetBoardResult(grid.cursor_.board, grid.blackCode_, grid.whiteCode_)) return false;
+    grid.window_.SetCancelCaption();
+    StoreCell();
+    SavedText = grid.Cell(Column, row);
+    ShowSavedText();
+    EndEdit();
+    Grid->setFocus();
+    grid.window_.RefreshEditPlayer();
+    return true;
+  });
 }
 
 // --- GResGrid ----------------------------------------------------------------
@@ -369,6 +354,15 @@ bool GResGrid::AcceptEnter(int key) {
   return true;
 }
 
+void GResGrid::ShowStoredRow(int row) {
+  const int board = ResultLayout::BoardOfRow(rooms_, row);
+  if (board > 0) {
+    FillRow(row, board);
+    InvalidateGridRow(row);
+  }
+  LoadRowTexts(row);
+}
+
 void GResGrid::LoadRowTexts(int row) {
   blackText_ = Cell(C::BlackResult, row);
   whiteText_ = Cell(C::WhiteResult, row);
@@ -415,11 +409,7 @@ bool GResGrid::NextMissingInBatch(bool wasMissing) {
 
 void GResGrid::EnterResult(ToolsGUI::GField& field) {
   const int row = field.Row;
-  if (EditPending()) {
-    LoadRowTexts(row);
-    return;
-  }
-  const auto store = [&] {
+  StoreAsCommand(row, TextId::FunctionKeyPress, TextId::MessageCannotEditResult, [&] {
     SetCurrentRow(row);
     if (!DrawMaster::SetBoardResult(cursor_.board, blackCode_, whiteCode_)) return false;
     window_.SetCancelCaption();
@@ -445,7 +435,15 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
     }
     window_.RefreshEditPlayer();
     return true;
-  };
+  });
+}
+
+void GResGrid::StoreAsCommand(int row, std::int16_t function, std::int16_t message,
+                              const std::function<bool()>& store) {
+  if (EditPending()) {
+    ShowStoredRow(row);
+    return;
+  }
   const bool started = MainCommands::RunCommand(
       commands_, MainCommands::Results,
       [&] {
@@ -456,15 +454,11 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
           stored = false;
         }
         if (stored) return;
-        // A result the file did not take is back out of memory (the logic
-        // put the board back): the row keeps what it showed, and the edit
-        // stays on it without the typed key.
-        LoadRowTexts(row);
-        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, TextId::FunctionKeyPress,
-                            TextId::MessageCannotEditResult);
+        ShowStoredRow(row);
+        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, function, message);
       },
-      TextId::ModuleResGUI, TextId::FunctionKeyPress);
-  if (!started) LoadRowTexts(row);
+      TextId::ModuleResGUI, function);
+  if (!started) ShowStoredRow(row);
 }
 
 void GResGrid::EnterInField() {
