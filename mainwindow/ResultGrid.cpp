@@ -44,14 +44,8 @@ constexpr int FontPoints = 8;
 // The texts a result cell can show, for the width of the result columns.
 const char* const ResultTexts = "01DFJUVudfv_?";
 
-// Stand-ins for the windows around the grid when they are not there: every
-// command runs, nothing to refresh, no form holding changes.
-class NoCommandHost final : public MainCommands::CommandHost {
- public:
-  bool StartCommand(int /*command*/) override { return true; }
-  void FinishCommand(int /*command*/) override {}
-};
-
+// The stand-in for the main window when it is not there: nothing to
+// refresh, no form holding changes.
 class NoWindow final : public ResultGridLink {
  public:
   void ShowPopulation() override {}
@@ -59,12 +53,6 @@ class NoWindow final : public ResultGridLink {
   void SetCancelCaption() override {}
   bool CheckEditPending(int /*message*/) override { return false; }
 };
-
-template <typename Link, typename Standin>
-Link& LinkOrStandin(Link* link) {
-  static Standin standin;
-  return link != nullptr ? *link : standin;
-}
 
 QtSystemServices& CellText() {
   static QtSystemServices services;
@@ -217,8 +205,9 @@ void GResult::DeleteResult() {
 
 GResGrid::GResGrid(QWidget* box, ToolsGUI::StatusLine* statusBar, const ResGridLinks& links)
     : GGrid(box, C::Count, statusBar),
-      commands_(LinkOrStandin<MainCommands::CommandHost, NoCommandHost>(links.commands)),
-      window_(LinkOrStandin<ResultGridLink, NoWindow>(links.window)) {
+      commands_(MainCommands::LinkOrStandin<MainCommands::CommandHost, MainCommands::NoCommandHost>(
+          links.commands)),
+      window_(MainCommands::LinkOrStandin<ResultGridLink, NoWindow>(links.window)) {
   QFont small = font();
   small.setPointSize(FontPoints);
   setFont(small);
