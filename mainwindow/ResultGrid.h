@@ -130,8 +130,6 @@ class GResGrid final : public ToolsGUI::GGrid {
   int RowOfBoard(int board) const;
   // The cursor's room, batch, board and row follow row.
   void SetCurrentRow(int row);
-  const ResultLayout::Cursor& Cursor() const { return cursor_; }
-  const ResultLayout::RoomTable& Rooms() const { return rooms_; }
 
   // The key typed in the active result column, upper-cased, turned into both
   // players' texts and codes (kept in the grid); false for any other key,
