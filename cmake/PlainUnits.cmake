@@ -9,6 +9,10 @@ set(TARNEL_PLAIN_UNITS
   dialogs/NewTube
   dialogs/CloseRegTube
   dialogs/JoinDrawTube
+  dialogs/TrainTube
+  dialogs/MonitorTube
+  dialogs/PairTube
+  mainwindow/PairCells
   mainwindow/ResultLayout
 )
 

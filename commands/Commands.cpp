@@ -94,6 +94,9 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // Backup and Save Copy As change nothing held: the status line alone.
     {C::FileBackup, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
     {C::FileSaveCopyAs, Status, Release, TextId::MessageEditingBeforeFileMenu, false},
+    // The Settings items keep the command context; the tournament's state
+    // is theirs to look at.
+    {C::None, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
 }};
 
 }  // namespace

@@ -42,8 +42,10 @@ inline constexpr int Count = 25;
 // have no row in the state table.
 inline constexpr int FileBackup = Count;
 inline constexpr int FileSaveCopyAs = Count + 1;
+// The Settings menu's items: never checked against the states.
+inline constexpr int Settings = Count + 2;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 2;
+inline constexpr int RunCount = Count + 3;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

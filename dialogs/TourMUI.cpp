@@ -4,6 +4,9 @@
 #include "dialogs/CloseRegTube.h"
 #include "dialogs/JoinDrawForm.h"
 #include "dialogs/JoinDrawTube.h"
+#include "dialogs/PairForm.h"
+#include "dialogs/PairTube.h"
+#include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
@@ -34,6 +37,20 @@ bool JoinDrawForm(QWidget* owner) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTourMUI, TextId::FunctionJoinDrawForm);
     return false;
   }
+}
+
+void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board) {
+  ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionPlayerForm, [&] {
+    if (const int refusal = TourFormMaster::PairDetailsRefusal(row, boardFound, board); refusal != 0) {
+      ToolsGUI::OperatorBox(refusal);
+      return;
+    }
+    // In the draw grid row n shows board n.
+    const TourFormMaster::MPairTube tube(row, board);
+    TPairFrm form(owner, &tube);
+    form.exec();
+    TheTourMaster.SetPendingStatus(TextId::StatusViewReady);
+  });
 }
 
 }  // namespace TourMUI

@@ -1,9 +1,12 @@
 #pragma once
-// The two questions the main window's commands ask in their midst: what
-// becomes of the unregistered players when the register closes, and
-// whether the players joining a further round are present. Each builds its
-// tube from TheTourMaster, shows its form modally over owner and reports its
-// own failures; the caller acts on the answer.
+// The dialogs the main window's tournament commands open: the two questions
+// they ask in their midst (what becomes of the unregistered players when the
+// register closes, and whether the players joining a further round are
+// present) and the details of one pair. Each builds its tube from
+// TheTourMaster, shows its form modally over owner and reports its own
+// failures; the caller acts on the answer.
+
+#include "model/Board.h"
 
 class QWidget;
 
@@ -20,5 +23,13 @@ bool CloseRegForm(QWidget* owner, int& status);
 // after No, Esc or a close, and when the dialog failed (reported as
 // "TourMUI" / "JoinDrawForm").
 bool JoinDrawForm(QWidget* owner);
+
+// The Pair Details command for row of the draw or results grid, whose board
+// the grid found (boardFound) to be board: refused with an OPERATOR ERROR
+// box for the heading row, a row without a board or an empty board;
+// otherwise the dialog modally over owner and "Ready" left as the pending
+// status. A failure is reported as "TourMUI" / "PlayerForm". The caller
+// shows the status line afterwards.
+void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board);
 
 }  // namespace TourMUI

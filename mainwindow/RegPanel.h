@@ -6,8 +6,14 @@
 
 class QComboBox;
 class QWidget;
+namespace PairGUI {
+class GPairGrid;
+}
 namespace RegGUI {
 class GRegGrid;
+}
+namespace ResGUI {
+class GResGrid;
 }
 namespace ToolsGUI {
 class StatusLine;
@@ -26,7 +32,9 @@ void FillRoundBox(QComboBox* box);
 // and the register shown anew. Refused while a result is half typed, or
 // while a past round is viewed whose results are not all in; the box then
 // shows the round viewed before, as it does when the file cannot be written.
-void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid);
+// The draw and results grids show the boards of the round viewed in the end.
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid,
+                ResGUI::GResGrid* resultGrid);
 
 // Close: the checks (each refusal with the register sorted and the cursor
 // on what it is about), the question about the players not registered,

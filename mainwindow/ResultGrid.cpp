@@ -238,9 +238,9 @@ void GResGrid::ShowRound() {
   SetRowCount(total == 0 ? 2 : total + 1);
   SetCell(C::Board, 0, Tools::LoadText(TextId::HeaderBoardNumber));
   SetCell(C::BlackResult, 0, {});
-  SetCell(C::BlackName, 0, Tools::LoadText(TextId::HeaderBlack));
+  SetCell(C::BlackName, 0, Tools::LoadText(TextId::HeaderResultBlack));
   SetCell(C::WhiteResult, 0, {});
-  SetCell(C::WhiteName, 0, Tools::LoadText(TextId::HeaderWhite));
+  SetCell(C::WhiteName, 0, Tools::LoadText(TextId::HeaderResultWhite));
   FillRow(1, 0);
   for (int row = 1; row <= total; ++row) FillRow(row, ResultLayout::BoardOfRow(rooms_, row));
   Layout();

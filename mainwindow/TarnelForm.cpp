@@ -3,9 +3,11 @@
 #include "commands/FileMaster.h"
 
 #include "commands/Commands.h"
+#include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
+#include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/ResultGrid.h"
@@ -187,8 +189,10 @@ void TTarnelFrm::BuildMenus() {
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-  for (const char* item : {"&Rules ...", "&Training", "&Preferences ..."})
-    comingLater(settings->addAction(QString::fromLatin1(item)));
+  comingLater(settings->addAction(QStringLiteral("&Rules ...")));
+  Named(settings->addAction(QStringLiteral("&Training"), this, [this] { SettingsTrainClick(); }),
+        "SettingsTraining");
+  comingLater(settings->addAction(QStringLiteral("&Preferences ...")));
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
   comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
   printShop->addSeparator();
@@ -324,12 +328,11 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   panel->addWidget(prPrizesBtn_, 2, 3);
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
-  // The draw pane: the draw issue fills it.
-  auto* drawPane = Named(new QFrame(pairGroup), "DrawPane");
-  drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  PairGrid = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
+  PairGrid->show();
   ResGrid = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
   ResGrid->show();
-  column->addWidget(drawPane, 258);
+  column->addWidget(PairGrid, 258);
   column->addWidget(ResGrid, 113);
   return pairGroup;
 }
@@ -444,6 +447,7 @@ void TTarnelFrm::DeferredStartup() {
     }
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    PairGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
@@ -661,6 +665,7 @@ void TTarnelFrm::EnableCommands() {
   RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
                                                                              : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
+  PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
   // Results are typed in the states in which a player may be saved.
   ResGrid->Tag = RegGrid->Tag;
 }
@@ -756,13 +761,19 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The draw grid is not built yet: the results grid alone shows the board.
+// The edited player's board shown anew and the selection of the draw and
+// results grids cleared.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
-  if (board >= 0) ResGrid->ShowBoard(board);
+  if (board < 0) return;
+  PairGrid->RefreshRow(board);
+  ResGrid->ShowBoard(board);
 }
 
-void TTarnelFrm::ClearDrawSelection() { ResGrid->ClearSelection(); }
+void TTarnelFrm::ClearDrawSelection() {
+  PairGrid->ClearSelection();
+  ResGrid->ClearSelection();
+}
 
 void TTarnelFrm::LoadEditLists() {
   if (EditPlayerFrm == nullptr) return;
@@ -874,6 +885,10 @@ void TTarnelFrm::SaveCopyAsClick() {
   });
 }
 
+void TTarnelFrm::SettingsTrainClick() {
+  RunCommand(MainCommands::Settings, [this] { SettingsMUI::Train(this); });
+}
+
 void TTarnelFrm::FileImportClick() {
   RunCommand(MainCommands::FileImport, [this] { FileMaster::FileImportCommand(*this); });
 }
@@ -890,12 +905,8 @@ void TTarnelFrm::FastRegBtnClick() {
 
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
-  const std::uint32_t viewed = TheTourMaster.currentRound;
-  if (!RunCommand(MainCommands::ViewRound, [this, viewed] {
-        RegPanelGUI::ListBoards(roundBox_, RegGrid);
-        // A refused choice leaves the round, and a result being typed, as
-        // they were.
-        if (TheTourMaster.currentRound != viewed) RefreshResultGrid();
+  if (!RunCommand(MainCommands::ViewRound, [this] {
+        RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid, ResGrid);
         RefreshEditPlayer();
       }))
     FillRoundBox();
@@ -904,6 +915,7 @@ void TTarnelFrm::RoundBoxClick() {
 void TTarnelFrm::CloseBtnClick() {
   RunCommand(MainCommands::CloseRegister, [this] {
     RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
+    PairGrid->FillDraw();
     RefreshResultGrid();
   });
 }
@@ -915,6 +927,7 @@ void TTarnelFrm::ReOpenBtnClick() {
 void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
     RegPanelGUI::RestoreCmd(RegGrid);
+    PairGrid->FillDraw();
     // A player back on his board has his result back.
     RefreshResultGrid();
     RefreshEditPlayer();

@@ -33,6 +33,10 @@ namespace ToolsGUI {
 class StatusLine;
 }
 
+namespace PairGUI {
+class GPairGrid;
+}
+
 // The one main window of the program. It runs the commands of every window
 // and links the register grid and the Edit Player form, which never see
 // each other.
@@ -136,6 +140,9 @@ class TTarnelFrm final : public QMainWindow,
   RegGUI::GRegGrid* RegGrid = nullptr;
   ResGUI::GResGrid* ResGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
+  // The draw grid, filled for the viewed round by the commands that change
+  // it.
+  PairGUI::GPairGrid* PairGrid = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -164,6 +171,7 @@ class TTarnelFrm final : public QMainWindow,
   void FileBackupClick();
   void SaveCopyAsClick();
   void FileImportClick();
+  void SettingsTrainClick();
   // The box and the status that Backup or Save Copy As ended with.
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();

@@ -5,10 +5,12 @@
 // the test after what its timers act on, it goes first, so no timer of a
 // test can fire inside a later test after the objects it acts on are gone.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +39,19 @@ class TestTimers {
   void WhenModalShows(std::function<void(W*)> act, bool& timedOut) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     Poll<W>(std::move(act), timedOut, deadline);
+  }
+
+  // WhenModalShows, acting once the window is the active one, as it is for
+  // the director's keys and clicks.
+  template <typename W>
+  void WhenModalIsActive(std::function<void(W*)> act, bool& timedOut) {
+    WhenModalShows<W>(
+        [act = std::move(act)](W* shown) {
+          shown->activateWindow();
+          if (!QTest::qWaitForWindowActive(shown)) ADD_FAILURE() << "the modal window never became active";
+          act(shown);
+        },
+        timedOut);
   }
 
   // Closes whatever modal window is open ms milliseconds from now.
