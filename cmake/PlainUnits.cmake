@@ -14,6 +14,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/PairTube
   mainwindow/PairCells
   dialogs/RulesTube
+  mainwindow/ResultLayout
 )
 
 # The existing source files of the plain units of one window folder.

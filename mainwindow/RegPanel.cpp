@@ -5,6 +5,7 @@
 #include "dialogs/TourMUI.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
+#include "mainwindow/ResultGrid.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
@@ -50,7 +51,8 @@ void FillRoundBox(QComboBox* box) {
   box->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
 }
 
-void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid) {
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid,
+                ResGUI::GResGrid* resultGrid) {
   TheTourMaster.PendingStatus = Tools::NoText;
   const auto chosen = static_cast<std::uint32_t>(box->currentIndex() + 1);
   const std::uint32_t viewed = TheTourMaster.currentRound;
@@ -92,6 +94,7 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pair
   // The Reg marks and the new-player row follow the round viewed.
   if (grid != nullptr) grid->Reload();
   if (pairGrid != nullptr) pairGrid->FillDraw();
+  if (resultGrid != nullptr) resultGrid->ShowRound();
 }
 
 void CloseReg(QWidget* owner, QComboBox* macBox, RegGUI::GRegGrid* grid) {

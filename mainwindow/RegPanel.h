@@ -12,6 +12,9 @@ class GPairGrid;
 namespace RegGUI {
 class GRegGrid;
 }
+namespace ResGUI {
+class GResGrid;
+}
 namespace ToolsGUI {
 class StatusLine;
 }
@@ -29,8 +32,9 @@ void FillRoundBox(QComboBox* box);
 // and the register shown anew. Refused while a result is half typed, or
 // while a past round is viewed whose results are not all in; the box then
 // shows the round viewed before, as it does when the file cannot be written.
-// The draw grid shows the boards of the round viewed in the end.
-void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid);
+// The draw and results grids show the boards of the round viewed in the end.
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid,
+                ResGUI::GResGrid* resultGrid);
 
 // Close: the checks (each refusal with the register sorted and the cursor
 // on what it is about), the question about the players not registered,

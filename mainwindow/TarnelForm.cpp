@@ -10,6 +10,7 @@
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/ResultGrid.h"
 #include "mainwindow/SettingsMUI.h"
 #include "model/BoardList.h"
 #include "model/ByteStream.h"
@@ -331,11 +332,10 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
   PairGrid = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
   PairGrid->show();
-  // The results pane: the results issue fills it.
-  auto* resultsPane = Named(new QFrame(pairGroup), "ResultsPane");
-  resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  ResGrid = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
+  ResGrid->show();
   column->addWidget(PairGrid, 258);
-  column->addWidget(resultsPane, 113);
+  column->addWidget(ResGrid, 113);
   return pairGroup;
 }
 
@@ -450,6 +450,7 @@ void TTarnelFrm::DeferredStartup() {
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     PairGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
     layoutEnabled_ = true;
@@ -669,6 +670,8 @@ void TTarnelFrm::EnableCommands() {
                                                                              : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
   PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
+  // Results are typed in the states in which a player may be saved.
+  ResGrid->Tag = RegGrid->Tag;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -762,14 +765,19 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The edited player's board shown anew and the draw's selection cleared; the
-// results grid is not built yet.
+// The edited player's board shown anew and the selection of the draw and
+// results grids cleared.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
-  if (board >= 0) PairGrid->RefreshRow(board);
+  if (board < 0) return;
+  PairGrid->RefreshRow(board);
+  ResGrid->ShowBoard(board);
 }
 
-void TTarnelFrm::ClearDrawSelection() { PairGrid->ClearSelection(); }
+void TTarnelFrm::ClearDrawSelection() {
+  PairGrid->ClearSelection();
+  ResGrid->ClearSelection();
+}
 
 void TTarnelFrm::LoadEditLists() {
   if (EditPlayerFrm == nullptr) return;
@@ -787,6 +795,11 @@ void TTarnelFrm::RefreshEditPlayer() {
 }
 
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
+
+void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
+
+// The Cancel button is not built yet: it keeps its one caption.
+void TTarnelFrm::SetCancelCaption() {}
 
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
@@ -897,7 +910,7 @@ void TTarnelFrm::FastRegBtnClick() {
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
   if (!RunCommand(MainCommands::ViewRound, [this] {
-        RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid);
+        RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid, ResGrid);
         RefreshEditPlayer();
       }))
     FillRoundBox();
@@ -907,6 +920,7 @@ void TTarnelFrm::CloseBtnClick() {
   RunCommand(MainCommands::CloseRegister, [this] {
     RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
     PairGrid->FillDraw();
+    RefreshResultGrid();
   });
 }
 
@@ -918,6 +932,8 @@ void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
     RegPanelGUI::RestoreCmd(RegGrid);
     PairGrid->FillDraw();
+    // A player back on his board has his result back.
+    RefreshResultGrid();
     RefreshEditPlayer();
   });
 }
@@ -944,9 +960,20 @@ void TTarnelFrm::SettingsRulesClick() {
   });
 }
 
-bool TTarnelFrm::CancelResultEdit() { return false; }
+bool TTarnelFrm::CancelResultEdit() {
+  // A result half typed is dropped, not stored, and the rules are then only
+  // shown: the director finishes the result before he changes the rules.
+  ToolsGUI::GField* active = ToolsGUI::GField::ActiveField;
+  if (active == nullptr || active->Grid != ResGrid) return false;
+  active->CancelEdit();
+  return true;
+}
 
-void TTarnelFrm::RefreshDrawSide() {}
+void TTarnelFrm::RefreshDrawSide() {
+  // The rounds, the bars or the stones and komi of the round may have moved.
+  PairGrid->FillDraw();
+  ResGrid->ShowRound();
+}
 
 void TTarnelFrm::HelpItem(int context) {
   ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), context);

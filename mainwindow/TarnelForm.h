@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
 #include "mainwindow/RegGrid.h"
+#include "mainwindow/ResultGrid.h"
 #include "model/Values.h"
 #include "playereditor/PlayerViews.h"
 
@@ -43,6 +44,7 @@ class TTarnelFrm final : public QMainWindow,
                          public MainCommands::CommandHost,
                          public RegGUI::PlayerEditorLink,
                          public RegGUI::RegPanelLink,
+                         public ResGUI::ResultGridLink,
                          public PlayerEditGUI::PlayerViews {
   Q_OBJECT
 
@@ -81,7 +83,7 @@ class TTarnelFrm final : public QMainWindow,
   // keeps an edit that must be saved or restored first.
   bool ReleasePlayerEdit(int message);
   // The Edit Player form holds changes (the message has been shown).
-  bool CheckEditPending(int message);
+  bool CheckEditPending(int message) override;
 
   void ClearStatus();
   void ShowPendingStatus();
@@ -111,6 +113,9 @@ class TTarnelFrm final : public QMainWindow,
   void ShowPopulation() override;
   void ShowBarLabels() override;
 
+  // --- What the results grid asks of the draw panel ---
+  void SetCancelCaption() override;
+
   // --- What the Edit Player form asks of the views ---
   void EditPlayer(int row) override;
   void ShowPlayerRow(const GPlayer& player, int row) override;
@@ -124,13 +129,16 @@ class TTarnelFrm final : public QMainWindow,
   void LoadEditLists();
   // The Edit Player form shows its player again as the tournament now
   // holds him (a command changed players behind it).
-  void RefreshEditPlayer();
+  void RefreshEditPlayer() override;
   // The round box: the rounds drawn, the viewed one selected.
   void FillRoundBox();
+  // The results grid filled for the viewed round.
+  void RefreshResultGrid();
 
   // The File commands reload the register grid, and the Edit Player form's
   // tests reach both it and the form.
   RegGUI::GRegGrid* RegGrid = nullptr;
+  ResGUI::GResGrid* ResGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
   // The draw grid, filled for the viewed round by the commands that change
   // it.
@@ -177,12 +185,10 @@ class TTarnelFrm final : public QMainWindow,
   void BarClick(int command, QComboBox* box);
   void SettingsRulesClick();
   // Drops a result being typed into the results grid, unstored; true when
-  // there was one (the rules are then shown read-only). The results grid
-  // comes later: until then there is none.
+  // there was one (the rules are then shown read-only).
   bool CancelResultEdit();
   // Shows the draw and the results of the viewed round again after a
-  // change of the rules. The draw and results grids come later: until then
-  // there is nothing to show again.
+  // change of the rules.
   void RefreshDrawSide();
   void HelpItem(int context);
   // Runs work as command (MainCommands) from one of the window's own
