@@ -9,6 +9,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/NewTube
   dialogs/CloseRegTube
   dialogs/JoinDrawTube
+  mainwindow/PairCells
   mainwindow/PaneModel
 )
 

@@ -5,6 +5,7 @@
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
 #include "mainwindow/EditTubes.h"
+#include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
@@ -70,6 +71,7 @@ void ResetViews(TTarnelFrm& window) {
   window.RegGrid->GoToCell(RegGUI::RegColumns::Name, window.RegGrid->RowCount() - 1);
   window.RegGrid->ScrollToCurrent();
   window.RegGrid->viewport()->update();
+  window.PairGrid->FillDraw();
 }
 
 void ReloadRegister(TTarnelFrm& window) {

@@ -3,6 +3,7 @@
 #include "commands/RegPanelMaster.h"
 #include "commands/RoundView.h"
 #include "dialogs/TourMUI.h"
+#include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
@@ -49,7 +50,7 @@ void FillRoundBox(QComboBox* box) {
   box->setCurrentIndex(static_cast<int>(TheTourMaster.currentRound) - 1);
 }
 
-void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid) {
   TheTourMaster.PendingStatus = Tools::NoText;
   const auto chosen = static_cast<std::uint32_t>(box->currentIndex() + 1);
   const std::uint32_t viewed = TheTourMaster.currentRound;
@@ -90,6 +91,7 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid) {
   }
   // The Reg marks and the new-player row follow the round viewed.
   if (grid != nullptr) grid->Reload();
+  if (pairGrid != nullptr) pairGrid->FillDraw();
 }
 
 void CloseReg(QWidget* owner, QComboBox* macBox, RegGUI::GRegGrid* grid) {

@@ -6,6 +6,9 @@
 
 class QComboBox;
 class QWidget;
+namespace PairGUI {
+class GPairGrid;
+}
 namespace RegGUI {
 class GRegGrid;
 }
@@ -26,7 +29,8 @@ void FillRoundBox(QComboBox* box);
 // and the register shown anew. Refused while a result is half typed, or
 // while a past round is viewed whose results are not all in; the box then
 // shows the round viewed before, as it does when the file cannot be written.
-void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid);
+// The draw grid shows the boards of the round viewed in the end.
+void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pairGrid);
 
 // Close: the checks (each refusal with the register sorted and the cursor
 // on what it is about), the question about the players not registered,

@@ -6,8 +6,10 @@
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
+#include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "model/Values.h"
@@ -322,12 +324,12 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   panel->addWidget(prPrizesBtn_, 2, 3);
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
-  // The draw and results panes: the draw issue fills them.
-  auto* drawPane = Named(new QFrame(pairGroup), "DrawPane");
-  drawPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  PairGrid = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
+  PairGrid->show();
+  // The results pane: the results issue fills it.
   auto* resultsPane = Named(new QFrame(pairGroup), "ResultsPane");
   resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  column->addWidget(drawPane, 258);
+  column->addWidget(PairGrid, 258);
   column->addWidget(resultsPane, 113);
   return pairGroup;
 }
@@ -658,6 +660,7 @@ void TTarnelFrm::EnableCommands() {
   RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
                                                                              : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
+  PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -753,9 +756,12 @@ std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
 // The draw and results grids are not built yet: no board to show anew, no
 // selection to clear.
-void TTarnelFrm::RefreshPlayerBoard() {}
+void TTarnelFrm::RefreshPlayerBoard() {
+  const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
+  if (board >= 0) PairGrid->RefreshRow(board);
+}
 
-void TTarnelFrm::ClearDrawSelection() {}
+void TTarnelFrm::ClearDrawSelection() { PairGrid->ClearSelection(); }
 
 void TTarnelFrm::LoadEditLists() {
   if (EditPlayerFrm == nullptr) return;
@@ -879,14 +885,17 @@ void TTarnelFrm::FastRegBtnClick() {
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
   if (!RunCommand(MainCommands::ViewRound, [this] {
-        RegPanelGUI::ListBoards(roundBox_, RegGrid);
+        RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid);
         RefreshEditPlayer();
       }))
     FillRoundBox();
 }
 
 void TTarnelFrm::CloseBtnClick() {
-  RunCommand(MainCommands::CloseRegister, [this] { RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid); });
+  RunCommand(MainCommands::CloseRegister, [this] {
+    RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
+    PairGrid->FillDraw();
+  });
 }
 
 void TTarnelFrm::ReOpenBtnClick() {
@@ -896,6 +905,7 @@ void TTarnelFrm::ReOpenBtnClick() {
 void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
     RegPanelGUI::RestoreCmd(RegGrid);
+    PairGrid->FillDraw();
     RefreshEditPlayer();
   });
 }

@@ -32,6 +32,10 @@ namespace ToolsGUI {
 class StatusLine;
 }
 
+namespace PairGUI {
+class GPairGrid;
+}
+
 // The one main window of the program. It runs the commands of every window
 // and links the register grid and the Edit Player form, which never see
 // each other.
@@ -128,6 +132,9 @@ class TTarnelFrm final : public QMainWindow,
   // tests reach both it and the form.
   RegGUI::GRegGrid* RegGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
+  // The draw grid, filled for the viewed round by the commands that change
+  // it.
+  PairGUI::GPairGrid* PairGrid = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

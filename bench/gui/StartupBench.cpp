@@ -95,7 +95,7 @@ void BM_SwitchViewedRound(benchmark::State& state) {
   int index = 0;
   for (auto _ : state) {
     roundBox->setCurrentIndex(index);
-    RegPanelGUI::ListBoards(roundBox, window->RegGrid);
+    RegPanelGUI::ListBoards(roundBox, window->RegGrid, window->PairGrid);
     index = 1 - index;
   }
   window.reset();
