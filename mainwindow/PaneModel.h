@@ -122,6 +122,9 @@ class GPaneModel {
   // A drag from source let go on target; any pick waiting is dropped first.
   // A drop that is not allowed changes nothing (Ignored).
   GMoveOutcome Drop(const GPlace& source, const GPlace& target);
+  // Nothing picked and the pane ready (mode Ready) unless idle; the mark
+  // removed unless keepMark.
+  void ResetPick(bool keepMark);
   // Drops a waiting pick (Escape, or the start of a drag), the mark kept;
   // true when there was one.
   bool AbandonPick();
@@ -164,7 +167,6 @@ class GPaneModel {
 
  private:
   void Open(int boards);
-  void ResetPick(bool keepMark);
   int& PlaceSlot(const GPlace& place);
   bool ValidCell(const GPlace& place) const;
   bool ValidItem(const GPlace& place) const;

@@ -7,8 +7,10 @@
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/PairGrid.h"
+#include "mainwindow/PairPane.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/UpsetList.h"
 #include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
@@ -331,6 +333,8 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   column->addWidget(PairGrid, 258);
   column->addWidget(resultsPane, 113);
+  UpsetList = Named(new UpsetGUI::GUpsetList(pairGroup), "UpsetList");
+  PairPane = std::make_unique<PaneGUI::GPairPane>(PairGrid, resultsPane, UpsetList);
   return pairGroup;
 }
 
@@ -498,6 +502,7 @@ void TTarnelFrm::showEvent(QShowEvent* event) {
 
 void TTarnelFrm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (PairPane != nullptr) PairPane->Layout();
   // Before the start-up has placed the window nothing is remembered.
   if (!layoutEnabled_) return;
   StoreWindowRect();
@@ -762,6 +767,18 @@ void TTarnelFrm::RefreshPlayerBoard() {
 }
 
 void TTarnelFrm::ClearDrawSelection() { PairGrid->ClearSelection(); }
+
+void TTarnelFrm::EditPairedPlayer(int colour, int row) {
+  TheEditTube.CurrentField = PlayerMaster::FocusFields::Name;
+  EditPlayer(row);
+  if (EditPlayerFrm == nullptr) return;
+  EditPlayerFrm->ViewOnly = true;
+  EditPlayerFrm->EnableEditing(false);
+  const std::string caption = colour < 0   ? Tools::LoadText(TextId::CaptionBlackPlayer)
+                              : colour > 0 ? Tools::LoadText(TextId::CaptionWhitePlayer)
+                                           : std::string();
+  EditPlayerFrm->setWindowTitle(Tools::ToAnsi(caption + TheEditTube.NameText));
+}
 
 void TTarnelFrm::LoadEditLists() {
   if (EditPlayerFrm == nullptr) return;

@@ -270,6 +270,16 @@ bool PressTracker::Release() {
   return click;
 }
 
+QPixmap DragTextImage(const QWidget& widget, const QString& text) {
+  const QFontMetrics metrics = widget.fontMetrics();
+  QPixmap image(metrics.horizontalAdvance(text) + 2, metrics.height() + 2);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(widget.font());
+  painter.drawText(1, 1 + metrics.ascent(), text);
+  return image;
+}
+
 // --- GGrid ------------------------------------------------------------------
 
 GGrid::GGrid(QWidget* box, int columns, StatusLine* statusBar)
@@ -643,13 +653,7 @@ void GGrid::mouseMoveEvent(QMouseEvent* event) {
     const QRect cell = CellRect(pressColumn_, pressRow_);
     const QString text = Tools::ToAnsi(Cell(pressColumn_, pressRow_));
     if (!cell.isEmpty() && !text.isEmpty()) {
-      QPixmap image(fontMetrics().horizontalAdvance(text) + 2, fontMetrics().height() + 2);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setFont(font());
-      painter.drawText(1, 1 + fontMetrics().ascent(), text);
-      painter.end();
-      drag->setPixmap(image);
+      drag->setPixmap(DragTextImage(*this, text));
       drag->setHotSpot(press_.Start() - cell.topLeft());
     }
     drag->exec(Qt::MoveAction);

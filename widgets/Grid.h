@@ -148,6 +148,10 @@ class PressTracker {
   QPoint start_;
 };
 
+// The picture a drag of text carries with the pointer: the text in the
+// widget's font on white, one pixel free around it.
+QPixmap DragTextImage(const QWidget& widget, const QString& text);
+
 // What a grid does with drag and drop while someone has installed it (an
 // editor that moves things between cells). Cells are data cells; a handler
 // left empty does nothing.
