@@ -11,6 +11,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/JoinDrawTube
   mainwindow/PairCells
   mainwindow/PaneModel
+  mainwindow/ResultLayout
 )
 
 # The existing source files of the plain units of one window folder.

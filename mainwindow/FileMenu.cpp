@@ -72,6 +72,7 @@ void ResetViews(TTarnelFrm& window) {
   window.RegGrid->ScrollToCurrent();
   window.RegGrid->viewport()->update();
   window.PairGrid->FillDraw();
+  window.RefreshResultGrid();
 }
 
 void ReloadRegister(TTarnelFrm& window) {

@@ -52,7 +52,7 @@ void GClickPlayer::Click(int source) {
 
 // --- GPairPane ---------------------------------------------------------------
 
-GPairPane::GPairPane(PairGUI::GPairGrid* drawGrid, QWidget* results, UpsetGUI::GUpsetList* list)
+GPairPane::GPairPane(PairGUI::GPairGrid* drawGrid, ResGUI::GResGrid* results, UpsetGUI::GUpsetList* list)
     : grid_(drawGrid), results_(results), list_(list) {
   grid_->SetPane(this);
   grid_->SetHighlights(Pick.Column, Pick.Row, Pick.MarkedRow);
@@ -155,11 +155,13 @@ bool GPairPane::LeaveEdit() {
 
 void GPairPane::ShowDraw() {
   grid_->FillDraw();
+  results_->ShowRound();
   results_->show();
 }
 
 void GPairPane::Layout() {
   grid_->Layout();
+  results_->Layout();
   if (model_.Editing()) UpsetGUI::OverlayControl(list_, results_);
 }
 

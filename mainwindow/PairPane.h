@@ -7,6 +7,7 @@
 
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PaneModel.h"
+#include "mainwindow/ResultGrid.h"
 
 #include <string>
 
@@ -46,8 +47,8 @@ class GClickPlayer {
 class GPairPane final : public PairGUI::PairPaneLink {
  public:
   // Links the draw grid and the list back to the pane and the grid's
-  // highlights to the pick. results is the control the list covers.
-  GPairPane(PairGUI::GPairGrid* drawGrid, QWidget* results, UpsetGUI::GUpsetList* list);
+  // highlights to the pick; the list covers the results grid while editing.
+  GPairPane(PairGUI::GPairGrid* drawGrid, ResGUI::GResGrid* results, UpsetGUI::GUpsetList* list);
   ~GPairPane() override;
   GPairPane(const GPairPane&) = delete;
   GPairPane& operator=(const GPairPane&) = delete;
@@ -116,7 +117,7 @@ class GPairPane final : public PairGUI::PairPaneLink {
   bool RefuseHandicap(const GSaveOutcome& out);
 
   PairGUI::GPairGrid* grid_;
-  QWidget* results_;
+  ResGUI::GResGrid* results_;
   UpsetGUI::GUpsetList* list_;
   GPaneModel model_;
 };

@@ -10,6 +10,7 @@
 #include "mainwindow/PairPane.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
+#include "mainwindow/ResultGrid.h"
 #include "mainwindow/UpsetList.h"
 #include "model/BoardList.h"
 #include "model/ByteStream.h"
@@ -328,13 +329,12 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
   PairGrid = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
   PairGrid->show();
-  // The results pane: the results issue fills it.
-  auto* resultsPane = Named(new QFrame(pairGroup), "ResultsPane");
-  resultsPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  ResGrid = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
+  ResGrid->show();
   column->addWidget(PairGrid, 258);
-  column->addWidget(resultsPane, 113);
+  column->addWidget(ResGrid, 113);
   UpsetList = Named(new UpsetGUI::GUpsetList(pairGroup), "UpsetList");
-  PairPane = std::make_unique<PaneGUI::GPairPane>(PairGrid, resultsPane, UpsetList);
+  PairPane = std::make_unique<PaneGUI::GPairPane>(PairGrid, ResGrid, UpsetList);
   return pairGroup;
 }
 
@@ -448,6 +448,7 @@ void TTarnelFrm::DeferredStartup() {
     }
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
     layoutEnabled_ = true;
@@ -666,6 +667,8 @@ void TTarnelFrm::EnableCommands() {
                                                                              : RegGUI::RegTags::Locked;
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
   PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
+  // Results are typed in the states in which a player may be saved.
+  ResGrid->Tag = RegGrid->Tag;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -759,14 +762,17 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The draw and results grids are not built yet: no board to show anew, no
-// selection to clear.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
-  if (board >= 0) PairGrid->RefreshRow(board);
+  if (board < 0) return;
+  PairGrid->RefreshRow(board);
+  ResGrid->ShowBoard(board);
 }
 
-void TTarnelFrm::ClearDrawSelection() { PairGrid->ClearSelection(); }
+void TTarnelFrm::ClearDrawSelection() {
+  PairGrid->ClearSelection();
+  ResGrid->ClearSelection();
+}
 
 void TTarnelFrm::EditPairedPlayer(int colour, int row) {
   TheEditTube.CurrentField = PlayerMaster::FocusFields::Name;
@@ -796,6 +802,11 @@ void TTarnelFrm::RefreshEditPlayer() {
 }
 
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
+
+void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
+
+// The Cancel button is not built yet: it keeps its one caption.
+void TTarnelFrm::SetCancelCaption() {}
 
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
@@ -901,8 +912,12 @@ void TTarnelFrm::FastRegBtnClick() {
 
 void TTarnelFrm::RoundBoxClick() {
   // A refused command leaves the box showing the round viewed.
-  if (!RunCommand(MainCommands::ViewRound, [this] {
+  const std::uint32_t viewed = TheTourMaster.currentRound;
+  if (!RunCommand(MainCommands::ViewRound, [this, viewed] {
         RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid);
+        // A refused choice leaves the round, and a result being typed, as
+        // they were.
+        if (TheTourMaster.currentRound != viewed) RefreshResultGrid();
         RefreshEditPlayer();
       }))
     FillRoundBox();
@@ -912,6 +927,7 @@ void TTarnelFrm::CloseBtnClick() {
   RunCommand(MainCommands::CloseRegister, [this] {
     RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
     PairGrid->FillDraw();
+    RefreshResultGrid();
   });
 }
 
@@ -923,6 +939,8 @@ void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
     RegPanelGUI::RestoreCmd(RegGrid);
     PairGrid->FillDraw();
+    // A player back on his board has his result back.
+    RefreshResultGrid();
     RefreshEditPlayer();
   });
 }

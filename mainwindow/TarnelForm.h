@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
 #include "mainwindow/RegGrid.h"
+#include "mainwindow/ResultGrid.h"
 #include "model/Values.h"
 #include "playereditor/PlayerViews.h"
 
@@ -52,6 +53,7 @@ class TTarnelFrm final : public QMainWindow,
                          public MainCommands::CommandHost,
                          public RegGUI::PlayerEditorLink,
                          public RegGUI::RegPanelLink,
+                         public ResGUI::ResultGridLink,
                          public PlayerEditGUI::PlayerViews {
   Q_OBJECT
 
@@ -90,7 +92,7 @@ class TTarnelFrm final : public QMainWindow,
   // keeps an edit that must be saved or restored first.
   bool ReleasePlayerEdit(int message);
   // The Edit Player form holds changes (the message has been shown).
-  bool CheckEditPending(int message);
+  bool CheckEditPending(int message) override;
 
   void ClearStatus();
   void ShowPendingStatus();
@@ -120,6 +122,9 @@ class TTarnelFrm final : public QMainWindow,
   void ShowPopulation() override;
   void ShowBarLabels() override;
 
+  // --- What the results grid asks of the draw panel ---
+  void SetCancelCaption() override;
+
   // --- What the Edit Player form asks of the views ---
   void EditPlayer(int row) override;
   void ShowPlayerRow(const GPlayer& player, int row) override;
@@ -136,13 +141,16 @@ class TTarnelFrm final : public QMainWindow,
   void LoadEditLists();
   // The Edit Player form shows its player again as the tournament now
   // holds him (a command changed players behind it).
-  void RefreshEditPlayer();
+  void RefreshEditPlayer() override;
   // The round box: the rounds drawn, the viewed one selected.
   void FillRoundBox();
+  // The results grid filled for the viewed round.
+  void RefreshResultGrid();
 
   // The File commands reload the register grid, and the Edit Player form's
   // tests reach both it and the form.
   RegGUI::GRegGrid* RegGrid = nullptr;
+  ResGUI::GResGrid* ResGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
   // The draw grid, filled for the viewed round by the commands that change
   // it.

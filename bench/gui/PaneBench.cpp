@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QFrame>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -57,7 +56,7 @@ void BM_PaneMovesAPlayerToAnotherBoard(benchmark::State& state) {
   auto* layout = new QVBoxLayout(&box);
   auto* status = new ToolsGUI::StatusLine(&box);
   auto* grid = new PairGUI::GPairGrid(&box, status);
-  auto* results = new QFrame(&box);
+  auto* results = new ResGUI::GResGrid(&box, status, {});
   auto* list = new UpsetGUI::GUpsetList(&box);
   layout->addWidget(grid, 2);
   layout->addWidget(results, 1);

@@ -63,11 +63,17 @@ void PlayRounds(int rounds) {
   TheTourMaster.Recount();
   ASSERT_TRUE(TheTourMaster.SaveTournament());
   for (int round = 1; round <= rounds; ++round) {
-    DrawMaster::DrawRun run;
-    ASSERT_EQ(DrawMaster::DrawNextRound(run), DrawMaster::DrawOutcome::Completed) << "round " << round;
+    DrawRound();
+    if (testing::Test::HasFatalFailure()) return;
     for (std::size_t board = 1; board < TheTourMaster.Boards.size(); ++board)
       ASSERT_TRUE(DrawMaster::SetBoardResult(static_cast<int>(board), ResultCodes::Win, ResultCodes::Loss));
   }
+}
+
+void DrawRound() {
+  DrawMaster::DrawRun run;
+  ASSERT_EQ(DrawMaster::DrawNextRound(run), DrawMaster::DrawOutcome::Completed)
+      << "round " << TheTourMaster.currentRound + 1;
 }
 
 void ReadBack(GTourMaster& tour) { ASSERT_TRUE(tour.LoadAside(TheTourMaster.fileName)); }

@@ -26,6 +26,11 @@ void SitOut(int number, std::initializer_list<int> rounds);
 // by Black, the file written after each step.
 void PlayRounds(int rounds);
 
+// Draws the next round of the tournament of PlayRounds (which may have
+// played no round yet) and enters no result: every board waits for its
+// result, the file written.
+void DrawRound();
+
 // The tournament file of TheTourMaster as it is on disk, read aside.
 void ReadBack(GTourMaster& tour);
 

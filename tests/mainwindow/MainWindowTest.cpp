@@ -560,7 +560,7 @@ TEST_F(MainWindowTest, HelpMenuItemsAndF1OpenTheirTopics) {
       {"SaveBtn", H::SaveBtn},       {"CancelBtn", H::CancelBtn},     {"PrDrawBtn", H::PrDrawBtn},
       {"PrRankBtn", H::PrRankBtn},   {"PrPrizesBtn", H::PrPrizesBtn}, {"MacBox", H::MacBox},
       {"KomiBox", H::KomiBox},       {"NoviceBox", H::NoviceBox},     {"RegGrid", H::MainScreen},
-      {"PairGrid", H::MainScreen},
+      {"PairGrid", H::MainScreen},   {"ResGrid", H::MainScreen},
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.control);

@@ -219,7 +219,7 @@ TEST_F(PairPaneTest, PictureOfADrawBeingEditedAtTheSmallestSize) {
   window_->resize(1, 1);
   QApplication::processEvents();
   QApplication::processEvents();
-  const QWidget* results = Child<QWidget>("ResultsPane");
+  const QWidget* results = Child<QWidget>("ResGrid");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(List().geometry(), results->geometry());
   EXPECT_GT(List().height(), 0);

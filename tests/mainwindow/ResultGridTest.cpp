@@ -1,0 +1,414 @@
+// The results grid in the real main window: a whole round typed key by key
+// and read back from the file, keys in either column and either case, a
+// refused key, a corrected result, Delete, a result the file will not take,
+// the rooms laid out in batches of five, the grid following the round box,
+// the draw and the close of registration, and a picture at the window's
+// smallest size.
+
+#include "common/TestFolder.h"
+#include "draw/BoardResults.h"
+#include "guisupport/Screenshots.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/RegisterFixture.h"
+#include "mainwindow/ResultGrid.h"
+#include "model/BoardList.h"
+#include "model/PlayerTexts.h"
+#include "tools/BinaryFile.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace C = ResGUI::ResultColumns;
+using enum ResultCode;
+
+class ResultGridTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The main window started over a register of players registered players
+  // whose first round is drawn with boards rooms apart, no result entered.
+  void StartWithRound(int players, std::initializer_list<std::int32_t> rooms, const char* fileName) {
+    TestSupport::BuildRegister(players, 0, fileName);
+    std::size_t room = 0;
+    for (const std::int32_t count : rooms) TheTourMaster.boardsPerRoom.at(room++) = count;
+    TestSupport::PlayRounds(0);
+    TestSupport::DrawRound();
+    ASSERT_FALSE(HasFatalFailure());
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+    // The keys go where the director types, also on an X server without a
+    // window manager to make the window active.
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  }
+
+  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
+  QLineEdit& Editor(const char* name) const { return *Child<QLineEdit>(name); }
+
+  // A click on a cell of the results grid as it lies on the screen.
+  void ClickResultCell(int column, int row) const {
+    const QRect cell = Results().CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
+    QTest::mouseClick(Results().viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  // A character typed on the keyboard, into what has the focus.
+  void Type(char key) const {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+  }
+  // The result code of the player of a board's place in the viewed round,
+  // in tour.
+  static ResultCode Stored(const GTourMaster& tour, int board, bool white) {
+    const GBoard& pair = tour.Boards.at(static_cast<std::size_t>(board));
+    const GPlayer* player = tour.PlayerAt(white ? pair.white : pair.black);
+    const GGame* game = player->RoundGame(static_cast<int>(tour.currentRound));
+    return game == nullptr ? NotPlaying : game->result;
+  }
+  static GTourMaster ReadBack() {
+    GTourMaster tour;
+    TestSupport::ReadBack(tour);
+    return tour;
+  }
+  std::string FileBytes() const { return TestSupport::ReadFileBytes(TheTourMaster.fileName); }
+  std::string Cell(int column, int row) const { return Results().Cell(column, row); }
+  bool BoxShown(int message) const {
+    const std::string text = Tools::LoadText(message);
+    for (const std::string& shown : ui_.boxTexts()) {
+      if (shown.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ResultGridTest, NoDrawShowsTheHeaderAndOneEmptyRow) {
+  StartWithRegister(12, 0, "nodraw.kpf");
+  ResGUI::GResGrid& grid = Results();
+  EXPECT_TRUE(grid.isVisible());
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(Cell(C::BlackName, 0), "Black");
+  EXPECT_EQ(Cell(C::WhiteName, 0), "White");
+  for (int column = 0; column < C::Count; ++column) EXPECT_TRUE(Cell(column, 1).empty());
+  // A click there is refused: there is no board to edit.
+  ClickResultCell(C::BlackResult, 1);
+  EXPECT_TRUE(BoxShown(TextId::MessageCannotEditEmptyRow));
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+}
+
+TEST_F(ResultGridTest, RoomsStartOnANewBatchOfFiveRows) {
+  // 7 boards in the first room, 5 in the second.
+  StartWithRound(24, {7, 5}, "rooms.kpf");
+  ResGUI::GResGrid& grid = Results();
+  ASSERT_EQ(grid.RowCount(), 16);
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(Cell(C::Board, row), std::to_string(row));
+  for (int row = 8; row <= 10; ++row) {
+    for (int column = 0; column < C::Count; ++column) EXPECT_TRUE(Cell(column, row).empty()) << row;
+  }
+  for (int row = 11; row <= 15; ++row) EXPECT_EQ(Cell(C::Board, row), std::to_string(row - 3));
+  // Each row shows its board's players and their missing results.
+  const GBoard& board9 = TheTourMaster.Boards.at(9);
+  EXPECT_EQ(Cell(C::BlackName, 12),
+            Tours::FormattedNameText(TheTourMaster, TheTourMaster.PlayerAt(board9.black)));
+  EXPECT_EQ(Cell(C::WhiteName, 12),
+            Tours::FormattedNameText(TheTourMaster, TheTourMaster.PlayerAt(board9.white)));
+  EXPECT_EQ(Cell(C::BlackResult, 12), "_");
+  EXPECT_EQ(Cell(C::WhiteResult, 12), "_");
+  // Five data rows in view, no more, no less: one batch.
+  EXPECT_EQ(grid.VisibleRowCount(), 5);
+  EXPECT_EQ(grid.RowOfBoard(12), 15);
+
+  // A board of the last room is shown anew, not only a room's first board.
+  GPlayer& renamed = *TheTourMaster.PlayerAt(TheTourMaster.Boards.at(12).white);
+  renamed.name = "Zeta,Zoe";
+  grid.ShowBoard(12);
+  EXPECT_EQ(Cell(C::WhiteName, 15), "Z Zeta");
+}
+
+TEST_F(ResultGridTest, AWholeRoundTypedKeyByKeyIsInTheFile) {
+  StartWithRound(24, {7, 5}, "round.kpf");
+  ResGUI::GResGrid& grid = Results();
+  // One key per board, in either column and either case, and what the file
+  // must then hold for Black and White.
+  struct Entry {
+    int board;
+    char key;
+    bool whiteColumn;
+    const char* blackText;
+    ResultCode black;
+    const char* whiteText;
+    ResultCode white;
+  };
+  const std::vector<Entry> batches[] = {
+      // Boards 1-5 in Black's column: the cursor moves on by itself.
+      {{1, '1', false, "1", Win, "0", Loss},
+       {2, '0', false, "0", Loss, "1", Win},
+       {3, 'j', false, "J", Jigo, "J", Jigo},
+       {4, 'F', false, "F", WonByDefault, "D", LostByDefault},
+       {5, 'd', false, "D", LostByDefault, "F", WonByDefault}},
+      // Boards 6 and 7, the end of the first room, in Black's column.
+      {{6, 'u', false, "U", Unresolved, "U", Unresolved}, {7, 'V', false, "V", Void, "V", Void}},
+      // Boards 8-12, the second room, in White's column.
+      {{8, '1', true, "0", Loss, "1", Win},
+       {9, '0', true, "1", Win, "0", Loss},
+       {10, 'f', true, "D", LostByDefault, "F", WonByDefault},
+       {11, 'D', true, "F", WonByDefault, "D", LostByDefault},
+       {12, 'J', true, "J", Jigo, "J", Jigo}},
+  };
+
+  ClickResultCell(C::BlackResult, 1);
+  ASSERT_EQ(QApplication::focusWidget(), &Editor("RESULTB"));
+  for (const std::vector<Entry>& batch : batches) {
+    SCOPED_TRACE("batch from board " + std::to_string(batch.front().board));
+    if (batch.front().whiteColumn) {
+      // The director starts the second room in White's column.
+      ClickResultCell(C::WhiteResult, grid.RowOfBoard(batch.front().board));
+      ASSERT_EQ(QApplication::focusWidget(), &Editor("RESULTW"));
+    }
+    for (const Entry& entry : batch) {
+      const int row = grid.RowOfBoard(entry.board);
+      ASSERT_EQ(grid.Row(), row) << "board " << entry.board;
+      Type(entry.key);
+      // Shown and in memory at once, for both players.
+      EXPECT_EQ(Cell(C::BlackResult, row), entry.blackText);
+      EXPECT_EQ(Cell(C::WhiteResult, row), entry.whiteText);
+      EXPECT_EQ(Stored(TheTourMaster, entry.board, false), entry.black) << "board " << entry.board;
+      EXPECT_EQ(Stored(TheTourMaster, entry.board, true), entry.white) << "board " << entry.board;
+    }
+    if (&batch != &batches[2]) {
+      // The batch done, the edit ends and asks for Enter.
+      EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+      EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageNextBatchOfResults));
+      EXPECT_EQ(QApplication::focusWidget(), &grid);
+      Press(Qt::Key_Return);
+      EXPECT_EQ(grid.TopRow(), grid.Row()) << "the next batch starts the view";
+    }
+  }
+
+  // The last result of the round: a beep, the message, the cursor on top.
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageAllResultsEntered));
+  EXPECT_GE(ui_.beeps(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), C::BlackName);
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_TRUE(ui_.boxTexts().empty());
+
+  // Every result reached the file as it was typed.
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(file.state, TourStates::RoundCompleted);
+  for (const std::vector<Entry>& batch : batches) {
+    for (const Entry& entry : batch) {
+      EXPECT_EQ(Stored(file, entry.board, false), entry.black) << "board " << entry.board;
+      EXPECT_EQ(Stored(file, entry.board, true), entry.white) << "board " << entry.board;
+    }
+  }
+  // The grid filled again shows the results in the round's own texts.
+  window_->RefreshResultGrid();
+  EXPECT_EQ(Cell(C::BlackResult, 1), "1");
+  EXPECT_EQ(Cell(C::BlackResult, 4), "f");
+  EXPECT_EQ(Cell(C::WhiteResult, 4), "d");
+  EXPECT_EQ(Cell(C::BlackResult, 6), "u");
+}
+
+TEST_F(ResultGridTest, DTypedInWhitesColumnIsALossByDefaultForWhite) {
+  StartWithRound(10, {}, "default.kpf");
+  ClickResultCell(C::WhiteResult, 4);
+  Type('d');
+  EXPECT_EQ(Cell(C::BlackResult, 4), "F");
+  EXPECT_EQ(Cell(C::WhiteResult, 4), "D");
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(Stored(file, 4, false), WonByDefault);
+  EXPECT_EQ(Stored(file, 4, true), LostByDefault);
+  // Board 5, the last of the batch, was missing: the edit went there.
+  EXPECT_EQ(Results().Row(), 5);
+  EXPECT_EQ(QApplication::focusWidget(), &Editor("RESULTW"));
+}
+
+TEST_F(ResultGridTest, AKeyThatIsNoResultIsRefusedAndNamed) {
+  StartWithRound(10, {}, "illegal.kpf");
+  const std::string file = FileBytes();
+  ClickResultCell(C::BlackResult, 2);
+  Type('x');
+  ASSERT_EQ(ui_.boxTexts().size(), 1U);
+  EXPECT_EQ(ui_.boxTexts().front(), "Illegal result 'x' - must be one of: 0 1 J U D F V _");
+  EXPECT_EQ(ui_.boxes().front().caption, "OPERATOR ERROR");
+  EXPECT_EQ(Cell(C::BlackResult, 2), "_");
+  EXPECT_EQ(Results().Row(), 2) << "the edit stays on the board";
+  EXPECT_EQ(Editor("RESULTB").text(), QStringLiteral("_")) << "the box never keeps a typed character";
+  EXPECT_TRUE(FileBytes() == file);
+}
+
+TEST_F(ResultGridTest, ACorrectedResultEndsTheEdit) {
+  StartWithRound(10, {}, "correct.kpf");
+  ClickResultCell(C::BlackResult, 3);
+  Type('1');
+  ASSERT_EQ(Results().Row(), 4);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+  // Board 3 had a result: the new one replaces it and the edit ends there.
+  ClickResultCell(C::BlackResult, 3);
+  Type('0');
+  EXPECT_EQ(Cell(C::BlackResult, 3), "0");
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+  EXPECT_EQ(Results().Row(), 3);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageNextBatchOfResults));
+  EXPECT_EQ(Stored(ReadBack(), 3, false), Loss);
+  EXPECT_EQ(TheTourMaster.ResultsMissing, 8);
+}
+
+TEST_F(ResultGridTest, DeleteGivesTheBoardBackNoResult) {
+  StartWithRound(10, {}, "delete.kpf");
+  ClickResultCell(C::WhiteResult, 2);
+  Type('1');
+  ASSERT_EQ(Stored(ReadBack(), 2, true), Win);
+  ASSERT_EQ(TheTourMaster.state, TourStates::EnteringResults);
+  Press(Qt::Key_Escape);
+
+  ClickResultCell(C::BlackResult, 2);
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(Cell(C::BlackResult, 2), "_");
+  EXPECT_EQ(Cell(C::WhiteResult, 2), "_");
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), &Results());
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(Stored(file, 2, false), NoResult);
+  EXPECT_EQ(Stored(file, 2, true), NoResult);
+  EXPECT_EQ(file.state, TourStates::DrawCompleted) << "every result is missing again";
+  EXPECT_EQ(TheTourMaster.ResultsMissing, 10);
+  EXPECT_TRUE(ui_.boxTexts().empty());
+}
+
+TEST_F(ResultGridTest, AResultTheFileWillNotTakeIsNeverShown) {
+  StartWithRound(10, {}, "full.kpf");
+  const std::string file = FileBytes();
+  ClickResultCell(C::BlackResult, 2);
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
+  Type('1');
+  Tools::SetFileFaultHook({});
+  // The write error and the grid's own report.
+  EXPECT_TRUE(BoxShown(TextId::MessageCannotWriteFile));
+  ASSERT_TRUE(BoxShown(TextId::MessageCannotEditResult));
+  EXPECT_EQ(ui_.boxes().back().caption, "SOFTWARE ERROR");
+  // The old cells, memory and file as they were, the edit still on board 2.
+  EXPECT_EQ(Cell(C::BlackResult, 2), "_");
+  EXPECT_EQ(Cell(C::WhiteResult, 2), "_");
+  EXPECT_EQ(Stored(TheTourMaster, 2, false), NoResult);
+  EXPECT_EQ(TheTourMaster.ResultsMissing, 10);
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_TRUE(FileBytes() == file);
+  EXPECT_EQ(Results().Row(), 2);
+  // Leaving the edit never brings the typed result back.
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Cell(C::BlackResult, 2), "_");
+  EXPECT_EQ(Cell(C::WhiteResult, 2), "_");
+
+  // A Delete the file will not take leaves the result there.
+  ClickResultCell(C::BlackResult, 2);
+  Type('1');
+  ASSERT_EQ(Stored(TheTourMaster, 2, false), Win);
+  ClickResultCell(C::BlackResult, 2);
+  ui_.clear();
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Sync ? EIO : 0; });
+  Press(Qt::Key_Delete);
+  Tools::SetFileFaultHook({});
+  EXPECT_TRUE(BoxShown(TextId::MessageCannotDeleteResult));
+  EXPECT_EQ(Stored(TheTourMaster, 2, false), Win);
+  EXPECT_EQ(Stored(ReadBack(), 2, false), Win);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Cell(C::BlackResult, 2), "1");
+  EXPECT_EQ(Cell(C::WhiteResult, 2), "0");
+}
+
+TEST_F(ResultGridTest, UnsavedChangesInTheEditPlayerFormAreNeverLostToAResult) {
+  StartWithRound(10, {}, "pending.kpf");
+  const std::string file = FileBytes();
+  window_->EditPlayer(3);
+  ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+  QApplication::setActiveWindow(window_.get());
+  // The director changed the player and has not saved him.
+  window_->EditPlayerFrm->ChangedFields = 1;
+  ClickResultCell(C::BlackResult, 1);
+  EXPECT_TRUE(BoxShown(TextId::MessageEditPendingBeforeCommand));
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+
+  // An edit begun before the change stores nothing either.
+  window_->EditPlayerFrm->ChangedFields = 0;
+  ClickResultCell(C::BlackResult, 1);
+  ASSERT_NE(ToolsGUI::GField::ActiveField, nullptr);
+  window_->EditPlayerFrm->ChangedFields = 1;
+  ui_.clear();
+  QTest::keyClick(&Editor("RESULTB"), '1');
+  EXPECT_TRUE(BoxShown(TextId::MessageEditPendingBeforeCommand));
+  EXPECT_EQ(Stored(TheTourMaster, 1, false), NoResult);
+  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  EXPECT_TRUE(FileBytes() == file);
+  QTest::keyClick(&Editor("RESULTB"), Qt::Key_Escape);
+  EXPECT_EQ(Cell(C::BlackResult, 1), "_");
+}
+
+TEST_F(ResultGridTest, TheGridFollowsTheRoundBoxTheDrawAndTheClose) {
+  TestSupport::BuildRegister(10, 0, "rounds.kpf");
+  TestSupport::PlayRounds(2);
+  ASSERT_FALSE(HasFatalFailure());
+  // Round 2 lost on board 1 by Black in the file, unlike the rest.
+  ASSERT_TRUE(DrawMaster::SetBoardResult(1, Loss, Win));
+  ThePrefs.AutostartFile = TheTourMaster.fileName;
+  ThePrefs.Save();
+  TheTourMaster.New(TourStates::NoTournament);
+  Start();
+  EXPECT_EQ(Cell(C::BlackResult, 1), "0");
+  // The round box shows round 1, where Black won everywhere.
+  QComboBox& box = RoundBox();
+  box.setCurrentIndex(0);
+  emit box.activated(0);
+  ASSERT_EQ(TheTourMaster.currentRound, 1U);
+  EXPECT_EQ(Cell(C::BlackResult, 1), "1");
+  EXPECT_EQ(Cell(C::WhiteResult, 1), "0");
+
+  // Closing the tournament leaves no board.
+  Trigger("FileClose");
+  EXPECT_EQ(Results().RowCount(), 2);
+  EXPECT_TRUE(Cell(C::Board, 1).empty());
+}
+
+TEST_F(ResultGridTest, PictureOfTheResultsGridAtTheWindowsSmallestSize) {
+  // 48 players: 24 boards, the numbers of two digits.
+  StartWithRound(48, {7, 17}, "picture.kpf");
+  ClickResultCell(C::BlackResult, 1);
+  Type('1');
+  Type('j');
+  window_->showNormal();
+  window_->resize(1, 1);
+  QApplication::processEvents();
+  ResGUI::GResGrid& grid = Results();
+  ASSERT_TRUE(window_->grab().toImage().save(
+      QString::fromStdString(TestSupport::ScreenshotFile("results-window-smallest.png").string())));
+  ASSERT_TRUE(grid.grab().toImage().save(
+      QString::fromStdString(TestSupport::ScreenshotFile("results-grid-smallest.png").string())));
+  TestSupport::ExpectNothingCut(*window_);
+  // One whole batch in view, and every text of it whole in its cell.
+  EXPECT_EQ(grid.VisibleRowCount(), 5);
+  const QFontMetrics metrics = grid.fontMetrics();
+  EXPECT_GE(grid.GetRowHeight(1), metrics.height());
+  EXPECT_GE(grid.GetRowHeight(0), metrics.height());
+  for (int row = 0; row <= 5; ++row) {
+    for (int column = 0; column < C::Count; ++column) {
+      const int needed = metrics.horizontalAdvance(Tools::ToAnsi(Cell(column, row)));
+      EXPECT_GE(grid.ColWidth(column), needed) << "cell " << column << "," << row;
+    }
+  }
+  // The last board's number, with its margin.
+  const int last = grid.RowOfBoard(24);
+  ASSERT_GT(last, 0);
+  EXPECT_GE(grid.ColWidth(C::Board), metrics.horizontalAdvance(Tools::ToAnsi(Cell(C::Board, last))) + 4);
+}
+
+}  // namespace
