@@ -232,4 +232,17 @@ TEST_F(PairPaneTest, PictureOfADrawBeingEditedAtTheSmallestSize) {
     EXPECT_LE(List().fontMetrics().horizontalAdvance(List().item(i)->text()), List().viewport()->width());
 }
 
+TEST_F(PairPaneTest, APairedPlayerOpensViewOnlyUnderHisColour) {
+  StartEditing(10);
+  Pane().LeaveEdit();
+  TheTourMaster.state = TourStates::EnteringResults;
+  window_->EnableCommands();
+  window_->EditPairedPlayer(+1, 3);
+  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+  EXPECT_TRUE(window_->EditPlayerFrm->ViewOnly);
+  EXPECT_EQ(TheEditTube.RegisterRow, 3);
+  EXPECT_EQ(Tools::ToStd(window_->EditPlayerFrm->windowTitle()),
+            Tools::LoadText(TextId::CaptionWhitePlayer) + TheEditTube.NameText);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
+#include "draw/DrawDriver.h"
+#include "model/PairPars.h"
 #include "model/TourMaster.h"
 
 #include <gtest/gtest.h>
@@ -414,6 +416,76 @@ TEST_F(PaneModelSaveTest, APlayerLeavingTheRoundLosesHisBoardAndJoinersAreListed
   EXPECT_EQ(model_.TakenOffRows(), std::vector<int>{1});
   EXPECT_TRUE(model_.List().empty());
   EXPECT_FALSE(model_.Complete());
+}
+
+TEST(PaneModelJoinTest, PlayersJoiningTheRoundGetRoomAndStandInTheList) {
+  // Two players sat round 1 out; the register now lets them join it.
+  TestSupport::BuildRegister(12, 0);
+  TestSupport::SitOut(11, {1});
+  TestSupport::SitOut(12, {1});
+  TestSupport::PlayRounds(1);
+  std::vector<int> joiners;
+  for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot) {
+    GPlayer& player = *TheTourMaster.PlayerAt(slot);
+    if (player.number < 11) continue;
+    player.state = PlayerStates::OutOfDraw;
+    player.games[0].result = ResultCodes::NoResult;
+    joiners.push_back(static_cast<int>(slot));
+  }
+  TheTourMaster.Recount();
+  ASSERT_EQ(TheTourMaster.Boards.size(), 6U);
+  GPaneModel model;
+  ASSERT_TRUE(model.StartEdit());
+  // Room for half of the players to pair, the extra board empty.
+  ASSERT_EQ(model.Copy().size(), static_cast<std::size_t>(TheTourMaster.PlayingNow / 2 + 1));
+  EXPECT_EQ(BoardsOf(model).back(), std::make_pair(0, 0));
+  EXPECT_EQ(model.List(), joiners);
+  // The two joiners paired with each other fill it.
+  model.Click(Item(0));
+  EXPECT_EQ(model.Click(Item(1)).shownBoard, 6);
+  EXPECT_TRUE(model.Complete());
+}
+
+TEST(PaneModelJoinTest, AManualPairingListsTheRoundInRankOrderAndCommitsWholeBoards) {
+  TestSupport::BuildRegister(8, 0);
+  TheTourMaster.state = TourStates::RegistrationClosed;
+  TheTourMaster.Recount();
+  DrawMaster::NextRound();
+  PairMaster::PairCount counts;
+  DrawMaster::PrepareDraw(counts);
+  TheTourMaster.state = TourStates::ManualDraw;
+  const std::string fileBefore = TestSupport::ReadFileBytes(TheTourMaster.fileName);
+
+  GPaneModel model;
+  ASSERT_TRUE(model.StartManual());
+  EXPECT_EQ(model.Copy().size(), 5U);
+  ASSERT_EQ(model.List().size(), 8U);
+  for (std::size_t i = 0; i < model.List().size(); ++i)
+    EXPECT_EQ(model.List()[i], static_cast<int>(TheTourMaster.order[i + 1]));
+
+  const int black = model.List()[0];
+  const int white = model.List()[1];
+  model.Click(Item(0));
+  model.Click(Item(1));
+  model.Click(Item(0));
+  model.Click(Item(1));
+  // A third player alone on a board is passed over.
+  model.Drop(Item(0), B(3));
+  int paired = 0;
+  const GSaveOutcome bad = model.CommitManual({"", "", "x"}, paired);
+  EXPECT_EQ(bad.kind, GSaveOutcome::BadHandicap);
+  EXPECT_EQ(bad.row, 2);
+  EXPECT_EQ(paired, 2);
+  ASSERT_EQ(model.CommitManual({"", "2"}, paired).kind, GSaveOutcome::Saved);
+  EXPECT_EQ(paired, 4);
+  const GGame* game = TheTourMaster.PlayerAt(black)->RoundGame(1);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->opponent, white);
+  EXPECT_EQ(game->colour, -1);
+  EXPECT_EQ(game->stones, 8);
+  EXPECT_FALSE(model.Editing());
+  // The file is the End Manual command's to write.
+  EXPECT_EQ(TestSupport::ReadFileBytes(TheTourMaster.fileName), fileBefore);
 }
 
 }  // namespace
