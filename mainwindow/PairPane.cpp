@@ -85,6 +85,7 @@ bool GPairPane::StartEdit() {
   grid_->ScrollToCurrent();
   grid_->viewport()->update();
   grid_->setFocus();
+  Pick.Reset();
   return true;
 }
 
@@ -98,7 +99,7 @@ bool GPairPane::StartManual() {
   grid_->Layout();
   CoverResults();
   EnterDragMode();
-  FollowPick();
+  Pick.Reset();
   return true;
 }
 
