@@ -82,16 +82,22 @@ void GKomiEd::TextEdited() {
 }
 
 void GKomiEd::keyPressEvent(QKeyEvent* event) {
-  const QString typed = event->text();
-  if (typed.size() == 1) {
-    const char16_t code = typed.at(0).unicode();
-    if (code == 127) {
-      ToolsGUI::Beep();
+  bool dropped = false;
+  Guarded([&] {
+    // Enter, Tab and Escape are the editor's own keys, answered by a box
+    // or a status message rather than a beep; the Delete key deletes (only
+    // the delete character, as Ctrl+Backspace types it, is refused).
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_Escape || key == Qt::Key_Delete)
       return;
-    }
-    if (code < 32) ToolsGUI::Beep();
-  }
-  GEdit::keyPressEvent(event);
+    const QString typed = event->text();
+    if (typed.size() != 1) return;
+    const char16_t code = typed.at(0).unicode();
+    if (code < 32 || code == 127) ToolsGUI::Beep();
+    dropped = code == 127;
+  });
+  if (!dropped) GEdit::keyPressEvent(event);
 }
 
 void GKomiEd::focusInEvent(QFocusEvent* event) {
@@ -168,18 +174,11 @@ void GPairGrid::SetHighlights(int& pickedColumn, int& pickedRow, int& markedRow)
 }
 
 std::vector<GridLayout::ColumnWidth> GPairGrid::WidthTable() const {
-  // The designed widths, grown with the screen's dots per inch and to the
-  // widest of the header and the column's usual texts, so that no header,
-  // board number or H+K text is cut in a larger font.
-  const QFontMetrics metrics = fontMetrics();
-  const int margin = 8;
   std::vector<GridLayout::ColumnWidth> table;
   for (int column = 0; column < Columns::Count; ++column) {
     const ColumnDesign& design = Design[static_cast<std::size_t>(column)];
-    int width = design.nominal * std::max(logicalDpiX(), 96) / 96;
-    width = std::max(width, metrics.horizontalAdvance(Tools::ToAnsi(Cell(column, 0))) + margin);
-    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(design.sample)) + margin);
-    table.push_back({width, design.weighted});
+    table.push_back(
+        {FittedWidth(column, design.nominal, QString::fromLatin1(design.sample)), design.weighted});
   }
   return table;
 }
@@ -355,6 +354,24 @@ void GPairGrid::DrawFramed(QPainter& painter, int column, int row) {
 
 void GPairGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rect,
                          const ToolsGUI::CellState& /*state*/) {
+  try {
+    DrawCellContent(painter, column, row, rect);
+  } catch (...) {
+    // A box shown from inside a paint would be painted over by the paint it
+    // interrupts: the failure is reported once the paint is over, once.
+    if (paintFailureQueued_) return;
+    paintFailureQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, failure = std::current_exception()] {
+          ToolsGUI::HandleException(failure, TextId::ModuleTarnelGUI, TextId::FunctionGridEvent);
+          paintFailureQueued_ = false;
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void GPairGrid::DrawCellContent(QPainter& painter, int column, int row, const QRect& rect) {
   const std::string& text = Cell(column, row);
   if (row == 0) {
     DrawText(painter, AlignCentre, rect, text);

@@ -187,6 +187,8 @@ class GPairGrid : public ToolsGUI::GGrid {
   void SetRow(int row, const PairCells::RowTexts& texts);
   void SetHeaders();
   void DrawFramed(QPainter& painter, int column, int row);
+  // The cell's drawing, which DrawCell guards.
+  void DrawCellContent(QPainter& painter, int column, int row, const QRect& rect);
 
   GKomi* komi_ = nullptr;
   PairPaneLink* pane_ = nullptr;
@@ -196,6 +198,7 @@ class GPairGrid : public ToolsGUI::GGrid {
   int* pickedColumn_ = &ownPickedColumn_;
   int* pickedRow_ = &ownPickedRow_;
   int* markedRow_ = &ownMarkedRow_;
+  bool paintFailureQueued_ = false;
 };
 
 }  // namespace PairGUI

@@ -155,20 +155,13 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
 }
 
 std::vector<GridLayout::ColumnWidth> GRegGrid::WidthTable() const {
-  // The designed widths, grown with the screen's dots per inch and to the
-  // widest of the header and the column's usual texts, so that no header,
-  // grade or rounds text is cut in a larger font.
-  const QFontMetrics metrics = fontMetrics();
-  const int margin = 8;
   std::vector<GridLayout::ColumnWidth> table;
   for (int column = 0; column < Count; ++column) {
     const ColumnDesign& design = Columns[static_cast<std::size_t>(column)];
-    int width = design.nominal * std::max(logicalDpiX(), 96) / 96;
-    width = std::max(width, metrics.horizontalAdvance(Tools::ToAnsi(Cell(column, 0))) + margin);
-    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(design.sample)) + margin);
-    if (column == Rounds)
-      width = std::max(width, metrics.horizontalAdvance(Tools::ToAnsi(NewRowRounds())) + margin);
-    table.push_back({width, design.weighted});
+    // The Rounds column holds the rounds of the new-player row at least.
+    const QString sample =
+        column == Rounds ? Tools::ToAnsi(NewRowRounds()) : QString::fromLatin1(design.sample);
+    table.push_back({FittedWidth(column, design.nominal, sample), design.weighted});
   }
   return table;
 }

@@ -448,6 +448,7 @@ void TTarnelFrm::DeferredStartup() {
     }
     UpdateCaption();
     RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    PairGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
@@ -762,6 +763,8 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
+// The edited player's board shown anew in both grids, and their selections
+// cleared.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
   if (board < 0) return;

@@ -389,6 +389,14 @@ void GGrid::SetColumns(const std::vector<GridLayout::ColumnWidth>& widths) {
   }
 }
 
+int GGrid::FittedWidth(int column, int nominal, const QString& sample) const {
+  const QFontMetrics metrics = fontMetrics();
+  const int margin = 8;
+  int width = nominal * std::max(logicalDpiX(), 96) / 96;
+  width = std::max(width, metrics.horizontalAdvance(Tools::ToAnsi(Cell(column, 0))) + margin);
+  return std::max(width, metrics.horizontalAdvance(sample) + margin);
+}
+
 void GGrid::MoveRow(int direction) {
   if (Row() < 0) return;
   const GridLayout::LineMove move =

@@ -209,6 +209,10 @@ class GGrid : public StringGrid {
   // Lays out rows and columns for the client size from a width table; kept
   // and applied again when the grid is resized.
   void SetColumns(const std::vector<GridLayout::ColumnWidth>& widths);
+  // A column's designed width (pixels at 96 dots per inch) grown with the
+  // screen's dots per inch and to the widest of its header and sample, so
+  // that neither is cut in a larger font.
+  int FittedWidth(int column, int nominal, const QString& sample) const;
 
   // Keyboard moves (direction -1 or +1).
   void MoveRow(int direction);
