@@ -34,6 +34,23 @@ class CommandHost {
   CommandHost& operator=(const CommandHost&) = default;
 };
 
+// The host of a window shown without the main window (a test of one grid, a
+// benchmark): every command runs, and nothing is brought up to date at its
+// end.
+class NoCommandHost final : public CommandHost {
+ public:
+  bool StartCommand(int /*command*/) override { return true; }
+  void FinishCommand(int /*command*/) override {}
+};
+
+// A window's link to a neighbour: link itself, or, when it is null (the
+// neighbour is not there), one shared Standin that does nothing.
+template <typename Link, typename Standin>
+Link& LinkOrStandin(Link* link) {
+  static Standin standin;
+  return link != nullptr ? *link : standin;
+}
+
 // Starts a command when made and finishes it when it goes out of scope,
 // unless it was refused.
 class CommandScope {

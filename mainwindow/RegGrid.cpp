@@ -65,14 +65,8 @@ constexpr std::array<ColumnDesign, Count> Columns = {{
     {TextId::HeaderNote, 80, true, AlignLeft, ""},
 }};
 
-// Stand-ins for the windows around the grid when they are not there: every
-// command runs, there is no form to close and no panel to refresh.
-class NoCommandHost final : public MainCommands::CommandHost {
- public:
-  bool StartCommand(int /*command*/) override { return true; }
-  void FinishCommand(int /*command*/) override {}
-};
-
+// Stand-ins for the windows around the grid when they are not there: there
+// is no form to close and no panel to refresh.
 class NoPlayerEditor final : public PlayerEditorLink {
  public:
   bool CloseEdit(int /*message*/) override { return true; }
@@ -93,12 +87,6 @@ class NoRegPanel final : public RegPanelLink {
   void ShowPopulation() override {}
   void ShowBarLabels() override {}
 };
-
-template <typename Link, typename Standin>
-Link& LinkOrStandin(Link* link) {
-  static Standin standin;
-  return link != nullptr ? *link : standin;
-}
 
 QtSystemServices& CellText() {
   static QtSystemServices services;
@@ -136,9 +124,10 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
                    const RegGridLinks& links)
     : GGrid(registerBox, Count, statusBar),
       fastRegButton_(fastRegButton),
-      commands_(LinkOrStandin<MainCommands::CommandHost, NoCommandHost>(links.commands)),
-      editor_(LinkOrStandin<PlayerEditorLink, NoPlayerEditor>(links.editor)),
-      panel_(LinkOrStandin<RegPanelLink, NoRegPanel>(links.panel)) {
+      commands_(MainCommands::LinkOrStandin<MainCommands::CommandHost, MainCommands::NoCommandHost>(
+          links.commands)),
+      editor_(MainCommands::LinkOrStandin<PlayerEditorLink, NoPlayerEditor>(links.editor)),
+      panel_(MainCommands::LinkOrStandin<RegPanelLink, NoRegPanel>(links.panel)) {
   AllowRangeSelection = true;
   setMinimumSize(DesignWidth, DesignHeight);
   SetRowCount(2);

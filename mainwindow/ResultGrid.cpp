@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace ResGUI {
@@ -43,14 +44,8 @@ constexpr int FontPoints = 8;
 // The texts a result cell can show, for the width of the result columns.
 const char* const ResultTexts = "01DFJUVudfv_?";
 
-// Stand-ins for the windows around the grid when they are not there: every
-// command runs, nothing to refresh, no form holding changes.
-class NoCommandHost final : public MainCommands::CommandHost {
- public:
-  bool StartCommand(int /*command*/) override { return true; }
-  void FinishCommand(int /*command*/) override {}
-};
-
+// The stand-in for the main window when it is not there: nothing to
+// refresh, no form holding changes.
 class NoWindow final : public ResultGridLink {
  public:
   void ShowPopulation() override {}
@@ -58,12 +53,6 @@ class NoWindow final : public ResultGridLink {
   void SetCancelCaption() override {}
   bool CheckEditPending(int /*message*/) override { return false; }
 };
-
-template <typename Link, typename Standin>
-Link& LinkOrStandin(Link* link) {
-  static Standin standin;
-  return link != nullptr ? *link : standin;
-}
 
 QtSystemServices& CellText() {
   static QtSystemServices services;
@@ -197,43 +186,28 @@ void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
 void GResult::DeleteResult() {
   GResGrid& grid = *resGrid_;
   const int row = Row;
-  if (grid.EditPending()) return;
-  const bool started = MainCommands::RunCommand(
-      grid.commands_, MainCommands::Results,
-      [&] {
-        bool stored = false;
-        try {
-          grid.AcceptEnter('_');
-          grid.SetCurrentRow(row);
-          stored = DrawMaster::SetBoardResult(grid.cursor_.board, grid.blackCode_, grid.whiteCode_);
-          if (stored) {
-            grid.window_.SetCancelCaption();
-            StoreCell();
-            SavedText = grid.Cell(Column, row);
-            ShowSavedText();
-            EndEdit();
-            Grid->setFocus();
-            grid.window_.RefreshEditPlayer();
-          }
-        } catch (...) {
-          stored = false;
-        }
-        if (stored) return;
-        // The logic put the board back as the file has it: so does the row.
-        grid.LoadRowTexts(row);
-        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, TextId::FunctionResultKeyDown,
-                            TextId::MessageCannotDeleteResult);
-      },
-      TextId::ModuleResGUI, TextId::FunctionResultKeyDown);
-  if (!started) grid.LoadRowTexts(row);
+  grid.StoreAsCommand(row, TextId::FunctionResultKeyDown, TextId::MessageCannotDeleteResult, [&] {
+    grid.AcceptEnter('_');
+    grid.SetCurrentRow(row);
+    if (!DrawMaster::SetBoardResult(grid.cursor_.board, grid.blackCode_, grid.whiteCode_)) return false;
+    grid.window_.SetCancelCaption();
+    StoreCell();
+    SavedText = grid.Cell(Column, row);
+    ShowSavedText();
+    EndEdit();
+    Grid->setFocus();
+    grid.window_.RefreshEditPlayer();
+    return true;
+  });
 }
 
 // --- GResGrid ----------------------------------------------------------------
 
 GResGrid::GResGrid(QWidget* box, ToolsGUI::StatusLine* statusBar, const ResGridLinks& links)
     : GGrid(box, C::Count, statusBar),
-      commands_(LinkOrStandin<MainCommands::CommandHost, NoCommandHost>(links.commands)),
-      window_(LinkOrStandin<ResultGridLink, NoWindow>(links.window)) {
+      commands_(MainCommands::LinkOrStandin<MainCommands::CommandHost, MainCommands::NoCommandHost>(
+          links.commands)),
+      window_(MainCommands::LinkOrStandin<ResultGridLink, NoWindow>(links.window)) {
   QFont small = font();
   small.setPointSize(FontPoints);
   setFont(small);
@@ -369,6 +343,15 @@ bool GResGrid::AcceptEnter(int key) {
   return true;
 }
 
+void GResGrid::ShowStoredRow(int row) {
+  const int board = ResultLayout::BoardOfRow(rooms_, row);
+  if (board > 0) {
+    FillRow(row, board);
+    InvalidateGridRow(row);
+  }
+  LoadRowTexts(row);
+}
+
 void GResGrid::LoadRowTexts(int row) {
   blackText_ = Cell(C::BlackResult, row);
   whiteText_ = Cell(C::WhiteResult, row);
@@ -415,11 +398,7 @@ bool GResGrid::NextMissingInBatch(bool wasMissing) {
 
 void GResGrid::EnterResult(ToolsGUI::GField& field) {
   const int row = field.Row;
-  if (EditPending()) {
-    LoadRowTexts(row);
-    return;
-  }
-  const auto store = [&] {
+  StoreAsCommand(row, TextId::FunctionKeyPress, TextId::MessageCannotEditResult, [&] {
     SetCurrentRow(row);
     if (!DrawMaster::SetBoardResult(cursor_.board, blackCode_, whiteCode_)) return false;
     window_.SetCancelCaption();
@@ -445,7 +424,15 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
     }
     window_.RefreshEditPlayer();
     return true;
-  };
+  });
+}
+
+void GResGrid::StoreAsCommand(int row, std::int16_t function, std::int16_t message,
+                              const std::function<bool()>& store) {
+  if (EditPending()) {
+    ShowStoredRow(row);
+    return;
+  }
   const bool started = MainCommands::RunCommand(
       commands_, MainCommands::Results,
       [&] {
@@ -456,15 +443,11 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
           stored = false;
         }
         if (stored) return;
-        // A result the file did not take is back out of memory (the logic
-        // put the board back): the row keeps what it showed, and the edit
-        // stays on it without the typed key.
-        LoadRowTexts(row);
-        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, TextId::FunctionKeyPress,
-                            TextId::MessageCannotEditResult);
+        ShowStoredRow(row);
+        ToolsGUI::ThrowTour(ErrorClasses::Software, TextId::ModuleResGUI, function, message);
       },
-      TextId::ModuleResGUI, TextId::FunctionKeyPress);
-  if (!started) LoadRowTexts(row);
+      TextId::ModuleResGUI, function);
+  if (!started) ShowStoredRow(row);
 }
 
 void GResGrid::EnterInField() {

@@ -13,6 +13,8 @@
 #include "mainwindow/ResultLayout.h"
 #include "widgets/Grid.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ResGUI {
@@ -159,6 +161,10 @@ class GResGrid final : public ToolsGUI::GGrid {
   // The texts and codes of the edit: from the row when an edit begins, from
   // a key accepted, and back from the row when a key could not be stored.
   void LoadRowTexts(int row);
+  // A key that was not stored, or not wholly: the row shows the board as
+  // the tournament holds it (a result the file did not take is back out of
+  // memory), and so does the edit, without the typed key.
+  void ShowStoredRow(int row);
   // A row showing a board, and whether its result is missing.
   bool IsBoardRow(int row) const;
   bool MissingAt(int row) const;
@@ -178,6 +184,12 @@ class GResGrid final : public ToolsGUI::GGrid {
   // moved on to the next missing result of the batch. A result the file did
   // not take is reported, and the row and the edit stay as they were.
   void EnterResult(ToolsGUI::GField& field);
+  // Runs store (true when the result of the board in row was stored and
+  // shown) as the Results command. Refused while the Edit Player form holds
+  // changes; a store that fails or throws is reported under function with
+  // message, and the row shows the board as the tournament holds it.
+  void StoreAsCommand(int row, std::int16_t function, std::int16_t message,
+                      const std::function<bool()>& store);
   // The end of an edit by Enter in a result field.
   void EnterInField();
   // The Edit Player form holds unsaved changes (the director was told).
