@@ -9,8 +9,8 @@
 namespace PairCells {
 
 RowTexts HeaderTexts() {
-  return {std::string(), Tools::LoadText(TextId::HeaderBlack), Tools::LoadText(TextId::HeaderHandicap),
-          Tools::LoadText(TextId::HeaderWhite), Tools::LoadText(TextId::HeaderComment)};
+  return {std::string(), Tools::LoadText(TextId::DrawHeaderBlack), Tools::LoadText(TextId::HeaderHandicap),
+          Tools::LoadText(TextId::DrawHeaderWhite), Tools::LoadText(TextId::HeaderComment)};
 }
 
 std::string NameText(const GTour& tour, int slot, int style) {

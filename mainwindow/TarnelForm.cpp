@@ -8,10 +8,12 @@
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/PairGrid.h"
+#include "mainwindow/PairPane.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/ResultGrid.h"
 #include "mainwindow/SettingsMUI.h"
+#include "mainwindow/UpsetList.h"
 #include "model/BoardList.h"
 #include "model/ByteStream.h"
 #include "model/TourMaster.h"
@@ -336,6 +338,8 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   ResGrid->show();
   column->addWidget(PairGrid, 258);
   column->addWidget(ResGrid, 113);
+  UpsetList = Named(new UpsetGUI::GUpsetList(pairGroup), "UpsetList");
+  PairPane = std::make_unique<PaneGUI::GPairPane>(PairGrid, ResGrid, UpsetList);
   return pairGroup;
 }
 
@@ -505,6 +509,7 @@ void TTarnelFrm::showEvent(QShowEvent* event) {
 
 void TTarnelFrm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (PairPane != nullptr) PairPane->Layout();
   // Before the start-up has placed the window nothing is remembered.
   if (!layoutEnabled_) return;
   StoreWindowRect();
@@ -765,8 +770,8 @@ void TTarnelFrm::EndPlayerEdit() {
 
 std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
 
-// The edited player's board shown anew and the selection of the draw and
-// results grids cleared.
+// The edited player's board shown anew in both grids, and their selections
+// cleared.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
   if (board < 0) return;
@@ -777,6 +782,18 @@ void TTarnelFrm::RefreshPlayerBoard() {
 void TTarnelFrm::ClearDrawSelection() {
   PairGrid->ClearSelection();
   ResGrid->ClearSelection();
+}
+
+void TTarnelFrm::EditPairedPlayer(int colour, int row) {
+  TheEditTube.CurrentField = PlayerMaster::FocusFields::Name;
+  EditPlayer(row);
+  if (EditPlayerFrm == nullptr) return;
+  EditPlayerFrm->ViewOnly = true;
+  EditPlayerFrm->EnableEditing(false);
+  const std::string caption = colour < 0   ? Tools::LoadText(TextId::CaptionBlackPlayer)
+                              : colour > 0 ? Tools::LoadText(TextId::CaptionWhitePlayer)
+                                           : std::string();
+  EditPlayerFrm->setWindowTitle(Tools::ToAnsi(caption + TheEditTube.NameText));
 }
 
 void TTarnelFrm::LoadEditLists() {

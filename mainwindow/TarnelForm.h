@@ -19,6 +19,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -35,6 +36,14 @@ class StatusLine;
 
 namespace PairGUI {
 class GPairGrid;
+}
+
+namespace PaneGUI {
+class GPairPane;
+}
+
+namespace UpsetGUI {
+class GUpsetList;
 }
 
 // The one main window of the program. It runs the commands of every window
@@ -124,6 +133,9 @@ class TTarnelFrm final : public QMainWindow,
   std::string RegRowLabel(int row) override;
   void RefreshPlayerBoard() override;
   void ClearDrawSelection() override;
+  // A player of the draw shown in the Edit Player form, view-only, under
+  // the caption of a Black (colour -1) or White (+1) player.
+  void EditPairedPlayer(int colour, int row);
 
   // The Edit Player form's lists filled for the open tournament.
   void LoadEditLists();
@@ -143,6 +155,10 @@ class TTarnelFrm final : public QMainWindow,
   // The draw grid, filled for the viewed round by the commands that change
   // it.
   PairGUI::GPairGrid* PairGrid = nullptr;
+  // The players without a board while the draw is edited, laid over the
+  // results, and the pane that edits the draw through both grids.
+  UpsetGUI::GUpsetList* UpsetList = nullptr;
+  std::unique_ptr<PaneGUI::GPairPane> PairPane;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -7,7 +7,12 @@
 #include "widgets/QtSystemServices.h"
 #include "widgets/StatusLine.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +29,17 @@ QtSystemServices& CellText() {
 }
 
 constexpr unsigned char AlignCentre = 2;
+
+// A drag held this close to an edge of the viewport scrolls the grid.
+constexpr int ScrollBand = 8;
+// The pace of that scrolling: a page of rows, or one column.
+constexpr int RowScrollMs = 500;
+constexpr int ColumnScrollMs = 300;
+
+template <typename Handler>
+void Guarded(Handler&& handler) {
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionGridEvent, handler);
+}
 
 bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -232,6 +248,38 @@ bool GEdit::event(QEvent* event) {
   return QLineEdit::event(event);
 }
 
+// --- PressTracker -----------------------------------------------------------
+
+void PressTracker::Press(const QPoint& point) {
+  pressed_ = true;
+  start_ = point;
+}
+
+bool PressTracker::BeginsDrag(const QPoint& point) {
+  if (!pressed_) return false;
+  const int distance = QApplication::startDragDistance();
+  if (std::abs(point.x() - start_.x()) <= distance && std::abs(point.y() - start_.y()) <= distance)
+    return false;
+  pressed_ = false;
+  return true;
+}
+
+bool PressTracker::Release() {
+  const bool click = pressed_;
+  pressed_ = false;
+  return click;
+}
+
+QPixmap DragTextImage(const QWidget& widget, const QString& text) {
+  const QFontMetrics metrics = widget.fontMetrics();
+  QPixmap image(metrics.horizontalAdvance(text) + 2, metrics.height() + 2);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(widget.font());
+  painter.drawText(1, 1 + metrics.ascent(), text);
+  return image;
+}
+
 // --- GGrid ------------------------------------------------------------------
 
 GGrid::GGrid(QWidget* box, int columns, StatusLine* statusBar)
@@ -243,6 +291,7 @@ GGrid::GGrid(QWidget* box, int columns, StatusLine* statusBar)
   SetRowCount(2);
   SetSelection({});
   RowHeight = StandardRowHeight();
+  connect(&dragScroll_, &QTimer::timeout, this, [this] { Guarded([this] { DragScrollTick(); }); });
 }
 
 GGrid::~GGrid() {
@@ -558,6 +607,159 @@ void GGrid::resizeEvent(QResizeEvent* event) {
   StringGrid::resizeEvent(event);
   if (!widthTable_.empty()) SetColumns(widthTable_);
   if (cursorShown) ScrollToCurrent();
+}
+
+// --- Drag and drop -----------------------------------------------------------
+
+void GGrid::InstallDragHooks(GridDragHooks hooks) {
+  dragHooks_ = std::move(hooks);
+  press_.Cancel();
+  viewport()->setAcceptDrops(true);
+}
+
+void GGrid::RemoveDragHooks() {
+  dragHooks_.reset();
+  press_.Cancel();
+  StopDragScroll();
+  viewport()->setAcceptDrops(false);
+}
+
+bool GGrid::DataCellAt(const QPoint& point, int& column, int& row) const {
+  return CellAt(point, column, row) && column >= 1 && row >= 1;
+}
+
+void GGrid::mousePressEvent(QMouseEvent* event) {
+  int column = -1;
+  int row = -1;
+  if (!dragHooks_ || event->button() != Qt::LeftButton ||
+      !DataCellAt(event->position().toPoint(), column, row)) {
+    StringGrid::mousePressEvent(event);
+    return;
+  }
+  // Whether this press is a click or a drag is known only once the pointer
+  // has moved or been let go.
+  setFocus(Qt::MouseFocusReason);
+  press_.Press(event->position().toPoint());
+  pressColumn_ = column;
+  pressRow_ = row;
+  event->accept();
+}
+
+void GGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragHooks_ || !press_.Pressed()) {
+    StringGrid::mouseMoveEvent(event);
+    return;
+  }
+  event->accept();
+  if (!press_.BeginsDrag(event->position().toPoint())) return;
+  Guarded([this] {
+    QMimeData* carried = dragHooks_->dragData ? dragHooks_->dragData(pressColumn_, pressRow_) : nullptr;
+    if (carried == nullptr) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(carried);
+    // The dragged cell's text goes with the pointer, where it sat in the cell.
+    const QRect cell = CellRect(pressColumn_, pressRow_);
+    const QString text = Tools::ToAnsi(Cell(pressColumn_, pressRow_));
+    if (!cell.isEmpty() && !text.isEmpty()) {
+      drag->setPixmap(DragTextImage(*this, text));
+      drag->setHotSpot(press_.Start() - cell.topLeft());
+    }
+    drag->exec(Qt::MoveAction);
+    StopDragScroll();
+  });
+}
+
+void GGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragHooks_ || !press_.Pressed()) {
+    StringGrid::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (!press_.Release()) return;
+  Guarded([this] {
+    GoToCell(pressColumn_, pressRow_);
+    if (dragHooks_ && dragHooks_->clicked) dragHooks_->clicked(pressColumn_, pressRow_);
+  });
+}
+
+bool GGrid::DragOver(const QMimeData* mime, const QPoint& point) {
+  if (!dragHooks_ || mime == nullptr || !mime->hasFormat(QString::fromLatin1(GridDragMime))) {
+    StopDragScroll();
+    return false;
+  }
+  // A drag near an edge scrolls that way; once scrolling, the direction is
+  // kept until the pointer leaves the bands.
+  const int rows = point.y() < GetRowHeight(0) ? -1 : point.y() >= ClientHeight() - ScrollBand ? 1 : 0;
+  const int columns = point.x() < ColWidth(0) ? -1 : point.x() >= ClientWidth() - ScrollBand ? 1 : 0;
+  if (rows == 0 && columns == 0) {
+    StopDragScroll();
+  } else if (!dragScroll_.isActive()) {
+    scrollColumns_ = columns;
+    scrollRows_ = columns != 0 ? 0 : rows;
+    dragScroll_.start(columns != 0 ? ColumnScrollMs : RowScrollMs);
+  }
+  int column = -1;
+  int row = -1;
+  if (!DataCellAt(point, column, row)) return false;
+  return dragHooks_->accepts && dragHooks_->accepts(*mime, column, row);
+}
+
+void GGrid::dragEnterEvent(QDragEnterEvent* event) {
+  // The whole grid takes the drag in, so that it keeps hearing of it over
+  // cells that cannot take the drop (and over the scroll bands).
+  if (dragHooks_ && event->mimeData()->hasFormat(QString::fromLatin1(GridDragMime))) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void GGrid::dragMoveEvent(QDragMoveEvent* event) {
+  bool accepted = false;
+  Guarded([&] { accepted = DragOver(event->mimeData(), event->position().toPoint()); });
+  if (accepted) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void GGrid::dragLeaveEvent(QDragLeaveEvent* event) {
+  StopDragScroll();
+  event->accept();
+}
+
+void GGrid::dropEvent(QDropEvent* event) {
+  StopDragScroll();
+  int column = -1;
+  int row = -1;
+  const QMimeData* mime = event->mimeData();
+  if (!dragHooks_ || mime == nullptr || !DataCellAt(event->position().toPoint(), column, row)) {
+    event->ignore();
+    return;
+  }
+  bool taken = false;
+  Guarded([&] {
+    if (!dragHooks_->accepts || !dragHooks_->accepts(*mime, column, row)) return;
+    if (dragHooks_->dropped) dragHooks_->dropped(*mime, column, row);
+    taken = true;
+  });
+  if (taken) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void GGrid::StopDragScroll() {
+  dragScroll_.stop();
+  scrollRows_ = 0;
+  scrollColumns_ = 0;
+}
+
+void GGrid::DragScrollTick() {
+  if (scrollRows_ != 0) MovePage(scrollRows_);
+  if (scrollColumns_ != 0) MoveColumn(scrollColumns_);
 }
 
 }  // namespace ToolsGUI

@@ -15,9 +15,15 @@
 #include "widgets/StringGrid.h"
 
 #include <QLineEdit>
+#include <QPoint>
+#include <QTimer>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QMimeData;
 
 namespace ToolsGUI {
 
@@ -119,6 +125,48 @@ class GEdit : public QLineEdit {
   GField* field_;
 };
 
+// The private type under which a grid's drag carries what it moves; other
+// programs' drags are refused.
+inline constexpr const char* GridDragMime = "application/x-tarnel-grid-drag";
+
+// A press of the left button that ends either as a click (let go within the
+// system's drag distance) or as a drag (moved beyond it).
+class PressTracker {
+ public:
+  void Press(const QPoint& point);
+  // True once, when a pressed pointer first moves beyond the drag distance
+  // (the press is then over).
+  bool BeginsDrag(const QPoint& point);
+  // True when the press ends as a click.
+  bool Release();
+  void Cancel() { pressed_ = false; }
+  bool Pressed() const { return pressed_; }
+  const QPoint& Start() const { return start_; }
+
+ private:
+  bool pressed_ = false;
+  QPoint start_;
+};
+
+// The picture a drag of text carries with the pointer: the text in the
+// widget's font on white, one pixel free around it.
+QPixmap DragTextImage(const QWidget& widget, const QString& text);
+
+// What a grid does with drag and drop while someone has installed it (an
+// editor that moves things between cells). Cells are data cells; a handler
+// left empty does nothing.
+struct GridDragHooks {
+  // The data a drag from the cell carries (under GridDragMime); null when
+  // nothing may be dragged from it. The grid owns what it gets.
+  std::function<QMimeData*(int column, int row)> dragData;
+  // A press let go on the cell without moving beyond the drag distance.
+  std::function<void(int column, int row)> clicked;
+  // Whether the data may be dropped on the cell.
+  std::function<bool(const QMimeData& data, int column, int row)> accepts;
+  // The data dropped on the cell (accepts said yes).
+  std::function<void(const QMimeData& data, int column, int row)> dropped;
+};
+
 // The grid base (see the top of this file).
 class GGrid : public StringGrid {
   Q_OBJECT
@@ -182,6 +230,20 @@ class GGrid : public StringGrid {
   // The grid's colours: the data cells' background.
   void SetPaneColour(const QColor& colour);
 
+  // Drag and drop of cells: while hooks are installed, a press on a data
+  // cell no longer selects it or a range; it becomes a click (hooks.clicked)
+  // or a drag, drops of GridDragMime are offered to the hooks, and a drag
+  // held near an edge scrolls the grid (pages up or down every 500 ms,
+  // columns every 300 ms). RemoveDragHooks gives the grid back its own
+  // mouse handling.
+  void InstallDragHooks(GridDragHooks hooks);
+  void RemoveDragHooks();
+  bool DragHooksInstalled() const { return dragHooks_.has_value(); }
+  // The direction the grid is scrolling itself during a drag (-1 up or
+  // left, +1 down or right); 0 when it is not.
+  int DragScrollRows() const { return scrollRows_; }
+  int DragScrollColumns() const { return scrollColumns_; }
+
   bool Sortable = false;
   // The standard height of a data row, its grid line included.
   int RowHeight = 18;
@@ -214,6 +276,13 @@ class GGrid : public StringGrid {
   void MouseDown(QMouseEvent* event) override;
   void EndScroll() override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
   // The field of a column; null outside the columns or where there is none.
   GField* FieldOf(int column) const;
@@ -221,8 +290,22 @@ class GGrid : public StringGrid {
   int StandardRowHeight() const;
 
  private:
+  // The data cell under a point of the viewport; false outside them.
+  bool DataCellAt(const QPoint& point, int& column, int& row) const;
+  // Whether a drag over point is one the hooks take, and the scroll bands.
+  bool DragOver(const QMimeData* mime, const QPoint& point);
+  void StopDragScroll();
+  void DragScrollTick();
+
   std::vector<GridLayout::ColumnWidth> widthTable_;
   QColor paneColour_;
+  std::optional<GridDragHooks> dragHooks_;
+  PressTracker press_;
+  int pressColumn_ = -1;
+  int pressRow_ = -1;
+  QTimer dragScroll_;
+  int scrollRows_ = 0;
+  int scrollColumns_ = 0;
   friend class GField;
 };
 

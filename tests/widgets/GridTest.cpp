@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -290,3 +291,110 @@ TEST_F(GridTest, ColumnsFillThePaneAndFollowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hooks that note what reaches them; drags carry nothing (a real drag loop
+// cannot run offscreen) and every data cell but column 2's takes a drop.
+struct HookLog {
+  std::vector<std::pair<int, int>> clicks;
+  std::vector<std::pair<int, int>> dragStarts;
+  std::vector<std::pair<int, int>> drops;
+};
+
+ToolsGUI::GridDragHooks LoggingHooks(HookLog& log) {
+  ToolsGUI::GridDragHooks hooks;
+  hooks.dragData = [&log](int column, int row) -> QMimeData* {
+    log.dragStarts.emplace_back(column, row);
+    return nullptr;
+  };
+  hooks.clicked = [&log](int column, int row) { log.clicks.emplace_back(column, row); };
+  hooks.accepts = [](const QMimeData&, int column, int) { return column != 2; };
+  hooks.dropped = [&log](const QMimeData&, int column, int row) { log.drops.emplace_back(column, row); };
+  return hooks;
+}
+
+QMimeData* GridDragData() {
+  auto* data = new QMimeData;
+  data->setData(QString::fromLatin1(ToolsGUI::GridDragMime), "x");
+  return data;
+}
+
+}  // namespace
+
+TEST_F(GridTest, WithDragHooksAPressIsAClickOrADragByTheSystemsDistance) {
+  HookLog log;
+  grid_->AllowRangeSelection = true;
+  grid_->InstallDragHooks(LoggingHooks(log));
+  const QPoint start = grid_->CellRect(1, 3).center();
+  QTest::mousePress(grid_->viewport(), Qt::LeftButton, {}, start);
+  // Still within the distance: no drag, and no range either.
+  QTest::mouseMove(grid_->viewport(), start + QPoint(QApplication::startDragDistance(), 0));
+  QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, start);
+  EXPECT_EQ(log.clicks, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_TRUE(log.dragStarts.empty());
+  EXPECT_EQ(grid_->Row(), 3);
+  EXPECT_EQ(grid_->Col(), 1);
+
+  QTest::mousePress(grid_->viewport(), Qt::LeftButton, {}, start);
+  // Qt's test move carries no buttons; a real one does.
+  QMouseEvent move(QEvent::MouseMove, start + QPoint(0, QApplication::startDragDistance() + 1),
+                   grid_->viewport()->mapToGlobal(start), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(grid_->viewport(), &move);
+  QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, start);
+  EXPECT_EQ(log.dragStarts, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_EQ(log.clicks.size(), 1U);
+  EXPECT_FALSE(grid_->HasRangeSelection());
+
+  // Without the hooks the grid's own range selection by dragging is back.
+  grid_->RemoveDragHooks();
+  QTest::mousePress(grid_->viewport(), Qt::LeftButton, {}, grid_->CellRect(1, 2).center());
+  QMouseEvent extend(QEvent::MouseMove, grid_->CellRect(3, 4).center(),
+                     grid_->viewport()->mapToGlobal(grid_->CellRect(3, 4).center()), Qt::NoButton,
+                     Qt::LeftButton, {});
+  QApplication::sendEvent(grid_->viewport(), &extend);
+  QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, grid_->CellRect(3, 4).center());
+  EXPECT_TRUE(grid_->HasRangeSelection());
+}
+
+TEST_F(GridTest, DropsReachTheHooksOnlyWhereTheyAreTakenAndEdgesScroll) {
+  HookLog log;
+  const std::unique_ptr<QMimeData> data(GridDragData());
+  // A drag over the grid as Qt delivers it: it enters, then moves.
+  const auto dragMove = [this, &data](const QPoint& point) {
+    QDragEnterEvent enter(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(grid_->viewport(), &enter);
+    QDragMoveEvent move(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(grid_->viewport(), &move);
+    return move.isAccepted();
+  };
+  const auto drop = [this, &data, &dragMove](const QPoint& point) {
+    dragMove(point);
+    QDropEvent event(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(grid_->viewport(), &event);
+    return event.isAccepted();
+  };
+  // Nothing is taken before the hooks are installed.
+  EXPECT_FALSE(drop(grid_->CellRect(1, 2).center()));
+  grid_->InstallDragHooks(LoggingHooks(log));
+  EXPECT_TRUE(dragMove(grid_->CellRect(3, 2).center()));
+  EXPECT_FALSE(dragMove(grid_->CellRect(2, 2).center()));
+  EXPECT_FALSE(drop(grid_->CellRect(2, 2).center()));
+  EXPECT_TRUE(drop(grid_->CellRect(3, 2).center()));
+  EXPECT_EQ(log.drops, (std::vector<std::pair<int, int>>{{3, 2}}));
+
+  // Near the bottom the grid pages down by itself until the pointer leaves
+  // the band; once going, another band does not turn it.
+  grid_->GoToCell(1, 1);
+  dragMove(QPoint(grid_->ClientWidth() / 2, grid_->ClientHeight() - 2));
+  EXPECT_EQ(grid_->DragScrollRows(), 1);
+  dragMove(QPoint(2, grid_->ClientHeight() / 2));
+  EXPECT_EQ(grid_->DragScrollRows(), 1);
+  EXPECT_EQ(grid_->DragScrollColumns(), 0);
+  const int top = grid_->TopRow();
+  QTest::qWait(650);
+  EXPECT_GT(grid_->TopRow(), top);
+  dragMove(grid_->CellRect(1, grid_->TopRow() + 1).center());
+  EXPECT_EQ(grid_->DragScrollRows(), 0);
+  grid_->RemoveDragHooks();
+}
