@@ -6,6 +6,7 @@
 // smallest size.
 
 #include "common/TestFolder.h"
+#include "dialogs/RulesForm.h"
 #include "draw/BoardResults.h"
 #include "guisupport/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -352,6 +353,27 @@ TEST_F(ResultGridTest, UnsavedChangesInTheEditPlayerFormAreNeverLostToAResult) {
   EXPECT_TRUE(FileBytes() == file);
   QTest::keyClick(&Editor("RESULTB"), Qt::Key_Escape);
   EXPECT_EQ(Cell(C::BlackResult, 1), "_");
+}
+
+TEST_F(ResultGridTest, TheRulesOpenedWhileAResultIsTypedDropItAndAreOnlyShown) {
+  StartWithRound(10, {}, "typing.kpf");
+  const std::string file = FileBytes();
+  ClickResultCell(C::BlackResult, 1);
+  ASSERT_NE(ToolsGUI::GField::ActiveField, nullptr);
+  bool timedOut = false;
+  bool okEnabled = true;
+  timers_.WhenModalShows<TRulesFrm>(
+      [&okEnabled](TRulesFrm* form) {
+        okEnabled = TestSupport::Child<QPushButton>(*form, "OKBtn")->isEnabled();
+        form->reject();
+      },
+      timedOut);
+  Trigger("SettingsRules");
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(okEnabled) << "the rules could be changed over a half-typed result";
+  EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
+  EXPECT_EQ(Cell(C::BlackResult, 1), "_");
+  EXPECT_TRUE(FileBytes() == file);
 }
 
 TEST_F(ResultGridTest, TheGridFollowsTheRoundBoxTheDrawAndTheClose) {
