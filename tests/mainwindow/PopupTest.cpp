@@ -3,7 +3,9 @@
 
 #include "dialogs/MonitorForm.h"
 #include "dialogs/PairForm.h"
+#include "guisupport/HelpKey.h"
 #include "guisupport/Screenshots.h"
+#include "mainwindow/MainHelp.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/ResultGrid.h"
@@ -174,6 +176,27 @@ TEST_F(PopupTest, InFastRegistrationOnlyHelpIsOffered) {
   ASSERT_NE(menu, nullptr);
   for (const auto& [item, enabled] : Enabled(*menu)) EXPECT_EQ(enabled, item == "RegPopupHelp") << item;
   menu->close();
+}
+
+TEST_F(PopupTest, HelpOpensEachMenusTopic) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  StartWithDrawnRound(DrawModes::Normal);
+  struct Case {
+    ToolsGUI::GGrid* grid;
+    const char* item;
+    int context;
+  };
+  for (const Case& c : {Case{&Grid(), "RegPopupHelp", MainHelp::RegisterPopup},
+                        Case{&Draw(), "PairPopupHelp", MainHelp::ResultGrids},
+                        Case{&Results(), "PairPopupHelp", MainHelp::ResultGrids}}) {
+    SCOPED_TRACE(c.grid->objectName().toStdString());
+    QMenu* menu = RightClick(*c.grid, 2, 1);
+    ASSERT_NE(menu, nullptr);
+    ToolsGUI::CloseHelpViewer();
+    Choose(*menu, c.item);
+    ASSERT_TRUE(ToolsGUI::HelpViewerVisible());
+    EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment().toInt(), c.context);
+  }
 }
 
 TEST_F(PopupTest, EditOpensThePlayerAndDeleteAsksThenDeletes) {
