@@ -97,6 +97,7 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // The Settings items keep the command context; the tournament's state
     // is theirs to look at.
     {C::None, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
+    Releases(C::Results, TextId::MessageEditingBeforeToolsMenu),
 }};
 
 }  // namespace

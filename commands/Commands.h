@@ -44,8 +44,11 @@ inline constexpr int FileBackup = Count;
 inline constexpr int FileSaveCopyAs = Count + 1;
 // The Settings menu's items: never checked against the states.
 inline constexpr int Settings = Count + 2;
+// The Tools menu's Simulate Results and Clear Results: the results command,
+// run from a menu.
+inline constexpr int ToolsResults = Count + 3;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 3;
+inline constexpr int RunCount = Count + 4;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

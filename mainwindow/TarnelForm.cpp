@@ -9,6 +9,7 @@
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PairPane.h"
+#include "mainwindow/PairingReport.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/ResultGrid.h"
@@ -143,6 +144,8 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
     EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
+    RegPopup = new TourMUI::MRegPopup(*RegGrid, *this, *this);
+    PairPopup = new TourMUI::MPairPopup(this, *PairPane, *PairGrid, *ResGrid, *this, *this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,
@@ -206,15 +209,23 @@ void TTarnelFrm::BuildMenus() {
   printShop->addSeparator();
   comingLater(printShop->addAction(QStringLiteral("&Test Printer")));
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  comingLater(tools->addAction(QStringLiteral("&Groups")));
+  comingLater(Named(tools->addAction(QStringLiteral("&Groups")), "ToolsGroups"));
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("View &Rank List")));
-  comingLater(tools->addAction(QStringLiteral("View &Prize List")));
+  comingLater(Named(tools->addAction(QStringLiteral("View &Rank List")), "ToolsViewRank"));
+  comingLater(Named(tools->addAction(QStringLiteral("View &Prize List")), "ToolsViewPrizes"));
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("&Simulate Results")));
-  comingLater(tools->addAction(QStringLiteral("&Clear Results")));
+  toolsSimulate_ =
+      Named(tools->addAction(QStringLiteral("&Simulate Results"), this, [this] { ToolsSimClick(); }),
+            "ToolsSimulate");
+  toolsClear_ = Named(tools->addAction(QStringLiteral("&Clear Results"), this, [this] { ToolsClearClick(); }),
+                      "ToolsClear");
   tools->addSeparator();
-  comingLater(tools->addAction(QStringLiteral("P&airing Report")));
+  Named(tools->addAction(QStringLiteral("P&airing Report"), this, [this] { ToolsMonitorClick(); }),
+        "ToolsPerformance");
+  // Set each time the menu opens, from the training mode and the state.
+  toolsSimulate_->setEnabled(false);
+  toolsClear_->setEnabled(false);
+  connect(tools, &QMenu::aboutToShow, this, [this] { ToolsMuClick(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   const auto addTopic = [this, help](const char* caption, const char* name, int topic) {
@@ -908,6 +919,26 @@ void TTarnelFrm::SaveCopyAsClick() {
 
 void TTarnelFrm::SettingsTrainClick() {
   RunCommand(MainCommands::Settings, [this] { SettingsMUI::Train(this); });
+}
+
+void TTarnelFrm::ToolsMuClick() {
+  const bool allowed = TourMUI::SimulateAllowed();
+  toolsSimulate_->setEnabled(allowed);
+  toolsClear_->setEnabled(allowed);
+}
+
+void TTarnelFrm::ToolsSimClick() {
+  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::SimulateResults(*ResGrid, *this); });
+}
+
+void TTarnelFrm::ToolsClearClick() {
+  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::ClearResults(*ResGrid, *this); });
+}
+
+void TTarnelFrm::ToolsMonitorClick() {
+  // Only a view: no command, but what it throws is reported here.
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand,
+                           [this] { PairPanelGUI::PairingReport(this); });
 }
 
 void TTarnelFrm::FileImportClick() {

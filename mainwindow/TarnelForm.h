@@ -12,6 +12,7 @@
 #include "commands/FileMaster.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
+#include "mainwindow/TourPopups.h"
 #include "model/Values.h"
 #include "playereditor/PlayerViews.h"
 
@@ -54,7 +55,8 @@ class TTarnelFrm final : public QMainWindow,
                          public RegGUI::PlayerEditorLink,
                          public RegGUI::RegPanelLink,
                          public ResGUI::ResultGridLink,
-                         public PlayerEditGUI::PlayerViews {
+                         public PlayerEditGUI::PlayerViews,
+                         public TourMUI::PopupHost {
   Q_OBJECT
 
  public:
@@ -97,7 +99,7 @@ class TTarnelFrm final : public QMainWindow,
   void ClearStatus();
   void ShowPendingStatus();
   void ShowStatus();
-  void UpdateCaption();
+  void UpdateCaption() override;
   // Every command control enabled exactly when its command may run now.
   void EnableCommands();
 
@@ -135,7 +137,7 @@ class TTarnelFrm final : public QMainWindow,
   void ClearDrawSelection() override;
   // A player of the draw shown in the Edit Player form, view-only, under
   // the caption of a Black (colour -1) or White (+1) player.
-  void EditPairedPlayer(int colour, int row);
+  void EditPairedPlayer(int colour, int row) override;
 
   // The Edit Player form's lists filled for the open tournament.
   void LoadEditLists();
@@ -159,6 +161,10 @@ class TTarnelFrm final : public QMainWindow,
   // results, and the pane that edits the draw through both grids.
   UpsetGUI::GUpsetList* UpsetList = nullptr;
   std::unique_ptr<PaneGUI::GPairPane> PairPane;
+  // The popup menus of the register grid and of the draw and results
+  // grids; owned by the grid and the window.
+  TourMUI::MRegPopup* RegPopup = nullptr;
+  TourMUI::MPairPopup* PairPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -188,6 +194,11 @@ class TTarnelFrm final : public QMainWindow,
   void SaveCopyAsClick();
   void FileImportClick();
   void SettingsTrainClick();
+  // The Tools menu: its items enabled as it opens, and its commands.
+  void ToolsMuClick();
+  void ToolsSimClick();
+  void ToolsClearClick();
+  void ToolsMonitorClick();
   // The box and the status that Backup or Save Copy As ended with.
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FastRegBtnClick();
@@ -227,6 +238,8 @@ class TTarnelFrm final : public QMainWindow,
   QAction* fileOpen_ = nullptr;
   QAction* fileClose_ = nullptr;
   QAction* fileImport_ = nullptr;
+  QAction* toolsSimulate_ = nullptr;
+  QAction* toolsClear_ = nullptr;
   QGroupBox* barGroup_ = nullptr;
   QGroupBox* popGroup_ = nullptr;
   QFrame* regPanel_ = nullptr;
