@@ -9,6 +9,7 @@
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PairPane.h"
+#include "mainwindow/PairPanel.h"
 #include "mainwindow/PairingReport.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
@@ -381,11 +382,11 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::ReOpen, reOpenBtn_, nullptr, true);
   control(C::Restore, restoreBtn_, nullptr, true);
   control(C::ViewRound, roundBox_, nullptr, true);
-  control(C::Draw, pairBtn_, nullptr, false);
-  control(C::Manual, manualBtn_, nullptr, false);
-  control(C::EditDraw, editBtn_, nullptr, false);
-  control(C::SaveDraw, saveBtn_, nullptr, false);
-  control(C::CancelDraw, cancelBtn_, nullptr, false);
+  control(C::Draw, pairBtn_, nullptr, true);
+  control(C::Manual, manualBtn_, nullptr, true);
+  control(C::EditDraw, editBtn_, nullptr, true);
+  control(C::SaveDraw, saveBtn_, nullptr, true);
+  control(C::CancelDraw, cancelBtn_, nullptr, true);
   control(C::Find, findBtn_, nullptr, false);
   control(C::RegAll, regAllBtn_, nullptr, true);
   control(C::UnRegAll, unRegAllBtn_, nullptr, true);
@@ -407,6 +408,11 @@ void TTarnelFrm::BuildCommandControls() {
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
   connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
   connect(closeBtn_, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+  connect(pairBtn_, &QPushButton::clicked, this, [this] { PairBtnClick(); });
+  connect(manualBtn_, &QPushButton::clicked, this, [this] { ManualBtnClick(); });
+  connect(editBtn_, &QPushButton::clicked, this, [this] { EditDrawClick(); });
+  connect(saveBtn_, &QPushButton::clicked, this, [this] { SaveDrawClick(); });
+  connect(cancelBtn_, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   connect(reOpenBtn_, &QPushButton::clicked, this, [this] { ReOpenBtnClick(); });
   connect(restoreBtn_, &QPushButton::clicked, this, [this] { RestoreBtnClick(); });
   connect(regAllBtn_, &QPushButton::clicked, this, [this] { RegAllBtnClick(MainCommands::RegAll, 1); });
@@ -681,6 +687,8 @@ void TTarnelFrm::EnableCommands() {
   cancelBtn_->setEnabled(
       commandControls_[MainCommands::CancelDraw].available &&
       (CommandAllowed(MainCommands::CancelDraw, state) || CommandAllowed(MainCommands::CancelEdit, state)));
+  // The draw panel's captions follow the state, whichever command moved it.
+  SetCancelCaption();
   const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;
   RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
                                                                              : RegGUI::RegTags::Locked;
@@ -826,8 +834,10 @@ void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
 
 void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
 
-// The Cancel button is not built yet: it keeps its one caption.
-void TTarnelFrm::SetCancelCaption() {}
+void TTarnelFrm::SetCancelCaption() {
+  PairPanelGUI::SetDrawCaption(pairBtn_);
+  PairPanelGUI::SetCancelCaption(cancelBtn_);
+}
 
 void TTarnelFrm::DisableRegPanel() {
   for (QWidget* control : {static_cast<QWidget*>(findBtn_), static_cast<QWidget*>(regAllBtn_),
@@ -970,6 +980,55 @@ void TTarnelFrm::CloseBtnClick() {
     PairGrid->FillDraw();
     RefreshResultGrid();
   });
+}
+
+PairPanelGUI::DrawPanel TTarnelFrm::DrawPanel() {
+  return {this, pairBtn_, cancelBtn_, PairPane.get(), PairGrid};
+}
+
+void TTarnelFrm::PairBtnClick() {
+  RunCommand(MainCommands::Draw, [this] {
+    PairPanelGUI::PairCmd(DrawPanel());
+    RefreshEditPlayer();
+  });
+  FillRoundBox();
+}
+
+void TTarnelFrm::ManualBtnClick() {
+  RunCommand(MainCommands::Manual, [this] {
+    PairPanelGUI::ForcedCmd(DrawPanel());
+    // The round being paired by hand is chosen in the box, before it is
+    // the latest round drawn.
+    if (TheTourMaster.state != TourStates::ManualDraw) return;
+    const QSignalBlocker quiet(roundBox_);
+    roundBox_->addItem(QString::number(TheTourMaster.currentRound));
+    roundBox_->setCurrentIndex(roundBox_->count() - 1);
+  });
+}
+
+void TTarnelFrm::EditDrawClick() {
+  RunCommand(MainCommands::EditDraw, [this] { PairPanelGUI::EditCmd(DrawPanel()); });
+}
+
+void TTarnelFrm::SaveDrawClick() {
+  RunCommand(MainCommands::SaveDraw, [this] {
+    PairPanelGUI::SaveCmd(DrawPanel());
+    RefreshEditPlayer();
+    if (TheTourMaster.DrawEditsApplied != 0) RegPanelGUI::ResetMarks(RegGrid);
+  });
+}
+
+void TTarnelFrm::CancelBtnClick() {
+  const TourState state = TheTourMaster.state;
+  if (state == TourStates::DrawCompleted || state == TourStates::IncompleteDraw) {
+    RunCommand(MainCommands::CancelDraw, [this] {
+      PairPanelGUI::CancelDraw(DrawPanel());
+      RefreshEditPlayer();
+    });
+  } else {
+    RunCommand(MainCommands::CancelEdit, [this] { PairPanelGUI::CancelCmd(DrawPanel()); });
+  }
+  FillRoundBox();
 }
 
 void TTarnelFrm::ReOpenBtnClick() {

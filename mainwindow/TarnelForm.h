@@ -10,6 +10,7 @@
 #include "commands/CommandScope.h"
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
+#include "mainwindow/PairPanel.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
 #include "mainwindow/TourPopups.h"
@@ -204,6 +205,14 @@ class TTarnelFrm final : public QMainWindow,
   void FastRegBtnClick();
   void RoundBoxClick();
   void CloseBtnClick();
+  // The draw panel: Draw (or End Manual), Manual, Edit, Save, and Cancel of
+  // a draw, an edit or a manual pairing.
+  void PairBtnClick();
+  void ManualBtnClick();
+  void EditDrawClick();
+  void SaveDrawClick();
+  void CancelBtnClick();
+  PairPanelGUI::DrawPanel DrawPanel();
   void ReOpenBtnClick();
   void RestoreBtnClick();
   // Reg All or Un-Reg All, by direction +1 or -1.

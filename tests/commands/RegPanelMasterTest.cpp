@@ -5,6 +5,7 @@
 
 #include "commands/RegPanelMaster.h"
 #include "common/FakeUiServices.h"
+#include "common/FullDisk.h"
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
 #include "draw/BoardResults.h"
@@ -61,16 +62,7 @@ void SetGrades(const std::vector<GradeCode>& grades) {
   ASSERT_TRUE(TheTourMaster.SaveTournament());
 }
 
-// Makes every file write fail for as long as it lives.
-class FullDisk {
- public:
-  FullDisk() {
-    Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
-  }
-  ~FullDisk() { Tools::SetFileFaultHook({}); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-};
+using TestSupport::FullDisk;
 
 class RegPanelMasterTest : public testing::Test {
  protected:

@@ -76,7 +76,9 @@ bool Built(int command) {
          command == MainCommands::Restore || command == MainCommands::RegAll ||
          command == MainCommands::UnRegAll || command == MainCommands::McMahonBar ||
          command == MainCommands::HandicapBar || command == MainCommands::NoviceBar ||
-         command == MainCommands::FileImport;
+         command == MainCommands::FileImport || command == MainCommands::Draw ||
+         command == MainCommands::Manual || command == MainCommands::EditDraw ||
+         command == MainCommands::SaveDraw || command == MainCommands::CancelDraw;
 }
 
 class MainWindowTest : public TestSupport::MainWindowFixture {};
@@ -108,7 +110,10 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
     window_->EnableCommands();
     for (int command = 0; command < MainCommands::Count; ++command) {
       if (window_->CommandWidget(command) == nullptr && window_->CommandAction(command) == nullptr) continue;
-      const bool allowed = DesignTable[static_cast<std::size_t>(command)][state] == '1';
+      bool allowed = DesignTable[static_cast<std::size_t>(command)][state] == '1';
+      // The one Cancel button cancels a draw and an edit or manual pairing.
+      if (command == MainCommands::CancelDraw)
+        allowed = allowed || DesignTable[static_cast<std::size_t>(MainCommands::CancelEdit)][state] == '1';
       EXPECT_EQ(Enabled(command), allowed && Built(command)) << "command " << command << " state " << state;
     }
   }

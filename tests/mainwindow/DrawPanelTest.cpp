@@ -1,0 +1,290 @@
+// The draw panel's commands through the real main window: whole rounds
+// drawn, their results typed and the next round drawn, read back from the
+// file each time; an edit saved and an edit cancelled; a draw cancelled; a
+// manual pairing cancelled and ended; and draws the file will not take.
+
+#include "common/FullDisk.h"
+#include "common/TestFolder.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/PairGrid.h"
+#include "mainwindow/PairPane.h"
+#include "mainwindow/ResultGrid.h"
+#include "mainwindow/UpsetList.h"
+#include "model/BoardList.h"
+#include "model/Game.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace Res = ResGUI::ResultColumns;
+namespace Col = PaneGUI::PairColumns;
+
+class DrawPanelTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The window over count registered players, registration closed.
+  void StartClosed(int count, const char* fileName) {
+    StartWithRegister(count, 0, fileName);
+    QApplication::setActiveWindow(window_.get());
+    Click("CloseBtn");
+    ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+    ui_.clear();
+  }
+
+  QPushButton& Button(const char* name) const { return *Child<QPushButton>(name); }
+  void Click(const char* name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+  std::string Caption(const char* name) const { return Tools::ToStd(Button(name).text()); }
+
+  // Draw pressed, the pairing report closed once it shows; whether it
+  // showed. The flags outlive the call: a report that never shows leaves
+  // the watch running a while.
+  bool DrawWithReport() {
+    reportShown_ = false;
+    timers_.WhenModalShows<QDialog>(
+        [this](QDialog* report) {
+          reportShown_ = true;
+          report->reject();
+        },
+        reportTimedOut_);
+    Click("PairBtn");
+    EXPECT_FALSE(reportTimedOut_);
+    return reportShown_;
+  }
+  bool reportShown_ = false;
+  bool reportTimedOut_ = false;
+
+  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
+  PairGUI::GPairGrid& DrawGrid() const { return *window_->PairGrid; }
+
+  // Every board's result typed in Black's column: Black wins odd boards,
+  // White even ones; Enter starts each next batch.
+  void TypeRound() {
+    // The report closed, the keys go to the main window again.
+    QApplication::setActiveWindow(window_.get());
+    ResGUI::GResGrid& grid = Results();
+    const int boards = static_cast<int>(TheTourMaster.Boards.size()) - 1;
+    for (int board = 1; board <= boards; ++board) {
+      const int row = grid.RowOfBoard(board);
+      if (ToolsGUI::GField::ActiveField == nullptr) {
+        if (board == 1) {
+          const QRect cell = grid.CellRect(Res::BlackResult, row);
+          ASSERT_FALSE(cell.isEmpty());
+          QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+          Press(Qt::Key_Return);
+        }
+      }
+      ASSERT_EQ(grid.Row(), row) << "board " << board;
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, board % 2 == 1 ? '1' : '0');
+    }
+  }
+
+  static GTourMaster ReadBack() {
+    GTourMaster tour;
+    TestSupport::ReadBack(tour);
+    return tour;
+  }
+  std::string FileBytes() const { return TestSupport::ReadFileBytes(TheTourMaster.fileName); }
+  bool BoxShown(int message) const {
+    const std::string text = Tools::LoadText(message);
+    for (const std::string& shown : ui_.boxTexts()) {
+      if (shown.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+// The file of a tournament whose latest round r is drawn: nobody meets an
+// opponent twice, and every score is the entry score and the points of the
+// rounds before r.
+void ExpectDrawInFile(const GTourMaster& file, int r) {
+  ASSERT_EQ(file.currentRound, static_cast<std::uint32_t>(r));
+  EXPECT_EQ(file.latestRound, static_cast<std::uint32_t>(r));
+  EXPECT_EQ(file.state, TourStates::DrawCompleted);
+  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
+    const GPlayer& player = *file.PlayerAt(slot);
+    std::set<int> met;
+    int points = player.entryScore;
+    for (int round = 1; round <= r; ++round) {
+      const GGame* game = player.RoundGame(round);
+      ASSERT_NE(game, nullptr);
+      ASSERT_NE(game->opponent, 0) << "slot " << slot << " round " << round;
+      EXPECT_TRUE(met.insert(game->opponent).second) << "slot " << slot << " meets again in round " << round;
+      if (round < r) points += GGame::ResultPoints(game->result);
+    }
+    EXPECT_EQ(player.score, points) << "slot " << slot;
+  }
+}
+
+TEST_F(DrawPanelTest, RoundsAreDrawnPlayedAndDrawnAgain) {
+  StartClosed(40, "rounds.kpf");
+  EXPECT_EQ(Caption("PairBtn"), "Draw");
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel");
+  for (int round = 1; round <= TheTourMaster.rules.rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(Button("PairBtn").isEnabled());
+    EXPECT_TRUE(DrawWithReport());
+    EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+    EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawCompleted));
+    EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
+    EXPECT_EQ(RoundBox().count(), round);
+    EXPECT_EQ(RoundBox().currentIndex(), round - 1);
+    EXPECT_TRUE(ui_.boxTexts().empty());
+    // The backup holds the round before.
+    EXPECT_TRUE(std::filesystem::is_regular_file(TheTourMaster.fileName + ".bak"));
+    ExpectDrawInFile(ReadBack(), round);
+    if (HasFatalFailure()) return;
+    // The grids show the new draw.
+    EXPECT_EQ(DrawGrid().RowCount(), 21);
+    EXPECT_EQ(Results().RowOfBoard(20) > 0, true);
+
+    TypeRound();
+    if (HasFatalFailure()) return;
+    const TourState played =
+        round < TheTourMaster.rules.rounds ? TourStates::RoundCompleted : TourStates::TournamentCompleted;
+    EXPECT_EQ(TheTourMaster.state, played);
+    EXPECT_EQ(ReadBack().state, played);
+    EXPECT_EQ(Caption("CancelBtn"), "Cancel");
+  }
+  EXPECT_FALSE(Button("PairBtn").isEnabled());
+}
+
+TEST_F(DrawPanelTest, AnEditIsSavedToTheFileAndACancelledEditWritesNothing) {
+  StartClosed(20, "edit.kpf");
+  ASSERT_TRUE(DrawWithReport());
+  const GBoard first = TheTourMaster.Boards.at(1);
+
+  // Edit, then White of board 1 placed on Black's seat: the two change colours.
+  Click("EditBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::EditingDraw);
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel Edit");
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageReadyEditDraw));
+  EXPECT_TRUE(Button("SaveBtn").isEnabled());
+  const auto clickCell = [this](int column, int row) {
+    const QRect cell = DrawGrid().CellRect(column, row);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(DrawGrid().viewport(), Qt::LeftButton, {}, cell.center());
+  };
+  clickCell(Col::White, 1);
+  clickCell(Col::Black, 1);
+  Click("SaveBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageEditedDrawSaved));
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(file.state, TourStates::DrawCompleted);
+  EXPECT_EQ(file.Boards.at(1).black, first.white);
+  EXPECT_EQ(file.Boards.at(1).white, first.black);
+
+  // The same move cancelled: the file and the draw stay as saved.
+  const std::string saved = FileBytes();
+  Click("EditBtn");
+  clickCell(Col::White, 1);
+  clickCell(Col::Black, 1);
+  Click("CancelBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageEditCancelled));
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
+  EXPECT_TRUE(FileBytes() == saved);
+  EXPECT_EQ(TheTourMaster.Boards.at(1).black, first.white);
+  EXPECT_TRUE(Results().isVisible());
+}
+
+TEST_F(DrawPanelTest, CancelDrawStepsTheRoundBackInMemoryAndFile) {
+  StartClosed(20, "cancel.kpf");
+  ASSERT_TRUE(DrawWithReport());
+  TypeRound();
+  ASSERT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  ASSERT_TRUE(DrawWithReport());
+  ASSERT_EQ(TheTourMaster.currentRound, 2u);
+
+  Click("CancelBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(TheTourMaster.latestRound, 1u);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawCancelled));
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel");
+  EXPECT_EQ(RoundBox().count(), 1);
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(file.state, TourStates::RoundCompleted);
+  EXPECT_EQ(file.currentRound, 1u);
+  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
+    const GGame* game = file.PlayerAt(slot)->RoundGame(2);
+    EXPECT_TRUE(game == nullptr || game->opponent == 0) << "slot " << slot;
+  }
+  // The round may be drawn again.
+  EXPECT_TRUE(DrawWithReport());
+  EXPECT_EQ(TheTourMaster.currentRound, 2u);
+}
+
+TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
+  StartClosed(20, "manual.kpf");
+  const std::string closed = FileBytes();
+  Click("ManualBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
+  EXPECT_EQ(Caption("PairBtn"), "End Manual");
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel Manual");
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(RoundBox().count(), 1);
+  EXPECT_TRUE(window_->UpsetList->isVisible());
+
+  Click("CancelBtn");
+  EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  EXPECT_EQ(TheTourMaster.currentRound, 0u);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageManualCancelled));
+  EXPECT_EQ(Caption("PairBtn"), "Draw");
+  EXPECT_EQ(RoundBox().count(), 0);
+  EXPECT_TRUE(FileBytes() == closed);
+
+  // Nobody paired by hand: End Manual draws everyone.
+  Click("ManualBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
+  EXPECT_TRUE(DrawWithReport());
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(Caption("PairBtn"), "Draw");
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
+  ExpectDrawInFile(ReadBack(), 1);
+}
+
+using TestSupport::FullDisk;
+
+TEST_F(DrawPanelTest, ADrawTheFileWillNotTakeLeavesEverythingAsBefore) {
+  // By Draw, and by End Manual after a manual pairing.
+  for (const char* button : {"PairBtn", "ManualBtn"}) {
+    SCOPED_TRACE(button);
+    StartClosed(20, "full.kpf");
+    const std::string before = FileBytes();
+    if (std::string(button) == "ManualBtn") {
+      Click("ManualBtn");
+      ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
+    }
+    bool reportShown = false;
+    {
+      const FullDisk full;
+      reportShown = DrawWithReport();
+    }
+    EXPECT_FALSE(reportShown);
+    EXPECT_TRUE(BoxShown(TextId::MessageCannotWriteFile));
+    EXPECT_NE(Status(0), Tools::LoadText(TextId::MessageDrawCompleted));
+    EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+    EXPECT_EQ(TheTourMaster.currentRound, 0u);
+    EXPECT_EQ(TheTourMaster.latestRound, 0u);
+    EXPECT_EQ(Caption("PairBtn"), "Draw");
+    EXPECT_EQ(Caption("CancelBtn"), "Cancel");
+    EXPECT_EQ(RoundBox().count(), 0);
+    EXPECT_TRUE(FileBytes() == before);
+    EXPECT_TRUE(TestSupport::MemoryBytes() == before);
+    window_.reset();
+  }
+}
+
+}  // namespace
