@@ -24,7 +24,6 @@
 
 namespace {
 
-namespace Res = ResGUI::ResultColumns;
 namespace Col = PaneGUI::PairColumns;
 
 class DrawPanelTest : public TestSupport::MainWindowFixture {
@@ -60,33 +59,7 @@ class DrawPanelTest : public TestSupport::MainWindowFixture {
   bool reportShown_ = false;
   bool reportTimedOut_ = false;
 
-  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
   PairGUI::GPairGrid& DrawGrid() const { return *window_->PairGrid; }
-
-  // Every board's result typed in Black's column: Black wins odd boards,
-  // White even ones; Enter starts each next batch.
-  void TypeRound() {
-    // The report closed, the keys go to the main window again.
-    QApplication::setActiveWindow(window_.get());
-    ResGUI::GResGrid& grid = Results();
-    const int boards = static_cast<int>(TheTourMaster.Boards.size()) - 1;
-    for (int board = 1; board <= boards; ++board) {
-      const int row = grid.RowOfBoard(board);
-      if (ToolsGUI::GField::ActiveField == nullptr) {
-        if (board == 1) {
-          const QRect cell = grid.CellRect(Res::BlackResult, row);
-          ASSERT_FALSE(cell.isEmpty());
-          QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        } else {
-          Press(Qt::Key_Return);
-        }
-      }
-      ASSERT_EQ(grid.Row(), row) << "board " << board;
-      QWidget* focus = QApplication::focusWidget();
-      ASSERT_NE(focus, nullptr);
-      QTest::keyClick(focus, board % 2 == 1 ? '1' : '0');
-    }
-  }
 
   static GTourMaster ReadBack() {
     GTourMaster tour;

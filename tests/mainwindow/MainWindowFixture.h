@@ -9,6 +9,7 @@
 #include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
+#include "mainwindow/ResultGrid.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -85,6 +88,51 @@ class MainWindowFixture : public testing::Test {
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
   }
   QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
+  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
+
+  // Every board of the viewed round given its result by key in Black's
+  // column: Black wins odd boards, White even ones; Enter starts each next
+  // batch.
+  void TypeRound() const {
+    // A report closed, the keys go to the main window again.
+    QApplication::setActiveWindow(window_.get());
+    ResGUI::GResGrid& grid = Results();
+    const int boards = static_cast<int>(TheTourMaster.Boards.size()) - 1;
+    for (int board = 1; board <= boards; ++board) {
+      const int row = grid.RowOfBoard(board);
+      if (ToolsGUI::GField::ActiveField == nullptr) {
+        if (board == 1) {
+          const QRect cell = grid.CellRect(ResGUI::ResultColumns::BlackResult, row);
+          ASSERT_FALSE(cell.isEmpty());
+          QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+          Press(Qt::Key_Return);
+        }
+      }
+      ASSERT_EQ(grid.Row(), row) << "board " << board;
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, board % 2 == 1 ? '1' : '0');
+    }
+  }
+
+  // Fills the New Tournament dialog once it is up and presses OK (done
+  // set); closes whatever modal window is still open after 5 s.
+  void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
+    timers_.After(0, [=, &done] {
+      QWidget* form = QApplication::activeModalWidget();
+      if (form == nullptr) return;
+      auto* nameBox = form->findChild<QComboBox*>(QStringLiteral("TourBox"));
+      auto* yearBox = form->findChild<QLineEdit*>(QStringLiteral("YearEd"));
+      auto* ok = form->findChild<QPushButton*>(QStringLiteral("OkBtn"));
+      if (nameBox == nullptr || yearBox == nullptr || ok == nullptr) return;
+      nameBox->lineEdit()->setText(name);
+      yearBox->setText(year);
+      ok->click();
+      done = true;
+    });
+    timers_.CloseModalAfter(5000);
+  }
   void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
 

@@ -166,29 +166,10 @@ TEST_F(MainWindowTest, ACommandWhoseWorkThrowsIsEndedAndItsFailureShown) {
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageNotEnoughMemory)), std::string::npos);
 }
 
-// Fills the New Tournament dialog once it is up and presses OK; closes
-// whatever modal window is still open after 5 s.
-void AnswerNewTournament(TestSupport::TestTimers& timers, const QString& name, const QString& year,
-                         bool& done) {
-  timers.After(0, [=, &done] {
-    QWidget* form = QApplication::activeModalWidget();
-    if (form == nullptr) return;
-    auto* nameBox = form->findChild<QComboBox*>(QStringLiteral("TourBox"));
-    auto* yearBox = form->findChild<QLineEdit*>(QStringLiteral("YearEd"));
-    auto* ok = form->findChild<QPushButton*>(QStringLiteral("OkBtn"));
-    if (nameBox == nullptr || yearBox == nullptr || ok == nullptr) return;
-    nameBox->lineEdit()->setText(name);
-    yearBox->setText(year);
-    ok->click();
-    done = true;
-  });
-  timers.CloseModalAfter(5000);
-}
-
 TEST_F(MainWindowTest, NewCreatesTheTournamentFileAndShowsIt) {
   Start();
   bool done = false;
-  AnswerNewTournament(timers_, QStringLiteral("spring open"), QStringLiteral("2026"), done);
+  AnswerNewTournament(QStringLiteral("spring open"), QStringLiteral("2026"), done);
   Trigger("FileNew");
   ASSERT_TRUE(done);
   const fs::path file = ToursPath("SpringOpen_26.kpf");
@@ -218,7 +199,7 @@ TEST_F(MainWindowTest, AFailedNewKeepsTheOpenTournament) {
   // Something that is no file stands where the new file would go.
   fs::create_directories(ToursPath("Blocked_26.kpf"));
   bool done = false;
-  AnswerNewTournament(timers_, QStringLiteral("blocked"), QStringLiteral("2026"), done);
+  AnswerNewTournament(QStringLiteral("blocked"), QStringLiteral("2026"), done);
   ui_.setDefaultAnswer(Platform::BoxResult::Yes);  // replace what is there
   Trigger("FileNew");
   ASSERT_TRUE(done);
@@ -246,7 +227,7 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
     seeded = true;
   });
   bool done = false;
-  AnswerNewTournament(timers_, QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
+  AnswerNewTournament(QStringLiteral("autumn cup"), QStringLiteral("2026"), done);
   Trigger("FileNew");
   ASSERT_TRUE(seeded);
   ASSERT_TRUE(done);

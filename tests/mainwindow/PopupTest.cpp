@@ -98,7 +98,6 @@ class PopupTest : public TestSupport::MainWindowFixture {
     EXPECT_FALSE(timedOut_);
     MainWindowFixture::TearDown();
   }
-  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
   PairGUI::GPairGrid& Draw() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
   static std::string Text(int id) { return Tools::LoadText(id); }
 

@@ -51,7 +51,6 @@ class ResultGridTest : public TestSupport::MainWindowFixture {
     ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
   }
 
-  ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }
   QLineEdit& Editor(const char* name) const { return *Child<QLineEdit>(name); }
 
   // A click on a cell of the results grid as it lies on the screen.
