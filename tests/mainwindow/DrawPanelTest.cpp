@@ -1,10 +1,13 @@
 // The draw panel's commands through the real main window: whole rounds
 // drawn, their results typed and the next round drawn, read back from the
 // file each time; an edit saved and an edit cancelled; a draw cancelled; a
-// manual pairing cancelled and ended; and draws the file will not take.
+// manual pairing cancelled and ended; the question before a round that
+// players join; and draws the file will not take.
 
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
+#include "dialogs/CloseRegForm.h"
+#include "dialogs/JoinDrawForm.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PairPane.h"
@@ -226,6 +229,87 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   EXPECT_EQ(Caption("PairBtn"), "Draw");
   EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
   ExpectDrawInFile(ReadBack(), 1);
+}
+
+TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
+  // 16 players, every fourth only listed: closed with the four late ones
+  // joining from round 2.
+  StartWithRegister(16, 4, "joining.kpf");
+  QApplication::setActiveWindow(window_.get());
+  bool timedOut = false;
+  timers_.WhenModalShows<TCloseRegFrm>(
+      [](TCloseRegFrm* form) {
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+          QWidget* focused = form->focusWidget();
+          QTest::keyClick(focused != nullptr ? focused : form, key);
+        }
+      },
+      timedOut);
+  Click("CloseBtn");
+  ASSERT_FALSE(timedOut);
+  ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  // Round 1 has no joiners: drawn without the question.
+  ASSERT_TRUE(DrawWithReport());
+  ASSERT_EQ(TheTourMaster.Boards.size(), 7u);
+  TypeRound();
+  ASSERT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  ui_.clear();
+
+  // Draw asks about the joiners; No, and nothing is drawn.
+  const std::string played = FileBytes();
+  bool asked = false;
+  timers_.WhenModalIsActive<TJoinDrawFrm>(
+      [&asked](TJoinDrawFrm* form) {
+        asked = true;
+        QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "NoBtn"), Qt::LeftButton);
+      },
+      timedOut);
+  Click("PairBtn");
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawAbandonedJoining));
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(TheTourMaster.latestRound, 1u);
+  EXPECT_EQ(RoundBox().count(), 1);
+  EXPECT_EQ(Caption("CancelBtn"), "Cancel");
+  EXPECT_TRUE(FileBytes() == played);
+  EXPECT_GE(ui_.beeps(), 1);
+
+  // Asked again, Yes: the round is drawn with the joiners on the boards.
+  asked = false;
+  bool reportShown = false;
+  timers_.WhenModalIsActive<TJoinDrawFrm>(
+      [&](TJoinDrawFrm* form) {
+        asked = true;
+        timers_.WhenModalShows<QDialog>(
+            [&reportShown](QDialog* report) {
+              reportShown = true;
+              report->reject();
+            },
+            reportTimedOut_);
+        QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "YesBtn"), Qt::LeftButton);
+      },
+      timedOut);
+  Click("PairBtn");
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(reportShown);
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(reportTimedOut_);
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawCompleted));
+  EXPECT_EQ(TheTourMaster.Boards.size(), 9u);
+  EXPECT_EQ(RoundBox().count(), 2);
+  const GTourMaster file = ReadBack();
+  EXPECT_EQ(file.state, TourStates::DrawCompleted);
+  EXPECT_EQ(file.currentRound, 2u);
+  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
+    const GGame* game = file.PlayerAt(slot)->RoundGame(2);
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->opponent, 0) << "slot " << slot;
+  }
 }
 
 using TestSupport::FullDisk;
