@@ -14,6 +14,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/PairTube
   mainwindow/PairCells
   dialogs/RulesTube
+  dialogs/AboutTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
 )

@@ -3,6 +3,8 @@
 #include "commands/FileMaster.h"
 
 #include "commands/Commands.h"
+#include "dialogs/AboutForm.h"
+#include "dialogs/AboutTube.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
@@ -239,7 +241,7 @@ void TTarnelFrm::BuildMenus() {
   help->addSeparator();
   addTopic("&Error Messages", "HelpErrorMessages", MainHelp::ErrorMessages);
   help->addSeparator();
-  comingLater(help->addAction(QStringLiteral("&About ...")));
+  Named(help->addAction(QStringLiteral("&About ..."), this, [this] { HelpAboutClick(); }), "HelpAbout");
 }
 
 QWidget* TTarnelFrm::BuildRegisterSide() {
@@ -1080,6 +1082,16 @@ void TTarnelFrm::RefreshDrawSide() {
   // The rounds, the bars or the stones and komi of the round may have moved.
   PairGrid->FillDraw();
   ResGrid->ShowRound();
+}
+
+void TTarnelFrm::HelpAboutClick() {
+  // The box asks for nothing of the tournament; a failure to build or show
+  // it is most likely a lack of memory, and is said so.
+  ToolsGUI::ReportFailures(TextId::ModuleHelpMUI, TextId::MessageNotEnoughMemory, [this] {
+    const AboutMaster::MAboutTube tube;
+    TAboutFrm box(this, tube);
+    box.exec();
+  });
 }
 
 void TTarnelFrm::HelpItem(int context) {

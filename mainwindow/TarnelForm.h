@@ -227,6 +227,8 @@ class TTarnelFrm final : public QMainWindow,
   // change of the rules.
   void RefreshDrawSide();
   void HelpItem(int context);
+  // Help|About: the About box, modal over the window.
+  void HelpAboutClick();
   // Runs work as command (MainCommands) from one of the window's own
   // handlers.
   template <typename Work>

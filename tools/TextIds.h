@@ -265,6 +265,7 @@ inline constexpr int ModuleTarnelForm = 4601;
 inline constexpr int FunctionPlayerForm = 4606;
 inline constexpr int ModuleFileMUI = 4701;
 inline constexpr int ModuleSettingsMUI = 4703;
+inline constexpr int ModuleHelpMUI = 4707;
 inline constexpr int ModuleRegPanelGUI = 4708;
 inline constexpr int ModulePairEvent = 4710;
 inline constexpr int ModuleTourMUI = 4801;
