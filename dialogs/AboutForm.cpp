@@ -20,7 +20,7 @@ constexpr int Margin = 8;
 constexpr int Gap = 15;
 constexpr int VersionPixels = 16;
 
-constexpr const char* ContactLines = "Download Tarnel from:\n\nNorvane\n\nwww.norvane.org";
+constexpr const char* ContactLines = "Download Tarnel from:\n\nNorvane";
 
 QLabel* Named(QLabel* label, const char* name) {
   label->setObjectName(QString::fromLatin1(name));
