@@ -86,19 +86,7 @@ void ExpectDrawInFile(const GTourMaster& file, int r) {
   ASSERT_EQ(file.currentRound, static_cast<std::uint32_t>(r));
   EXPECT_EQ(file.latestRound, static_cast<std::uint32_t>(r));
   EXPECT_EQ(file.state, TourStates::DrawCompleted);
-  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
-    const GPlayer& player = *file.PlayerAt(slot);
-    std::set<int> met;
-    int points = player.entryScore;
-    for (int round = 1; round <= r; ++round) {
-      const GGame* game = player.RoundGame(round);
-      ASSERT_NE(game, nullptr);
-      ASSERT_NE(game->opponent, 0) << "slot " << slot << " round " << round;
-      EXPECT_TRUE(met.insert(game->opponent).second) << "slot " << slot << " meets again in round " << round;
-      if (round < r) points += GGame::ResultPoints(game->result);
-    }
-    EXPECT_EQ(player.score, points) << "slot " << slot;
-  }
+  TestSupport::ExpectPairingsAndScores(file, r, r - 1);
 }
 
 TEST_F(DrawPanelTest, RoundsAreDrawnPlayedAndDrawnAgain) {

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace TestSupport {
@@ -141,5 +142,24 @@ class MainWindowFixture : public testing::Test {
   // Last, so that its timers go before the window they act on.
   TestSupport::TestTimers timers_;
 };
+
+// The file over rounds 1 to r: every player paired in each, nobody meets an
+// opponent twice, and every score is the entry score and the points of the
+// first scored rounds (r - 1 while round r waits for its results).
+inline void ExpectPairingsAndScores(const GTourMaster& file, int r, int scored) {
+  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
+    const GPlayer& player = *file.PlayerAt(slot);
+    std::set<int> met;
+    int points = player.entryScore;
+    for (int round = 1; round <= r; ++round) {
+      const GGame* game = player.RoundGame(round);
+      ASSERT_NE(game, nullptr);
+      ASSERT_NE(game->opponent, 0) << "slot " << slot << " round " << round;
+      EXPECT_TRUE(met.insert(game->opponent).second) << "slot " << slot << " meets again in round " << round;
+      if (round <= scored) points += GGame::ResultPoints(game->result);
+    }
+    EXPECT_EQ(player.score, points) << "slot " << slot;
+  }
+}
 
 }  // namespace TestSupport

@@ -106,20 +106,9 @@ class WholeTournamentTest : public TestSupport::MainWindowFixture {
 // The file after round r has been played: nobody met an opponent twice, and
 // every McMahon score is the entry score and the points of rounds 1 to r.
 void ExpectPlayedInFile(const GTourMaster& file, int r) {
-  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
-    const GPlayer& player = *file.PlayerAt(slot);
-    std::set<int> met;
-    int points = player.entryScore;
-    for (int round = 1; round <= r; ++round) {
-      const GGame* game = player.RoundGame(round);
-      ASSERT_NE(game, nullptr);
-      ASSERT_NE(game->opponent, 0) << "slot " << slot << " round " << round;
-      EXPECT_TRUE(met.insert(game->opponent).second) << "slot " << slot << " meets again in round " << round;
-      points += GGame::ResultPoints(game->result);
-    }
-    EXPECT_EQ(player.score, points) << "slot " << slot;
-    EXPECT_EQ(player.McMahonScore(r), points) << "slot " << slot;
-  }
+  TestSupport::ExpectPairingsAndScores(file, r, r);
+  for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot)
+    EXPECT_EQ(file.PlayerAt(slot)->McMahonScore(r), file.PlayerAt(slot)->score) << "slot " << slot;
 }
 
 TEST_F(WholeTournamentTest, ATournamentIsRunFromNewToItsLastResultThroughTheWindow) {
