@@ -4,6 +4,7 @@
 // then the file), and one player added (the register's save of a new
 // player with a new club).
 
+#include "bench/BenchRoundOne.h"
 #include "draw/BoardResults.h"
 #include "draw/PairOps.h"
 #include "model/TourMaster.h"
@@ -24,31 +25,8 @@ constexpr int kRounds = 12;
 // Round 1 drawn for every player, board b holding slot 2b - 1 against 2b,
 // saved as a new file in the temporary folder; returns its path.
 std::filesystem::path DrawRoundOne() {
-  ResetTheTourMaster();
+  Bench::DrawRoundOne(kPlayers, kRounds, TourStates::DrawCompleted);
   GTourMaster& master = TheTourMaster;
-  master.rules.rounds = kRounds;
-  master.ReBuild(kPlayers);
-  master.name = std::string(GTour::NameLength, ' ');
-  master.currentRound = 1;
-  master.latestRound = 1;
-  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    GPlayer& player = *master.PlayerAt(slot);
-    player.state = PlayerStates::Registered;
-    player.number = static_cast<std::int32_t>(slot);
-    player.name = "Player,N" + std::to_string(slot);
-    player.club = "NOC";
-    player.country = "XX";
-    player.group = "  ";
-    player.note.clear();
-  }
-  master.Boards = {{}};
-  for (int board = 1; board <= kPlayers / 2; ++board) {
-    PairOps::SetGame(board, 2 * board - 1, 2 * board, 0, 0);
-    master.Boards.push_back({2 * board - 1, 2 * board});
-  }
-  master.state = TourStates::DrawCompleted;
-  master.NextNumber = kPlayers + 1;
-  master.Recount();
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("tarnel_result_bench_" + std::to_string(::getpid()) + ".kpf");
   master.SaveAs(path.string());

@@ -4,7 +4,7 @@
 // and the list's texts, the changed row's H+K and defects worked out anew
 // and both repainted.
 
-#include "draw/PairOps.h"
+#include "bench/BenchRoundOne.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PairPane.h"
 #include "mainwindow/UpsetList.h"
@@ -24,30 +24,7 @@ constexpr int kPlayers = 2000;
 constexpr int kRounds = 12;
 
 // Round 1 drawn in memory: board b holds slot 2b - 1 against 2b.
-void DrawRoundOne() {
-  ResetTheTourMaster();
-  GTourMaster& master = TheTourMaster;
-  master.rules.rounds = kRounds;
-  master.ReBuild(kPlayers);
-  master.currentRound = 1;
-  master.latestRound = 1;
-  for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
-    GPlayer& player = *master.PlayerAt(slot);
-    player.state = PlayerStates::Registered;
-    player.number = static_cast<std::int32_t>(slot);
-    player.name = "Player,N" + std::to_string(slot);
-    player.club = "NOC";
-    player.country = "XX";
-    player.group = "  ";
-  }
-  master.Boards = {{}};
-  for (int board = 1; board <= kPlayers / 2; ++board) {
-    PairOps::SetGame(board, 2 * board - 1, 2 * board, 0, 0);
-    master.Boards.push_back({2 * board - 1, 2 * board});
-  }
-  master.state = TourStates::EditingDraw;
-  master.Recount();
-}
+void DrawRoundOne() { Bench::DrawRoundOne(kPlayers, kRounds, TourStates::EditingDraw); }
 
 void BM_PaneMovesAPlayerToAnotherBoard(benchmark::State& state) {
   DrawRoundOne();
