@@ -934,9 +934,13 @@ void TTarnelFrm::SettingsTrainClick() {
 }
 
 void TTarnelFrm::ToolsMuClick() {
-  const bool allowed = TourMUI::SimulateAllowed();
-  toolsSimulate_->setEnabled(allowed);
-  toolsClear_->setEnabled(allowed);
+  // Runs as the menu opens: what the check throws is reported, and the two
+  // items stay as they were.
+  ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionSimulaResCmd, [this] {
+    const bool allowed = TourMUI::SimulateAllowed();
+    toolsSimulate_->setEnabled(allowed);
+    toolsClear_->setEnabled(allowed);
+  });
 }
 
 void TTarnelFrm::ToolsSimClick() {
