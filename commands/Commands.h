@@ -47,8 +47,11 @@ inline constexpr int Settings = Count + 2;
 // The Tools menu's Simulate Results and Clear Results: the results command,
 // run from a menu.
 inline constexpr int ToolsResults = Count + 3;
+// File|Export's three items: the context kept, no state check (each export
+// checks the state itself), the register order the ranking made put back.
+inline constexpr int FileExport = Count + 6;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 4;
+inline constexpr int RunCount = Count + 7;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
