@@ -32,6 +32,10 @@ int AlignmentFlags(int alignment) {
   return Qt::TextSingleLine | Horizontal[alignment % 3] | Vertical[alignment / 3];
 }
 
+[[noreturn]] void TooLargeForBlock() {
+  RaiseError(ErrorClasses::Operator, TextId::FunctionPrintBlock, TextId::MessageFontTooLargeForTest);
+}
+
 // text up to its first NUL.
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find(Tools::CharConstants::Nul)); }
 
@@ -192,10 +196,11 @@ void PrSheet::PrintBlock(const std::vector<std::string>& rows, const std::vector
   if (charsPerLine < 1)
     RaiseError(ErrorClasses::Software, TextId::FunctionPrintBlock, TextId::MessageFontParams);
   const int characterWidth = (margins_.right - margins_.left) / charsPerLine;
+  // A line too narrow for a character a unit wide is the font's fault on
+  // this page, as a font too wide is; not a fault of the program.
+  if (characterWidth < 1) TooLargeForBlock();
   NewFont(fontHeight, characterWidth, Bold);
-  if (charWidth_ * charsPerLine > page_.printWidth || lineHeight_ > rowHeight) {
-    RaiseError(ErrorClasses::Operator, TextId::FunctionPrintBlock, TextId::MessageFontTooLargeForTest);
-  }
+  if (charWidth_ * charsPerLine > page_.printWidth || lineHeight_ > rowHeight) TooLargeForBlock();
   std::vector<int> edges{margins_.left};
   for (int width : widths) edges.push_back(edges.back() + width * charWidth_);
   if (rows.empty()) return;

@@ -95,7 +95,8 @@ class PrSheet {
   // A final "h" of a row (not of the heading) prints as the one-half sign.
   // y ends below the table. Raises "Font too large for test - please choose
   // another" (OPERATOR ERROR) when the font is wider than the page for
-  // charsPerLine characters or higher than the row.
+  // charsPerLine characters (or the line too narrow for charsPerLine
+  // characters a unit wide) or higher than the row.
   void PrintBlock(const std::vector<std::string>& rows, const std::vector<int>& widths, int fontHeight,
                   int charsPerLine, int rowHeight, int& y);
   // How many blocks of five rows of a/b line heights of the selected font,
