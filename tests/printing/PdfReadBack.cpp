@@ -24,8 +24,6 @@ QString Run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
-
 }  // namespace
 
 std::string PdfText(const std::filesystem::path& pdf) {

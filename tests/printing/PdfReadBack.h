@@ -3,11 +3,16 @@
 // as on the page, its page count, and pictures of its pages for a person to
 // look at. The tools are poppler's (pdftotext, pdfinfo, pdftoppm).
 
+#include <QString>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace PrintTest {
+
+// A file name as Qt takes it.
+inline QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 // The text of the PDF as pdftotext -layout gives it, pages separated by a
 // form feed; empty when it cannot be read.

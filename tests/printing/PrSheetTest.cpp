@@ -19,10 +19,9 @@
 namespace {
 
 using PrintTest::InOrder;
+using PrintTest::Native;
 
 std::filesystem::path PdfFile(const std::string& name) { return TestSupport::TestFolder() / name; }
-
-QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 // A family no machine has.
 const QString NoSuchFamily = QStringLiteral("No Such Family Anywhere");

@@ -16,8 +16,7 @@
 namespace {
 
 using PrintTest::InOrder;
-
-QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+using PrintTest::Native;
 
 TEST(TestPageTest, PrintsTheThreeSampleTablesOnOnePage) {
   const std::filesystem::path pdf = TestSupport::TestFolder() / "testpage.pdf";
