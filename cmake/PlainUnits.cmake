@@ -18,6 +18,8 @@ set(TARNEL_PLAIN_UNITS
   dialogs/GoRTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
+  printing/PagePlan
+  printing/RegisterPlan
 )
 
 # The existing source files of the plain units of one window folder.
