@@ -261,6 +261,9 @@ void TSeekFrm::LayOut() {
   buttons->addStretch(1);
   buttons->addWidget(FoundLbl);
   grid->addLayout(buttons, 0, 2, mmsRow + 1, 1);
+  // Width the form gains goes to the boxes and the buttons as designed.
+  grid->setColumnStretch(1, BoxWidth);
+  grid->setColumnStretch(2, FindWidth);
 
   // The round labels stand over their edits: one row each, the same widths
   // and gaps, so a hidden round takes its label with it.
