@@ -359,6 +359,8 @@ void TSeekFrm::ClearBtnClick() {
 
 void TSeekFrm::CancelBtnClick() { reject(); }
 
+void TSeekFrm::done(int result) { QDialog::done(result); }
+
 bool TSeekFrm::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnter(event)) {
     // Enter in a box or an edit searches; the key goes no further, so the

@@ -68,6 +68,10 @@ class TSeekFrm final : public TDialogForm {
   // Set once FillLists has run for the first showing.
   bool ListsFilled = false;
 
+  // Hides the form. It has no help of its own, so the help window the
+  // director may be reading stays open.
+  void done(int result) override;
+
   // The handlers.
   void FormShow();
   void FindBtnClick();
