@@ -17,7 +17,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -53,7 +52,7 @@ const std::vector<int> ResultColumns = {1, 30, 155, 184, 267};
 constexpr int FieldGap = 6;  // the least room after a field's widest text
 
 // Every text the results list may show as a message line.
-constexpr std::initializer_list<int> MessageLines = {
+constexpr std::array<int, 10> MessageLines = {
     TextId::FindNoPlayersFound, TextId::FindIllegalName,  TextId::FindIllegalGrade, TextId::FindIllegalClub,
     TextId::FindIllegalCountry, TextId::FindIllegalGroup, TextId::FindIllegalNote,  TextId::FindIllegalMms,
     TextId::FindIllegalRound,   TextId::FindIllegalFields};
