@@ -16,6 +16,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/RulesTube
   dialogs/AboutTube
   dialogs/GoRTube
+  dialogs/SeekTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
   printing/PagePlan

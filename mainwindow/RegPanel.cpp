@@ -2,6 +2,7 @@
 
 #include "commands/RegPanelMaster.h"
 #include "commands/RoundView.h"
+#include "dialogs/SeekForm.h"
 #include "dialogs/TourMUI.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/RegGrid.h"
@@ -39,6 +40,24 @@ void ShowRegisterOrder(RegGUI::GRegGrid& grid) {
 void SetStatus(int message) {
   TheTourMaster.PendingStatus = Tools::NoText;
   TheTourMaster.SetPendingStatus(message);
+}
+
+void ShowFind(TSeekFrm* form) {
+  if (form == nullptr) {
+    ToolsGUI::Beep();
+    SetStatus(TextId::MessageFindFormUnavailable);
+    return;
+  }
+  // The drop-downs offer what the register lists held when the form was
+  // first shown.
+  if (!form->ListsFilled) {
+    form->FillLists();
+    form->ListsFilled = true;
+  }
+  form->show();
+  // Shown again while already open, it comes to the front.
+  form->raise();
+  form->activateWindow();
 }
 
 void FillRoundBox(QComboBox* box) {

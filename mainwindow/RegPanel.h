@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QWidget;
+class TSeekFrm;
 namespace PairGUI {
 class GPairGrid;
 }
@@ -23,6 +24,11 @@ namespace RegPanelGUI {
 
 // The status the command ends with, replacing any pending one.
 void SetStatus(int message);
+
+// Find: the Find form shown, its drop-downs filled from the register lists
+// the first time. Without a form, a beep and the status saying it cannot be
+// shown.
+void ShowFind(TSeekFrm* form);
 
 // The round box's items become "1" to the latest round drawn, the viewed
 // round selected (nothing when it is 0).

@@ -5,6 +5,7 @@
 #include "commands/Commands.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/AboutTube.h"
+#include "dialogs/SeekForm.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/ExportMenu.h"
@@ -27,6 +28,7 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
+#include "register/RegFind.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -148,6 +150,7 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
     EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
+    SeekFrm = new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid);
     RegPopup = new TourMUI::MRegPopup(*RegGrid, *this, *this);
     PairPopup = new TourMUI::MPairPopup(this, *PairPane, *PairGrid, *ResGrid, *this, *this);
     ToolsGUI::GField::ClearActive();
@@ -394,7 +397,7 @@ void TTarnelFrm::BuildCommandControls() {
   control(C::EditDraw, editBtn_, nullptr, true);
   control(C::SaveDraw, saveBtn_, nullptr, true);
   control(C::CancelDraw, cancelBtn_, nullptr, true);
-  control(C::Find, findBtn_, nullptr, false);
+  control(C::Find, findBtn_, nullptr, true);
   control(C::RegAll, regAllBtn_, nullptr, true);
   control(C::UnRegAll, unRegAllBtn_, nullptr, true);
   control(C::FastReg, fastRegBtn_, nullptr, true);
@@ -412,6 +415,7 @@ void TTarnelFrm::BuildCommandControls() {
     print->setEnabled(false);
     print->setToolTip(later);
   }
+  connect(findBtn_, &QPushButton::clicked, this, [this] { FindBtnClick(); });
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
   connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
   connect(closeBtn_, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
@@ -982,6 +986,10 @@ void TTarnelFrm::ShowCopyOutcome(const FileMaster::CopyOutcome& outcome) {
   if (outcome.message != 0) ToolsGUI::OperatorBox(outcome.message);
   // Shown when the command ends, and left there until the next one.
   if (outcome.status != 0) TheTourMaster.SetPendingStatus(outcome.status);
+}
+
+void TTarnelFrm::FindBtnClick() {
+  RunCommand(MainCommands::Find, [this] { RegPanelGUI::ShowFind(SeekFrm); });
 }
 
 void TTarnelFrm::FastRegBtnClick() {

@@ -32,6 +32,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TEditPlayerFrm;
+class TSeekFrm;
 
 namespace ToolsGUI {
 class StatusLine;
@@ -156,6 +157,9 @@ class TTarnelFrm final : public QMainWindow,
   RegGUI::GRegGrid* RegGrid = nullptr;
   ResGUI::GResGrid* ResGrid = nullptr;
   TEditPlayerFrm* EditPlayerFrm = nullptr;
+  // The Find form, made hidden with the window and kept for the whole run;
+  // the Find button shows it.
+  TSeekFrm* SeekFrm = nullptr;
   // The draw grid, filled for the viewed round by the commands that change
   // it.
   PairGUI::GPairGrid* PairGrid = nullptr;
@@ -207,6 +211,7 @@ class TTarnelFrm final : public QMainWindow,
   void ToolsMonitorClick();
   // The box and the status that Backup or Save Copy As ended with.
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
+  void FindBtnClick();
   void FastRegBtnClick();
   void RoundBoxClick();
   void CloseBtnClick();

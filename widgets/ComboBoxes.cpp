@@ -171,6 +171,8 @@ class ColumnDelegate final : public QAbstractItemDelegate {
     return {0, ItemHeightFor(option.fontMetrics)};
   }
 
+  void SetPositions(std::vector<int> positions) { positions_ = std::move(positions); }
+
  private:
   std::vector<int> positions_;  // x of each column within an item
 };
@@ -267,6 +269,12 @@ void MListBox::AddLine(const std::string& line) { addItem(new LineItem(Tools::To
 std::string MListBox::Line(int row) const {
   const QListWidgetItem* line = item(row);
   return line != nullptr ? Tools::ToStd(line->text()) : std::string();
+}
+
+void MListBox::SetColumns(std::vector<int> positions) {
+  positions_ = positions;
+  static_cast<ColumnDelegate*>(itemDelegate())->SetPositions(std::move(positions));
+  viewport()->update();
 }
 
 int MListBox::ItemHeight() const { return ItemHeightFor(fontMetrics()); }

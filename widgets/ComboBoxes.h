@@ -125,6 +125,9 @@ class MListBox : public QListWidget {
   int ItemHeight() const;
   // The x of each column within an item, as given.
   const std::vector<int>& Columns() const { return positions_; }
+  // Draws the items at new column positions from now on (a list whose
+  // lines change may need its columns moved to show them whole).
+  void SetColumns(std::vector<int> positions);
 
  protected:
   // The box's own key handling (list navigation; the special keys it wants

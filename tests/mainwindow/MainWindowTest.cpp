@@ -78,7 +78,8 @@ bool Built(int command) {
          command == MainCommands::HandicapBar || command == MainCommands::NoviceBar ||
          command == MainCommands::FileImport || command == MainCommands::Draw ||
          command == MainCommands::Manual || command == MainCommands::EditDraw ||
-         command == MainCommands::SaveDraw || command == MainCommands::CancelDraw;
+         command == MainCommands::SaveDraw || command == MainCommands::CancelDraw ||
+         command == MainCommands::Find;
 }
 
 class MainWindowTest : public TestSupport::MainWindowFixture {};
