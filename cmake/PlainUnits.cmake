@@ -17,6 +17,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/AboutTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
+  dialogs/PrefTube
 )
 
 # The existing source files of the plain units of one window folder.
