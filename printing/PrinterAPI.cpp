@@ -85,7 +85,7 @@ void Close(bool abort) {
 }
 
 // Raises message under function when the printer has not been created.
-void RequireCreated(std::int16_t function) {
+void RequireCreated(int function) {
   if (!State().created) RaiseError(ErrorClasses::Software, function, TextId::PrinterNotCreated);
 }
 
@@ -243,12 +243,12 @@ std::vector<std::string> ListPrinterFonts() {
   return fonts;
 }
 
-void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message) {
+void RaiseError(ErrorClass cls, int function, int message) {
   if (State().open) Close(true);
   ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
 }
 
-void DialogError(std::int16_t function, DialogFault fault) {
+void DialogError(int function, DialogFault fault) {
   ErrorClass cls = ErrorClasses::Software;
   int message = TextId::PrinterDialogOther;
   switch (fault) {
@@ -273,7 +273,7 @@ void DialogError(std::int16_t function, DialogFault fault) {
     case DialogFault::Other:
       break;
   }
-  RaiseError(cls, function, static_cast<std::int16_t>(message));
+  RaiseError(cls, function, message);
 }
 
 void ResetPrinter() {
@@ -284,7 +284,6 @@ void ResetPrinter() {
   state.open = false;
   state.pages = 0;
   state.fontName.clear();
-  state.system = nullptr;
 }
 
 }  // namespace PrinterAPI

@@ -23,7 +23,6 @@
 #include "tools/ETour.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -146,13 +145,13 @@ std::vector<std::string> ListPrinterFonts();
 // Closes a printer opened for a printout (a document running ends with
 // it), then raises ETour of cls with the module "PrinterAPI", function and
 // message texts; a SOFTWARE ERROR is logged first.
-[[noreturn]] void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message);
+[[noreturn]] void RaiseError(ErrorClass cls, int function, int message);
 
 // Raises the error that belongs to a failed printer dialog.
-[[noreturn]] void DialogError(std::int16_t function, DialogFault fault);
+[[noreturn]] void DialogError(int function, DialogFault fault);
 
-// Back to the state of the program's start: no printer, no font name, Qt's
-// printer system (tests).
+// Back to the state of the program's start: no printer, no font name; the
+// printer system installed stays (tests).
 void ResetPrinter();
 
 }  // namespace PrinterAPI

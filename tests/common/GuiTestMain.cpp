@@ -22,6 +22,7 @@ class WindowGlobalsReset final : public testing::EmptyTestEventListener {
     ToolsGUI::GField::ClearActive();
     ToolsGUI::DestroyHelpViewer();
     PrinterAPI::ResetPrinter();
+    PrinterAPI::SetPrinterSystem(nullptr);
   }
 };
 
