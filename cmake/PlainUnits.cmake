@@ -21,6 +21,7 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/ResultLayout
   printing/PagePlan
   printing/RegisterPlan
+  dialogs/PrefTube
 )
 
 # The existing source files of the plain units of one window folder.

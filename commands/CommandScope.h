@@ -86,8 +86,8 @@ class CommandScope {
 // so the report sees the windows as the command left them. True when the
 // command was started.
 template <typename Work>
-bool RunCommand(CommandHost& host, int command, Work&& work, std::int16_t module = TextId::ModuleTarnelForm,
-                std::int16_t function = TextId::FunctionRunCommand) {
+bool RunCommand(CommandHost& host, int command, Work&& work, int module = TextId::ModuleTarnelForm,
+                int function = TextId::FunctionRunCommand) {
   bool started = false;
   ToolsGUI::ReportFailures(module, function, [&] {
     const CommandScope scope(host, command);

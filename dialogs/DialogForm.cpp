@@ -66,7 +66,7 @@ void TDialogForm::FitStatusTexts(ToolsGUI::StatusLine& bar, std::initializer_lis
   bar.setMinimumWidth(widest + StatusMargin);
 }
 
-void TDialogForm::ReportFailuresAs(std::int16_t module, std::int16_t function) {
+void TDialogForm::ReportFailuresAs(int module, int function) {
   module_ = module;
   function_ = function;
 }

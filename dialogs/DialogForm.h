@@ -52,7 +52,7 @@ class TDialogForm : public QDialog {
 
   // The opening command's module and function, under which the form's
   // handlers report what they throw.
-  void ReportFailuresAs(std::int16_t module, std::int16_t function);
+  void ReportFailuresAs(int module, int function);
   // A slot that runs handler on the form. Nothing it throws leaves the slot:
   // it is reported as the opening command's failure and the dialog stays
   // open with what the director entered.
@@ -77,6 +77,6 @@ class TDialogForm : public QDialog {
  private:
   std::filesystem::path helpFile_;
   int mainContext_ = 0;
-  std::int16_t module_ = 0;
-  std::int16_t function_ = 0;
+  int module_ = 0;
+  int function_ = 0;
 };

@@ -1,10 +1,13 @@
 #include "mainwindow/SettingsMUI.h"
 
 #include "commands/RulesChange.h"
+#include "dialogs/PrefForm.h"
 #include "dialogs/RulesForm.h"
 #include "dialogs/RulesTube.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "printing/PrinterAPI.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
@@ -31,6 +34,40 @@ bool Rules(QWidget* owner, RegGUI::GRegGrid& regGrid, bool readOnly) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleSettingsMUI, TextId::FunctionRules);
     return false;
   }
+}
+
+PreferencesMaster::PrinterFonts PrinterFonts() {
+  PreferencesMaster::PrinterFonts fonts;
+  try {
+    PrinterAPI::StartPrinter();
+    PrinterAPI::SelectFontName(fonts.standard);
+    fonts.families = PrinterAPI::ListPrinterFonts();
+    PrinterAPI::EndPrinter();
+    fonts.available = true;
+  } catch (...) {
+    // The dialog says that there are no fonts to show. A printer error has
+    // closed the printer already; anything else must not leave it open.
+    fonts = {};
+    if (PrinterAPI::Device() != nullptr)
+      ToolsGUI::ReportFailures(TextId::ModulePrinterAPI, TextId::FunctionEndPrinter, PrinterAPI::EndPrinter);
+  }
+  return fonts;
+}
+
+SettingsMaster::PrefsOutcome Preferences(QWidget* owner, const PrefsMaster::WindowBounds& windowNow) {
+  SettingsMaster::PrefsOutcome outcome;
+  ToolsGUI::ReportFailures(TextId::ModuleSettingsMUI, TextId::FunctionShowPreferences, [&] {
+    PreferencesMaster::MPrefTube tube(ThePrefs, PrinterFonts(), TheStartFolder());
+    {
+      TPrefFrm form(owner, tube);
+      if (form.exec() != QDialog::Accepted) return;
+    }
+    outcome = tube.Apply(windowNow);
+    if (!outcome.saved) return;
+    PrinterAPI::SetPrinterFontName(ThePrefs.PrintFont);
+    TheTourMaster.SetPendingStatus(outcome.status);
+  });
+  return outcome;
 }
 
 }  // namespace SettingsMUI

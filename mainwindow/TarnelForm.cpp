@@ -29,6 +29,7 @@
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "register/RegFind.h"
+#include "printing/PrinterAPI.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -170,7 +171,10 @@ TTarnelFrm::TTarnelFrm() {
       this, [this] { DeferredStartup(); }, Qt::QueuedConnection);
 }
 
-TTarnelFrm::~TTarnelFrm() { layoutEnabled_ = false; }
+TTarnelFrm::~TTarnelFrm() {
+  layoutEnabled_ = false;
+  PrinterAPI::DestroyPrinter();
+}
 
 void TTarnelFrm::BuildMenus() {
   // Every item has a letter of its own within its menu, underlined, that
@@ -210,7 +214,8 @@ void TTarnelFrm::BuildMenus() {
         "SettingsRules");
   Named(settings->addAction(QStringLiteral("&Training"), this, [this] { SettingsTrainClick(); }),
         "SettingsTraining");
-  comingLater(settings->addAction(QStringLiteral("&Preferences ...")));
+  Named(settings->addAction(QStringLiteral("&Preferences ..."), this, [this] { SettingsPreferencesClick(); }),
+        "SettingsPreferences");
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
   comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
   printShop->addSeparator();
@@ -454,6 +459,9 @@ void TTarnelFrm::DeferredStartup() {
     ThePrefs.Load();
     ThePrefs.StartFolder = TheStartFolder();
     ThePrefs.BackupPath = SettledBackupFolder(ThePrefs.BackupPath).string();
+    // After the preferences are read, so that the printing font saved last
+    // time is the one the printer starts with.
+    StartPrinter();
     const std::string autostart = ThePrefs.AutostartFile;
     const int kind = autostart.empty() ? Tours::FileKinds::Other : Tours::FileKind(autostart);
     if (!autostart.empty() && kind == Tours::FileKinds::Other) {
@@ -480,9 +488,7 @@ void TTarnelFrm::DeferredStartup() {
         box->addItem(Tools::ToAnsi(Tours::GradeShortText(static_cast<GradeCode>(grade))));
     }
     UpdateCaption();
-    RegGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
-    PairGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
-    ResGrid->SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
+    SetGridColours();
     Tools::TheRandom().SeedFromClock();
     EnableCommands();
     layoutEnabled_ = true;
@@ -507,6 +513,22 @@ void TTarnelFrm::DeferredStartup() {
   }
 }
 
+void TTarnelFrm::StartPrinter() {
+  // A printer that cannot be started is reported; the program runs on and
+  // the printing font stays as the preferences have it.
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionStartPrinterStep, [] {
+    PrinterAPI::CreatePrinter(ThePrefs.PrintFont);
+    ThePrefs.PrintFont = PrinterAPI::PrinterFontName();
+  });
+}
+
+void TTarnelFrm::SetGridColours() {
+  const QColor pane = ToolsGUI::ScreenColour(ThePrefs.PaneColor);
+  RegGrid->SetPaneColour(pane);
+  PairGrid->SetPaneColour(pane);
+  ResGrid->SetPaneColour(pane);
+}
+
 void TTarnelFrm::PlaceWindow() {
   if (ThePrefs.ReuseWindow && ThePrefs.WindowRectValid()) {
     const auto& rect = ThePrefs.WindowRect;
@@ -517,17 +539,12 @@ void TTarnelFrm::PlaceWindow() {
   StoreWindowRect();
 }
 
-void TTarnelFrm::StoreWindowRect() {
-  auto& rect = ThePrefs.WindowRect;
-  if (isMaximized()) {
-    rect.left = rect.top = rect.right = rect.bottom = -1;
-    return;
-  }
+void TTarnelFrm::StoreWindowRect() { ThePrefs.WindowRect = CurrentBounds(); }
+
+PrefsMaster::WindowBounds TTarnelFrm::CurrentBounds() const {
+  if (isMaximized()) return PrefsMaster::MaximizedBounds;
   const QRect bounds = geometry();
-  rect.left = bounds.left();
-  rect.top = bounds.top();
-  rect.right = bounds.left() + bounds.width();
-  rect.bottom = bounds.top() + bounds.height();
+  return {bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
 }
 
 void TTarnelFrm::showEvent(QShowEvent* event) {
@@ -1095,6 +1112,16 @@ void TTarnelFrm::BarClick(int command, QComboBox* box) {
 void TTarnelFrm::SettingsRulesClick() {
   RunCommand(MainCommands::Settings, [this] {
     if (SettingsMUI::Rules(this, *RegGrid, CancelResultEdit())) RefreshDrawSide();
+  });
+}
+
+void TTarnelFrm::SettingsPreferencesClick() {
+  RunCommand(MainCommands::Settings, [this] {
+    const SettingsMaster::PrefsOutcome outcome = SettingsMUI::Preferences(this, CurrentBounds());
+    if (!outcome.saved) return;
+    SetGridColours();
+    // The names and the same-club and same-country marks of the draw.
+    if (outcome.drawViewChanged) PairGrid->FillDraw();
   });
 }
 

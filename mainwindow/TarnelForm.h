@@ -17,6 +17,7 @@
 #include "mainwindow/TourPopups.h"
 #include "model/Values.h"
 #include "playereditor/PlayerViews.h"
+#include "prefs/Prefs.h"
 
 #include <QMainWindow>
 
@@ -191,6 +192,13 @@ class TTarnelFrm final : public QMainWindow,
   void SetHelpContexts();
   void PlaceWindow();
   void StoreWindowRect();
+  // The window's bounds as the preferences keep them.
+  PrefsMaster::WindowBounds CurrentBounds() const;
+  // Start-up: the printer created with the printing font of the
+  // preferences, which then take the face the printer chose.
+  void StartPrinter();
+  // The grids' background from the preferences.
+  void SetGridColours();
 
   // The handlers.
   void FileNewClick();
@@ -230,6 +238,9 @@ class TTarnelFrm final : public QMainWindow,
   // A grade chosen in one of the bar boxes.
   void BarClick(int command, QComboBox* box);
   void SettingsRulesClick();
+  // Settings|Preferences: after OK the grids take the colours, and the draw
+  // grid is filled again when its names or marks changed.
+  void SettingsPreferencesClick();
   // Drops a result being typed into the results grid, unstored; true when
   // there was one (the rules are then shown read-only).
   bool CancelResultEdit();

@@ -17,20 +17,20 @@ std::string ClassCaption(ErrorClass cls) { return Tools::LoadText(TextId::Captio
 
 ETour::ETour(ErrorClass cls, const std::string& text) : std::runtime_error(text), errorClass_(cls) {}
 
-std::string ErrorText(ErrorClass cls, std::int16_t module, std::int16_t function, std::int16_t message) {
+std::string ErrorText(ErrorClass cls, int module, int function, int message) {
   using Tools::TextConstants::Tilde;
   return Tilde + ClassCaption(cls) + Tilde + Tools::LoadText(module) + Tilde + Tools::LoadText(function) +
          Tilde + Tools::LoadText(message) + Tilde;
 }
 
-std::string LogText(std::int16_t module, std::int16_t function, const std::string& text) {
+std::string LogText(int module, int function, const std::string& text) {
   using Tools::TextConstants::CrLf;
   using Tools::TextConstants::Tilde;
   return Tilde + Tools::LoadText(TextId::Detected) + Tilde + Tools::LoadText(module) + Tilde +
          Tools::LoadText(function) + Tilde + CrLf + text + CrLf;
 }
 
-void ThrowTour(ErrorClass cls, std::int16_t module, std::int16_t function, std::int16_t message) {
+void ThrowTour(ErrorClass cls, int module, int function, int message) {
   const std::string text = ErrorText(cls, module, function, message);
   // A software error goes into the log before anyone can catch it, so it is
   // recorded even when the catcher fails to report it.

@@ -40,15 +40,15 @@ class ETour : public std::runtime_error {
 
 // "~" caption "~" module "~" function "~" message "~"; a number without a
 // text, and the caption of classes 4 and 7, give an empty field.
-std::string ErrorText(ErrorClass cls, std::int16_t module, std::int16_t function, std::int16_t message);
+std::string ErrorText(ErrorClass cls, int module, int function, int message);
 
 // "~DETECTED~" module "~" function "~" CRLF text CRLF: the log entry of a
 // handler that caught an exception (text is as a rule its whole message).
-std::string LogText(std::int16_t module, std::int16_t function, const std::string& text);
+std::string LogText(int module, int function, const std::string& text);
 
 // Builds the error text, logs it when cls is 0 (before anything can catch
 // it), and throws ETour of class cls with that text.
-[[noreturn]] void ThrowTour(ErrorClass cls, std::int16_t module, std::int16_t function, std::int16_t message);
+[[noreturn]] void ThrowTour(ErrorClass cls, int module, int function, int message);
 
 // Takes an error text apart into its four fields; false (class text
 // "UNKNOWN ERROR", other fields empty) when message does not start with "~"

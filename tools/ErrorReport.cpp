@@ -41,13 +41,13 @@ int ShowBox(const std::string& caption, const std::string& text, BoxIcon icon, B
   return Platform::CurrentUi().messageBox(caption, CutForBox(text), icon, buttons);
 }
 
-void LogDetected(std::int16_t module, std::int16_t function, const std::string& message) {
+void LogDetected(int module, int function, const std::string& message) {
   GlobalErrorLog().Log(LogText(module, function, message));
 }
 
 // Logs the error text of the three numbers and shows it whole in the box of
 // its class.
-int ReportError(ErrorClass cls, std::int16_t module, std::int16_t function, std::int16_t message) {
+int ReportError(ErrorClass cls, int module, int function, int message) {
   const std::string text = ErrorText(cls, module, function, message);
   GlobalErrorLog().Log(text);
   return MessageBox(cls, text);
@@ -81,7 +81,7 @@ int ConfirmOverwrite(const std::string& fileName) {
                  BoxButtons::YesNoDefaultNo);
 }
 
-int HandleException(const std::exception& e, std::int16_t module, std::int16_t function) {
+int HandleException(const std::exception& e, int module, int function) {
   const std::string message = e.what();
   // The program's exception is told apart by its type, not by a name.
   const auto* tour = dynamic_cast<const ETour*>(&e);
@@ -104,7 +104,7 @@ int HandleException(const std::exception& e, std::int16_t module, std::int16_t f
   return NoBox;
 }
 
-int HandleException(std::exception_ptr caught, std::int16_t module, std::int16_t function) {
+int HandleException(std::exception_ptr caught, int module, int function) {
   if (!caught) return NoBox;
   try {
     std::rethrow_exception(caught);
@@ -115,15 +115,15 @@ int HandleException(std::exception_ptr caught, std::int16_t module, std::int16_t
   }
 }
 
-int ReportSoftwareError(std::int16_t module, std::int16_t function, std::int16_t message) {
+int ReportSoftwareError(int module, int function, int message) {
   return ReportError(ErrorClasses::Software, module, function, message);
 }
 
-int ReportOperatorError(std::int16_t module, std::int16_t function, std::int16_t message) {
+int ReportOperatorError(int module, int function, int message) {
   return ReportError(ErrorClasses::Operator, module, function, message);
 }
 
-std::string LastWin32ErrorText(std::int16_t module, std::int16_t function) {
+std::string LastWin32ErrorText(int module, int function) {
   const int code = errno;  // before anything below can change it
   try {
     std::string description = Tools::LoadText(TextId::SystemCallFailed);
@@ -140,7 +140,7 @@ std::string LastWin32ErrorText(std::int16_t module, std::int16_t function) {
   }
 }
 
-int ReportLastWin32Error(std::int16_t module, std::int16_t function) {
+int ReportLastWin32Error(int module, int function) {
   return MessageBox(ErrorClasses::Operator, LastWin32ErrorText(module, function));
 }
 

@@ -55,16 +55,16 @@ int ConfirmOverwrite(const std::string& fileName);
 // class (class 0 is logged as well); any other exception, or an ETour with a
 // plain text, is shown whole in the plain box and logged. Returns the button
 // pressed, or NoBox when no class box was shown.
-int HandleException(const std::exception& e, std::int16_t module, std::int16_t function);
+int HandleException(const std::exception& e, int module, int function);
 
 // The same for whatever a catch (...) caught: a std::exception goes to the
 // handler above; anything else is reported as the last system error.
-int HandleException(std::exception_ptr caught, std::int16_t module, std::int16_t function);
+int HandleException(std::exception_ptr caught, int module, int function);
 
 // Runs work and reports whatever it throws under module and function: the
 // body of every window event handler, from which nothing may escape.
 template <typename Work>
-void ReportFailures(std::int16_t module, std::int16_t function, Work&& work) {
+void ReportFailures(int module, int function, Work&& work) {
   try {
     work();
   } catch (...) {
@@ -74,16 +74,16 @@ void ReportFailures(std::int16_t module, std::int16_t function, Work&& work) {
 
 // Logs the class 0 error text of the three numbers and shows it whole in a
 // class 0 box; returns the button pressed. Throws nothing.
-int ReportSoftwareError(std::int16_t module, std::int16_t function, std::int16_t message);
+int ReportSoftwareError(int module, int function, int message);
 
 // The same with class 1.
-int ReportOperatorError(std::int16_t module, std::int16_t function, std::int16_t message);
+int ReportOperatorError(int module, int function, int message);
 
 // A "DETECTED" text naming the last system error (errno) and its
 // description, appended to the log; string 125 when it cannot be built.
-std::string LastWin32ErrorText(std::int16_t module, std::int16_t function);
+std::string LastWin32ErrorText(int module, int function);
 
 // Shows LastWin32ErrorText in a class 1 box; returns the button pressed.
-int ReportLastWin32Error(std::int16_t module, std::int16_t function);
+int ReportLastWin32Error(int module, int function);
 
 }  // namespace ToolsGUI

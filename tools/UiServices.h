@@ -4,6 +4,7 @@
 // implementation; tests install a scripted fake; with neither, a headless
 // default answers at once so that no code ever blocks on a box.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -61,6 +62,19 @@ class UiServices {
   virtual std::filesystem::path saveFileName(const std::string& caption, const std::string& filter,
                                              const std::filesystem::path& startFolder,
                                              const std::string& suggestedName) = 0;
+
+  // Asks for a folder, starting in startFolder. An empty path means the
+  // user cancelled. Services without a chooser answer cancelled.
+  virtual std::filesystem::path folderName(const std::string& /*caption*/,
+                                           const std::filesystem::path& /*startFolder*/) {
+    return {};
+  }
+
+  // Asks for a colour, starting at colour, a plain colour as the
+  // preferences store it (red in the low byte, then green, then blue). True,
+  // with colour set, when the user chose one; services without a chooser
+  // answer cancelled.
+  virtual bool chooseColour(std::uint32_t& /*colour*/) { return false; }
 };
 
 // The services in force: the one installed last, else the headless default,

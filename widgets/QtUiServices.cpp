@@ -6,6 +6,7 @@
 #include "widgets/HelpViewer.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -153,4 +154,20 @@ std::filesystem::path QtUiServices::saveFileName(const std::string& caption, con
   if (!suggestedName.empty()) start = FromPath(startFolder / Tools::ToAnsi(suggestedName).toStdString());
   return ToPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
                                              Tools::ToAnsi(filter)));
+}
+
+std::filesystem::path QtUiServices::folderName(const std::string& caption,
+                                               const std::filesystem::path& startFolder) {
+  return ToPath(QFileDialog::getExistingDirectory(QApplication::activeWindow(), Tools::ToAnsi(caption),
+                                                  FromPath(startFolder)));
+}
+
+bool QtUiServices::chooseColour(std::uint32_t& colour) {
+  const QColor start(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                     static_cast<int>((colour >> 16) & 0xFFu));
+  const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+  if (!chosen.isValid()) return false;
+  colour = static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
+           static_cast<std::uint32_t>(chosen.blue()) << 16;
+  return true;
 }

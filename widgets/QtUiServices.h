@@ -25,6 +25,9 @@ class QtUiServices final : public Platform::UiServices {
   std::filesystem::path saveFileName(const std::string& caption, const std::string& filter,
                                      const std::filesystem::path& startFolder,
                                      const std::string& suggestedName) override;
+  std::filesystem::path folderName(const std::string& caption,
+                                   const std::filesystem::path& startFolder) override;
+  bool chooseColour(std::uint32_t& colour) override;
 
  private:
   bool waitCursorShown_ = false;  // true while our override cursor is pushed

@@ -16,6 +16,8 @@ void FakeUiServices::setDefaultAnswer(int button) { defaultAnswer_ = button; }
 
 void FakeUiServices::setNextFileName(const std::filesystem::path& file) { fileNames_.push_back(file); }
 
+void FakeUiServices::setNextColour(std::uint32_t colour) { colours_.push_back(colour); }
+
 void FakeUiServices::setWhileBoxShows(std::function<void(const RecordedBox&)> hook) {
   whileBoxShows_ = std::move(hook);
 }
@@ -36,6 +38,8 @@ void FakeUiServices::clear() {
   cursorChanges_.clear();
   helpCalls_.clear();
   fileRequests_.clear();
+  colours_.clear();
+  colourRequests_.clear();
 }
 
 int FakeUiServices::nextAnswer(Platform::BoxButtons buttons) {
@@ -86,6 +90,19 @@ std::filesystem::path FakeUiServices::saveFileName(const std::string& caption, c
                                                    const std::filesystem::path& startFolder,
                                                    const std::string& suggestedName) {
   return nextFileName({true, caption, filter, startFolder, suggestedName});
+}
+
+std::filesystem::path FakeUiServices::folderName(const std::string& caption,
+                                                 const std::filesystem::path& startFolder) {
+  return nextFileName({false, caption, "folder", startFolder, ""});
+}
+
+bool FakeUiServices::chooseColour(std::uint32_t& colour) {
+  colourRequests_.push_back(colour);
+  if (colours_.empty()) return false;
+  colour = colours_.front();
+  colours_.pop_front();
+  return true;
 }
 
 }  // namespace TestSupport

@@ -6,6 +6,7 @@
 
 #include "tools/UiServices.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,9 @@ class FakeUiServices final : public Platform::UiServices {
   // Runs while each box is asked, before it answers: a test puts a real
   // window up there to see the screen as the director sees it with the box
   // over it (a box takes the focus from the window behind it).
+  // Queues the next colour chooser's answer (a plain colour as the
+  // preferences store it); with the queue empty a chooser answers cancelled.
+  void setNextColour(std::uint32_t colour);
   void setWhileBoxShows(std::function<void(const RecordedBox&)> hook);
 
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
@@ -71,6 +75,8 @@ class FakeUiServices final : public Platform::UiServices {
   bool waitCursor() const { return !cursorChanges_.empty() && cursorChanges_.back(); }
   const std::vector<HelpCall>& helpCalls() const { return helpCalls_; }
   const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+  // The colours each colour chooser started at, in order.
+  const std::vector<std::uint32_t>& colourRequests() const { return colourRequests_; }
 
   // Forgets everything recorded and queued.
   void clear();
@@ -86,6 +92,11 @@ class FakeUiServices final : public Platform::UiServices {
   std::filesystem::path saveFileName(const std::string& caption, const std::string& filter,
                                      const std::filesystem::path& startFolder,
                                      const std::string& suggestedName) override;
+  // Answered from the file name queue; recorded as an open request with
+  // the filter "folder".
+  std::filesystem::path folderName(const std::string& caption,
+                                   const std::filesystem::path& startFolder) override;
+  bool chooseColour(std::uint32_t& colour) override;
 
  private:
   int nextAnswer(Platform::BoxButtons buttons);
@@ -96,6 +107,8 @@ class FakeUiServices final : public Platform::UiServices {
   std::deque<int> answers_;
   int defaultAnswer_ = 0;
   std::deque<std::filesystem::path> fileNames_;
+  std::deque<std::uint32_t> colours_;
+  std::vector<std::uint32_t> colourRequests_;
   std::vector<RecordedBox> boxes_;
   std::function<void(const RecordedBox&)> whileBoxShows_;
   int beeps_ = 0;

@@ -4,6 +4,7 @@
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
+#include "printing/PrinterAPI.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
 
@@ -20,6 +21,8 @@ class WindowGlobalsReset final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     ToolsGUI::GField::ClearActive();
     ToolsGUI::DestroyHelpViewer();
+    PrinterAPI::ResetPrinter();
+    PrinterAPI::SetPrinterSystem(nullptr);
   }
 };
 

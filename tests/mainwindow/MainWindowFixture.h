@@ -15,6 +15,7 @@
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Prefs.h"
+#include "printing/PrinterAPI.h"
 #include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,10 @@ namespace TestSupport {
 
 class MainWindowFixture : public testing::Test {
  protected:
-  // The window made and its deferred start-up run.
+  // The window made and its deferred start-up run, as at a start of the
+  // program: the printer is created afresh.
   void Start() {
+    PrinterAPI::ResetPrinter();
     window_ = std::make_unique<TTarnelFrm>();
     window_->show();
     for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);

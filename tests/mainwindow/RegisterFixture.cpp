@@ -27,15 +27,33 @@ void FakePlayerEditor::FollowEditedPlayer(int row) {
 }
 void FakePlayerEditor::SetEditField(int column) { editField = column; }
 
+namespace {
+
+// The text a label draws: a label with a buddy shows its "&" mnemonic as an
+// underline ("&&" as one "&").
+QString DrawnText(const QLabel& label) {
+  if (label.buddy() == nullptr) return label.text();
+  QString drawn;
+  const QString text = label.text();
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    drawn += text[i];
+  }
+  return drawn;
+}
+
+}  // namespace
+
 void ExpectNothingCut(const QWidget& window) {
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (!label->isVisible() || label->wordWrap()) continue;
     // A text of several lines is measured as the label lays it out, line
     // by line; its height must fit as well.
     const QFontMetrics metrics = label->fontMetrics();
-    const bool lines = label->text().contains(QLatin1Char('\n'));
-    const QSize needed = lines ? metrics.boundingRect(QRect(), Qt::TextExpandTabs, label->text()).size()
-                               : QSize(metrics.horizontalAdvance(label->text()), 0);
+    const QString text = DrawnText(*label);
+    const bool lines = text.contains(QLatin1Char('\n'));
+    const QSize needed = lines ? metrics.boundingRect(QRect(), Qt::TextExpandTabs, text).size()
+                               : QSize(metrics.horizontalAdvance(text), 0);
     const int margin = label->margin();
     const QRect room = label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
     EXPECT_GE(room.width(), needed.width()) << label->text().toStdString();

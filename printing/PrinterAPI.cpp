@@ -1,0 +1,289 @@
+#include "printing/PrinterAPI.h"
+
+#include "prefs/Paths.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <filesystem>
+#include <memory>
+
+namespace PrinterAPI {
+namespace {
+
+// Qt's printer dialogs, modal over the active window.
+class QtPrinterSystem final : public PrinterSystem {
+ public:
+  QPrinterInfo DefaultPrinter() override { return QPrinterInfo::defaultPrinter(); }
+  bool PageSetupDialog(QPrinter& printer) override {
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  }
+  bool PrintDialog(QPrinter& printer) override {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  }
+};
+
+// The module's state, alive for the whole run.
+struct PrinterState {
+  // The current printer: its settings between printouts, and the device
+  // while it is open. Null until CreatePrinter.
+  std::unique_ptr<QPrinter> printer;
+  // Set once CreatePrinter has succeeded; cleared only for tests.
+  bool created = false;
+  // The printer is open for a printout (StartPrinter or StartNewPrinter up
+  // to EndPrinter or an error).
+  bool open = false;
+  // The painter of the running document; inactive outside one.
+  QPainter painter;
+  // Pages started in the running document.
+  int pages = 0;
+  // The printing font's face name; empty at the start.
+  std::string fontName;
+  PrinterSystem* system = nullptr;  // not owned; null: Qt's
+};
+
+// Never destroyed: the printer must not outlive the application object in
+// a destructor at exit.
+PrinterState& State() {
+  static auto* state = new PrinterState;
+  return *state;
+}
+
+PrinterSystem& System() {
+  static QtPrinterSystem qt;
+  PrinterSystem* installed = State().system;
+  return installed != nullptr ? *installed : qt;
+}
+
+bool InPdf(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
+
+// Closes the open printer; a running document ends, aborted when abort.
+void Close(bool abort) {
+  PrinterState& state = State();
+  if (state.painter.isActive()) {
+    if (abort) state.printer->abort();
+    state.painter.end();
+  }
+  // A PDF file is named anew for every printout, so one never overwrites
+  // the last without the director knowing.
+  if (state.printer && InPdf(*state.printer)) state.printer->setOutputFileName(QString());
+  state.open = false;
+  state.pages = 0;
+}
+
+// Raises message under function when the printer has not been created.
+void RequireCreated(int function) {
+  if (!State().created) RaiseError(ErrorClasses::Software, function, TextId::MessagePrintDlgInit);
+}
+
+// The font name checked, and the printer marked open.
+void MarkOpen() {
+  PrinterState& state = State();
+  SelectFontName(state.fontName);
+  state.open = true;
+}
+
+// The PDF file of a document: asked of the director, suggested under the
+// document's name in the start folder; empty when he cancelled.
+std::filesystem::path AskPdfFile(const std::string& documentName) {
+  std::filesystem::path suggested = documentName;
+  suggested.replace_extension(".pdf");
+  return Platform::CurrentUi().saveFileName("PRINT TO PDF FILE", "PDF files (*.pdf)", TheStartFolder(),
+                                            suggested.filename().string());
+}
+
+}  // namespace
+
+void SetPrinterSystem(PrinterSystem* system) { State().system = system; }
+
+void CreatePrinter(const std::string& fontName) {
+  PrinterState& state = State();
+  if (state.created)
+    RaiseError(ErrorClasses::Software, TextId::FunctionCreatePrinter, TextId::MessagePrintDlgInit);
+  const QPrinterInfo info = System().DefaultPrinter();
+  auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                               : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  if (info.isNull()) printer->setOutputFormat(QPrinter::PdfFormat);
+  if (!printer->isValid()) DialogError(TextId::FunctionCreatePrinter, DialogFault::NoDriver);
+  std::string name = fontName;
+  SelectFontName(name);
+  state.printer = std::move(printer);
+  state.fontName = name;
+  state.created = true;
+}
+
+void DestroyPrinter() {}
+
+bool PrinterCreated() { return State().created; }
+
+bool PrintsToPdf() { return State().printer && InPdf(*State().printer); }
+
+bool SetupPrinter() {
+  RequireCreated(TextId::FunctionSetupPrinter);
+  return System().PageSetupDialog(*State().printer);
+}
+
+bool StartNewPrinter() {
+  RequireCreated(TextId::FunctionStartNewPrinter);
+  PrinterState& state = State();
+  if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartNewPrinter, TextId::MessageInitDc);
+  state.printer->setCopyCount(1);
+  if (!System().PrintDialog(*state.printer)) return false;
+  if (!state.printer->isValid()) DialogError(TextId::FunctionStartNewPrinter, DialogFault::NoDriver);
+  MarkOpen();
+  return true;
+}
+
+void StartPrinter() {
+  RequireCreated(TextId::FunctionStartPrinter);
+  PrinterState& state = State();
+  if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartPrinter, TextId::MessageInitDc);
+  if (!state.printer->isValid())
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartPrinter, TextId::MessageDc);
+  MarkOpen();
+}
+
+void EndPrinter() {
+  if (!State().open) RaiseError(ErrorClasses::Software, TextId::FunctionEndPrinter, TextId::MessageInitDc);
+  Close(false);
+}
+
+bool StartDoc(const std::string& documentName) {
+  PrinterState& state = State();
+  if (!state.open || state.painter.isActive())
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+  QPrinter& printer = *state.printer;
+  if (InPdf(printer) && printer.outputFileName().isEmpty()) {
+    const std::filesystem::path file = AskPdfFile(documentName);
+    if (file.empty()) return false;
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+  }
+  printer.setDocName(Tools::ToAnsi(documentName));
+  if (!state.painter.begin(&printer))
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+  state.pages = 0;
+  return true;
+}
+
+void EndDoc() {
+  PrinterState& state = State();
+  // An error during the printout has closed the printer already.
+  if (!state.open) return;
+  if (!state.painter.isActive() || !state.painter.end())
+    RaiseError(ErrorClasses::Software, TextId::FunctionEndDoc, TextId::MessagePrintApiFailed);
+  state.pages = 0;
+}
+
+void StartPage() {
+  PrinterState& state = State();
+  if (!state.open || !state.painter.isActive())
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
+  if (state.pages > 0 && !state.printer->newPage())
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
+  ++state.pages;
+}
+
+void EndPage() {
+  const PrinterState& state = State();
+  if (!state.open || !state.painter.isActive() || state.pages == 0)
+    RaiseError(ErrorClasses::Software, TextId::FunctionEndPage, TextId::MessagePrintApiFailed);
+}
+
+QPaintDevice* Device() { return State().open ? State().printer.get() : nullptr; }
+
+QPainter* Painter() { return State().painter.isActive() ? &State().painter : nullptr; }
+
+void SetPrinterFontName(const std::string& name) { State().fontName = name; }
+
+std::string PrinterFontName() { return State().fontName; }
+
+void SelectFontName(std::string& name) {
+  // A name too long for any face is missing like any other, rather than an
+  // error at every printout after a damaged preferences file.
+  if (!name.empty() && name.size() < FontNameLimit && FontExists(name)) return;
+  for (const int standard : {TextId::FontArial, TextId::FontTimesNewRoman}) {
+    const std::string face = Tools::LoadText(standard);
+    if (FontExists(face)) {
+      name = face;
+      return;
+    }
+  }
+  std::string face = Tools::ToStd(QFontInfo(QGuiApplication::font()).family());
+  if (face.size() >= FontNameLimit) face.resize(FontNameLimit - 1);
+  if (face.empty())
+    RaiseError(ErrorClasses::Software, TextId::FunctionSelectFontName, TextId::MessageBadTextFace);
+  name = face;
+}
+
+bool FontExists(const std::string& name) {
+  if (name.size() >= FontNameLimit)
+    RaiseError(ErrorClasses::Software, TextId::FunctionFontExists, TextId::MessageLength);
+  return QFontDatabase::families(QFontDatabase::Latin).contains(Tools::ToAnsi(name));
+}
+
+std::vector<std::string> ListPrinterFonts() {
+  std::vector<std::string> fonts;
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
+    const std::string name = Tools::ToStd(family);
+    if (name.size() < FontNameLimit && Tools::ToAnsi(name) == family) fonts.push_back(name);
+  }
+  return fonts;
+}
+
+void RaiseError(ErrorClass cls, int function, int message) {
+  if (State().open) Close(true);
+  ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
+}
+
+void DialogError(int function, DialogFault fault) {
+  ErrorClass cls = ErrorClasses::Software;
+  int message = TextId::MessagePrDlgOther;
+  switch (fault) {
+    case DialogFault::NoDefaultPrinter:
+      cls = ErrorClasses::Operator;
+      message = TextId::MessageNoDefaultPrinter;
+      break;
+    case DialogFault::NoDriver:
+      cls = ErrorClasses::Operator;
+      message = TextId::MessageNoPrinterDriver;
+      break;
+    case DialogFault::BadPrinterSettings:
+      cls = ErrorClasses::Operator;
+      message = TextId::MessageBadPrinterInformation;
+      break;
+    case DialogFault::DialogSoftware:
+      message = TextId::MessagePrDlgSoftware;
+      break;
+    case DialogFault::PrinterCodes:
+      message = TextId::MessagePrDlgUnknown;
+      break;
+    case DialogFault::Other:
+      break;
+  }
+  RaiseError(cls, function, message);
+}
+
+void ResetPrinter() {
+  PrinterState& state = State();
+  if (state.painter.isActive()) state.painter.end();
+  state.printer.reset();
+  state.created = false;
+  state.open = false;
+  state.pages = 0;
+  state.fontName.clear();
+}
+
+}  // namespace PrinterAPI

@@ -1,0 +1,157 @@
+#pragma once
+// The program's one door to the printer. It keeps the current printer for
+// the whole run (the system's default printer at start-up, then whatever
+// the print and page set-up dialogs chose), opens it around each printout,
+// starts and ends documents and pages, keeps the face name of the printing
+// font and checks it against the fonts there are, lists those fonts for the
+// Preferences dialog, and turns every failure into ETour under the module
+// "PrinterAPI".
+//
+// A machine without any printer still prints: the current printer is then
+// PDF output, and the director names the PDF file at the start of each
+// document (the UI services' save chooser).
+//
+// A printout runs:
+//   StartPrinter() (quick print) or StartNewPrinter() (print dialog; false:
+//   stop, nothing is open);
+//   StartDoc(name) (false: the director cancelled the PDF file; EndPrinter
+//   and stop), then for each page StartPage(), drawing on Painter(),
+//   EndPage(); EndDoc();
+//   EndPrinter().
+// Texts are 1252 bytes, as everywhere in the program.
+
+#include "tools/ETour.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+class QPrinterInfo;
+
+namespace PrinterAPI {
+
+// What the printer layer asks of the system: its default printer and the
+// two printer dialogs. The program uses Qt's; a test installs a scripted
+// one, so that no dialog ever blocks and no real printer is used.
+class PrinterSystem {
+ public:
+  virtual ~PrinterSystem() = default;
+
+  // The system's default printer; a null info when it has none.
+  virtual QPrinterInfo DefaultPrinter() = 0;
+  // The page set-up dialog on printer; true when the director confirmed
+  // (the choice is then in printer).
+  virtual bool PageSetupDialog(QPrinter& printer) = 0;
+  // The print dialog on printer; true when the director confirmed (the
+  // choice is then in printer).
+  virtual bool PrintDialog(QPrinter& printer) = 0;
+
+ protected:
+  PrinterSystem() = default;
+  PrinterSystem(const PrinterSystem&) = default;
+  PrinterSystem& operator=(const PrinterSystem&) = default;
+};
+
+// Installs system (not owned) as the one asked from now on; nullptr puts
+// Qt's back.
+void SetPrinterSystem(PrinterSystem* system);
+
+// How a printer dialog failed, for DialogError.
+enum class DialogFault {
+  NoDefaultPrinter,    // the system has no default printer
+  NoDriver,            // the printer chosen cannot be reached
+  BadPrinterSettings,  // the printer's settings cannot be read
+  DialogSoftware,      // the dialog itself failed
+  PrinterCodes,        // the dialog reported a printer code of its own
+  Other,               // anything else
+};
+
+// The face names of printing fonts are shorter than this.
+inline constexpr std::size_t FontNameLimit = 32;
+
+// Start-up: takes the system's default printer (PDF output when there is
+// none) as the current printer and makes fontName the printing font,
+// replaced by SelectFontName's choice when it is not there. Called once; a
+// second call raises SOFTWARE ERROR "PRINTDLG init" and changes nothing.
+// The caller reads PrinterFontName() afterwards for the face chosen.
+void CreatePrinter(const std::string& fontName);
+
+// Called as the main window goes; nothing to let go of.
+void DestroyPrinter();
+
+// True once CreatePrinter has succeeded.
+bool PrinterCreated();
+
+// True when the current printer is PDF output.
+bool PrintsToPdf();
+
+// The page set-up dialog on the current printer: true when confirmed (the
+// choice is the current printer from then on), false when cancelled.
+bool SetupPrinter();
+
+// The print dialog; after OK the printer chosen is open for a printout and
+// is the current printer from then on. False when cancelled: nothing open.
+bool StartNewPrinter();
+
+// Opens the current printer for a printout, without a dialog. A printer
+// already open raises "Init DC".
+void StartPrinter();
+
+// Closes the open printer; a document not ended is ended first. Without an
+// open printer it raises "Init DC".
+void EndPrinter();
+
+// Starts a document named documentName on the open printer. Printing to
+// PDF, the director is first asked for the file (unless the print dialog
+// named one): false, nothing started, when he cancels.
+[[nodiscard]] bool StartDoc(const std::string& documentName);
+// Ends the document, which sends it to the printer or writes the PDF file.
+// After an error closed the printer it does nothing.
+void EndDoc();
+// Starts a page, and ends it. Qt starts the first page with the document;
+// each later StartPage moves to a new sheet.
+void StartPage();
+void EndPage();
+
+// The open printer, null when none is open: what a printout draws on.
+QPaintDevice* Device();
+// The painter on the open printer between StartDoc and EndDoc; null
+// otherwise.
+QPainter* Painter();
+
+// Stores name as the printing font without a test; the next opening of the
+// printer tests it.
+void SetPrinterFontName(const std::string& name);
+// The printing font's face name; empty until set.
+std::string PrinterFontName();
+
+// Replaces name by a face that can be printed: a name that exists stays;
+// any other (empty included) becomes "Arial" when it exists, else "Times
+// New Roman", else the default font's family.
+void SelectFontName(std::string& name);
+
+// True when a font family of exactly that name exists; a name of
+// FontNameLimit characters or more raises SOFTWARE ERROR "Length".
+bool FontExists(const std::string& name);
+
+// The font families that can be printed, in the font database's order;
+// families whose names cannot be stored as a printing font (too long, or
+// not in 1252) are left out.
+std::vector<std::string> ListPrinterFonts();
+
+// Closes a printer opened for a printout (a document running ends with
+// it), then raises ETour of cls with the module "PrinterAPI", function and
+// message texts; a SOFTWARE ERROR is logged first.
+[[noreturn]] void RaiseError(ErrorClass cls, int function, int message);
+
+// Raises the error that belongs to a failed printer dialog.
+[[noreturn]] void DialogError(int function, DialogFault fault);
+
+// Back to the state of the program's start: no printer, no font name; the
+// printer system installed stays (tests).
+void ResetPrinter();
+
+}  // namespace PrinterAPI

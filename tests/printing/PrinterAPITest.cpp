@@ -1,0 +1,275 @@
+// The printer layer on a machine without a printer: PDF output read back,
+// the order of opening and closing enforced, the dialogs scripted.
+
+#include "printing/PrinterAPI.h"
+
+#include "common/FakeUiServices.h"
+#include "common/TestFolder.h"
+#include "tools/ETour.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <gtest/gtest.h>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// A system without printers whose dialogs answer as the test says.
+class NoPrinters final : public PrinterAPI::PrinterSystem {
+ public:
+  NoPrinters() { PrinterAPI::SetPrinterSystem(this); }
+  ~NoPrinters() override { PrinterAPI::SetPrinterSystem(nullptr); }
+  NoPrinters(const NoPrinters&) = delete;
+  NoPrinters& operator=(const NoPrinters&) = delete;
+
+  QPrinterInfo DefaultPrinter() override { return {}; }
+  bool PageSetupDialog(QPrinter& /*printer*/) override {
+    ++setups;
+    return confirm;
+  }
+  bool PrintDialog(QPrinter& printer) override {
+    ++prints;
+    if (confirm && !pdfFile.empty()) printer.setOutputFileName(QString::fromStdString(pdfFile.string()));
+    return confirm;
+  }
+
+  bool confirm = true;
+  std::filesystem::path pdfFile;  // named in the print dialog when set
+  int setups = 0;
+  int prints = 0;
+};
+
+// The error text's function and message of what work raised; empty fields
+// when it raised nothing.
+struct Raised {
+  std::string caption, function, message;
+};
+Raised RaisedBy(const std::function<void()>& work) {
+  Raised raised;
+  try {
+    work();
+  } catch (const ToolsGUI::ETour& e) {
+    std::string module;
+    ToolsGUI::SplitErrorText(e.what(), raised.caption, module, raised.function, raised.message);
+    EXPECT_EQ(module, "PrinterAPI");
+  }
+  return raised;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
+int PdfPages(const std::string& text) {
+  // pdftotext ends every page with a form feed.
+  int pages = 0;
+  for (const char c : text) pages += c == '\f' ? 1 : 0;
+  return pages;
+}
+
+// The face SelectFontName falls back on, as this machine's fonts give it.
+std::string StandardFace() {
+  const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+  for (const char* face : {"Arial", "Times New Roman"})
+    if (families.contains(QString::fromLatin1(face))) return face;
+  return Tools::ToStd(QFontInfo(QGuiApplication::font()).family());
+}
+
+class PrinterAPITest : public testing::Test {
+ protected:
+  void SetUp() override { PrinterAPI::CreatePrinter(""); }
+
+  // One page of text printed as a printout does.
+  static void PrintPage(const char* text) {
+    PrinterAPI::StartPage();
+    QPainter* painter = PrinterAPI::Painter();
+    ASSERT_NE(painter, nullptr);
+    painter->setFont(QFont(QString::fromStdString(PrinterAPI::PrinterFontName()), 12));
+    painter->drawText(QPointF(200, 400), QString::fromLatin1(text));
+    PrinterAPI::EndPage();
+  }
+
+  NoPrinters system_;
+  TestSupport::FakeUiServices ui_;
+};
+
+TEST_F(PrinterAPITest, WithoutAPrinterAQuickPrintWritesThePdfTheDirectorNames) {
+  EXPECT_TRUE(PrinterAPI::PrintsToPdf());
+  EXPECT_EQ(PrinterAPI::PrinterFontName(), StandardFace());
+  const std::filesystem::path pdf = TestSupport::TestFolder() / "register.pdf";
+  ui_.setNextFileName(pdf);
+
+  PrinterAPI::StartPrinter();
+  ASSERT_NE(PrinterAPI::Device(), nullptr);
+  ASSERT_TRUE(PrinterAPI::StartDoc("RegPRI.txt"));
+  PrintPage("Spring Cup register");
+  PrintPage("Second sheet");
+  PrinterAPI::EndDoc();
+  PrinterAPI::EndPrinter();
+  EXPECT_EQ(PrinterAPI::Device(), nullptr);
+
+  ASSERT_EQ(ui_.fileRequests().size(), 1u);
+  EXPECT_TRUE(ui_.fileRequests()[0].save);
+  EXPECT_EQ(ui_.fileRequests()[0].suggestedName, "RegPRI.pdf");
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Spring Cup register"), std::string::npos) << text;
+  EXPECT_NE(text.find("Second sheet"), std::string::npos) << text;
+  EXPECT_EQ(PdfPages(text), 2);
+
+  // The next printout asks again rather than overwrite this file unseen.
+  PrinterAPI::StartPrinter();
+  EXPECT_FALSE(PrinterAPI::StartDoc("RegPRI.txt")) << "cancelled: nothing starts";
+  EXPECT_EQ(PrinterAPI::Painter(), nullptr);
+  PrinterAPI::EndPrinter();
+  EXPECT_EQ(ui_.fileRequests().size(), 2u);
+}
+
+TEST_F(PrinterAPITest, OpeningAndClosingOutOfTurnRaiseAndLeaveThePrinterUsable) {
+  EXPECT_EQ(RaisedBy(PrinterAPI::EndPrinter).message, "Init DC");
+  PrinterAPI::StartPrinter();
+  const Raised twice = RaisedBy(PrinterAPI::StartPrinter);
+  EXPECT_EQ(twice.caption, "SOFTWARE ERROR");
+  EXPECT_EQ(twice.function, "StartPrinter");
+  EXPECT_EQ(twice.message, "Init DC");
+  // The error closed the printer, so the next quick print starts normally.
+  EXPECT_EQ(PrinterAPI::Device(), nullptr);
+  PrinterAPI::StartPrinter();
+  PrinterAPI::EndPrinter();
+
+  const std::string font = PrinterAPI::PrinterFontName();
+  const Raised again = RaisedBy([] { PrinterAPI::CreatePrinter("Some Other Face"); });
+  EXPECT_EQ(again.function, "CreatePrinter");
+  EXPECT_EQ(again.message, "PRINTDLG init");
+  EXPECT_EQ(PrinterAPI::PrinterFontName(), font);
+}
+
+TEST_F(PrinterAPITest, AnErrorInAPrintoutEndsItAndEndDocThenDoesNothing) {
+  ui_.setNextFileName(TestSupport::TestFolder() / "broken.pdf");
+  PrinterAPI::StartPrinter();
+  ASSERT_TRUE(PrinterAPI::StartDoc("DrawPRI.txt"));
+  PrintPage("half a draw");
+  EXPECT_EQ(RaisedBy([] { (void)PrinterAPI::StartDoc("DrawPRI.txt"); }).message, "Print API Failed");
+  EXPECT_EQ(PrinterAPI::Painter(), nullptr);
+  EXPECT_EQ(RaisedBy(PrinterAPI::EndDoc).message, "") << "the printout's own clean-up raises nothing";
+
+  const std::filesystem::path pdf = TestSupport::TestFolder() / "after.pdf";
+  ui_.setNextFileName(pdf);
+  PrinterAPI::StartPrinter();
+  ASSERT_TRUE(PrinterAPI::StartDoc("DrawPRI.txt"));
+  PrintPage("whole draw");
+  PrinterAPI::EndDoc();
+  PrinterAPI::EndPrinter();
+  EXPECT_NE(PdfText(pdf).find("whole draw"), std::string::npos);
+}
+
+TEST_F(PrinterAPITest, ThePrintDialogOpensOnlyWhenConfirmed) {
+  system_.confirm = false;
+  EXPECT_FALSE(PrinterAPI::StartNewPrinter());
+  EXPECT_EQ(PrinterAPI::Device(), nullptr);
+  EXPECT_FALSE(PrinterAPI::SetupPrinter());
+  EXPECT_EQ(RaisedBy(PrinterAPI::EndPrinter).message, "Init DC") << "nothing was opened";
+
+  // A file named in the print dialog is used without a second question.
+  system_.confirm = true;
+  system_.pdfFile = TestSupport::TestFolder() / "chosen.pdf";
+  ASSERT_TRUE(PrinterAPI::StartNewPrinter());
+  EXPECT_EQ(system_.prints, 2);
+  ASSERT_TRUE(PrinterAPI::StartDoc("RankPRI.txt"));
+  PrintPage("rank list");
+  PrinterAPI::EndDoc();
+  PrinterAPI::EndPrinter();
+  EXPECT_TRUE(ui_.fileRequests().empty());
+  EXPECT_NE(PdfText(system_.pdfFile).find("rank list"), std::string::npos);
+}
+
+TEST(PrinterAPINotCreated, EveryPrinterCallRaisesPrintDlgInit) {
+  for (const auto& call : std::initializer_list<std::function<void()>>{PrinterAPI::StartPrinter,
+                                                                       [] { PrinterAPI::StartNewPrinter(); },
+                                                                       [] { PrinterAPI::SetupPrinter(); }}) {
+    EXPECT_EQ(RaisedBy(call).message, "PRINTDLG init");
+  }
+}
+
+TEST(PrinterFonts, AMissingOrEmptyFaceBecomesTheStandardOneAndAnExistingOneStays) {
+  const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+  ASSERT_FALSE(families.isEmpty());
+  std::string existing;
+  for (const QString& family : families) {
+    if (family.size() < 32 && family != QStringLiteral("Arial")) {
+      existing = Tools::ToStd(family);
+      break;
+    }
+  }
+  const std::string standard = StandardFace();
+  const struct {
+    std::string given, chosen;
+  } cases[] = {
+      {"", standard},
+      {"No Such Face In Tarnel", standard},
+      {std::string(40, 'x'), standard},  // too long for any face
+      {existing, existing},
+  };
+  for (const auto& [given, chosen] : cases) {
+    std::string name = given;
+    PrinterAPI::SelectFontName(name);
+    EXPECT_EQ(name, chosen) << "given '" << given << "'";
+  }
+
+  EXPECT_FALSE(PrinterAPI::FontExists(std::string(31, 'x')));
+  const Raised tooLong = RaisedBy([] { PrinterAPI::FontExists(std::string(32, 'x')); });
+  EXPECT_EQ(tooLong.function, "FontExists");
+  EXPECT_EQ(tooLong.message, "Length");
+
+  const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), existing), listed.end());
+  for (const std::string& font : listed) EXPECT_LT(font.size(), 32u) << font;
+}
+
+TEST_F(PrinterAPITest, AStoredFaceIsCheckedOnlyWhenThePrinterOpens) {
+  PrinterAPI::SetPrinterFontName("No Such Face In Tarnel");
+  EXPECT_EQ(PrinterAPI::PrinterFontName(), "No Such Face In Tarnel");
+  PrinterAPI::StartPrinter();
+  EXPECT_EQ(PrinterAPI::PrinterFontName(), StandardFace());
+  PrinterAPI::EndPrinter();
+}
+
+TEST(PrinterDialogErrors, EachFaultHasItsClassAndMessage) {
+  const struct {
+    PrinterAPI::DialogFault fault;
+    const char* caption;
+    const char* message;
+  } cases[] = {
+      {PrinterAPI::DialogFault::NoDefaultPrinter, "OPERATOR ERROR", "There is no default printer installed"},
+      {PrinterAPI::DialogFault::NoDriver, "OPERATOR ERROR", "Cannot find or load printer driver"},
+      {PrinterAPI::DialogFault::DialogSoftware, "SOFTWARE ERROR", "PrDLG Software"},
+      {PrinterAPI::DialogFault::Other, "SOFTWARE ERROR", "PrDLG Other"},
+  };
+  for (const auto& [fault, caption, message] : cases) {
+    const Raised raised =
+        RaisedBy([fault = fault] { PrinterAPI::DialogError(TextId::FunctionStartNewPrinter, fault); });
+    EXPECT_EQ(raised.caption, caption);
+    EXPECT_EQ(raised.function, "StartNewPrinter");
+    EXPECT_EQ(raised.message, message);
+  }
+}
+
+}  // namespace
