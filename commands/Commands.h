@@ -47,8 +47,11 @@ inline constexpr int Settings = Count + 2;
 // The Tools menu's Simulate Results and Clear Results: the results command,
 // run from a menu.
 inline constexpr int ToolsResults = Count + 3;
+// The Tools menu's Groups and the register popup's Group: never checked
+// against the states.
+inline constexpr int ToolsGroups = Count + 5;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 4;
+inline constexpr int RunCount = Count + 6;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
