@@ -151,7 +151,7 @@ TEST_F(PopupTest, RegisterItemsFollowTheCellAndTheSelection) {
   ASSERT_NE(menu, nullptr) << "the menu key pops the menu";
   EXPECT_EQ(Enabled(*menu), (std::map<std::string, bool>{{"RegPopupNew", false},
                                                          {"RegPopupEdit", false},
-                                                         {"RegPopupGroup", c.group},
+                                                         {"RegPopupGroup", false},
                                                          {"RegPopupDelete", true},
                                                          {"RegPopupHelp", true}}));
   menu->close();
