@@ -64,12 +64,18 @@ bool IsTabOrEscape(const QEvent* event) {
   return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
 }
 
-QComboBox* DropDownList(const char* name, int width, QWidget* parent) {
+QComboBox* DropDownList(const char* name, QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setMinimumWidth(width);
   box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return box;
+}
+
+// items in box, item selected; the box at least width wide and never
+// narrower than its widest item needs.
+void FillDropDownList(QComboBox& box, const std::vector<std::string>& items, int selected, int width) {
+  MenuMaster::FillComboBox(box, items, selected);
+  box.setMinimumWidth(std::max(width, box.minimumSizeHint().width()));
 }
 
 }  // namespace
@@ -134,8 +140,8 @@ TGroupFrm::TGroupFrm(QWidget* owner, MGroupsTube* tube)
       AddBtn(DesignedButton("Add", "AddBtn", GroupOpsBox)),
       RemoveBtn(DesignedButton("Remove", "RemoveBtn", GroupOpsBox)),
       IdLbl(DesignedLabel("Group", "IdLbl", GroupOpsBox)),
-      IdCombo(DropDownList("IdCombo", IdComboWidth, GroupOpsBox)),
-      CodeCombo(DropDownList("CodeCombo", CodeComboWidth, GroupOpsBox)),
+      IdCombo(DropDownList("IdCombo", GroupOpsBox)),
+      CodeCombo(DropDownList("CodeCombo", GroupOpsBox)),
       OkBtn(DesignedButton("OK", "OkBtn", this)),
       CancelBtn(DesignedButton("Cancel", "CancelBtn", this)),
       HelpBtn(DesignedButton("Help", "HelpBtn", this)),
@@ -188,8 +194,8 @@ TGroupFrm::TGroupFrm(QWidget* owner, MGroupsTube* tube)
   std::string code;
   tube_->CodeFromId(id, attribute, code);
   const bool forPlayer = tube_->PlayerRow > 0;
-  MenuMaster::FillComboBox(*IdCombo, ids, forPlayer ? id : Ids::Blank);
-  MenuMaster::FillComboBox(*CodeCombo, attributes, forPlayer ? attribute : Attributes::None);
+  FillDropDownList(*IdCombo, ids, forPlayer ? id : Ids::Blank, IdComboWidth);
+  FillDropDownList(*CodeCombo, attributes, forPlayer ? attribute : Attributes::None, CodeComboWidth);
   const bool groupShown = forPlayer && IdCombo->currentIndex() != Ids::Blank;
 
   ShowStatus(TextId::GroupsLoading);
