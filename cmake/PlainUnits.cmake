@@ -16,8 +16,11 @@ set(TARNEL_PLAIN_UNITS
   dialogs/RulesTube
   dialogs/AboutTube
   dialogs/GroupsTube
+  dialogs/GoRTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
+  printing/PagePlan
+  printing/RegisterPlan
 )
 
 # The existing source files of the plain units of one window folder.

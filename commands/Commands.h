@@ -50,8 +50,11 @@ inline constexpr int ToolsResults = Count + 3;
 // The Tools menu's Groups and the register popup's Group: never checked
 // against the states.
 inline constexpr int ToolsGroups = Count + 5;
+// File|Export's three items: the context kept, no state check (each export
+// checks the state itself), the register order the ranking made put back.
+inline constexpr int FileExport = Count + 6;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 6;
+inline constexpr int RunCount = Count + 7;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
