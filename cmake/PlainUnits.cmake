@@ -15,6 +15,7 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/PairCells
   dialogs/RulesTube
   dialogs/AboutTube
+  dialogs/GroupsTube
   dialogs/GoRTube
   dialogs/SeekTube
   mainwindow/PaneModel

@@ -98,9 +98,10 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // is theirs to look at.
     {C::None, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
     Releases(C::Results, TextId::MessageEditingBeforeToolsMenu),
-    // Count + 4 and Count + 5: not in use yet; run as None.
+    // Count + 4: not in use yet; run as None.
     {C::None, Full, None, 0, false},
-    {C::None, Full, None, 0, false},
+    // Groups: the Edit Player form closed first; the status line alone.
+    {C::None, Status, Release, TextId::MessageEditingBeforeToolsMenu, false},
     {C::None, Context, Release, TextId::MessageEditingBeforeFileMenu, false},
 }};
 

@@ -47,6 +47,9 @@ inline constexpr int Settings = Count + 2;
 // The Tools menu's Simulate Results and Clear Results: the results command,
 // run from a menu.
 inline constexpr int ToolsResults = Count + 3;
+// The Tools menu's Groups and the register popup's Group: never checked
+// against the states.
+inline constexpr int ToolsGroups = Count + 5;
 // File|Export's three items: the context kept, no state check (each export
 // checks the state itself), the register order the ranking made put back.
 inline constexpr int FileExport = Count + 6;

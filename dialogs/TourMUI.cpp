@@ -1,7 +1,10 @@
 #include "dialogs/TourMUI.h"
 
+#include "commands/GroupsChange.h"
 #include "dialogs/CloseRegForm.h"
 #include "dialogs/CloseRegTube.h"
+#include "dialogs/GroupForm.h"
+#include "dialogs/GroupsTube.h"
 #include "dialogs/JoinDrawForm.h"
 #include "dialogs/JoinDrawTube.h"
 #include "dialogs/PairForm.h"
@@ -51,6 +54,22 @@ void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board) 
     form.exec();
     TheTourMaster.SetPendingStatus(TextId::StatusViewReady);
   });
+}
+
+bool GroupForm(QWidget* owner, int row) {
+  bool changed = false;
+  ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionGroupForm, [&] {
+    TourGroupsMaster::MGroupsTube tube(row);
+    TGroupFrm form(owner, &tube);
+    if (form.exec() != QDialog::Accepted) {
+      TheTourMaster.SetPendingStatus(TextId::StatusGroupsReady);
+      return;
+    }
+    const GroupsChange::GroupsOutcome outcome = GroupsChange::ApplyGroups(form.Codes());
+    if (outcome.refusal != 0) ToolsGUI::OperatorBox(outcome.refusal);
+    changed = outcome.result == GroupsChange::GroupsResult::Changed;
+  });
+  return changed;
 }
 
 }  // namespace TourMUI

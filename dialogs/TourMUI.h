@@ -32,4 +32,13 @@ bool JoinDrawForm(QWidget* owner);
 // shows the status line afterwards.
 void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board);
 
+// The Groups command for register row (0 from the Tools menu): the dialog
+// modally over owner, opened on that player's group; after OK every changed
+// code is stored and the file written (GroupsChange::ApplyGroups), a
+// players list without one line per player refused with an OPERATOR ERROR
+// box. The pending status says how it ended ("Ready" after Cancel). A
+// failure is reported as "TourMUI" / "GroupForm". True when codes changed:
+// the caller shows the register's groups and the caption anew.
+bool GroupForm(QWidget* owner, int row);
+
 }  // namespace TourMUI

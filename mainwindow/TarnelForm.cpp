@@ -225,7 +225,8 @@ void TTarnelFrm::BuildMenus() {
   printShop->addSeparator();
   comingLater(printShop->addAction(QStringLiteral("&Test Printer")));
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  comingLater(Named(tools->addAction(QStringLiteral("&Groups")), "ToolsGroups"));
+  toolsGroups_ =
+      Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
   tools->addSeparator();
   comingLater(Named(tools->addAction(QStringLiteral("View &Rank List")), "ToolsViewRank"));
   comingLater(Named(tools->addAction(QStringLiteral("View &Prize List")), "ToolsViewPrizes"));
@@ -972,6 +973,8 @@ void TTarnelFrm::SettingsTrainClick() {
 }
 
 void TTarnelFrm::ToolsMuClick() {
+  // Groups are pairing groups and supergroups of the McMahon-like systems.
+  toolsGroups_->setEnabled(Tours::UsesEntryScores(TheTourMaster.rules.drawSystem));
   // Runs as the menu opens: what the check throws is reported, and the two
   // items stay as they were.
   ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionSimulaResCmd, [this] {
@@ -979,6 +982,10 @@ void TTarnelFrm::ToolsMuClick() {
     toolsSimulate_->setEnabled(allowed);
     toolsClear_->setEnabled(allowed);
   });
+}
+
+void TTarnelFrm::ToolsGroupsClick() {
+  RunCommand(MainCommands::ToolsGroups, [this] { TourMUI::GroupsCmd(this, *RegGrid, *this, 0); });
 }
 
 void TTarnelFrm::ToolsSimClick() {

@@ -214,6 +214,7 @@ class TTarnelFrm final : public QMainWindow,
   void SettingsTrainClick();
   // The Tools menu: its items enabled as it opens, and its commands.
   void ToolsMuClick();
+  void ToolsGroupsClick();
   void ToolsSimClick();
   void ToolsClearClick();
   void ToolsMonitorClick();
@@ -272,6 +273,7 @@ class TTarnelFrm final : public QMainWindow,
   QAction* fileOpen_ = nullptr;
   QAction* fileClose_ = nullptr;
   QAction* fileImport_ = nullptr;
+  QAction* toolsGroups_ = nullptr;
   QAction* toolsSimulate_ = nullptr;
   QAction* toolsClear_ = nullptr;
   QGroupBox* barGroup_ = nullptr;

@@ -76,7 +76,7 @@ void ShowHelp(int context) { ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHel
 
 int StateText() { return TextId::TourStateTexts + static_cast<int>(ToByte(TheTourMaster.state)); }
 
-// The groups, rank and prize dialogs come in a later version: their items
+// The rank and prize dialogs come in a later version: their items
 // say so and stay disabled.
 void ComesLater(QAction* item) {
   const QString later = Tools::ToAnsi(Tools::LoadText(TextId::HintComesLater));
@@ -101,6 +101,14 @@ int RegisterRowOf(std::int32_t slot) {
   return 0;
 }
 
+// Whether a player's groups may be edited from the register: a McMahon-like
+// system, from registration to the end of the tournament.
+bool MayGroup() {
+  const TourState state = TheTourMaster.state;
+  return Tours::UsesEntryScores(TheTourMaster.rules.drawSystem) && state >= TourStates::Registering &&
+         state <= TourStates::TournamentCompleted;
+}
+
 }  // namespace
 
 void AttachPopup(ToolsGUI::GGrid& grid, QObject& owner, std::int16_t function,
@@ -122,6 +130,7 @@ MRegPopup::MRegPopup(RegGUI::GRegGrid& grid, MainCommands::CommandHost& commands
   QAction* help = Item(*this, "&Help", "RegPopupHelp");
   connect(newItem_, &QAction::triggered, this, [this] { EditRow(); });
   connect(editItem_, &QAction::triggered, this, [this] { EditRow(); });
+  connect(groupItem_, &QAction::triggered, this, [this] { Groups(); });
   connect(deleteItem_, &QAction::triggered, this, [this] { DeletePlayers(); });
   connect(help, &QAction::triggered, this, [] {
     ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionRegPopup, [] {
@@ -129,7 +138,7 @@ MRegPopup::MRegPopup(RegGUI::GRegGrid& grid, MainCommands::CommandHost& commands
       ShowHelp(MainHelp::RegisterPopup);
     });
   });
-  ComesLater(groupItem_);
+  groupItem_->setEnabled(false);
   deleteItem_->setEnabled(false);
   AttachPopup(grid, *this, TextId::FunctionRegPopup, [this](const QPoint& global) { PopUp(global); });
 }
@@ -139,6 +148,7 @@ void MRegPopup::PopUp(const QPoint& global) {
   TheTourMaster.PendingStatus = Tools::NoText;
   newItem_->setEnabled(false);
   editItem_->setEnabled(false);
+  groupItem_->setEnabled(false);
   deleteItem_->setEnabled(false);
   const bool mayDelete = CommandAllowed(MainCommands::RegisterEdit, TheTourMaster.state);
   const ToolsGUI::GridRect selection = grid_.Selection();
@@ -166,6 +176,7 @@ void MRegPopup::PopUp(const QPoint& global) {
         newItem_->setEnabled(editable && !TheTourMaster.ViewingPastRound());
       } else {
         editItem_->setEnabled(editable || (TheTourMaster.playerCount > 0 && TheTourMaster.currentRound == 0));
+        groupItem_->setEnabled(editable && MayGroup());
         deleteItem_->setEnabled(mayDelete);
       }
       grid_.GoToCell(column, row);
@@ -183,6 +194,17 @@ void MRegPopup::EditRow() {
   });
 }
 
+void MRegPopup::Groups() {
+  MainCommands::RunCommand(
+      commands_, MainCommands::ToolsGroups,
+      [this] {
+        if (range_) return;
+        grid_.GoToPoint(point_);
+        GroupsCmd(grid_.window(), grid_, host_, grid_.Row());
+      },
+      TextId::ModuleTourMUI, TextId::FunctionRegPopup);
+}
+
 void MRegPopup::DeletePlayers() {
   // As the grid's Delete key: the same command, the same edit check.
   MainCommands::RunCommand(
@@ -192,6 +214,12 @@ void MRegPopup::DeletePlayers() {
         grid_.DeleteSelectedPlayers();
       },
       TextId::ModuleTourMUI, TextId::FunctionRegPopup);
+}
+
+void GroupsCmd(QWidget* owner, RegGUI::GRegGrid& grid, PopupHost& host, int row) {
+  if (!GroupForm(owner, row)) return;
+  grid.RefreshGroups();
+  host.UpdateCaption();
 }
 
 // --- The draw and results grids' menu ----------------------------------------------

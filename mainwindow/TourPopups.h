@@ -77,6 +77,7 @@ class MRegPopup final : public QMenu {
  private:
   void EditRow();
   void DeletePlayers();
+  void Groups();
 
   RegGUI::GRegGrid& grid_;
   MainCommands::CommandHost& commands_;
@@ -90,6 +91,11 @@ class MRegPopup final : public QMenu {
   // The selection spanned more than one cell when it popped up.
   bool range_ = false;
 };
+
+// The Groups command for register row of grid (0: none, from the Tools
+// menu): the dialog over owner, and after a change the grid's Group column
+// and the caption shown anew.
+void GroupsCmd(QWidget* owner, RegGUI::GRegGrid& grid, PopupHost& host, int row);
 
 // The popup menu of the draw grid and the results grid.
 class MPairPopup final : public QMenu {

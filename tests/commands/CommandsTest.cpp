@@ -63,6 +63,8 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforeFileMenu, false},
       {"a Settings item", C::Settings, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeSettingsMenu, false},
+      {"Groups", C::ToolsGroups, C::None, CommandShape::Status, EditCheck::Release,
+       TextId::MessageEditingBeforeToolsMenu, false},
       {"an export", C::FileExport, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeFileMenu, false},
       {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},

@@ -113,18 +113,19 @@ TEST_F(PopupTest, RegisterItemsFollowTheCellAndTheSelection) {
     int row;
     bool newPlayer;
     bool edit;
+    bool group;
     bool del;
   };
-  for (const Case& c : {Case{"a player", Name, 3, false, true, true},
-                        Case{"the new-player row", Name, newRow, true, false, false},
-                        Case{"the header", Name, 0, false, false, false}}) {
+  for (const Case& c : {Case{"a player", Name, 3, false, true, true, true},
+                        Case{"the new-player row", Name, newRow, true, false, false, false},
+                        Case{"the header", Name, 0, false, false, false, false}}) {
     SCOPED_TRACE(c.what);
     QMenu* menu = RightClick(Grid(), c.column, c.row);
     ASSERT_NE(menu, nullptr);
     menu->grab().save(QString::fromStdString(TestSupport::ScreenshotFile("RegPopup.png").string()));
     EXPECT_EQ(Enabled(*menu), (std::map<std::string, bool>{{"RegPopupNew", c.newPlayer},
                                                            {"RegPopupEdit", c.edit},
-                                                           {"RegPopupGroup", false},
+                                                           {"RegPopupGroup", c.group},
                                                            {"RegPopupDelete", c.del},
                                                            {"RegPopupHelp", true}}));
     if (c.row > 0) {
@@ -277,7 +278,7 @@ TEST_F(PopupTest, ResultsAreSimulatedAndClearedOnlyInATrainingMode) {
   QMenu& tools = ToolsMenu();
   EXPECT_FALSE(Child<QAction>("ToolsSimulate")->isEnabled());
   EXPECT_FALSE(Child<QAction>("ToolsClear")->isEnabled());
-  EXPECT_FALSE(Child<QAction>("ToolsGroups")->isEnabled()) << "comes later";
+  EXPECT_TRUE(Child<QAction>("ToolsGroups")->isEnabled()) << "a McMahon tournament";
   tools.close();
 }
 
