@@ -12,7 +12,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int UpperWidth = 273;
 constexpr int UpperHeight = 209;
 constexpr int IconSize = 32;

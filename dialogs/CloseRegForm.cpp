@@ -24,7 +24,7 @@ constexpr std::array<const char*, 3> ChoiceItems = {
 };
 constexpr std::array<const char*, 3> ChoiceNames = {"DeleteItem", "KeepItem", "LateItem"};
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int TextWidth = 337;
 constexpr int TextHeight = 69;
 constexpr int GroupHeight = 145;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int Margin = 16;
 constexpr int Gap = 15;  // between the text box and what stands beside and below it
 constexpr int TextWidth = 417;

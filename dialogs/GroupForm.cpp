@@ -23,7 +23,7 @@ namespace {
 
 using namespace TourGroupsMaster;
 
-// The design, in pixels; each is a minimum. The list columns (code, name,
+// The laid-out sizes, in pixels; each is a minimum. The list columns (code, name,
 // grade, location) move right where a longer text needs the room.
 const std::vector<int> ListColumns = {0, 20, 110, 138};
 constexpr int ColumnGap = 8;  // the least room after a column's widest text

@@ -19,7 +19,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum. The list's columns (name, grade,
+// The laid-out sizes, in pixels; each is a minimum. The list's columns (name, grade,
 // rounds) move right where a longer text needs the room.
 constexpr int TextWidth = 337;
 constexpr int TextHeight = 45;

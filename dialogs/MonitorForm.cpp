@@ -10,7 +10,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 const std::vector<int> CountWidths = {64, 64, 92, 82};
 const std::vector<int> SleeperWidths = {108, 124};
 constexpr int CountGridWidth = 328;

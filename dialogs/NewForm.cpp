@@ -31,7 +31,7 @@ constexpr const char* OpenFilter = "Tournament File  (*.kpf)";
 // What stands before the file name part in the Seed and Rename labels.
 constexpr const char* Ellipsis = "...";
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int NameBoxWidth = 177;
 constexpr int BoxHeight = 21;
 constexpr int YearBoxWidth = 41;

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 const std::vector<int> PairWidths = {120, 132, 126};
 constexpr int PairGridWidth = 385;
 constexpr int PairRowHeight = 22;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int GroupWidth = 289;
 constexpr int GroupHeight = 57;
 constexpr int Margin = 8;

@@ -34,7 +34,7 @@ using PreferencesMaster::MPrefTube;
 using PreferencesMaster::NoItem;
 namespace Factory = PreferencesMaster::Factory;
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int PagesWidth = 400;
 constexpr int PagesHeight = 230;
 constexpr int MemoWidth = 180;

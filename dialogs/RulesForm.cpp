@@ -36,7 +36,7 @@ constexpr int RoomColumn = 0;
 constexpr int BoardsColumn = 1;
 constexpr int RangeColumn = 2;
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int FormWidth = 480;
 constexpr int FormHeight = 424;
 constexpr int GridColumnWidth = 71;

@@ -31,7 +31,7 @@ constexpr std::array<const char*, C::Count - 1> CheckNames = {"NameChk",  "Grade
 constexpr std::array<const char*, 6> BoxNames = {"NameBox", "GradeBox", "ClubBox",
                                                  "LandBox", "GroupBox", "NoteBox"};
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int BoxWidth = 145;
 constexpr int BoxHeight = 21;
 constexpr int RoundEditWidth = 13;

@@ -25,7 +25,7 @@ constexpr std::array<const char*, 3> ModeItems = {"Normal", "Model", "Test"};
 constexpr std::array<const char*, 3> ModeNames = {"NormalItem", "ModelItem", "TestItem"};
 constexpr int ModelMode = 1;
 
-// The design, in pixels; each is a minimum.
+// The laid-out sizes, in pixels; each is a minimum.
 constexpr int GroupWidth = 225;
 constexpr int DrawGroupHeight = 57;
 constexpr int PartDrawGroupHeight = 73;

@@ -135,7 +135,7 @@ struct ByGroupOptions {
   bool operator()(int a, int b) const { return At(a).inGroupOptions < At(b).inGroupOptions; }
 };
 
-// The preference of a float mode as the design states it. Modes 1 and 2
+// The preference of a float mode. Modes 1 and 2
 // prefer a player only when he beats the other on both counts, so it is no
 // strict weak order; it serves to find where the leading run ends.
 struct FloatPreference {

@@ -28,8 +28,8 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
-#include "register/RegFind.h"
 #include "printing/PrinterAPI.h"
+#include "register/RegFind.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -345,7 +345,7 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   editBtn_ = Button("Edit", "EditBtn", pairPanel);
   saveBtn_ = Button("Save", "SaveBtn", pairPanel);
   cancelBtn_ = Button("Cancel", "CancelBtn", pairPanel);
-  // The print buttons say so in words (the design shows a printer on them),
+  // The print buttons say so in words (a printer picture alone would not),
   // so that the draw's Draw and the printout's are told apart at a glance.
   prDrawBtn_ = Button("Print Draw", "PrDrawBtn", pairPanel);
   prRankBtn_ = Button("Print Rank", "PrRankBtn", pairPanel);

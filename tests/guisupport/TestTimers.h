@@ -49,6 +49,11 @@ class TestTimers {
         [act = std::move(act)](W* shown) {
           shown->activateWindow();
           if (!QTest::qWaitForWindowActive(shown)) ADD_FAILURE() << "the modal window never became active";
+          // On a loaded machine the platform's activation can trail the
+          // window's own: make the dialog the application's active window so
+          // focus and keys go to it.
+          QApplication::setActiveWindow(shown);
+          QCoreApplication::processEvents();
           act(shown);
         },
         timedOut);

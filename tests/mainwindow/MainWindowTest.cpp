@@ -57,7 +57,7 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::ReadFileBytes;
 
-// The command-by-state table as the design gives it ('1' allowed), one row
+// The command-by-state table as the program must keep it ('1' allowed), one row
 // per command, states 0 to 12.
 constexpr std::array<const char*, MainCommands::Count> DesignTable = {
     ".............", "11111111.....", "111111111....", ".11111111...1", ".11..........",
@@ -684,7 +684,7 @@ TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
 
 TEST_F(MainWindowTest, EveryMenuItemHasAnUnderlinedLetterOfItsOwn) {
   Start();
-  // Each menu's items as the design names them, in order.
+  // Each menu's items by their captions, in order.
   const std::vector<std::vector<std::string>> design = {
       {"File", "Settings", "Print Shop", "Tools", "Help"},
       {"New ...", "Open ...", "Close", "Save Copy As ...", "Backup", "Import register ...", "Export", "Exit"},
