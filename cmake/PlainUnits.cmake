@@ -15,6 +15,8 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/PairCells
   dialogs/RulesTube
   dialogs/AboutTube
+  dialogs/RankTube
+  dialogs/PrizeTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
 )

@@ -98,6 +98,9 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // is theirs to look at.
     {C::None, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
     Releases(C::Results, TextId::MessageEditingBeforeToolsMenu),
+    // The viewers may be opened in any state; their ranking is undone at
+    // the end.
+    {C::None, Context, Release, TextId::MessageEditingBeforeToolsMenu, false},
 }};
 
 }  // namespace

@@ -47,8 +47,11 @@ inline constexpr int Settings = Count + 2;
 // The Tools menu's Simulate Results and Clear Results: the results command,
 // run from a menu.
 inline constexpr int ToolsResults = Count + 3;
+// The rank and prize list viewers: they rank the tournament, which reorders
+// the register, so the command context is kept and the order put back.
+inline constexpr int ToolsView = Count + 4;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 4;
+inline constexpr int RunCount = Count + 6;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

@@ -5,6 +5,7 @@
 #include "commands/Commands.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/AboutTube.h"
+#include "dialogs/TourMUI.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/FileMenu.h"
@@ -214,8 +215,10 @@ void TTarnelFrm::BuildMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   comingLater(Named(tools->addAction(QStringLiteral("&Groups")), "ToolsGroups"));
   tools->addSeparator();
-  comingLater(Named(tools->addAction(QStringLiteral("View &Rank List")), "ToolsViewRank"));
-  comingLater(Named(tools->addAction(QStringLiteral("View &Prize List")), "ToolsViewPrizes"));
+  Named(tools->addAction(QStringLiteral("View &Rank List"), this, [this] { ToolsRankClick(); }),
+        "ToolsViewRank");
+  Named(tools->addAction(QStringLiteral("View &Prize List"), this, [this] { ToolsPrizesClick(); }),
+        "ToolsViewPrizes");
   tools->addSeparator();
   toolsSimulate_ =
       Named(tools->addAction(QStringLiteral("&Simulate Results"), this, [this] { ToolsSimClick(); }),
@@ -941,6 +944,14 @@ void TTarnelFrm::ToolsMuClick() {
     toolsSimulate_->setEnabled(allowed);
     toolsClear_->setEnabled(allowed);
   });
+}
+
+void TTarnelFrm::ToolsRankClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::RankForm(this); });
+}
+
+void TTarnelFrm::ToolsPrizesClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::PrizeForm(this); });
 }
 
 void TTarnelFrm::ToolsSimClick() {

@@ -197,6 +197,8 @@ class TTarnelFrm final : public QMainWindow,
   void SettingsTrainClick();
   // The Tools menu: its items enabled as it opens, and its commands.
   void ToolsMuClick();
+  void ToolsRankClick();
+  void ToolsPrizesClick();
   void ToolsSimClick();
   void ToolsClearClick();
   void ToolsMonitorClick();
