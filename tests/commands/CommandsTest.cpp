@@ -63,6 +63,8 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforeFileMenu, false},
       {"a Settings item", C::Settings, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeSettingsMenu, false},
+      {"a viewer of the Tools menu", C::ToolsView, C::None, CommandShape::Context, EditCheck::Release,
+       TextId::MessageEditingBeforeToolsMenu, false},
       {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},
       {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
   };
