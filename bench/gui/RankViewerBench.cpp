@@ -7,6 +7,7 @@
 // the difference.
 
 #include "bench/gui/BigTournament.h"
+#include "bench/gui/ModalCloser.h"
 #include "dialogs/RankForm.h"
 #include "dialogs/RankTube.h"
 #include "mainwindow/TarnelForm.h"
@@ -15,9 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -25,23 +23,6 @@
 namespace {
 
 constexpr int kPlayed = Bench::kRounds - 1;
-
-// Rejects every rank list viewer once its own event loop runs.
-class ViewerCloser final : public QObject {
- public:
-  int closed = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* viewer = qobject_cast<TRankFrm*>(watched)) {
-        ++closed;
-        QTimer::singleShot(0, viewer, &QDialog::reject);
-      }
-    }
-    return false;
-  }
-};
 
 // Eleven rounds played and the twelfth drawn without results, the main
 // window started over them.
@@ -64,7 +45,7 @@ struct Tournament {
 void BM_OpenTheRankListViewer(benchmark::State& state) {
   const Tournament tournament;
   auto* item = tournament.window->findChild<QAction*>(QStringLiteral("ToolsViewRank"));
-  ViewerCloser closer;
+  Bench::ModalCloser<TRankFrm> closer;
   qApp->installEventFilter(&closer);
   for (auto _ : state) {
     item->trigger();
