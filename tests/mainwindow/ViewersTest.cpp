@@ -160,4 +160,35 @@ TEST_F(ViewersTest, ThePrizeListFromTheDrawGridsMenuSelectsNothingAndIgnoresTheW
   EXPECT_TRUE(ui_.boxes().empty());
 }
 
+// With no tournament, nobody is ranked: each viewer still opens, with its
+// heading row alone.
+class EmptyViewersTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The rows of the grid named grid in the viewer of type Form that item
+  // opens; -1 when none showed.
+  template <typename Form>
+  int RowsShown(const char* item, const char* grid) {
+    bool timedOut = false;
+    int rows = -1;
+    timers_.WhenModalIsActive<Form>(
+        [&rows, grid](Form* form) {
+          rows = TestSupport::Child<GViewGrid>(*form, grid)->RowCount();
+          form->reject();
+        },
+        timedOut);
+    Trigger(item);
+    EXPECT_FALSE(timedOut);
+    return rows;
+  }
+};
+
+TEST_F(EmptyViewersTest, EachViewerOpensWithItsHeadingsAlone) {
+  Start();
+  ASSERT_EQ(TheTourMaster.playerCount, 0u);
+  EXPECT_EQ(RowsShown<TRankFrm>("ToolsViewRank", "RankGrid"), 1);
+  EXPECT_EQ(RowsShown<TRankFrm>("PairPopupRank", "RankGrid"), 1);
+  EXPECT_EQ(RowsShown<TPrizeFrm>("ToolsViewPrizes", "PrizeGrid"), 1);
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
 }  // namespace
