@@ -31,10 +31,13 @@ constexpr int TieBreak2 = 10;
 constexpr unsigned NumberHeadingWidth = 8;
 constexpr unsigned NameHeadingWidth = 32;
 
-// The heading of a tie-break column: its name, or noneText when it is not set
-// (or holds no tie-break the program knows).
+// A tie-break is set: the rules name one the program knows (a damaged file
+// may hold any byte).
+bool TieBreakSet(TieBreak code) { return code >= TieBreaks::Cuss && code <= TieBreaks::Wins; }
+
+// The heading of a tie-break column: its name, or noneText when none is set.
 std::string TieBreakHeading(TieBreak code, int noneText) {
-  if (code < TieBreaks::Cuss || code > TieBreaks::Wins) return Tools::LoadText(noneText);
+  if (!TieBreakSet(code)) return Tools::LoadText(noneText);
   return Tools::LoadText(TextId::TieBreakHeads + ToByte(code));
 }
 
@@ -85,7 +88,7 @@ std::string RoundCell(const GPlayer& player, int r) {
 }
 
 std::string TieValueText(TieBreak code, std::int16_t value) {
-  return code == TieBreaks::None ? std::string() : Tours::ScoreText(value);
+  return TieBreakSet(code) ? Tours::ScoreText(value) : std::string();
 }
 
 }  // namespace

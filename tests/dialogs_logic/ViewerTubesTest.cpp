@@ -167,6 +167,9 @@ TEST_F(ViewerTubesTest, TieBreakHeadingsFollowTheRules) {
       {TieBreaks::Cuss, TieBreaks::Cusp, "CUSS ", "CUSP "},
       {TieBreaks::Sosos, TieBreaks::Sodos, "SOSOS", "SODOS"},
       {TieBreaks::Wins, TieBreaks::Sos, "WINS ", "SOS  "},
+      // A code no tie-break has (a damaged file) is none: not the text that
+      // happens to follow the tie-break names, and no value.
+      {FromByte<TieBreak>(7), TieBreaks::None, "NO TIE 1", "NO TIE 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading1);
@@ -175,8 +178,10 @@ TEST_F(ViewerTubesTest, TieBreakHeadingsFollowTheRules) {
     const MRankTube tube;
     EXPECT_EQ(tube.CellText(9, 0), c.heading1);
     EXPECT_EQ(tube.CellText(10, 0), c.heading2);
-    EXPECT_EQ(tube.CellText(9, 1).empty(), c.first == TieBreaks::None);
-    EXPECT_EQ(tube.CellText(10, 1).empty(), c.second == TieBreaks::None);
+    EXPECT_EQ(tube.CellText(9, 1).empty(), std::string(c.heading1).starts_with("NO TIE"))
+        << tube.CellText(9, 1);
+    EXPECT_EQ(tube.CellText(10, 1).empty(), std::string(c.heading2).starts_with("NO TIE"))
+        << tube.CellText(10, 1);
   }
 }
 
