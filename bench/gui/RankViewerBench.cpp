@@ -52,7 +52,7 @@ void BM_OpenTheRankListViewer(benchmark::State& state) {
     QApplication::processEvents();
   }
   state.counters["viewers"] = closer.closed;
-  state.counters["ranked"] = TheTourMaster.playerCount;
+  state.counters["players"] = TheTourMaster.playerCount;
   state.counters["rounds"] = TheTourMaster.latestRound;
   qApp->removeEventFilter(&closer);
 }
