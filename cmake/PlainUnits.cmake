@@ -17,8 +17,11 @@ set(TARNEL_PLAIN_UNITS
   dialogs/AboutTube
   dialogs/RankTube
   dialogs/PrizeTube
+  dialogs/GoRTube
   mainwindow/PaneModel
   mainwindow/ResultLayout
+  printing/PagePlan
+  printing/RegisterPlan
 )
 
 # The existing source files of the plain units of one window folder.

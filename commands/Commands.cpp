@@ -101,6 +101,9 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // The viewers may be opened in any state; their ranking is undone at
     // the end.
     {C::None, Context, Release, TextId::MessageEditingBeforeToolsMenu, false},
+    // Count + 5: not in use yet; run as None.
+    {C::None, Full, None, 0, false},
+    {C::None, Context, Release, TextId::MessageEditingBeforeFileMenu, false},
 }};
 
 }  // namespace

@@ -50,8 +50,11 @@ inline constexpr int ToolsResults = Count + 3;
 // The rank and prize list viewers: they rank the tournament, which reorders
 // the register, so the command context is kept and the order put back.
 inline constexpr int ToolsView = Count + 4;
+// File|Export's three items: the context kept, no state check (each export
+// checks the state itself), the register order the ranking made put back.
+inline constexpr int FileExport = Count + 6;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 6;
+inline constexpr int RunCount = Count + 7;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

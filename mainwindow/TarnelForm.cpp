@@ -8,6 +8,7 @@
 #include "dialogs/TourMUI.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
+#include "mainwindow/ExportMenu.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/PairGrid.h"
@@ -193,8 +194,12 @@ void TTarnelFrm::BuildMenus() {
       Named(file->addAction(QStringLiteral("&Import register ..."), this, [this] { FileImportClick(); }),
             "FileImport");
   QMenu* exports = file->addMenu(QStringLiteral("&Export"));
-  for (const char* item : {"&Rank List ...", "&Web Results ...", "R&atings ..."})
-    comingLater(exports->addAction(QString::fromLatin1(item)));
+  Named(exports->addAction(QStringLiteral("&Rank List ..."), this, [this] { FileRankListClick(); }),
+        "FileRankListMi");
+  Named(exports->addAction(QStringLiteral("&Web Results ..."), this, [this] { FileWebResultsClick(); }),
+        "FileWebResultsMi");
+  Named(exports->addAction(QStringLiteral("R&atings ..."), this, [this] { FileRatingsClick(); }),
+        "FileRatingFileMi");
   file->addSeparator();
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
@@ -930,6 +935,18 @@ void TTarnelFrm::SaveCopyAsClick() {
     const Platform::WaitCursor wait;
     ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
   });
+}
+
+void TTarnelFrm::FileRankListClick() {
+  RunCommand(MainCommands::FileExport, [this] { ExportMenu::RankExport(exportDlg_); });
+}
+
+void TTarnelFrm::FileWebResultsClick() {
+  RunCommand(MainCommands::FileExport, [this] { ExportMenu::WebExport(exportDlg_); });
+}
+
+void TTarnelFrm::FileRatingsClick() {
+  RunCommand(MainCommands::FileExport, [this] { ExportMenu::RatingsExport(this, exportDlg_); });
 }
 
 void TTarnelFrm::SettingsTrainClick() {

@@ -10,6 +10,7 @@
 #include "commands/CommandScope.h"
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
+#include "dialogs/GoRTube.h"
 #include "mainwindow/PairPanel.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
@@ -194,6 +195,10 @@ class TTarnelFrm final : public QMainWindow,
   void FileBackupClick();
   void SaveCopyAsClick();
   void FileImportClick();
+  // File|Export: the rank list, the web results and the rating file.
+  void FileRankListClick();
+  void FileWebResultsClick();
+  void FileRatingsClick();
   void SettingsTrainClick();
   // The Tools menu: its items enabled as it opens, and its commands.
   void ToolsMuClick();
@@ -241,6 +246,8 @@ class TTarnelFrm final : public QMainWindow,
   // The name Save Copy As chose last, proposed the next time; empty until
   // the first use.
   std::filesystem::path saveCopyName_;  // the start-up re-opened the last tournament
+  // The save chooser the exports share for the whole run.
+  GoRGUI::ExportDialog exportDlg_;
   TourState commandState_{};
   std::array<CommandControl, MainCommands::Count> commandControls_{};
 

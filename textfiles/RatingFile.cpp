@@ -125,19 +125,8 @@ int TieBreakOffset(const GTourMaster* tour, TieBreak code) {
 
 }  // namespace GoRGUI
 
-namespace {
-
-// The tournament file's name with its extension replaced. Only the file's
-// own name is cut, so a dot in a folder name never sends the file elsewhere.
-std::filesystem::path RatingPathOf(const std::string& tourFile) {
-  const std::filesystem::path file(tourFile);
-  return file.parent_path() / (Tools::RemoveExtension(file.filename().string()) + FileNames::RatingExtension);
-}
-
-}  // namespace
-
 GoRRankFile::GoRRankFile(std::filesystem::path, GTourMaster* tour)
-    : RankFile(RatingPathOf(tour->fileName), tour) {}
+    : RankFile(TextSmith::WithExtension(tour->fileName, FileNames::RatingExtension), tour) {}
 
 void GoRRankFile::SetRatingClubs(const QStringList* ratingClubs) {
   if (ratingClubs == nullptr) {

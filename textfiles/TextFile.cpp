@@ -47,6 +47,10 @@ std::optional<Tools::ShownCodes> ReadCodeFile(const char* name, int noFileMessag
   return Tools::ShownCodes::FromPairs(pairs, list);
 }
 
+std::filesystem::path WithExtension(const std::filesystem::path& file, const char* extension) {
+  return file.parent_path() / (Tools::RemoveExtension(file.filename().string()) + extension);
+}
+
 }  // namespace TextSmith
 
 TextFile::TextFile(std::filesystem::path fileName, GTourMaster* tour)

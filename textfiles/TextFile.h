@@ -54,6 +54,11 @@ std::string ResultSign(signed char result);
 std::optional<Tools::ShownCodes> ReadCodeFile(const char* name, int noFileMessage,
                                               const Tools::SCodeList& list);
 
+// file with the extension of its own name replaced by extension (added when
+// it has none). Only the file's name is cut, so a dot in a folder name never
+// sends the file elsewhere.
+std::filesystem::path WithExtension(const std::filesystem::path& file, const char* extension);
+
 }  // namespace TextSmith
 
 // One text file being built: the lines in the order added (not sorted,

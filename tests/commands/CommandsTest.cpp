@@ -65,6 +65,8 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforeSettingsMenu, false},
       {"a viewer of the Tools menu", C::ToolsView, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeToolsMenu, false},
+      {"an export", C::FileExport, C::None, CommandShape::Context, EditCheck::Release,
+       TextId::MessageEditingBeforeFileMenu, false},
       {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},
       {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
   };

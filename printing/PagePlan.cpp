@@ -1,0 +1,102 @@
+#include "printing/PagePlan.h"
+
+#include "tools/Cp1252.h"
+#include "tools/Pictures.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace Printing {
+
+void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message) {
+  ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
+}
+
+PageMargins MarginsOf(const PageMetrics& page) {
+  if (page.physWidth < page.physOffsetX + page.printWidth ||
+      page.physHeight < page.physOffsetY + page.printHeight) {
+    RaiseError(ErrorClasses::Operator, TextId::FunctionPrSheet, TextId::MessagePrinterDriverCorrupt);
+  }
+  const double left = 0.05 * page.printWidth;
+  const double top = page.printHeight / 30.0;
+  PageMargins margins;
+  margins.left = static_cast<int>(std::lround(left));
+  margins.right = static_cast<int>(std::lround(left + (page.printWidth - 2 * left)));
+  margins.top = static_cast<int>(std::lround(top));
+  margins.bottom = static_cast<int>(std::lround(top + (page.printHeight - 2 * top)));
+  margins.left = std::max(margins.left, page.physOffsetX);
+  margins.right = std::min(margins.right, page.physOffsetX + page.printWidth);
+  margins.top = std::max(margins.top, page.physOffsetY);
+  margins.bottom = std::min(margins.bottom, page.physOffsetY + page.printHeight);
+  return margins;
+}
+
+int BlocksThatFit(int a, int b, int header, int d, int lineHeight, int top, int bottom) {
+  const int room = bottom - top - header;
+  if (b < 1 || room < 2 * lineHeight) return 0;
+  const int row = a * lineHeight / b;
+  const int gap = d * lineHeight / b;
+  const int block = 5 * row + gap;
+  // Rows of no height would fit without end: a page takes none of them.
+  if (block < 1) return 0;
+  return std::max(0, (room + gap) / block);
+}
+
+int PagePlan::FirstRow(int page) const { return (page - 1) * rowsPerPage + 1; }
+
+int PagePlan::LastRow(int page) const { return std::min(FirstRow(page) + rowsPerPage - 1, rows); }
+
+std::optional<PagePlan> PlanPages(int rows, int rowsPerPage) {
+  if (rows < 0 || rowsPerPage < 1) return std::nullopt;
+  PagePlan plan;
+  plan.rows = rows;
+  plan.rowsPerPage = rowsPerPage;
+  plan.pages = rows / rowsPerPage + (rows % rowsPerPage != 0 ? 1 : 0);
+  return plan;
+}
+
+std::string PageText(const std::string& pageWord, int page, const std::string& ofWord, int pages) {
+  return pageWord + Tools::TextConstants::Blank + Tools::IntToStd(page) + Tools::TextConstants::Blank +
+         ofWord + Tools::TextConstants::Blank + Tools::IntToStd(pages);
+}
+
+int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }
+
+std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth) {
+  if (boxWidth >= textWidth || charWidth <= 0) return text;
+  const int length = static_cast<int>(text.size());
+  const int overflow = (textWidth - boxWidth) / charWidth;
+  const int keep = length - overflow - 3;
+  if (keep > 3) return text.substr(0, static_cast<std::size_t>(keep)) + "...";
+  return text.substr(0, static_cast<std::size_t>(std::clamp(length - overflow, 0, length)));
+}
+
+std::vector<std::string> LineFields(const std::string& line, int n) {
+  std::vector<std::string> fields(static_cast<std::size_t>(std::max(n, 0)));
+  if (n > 0) Tools::SplitTabCount(line, n, fields.data());
+  return fields;
+}
+
+std::optional<int> CountField(const std::string& field) {
+  if (field.empty() || field.size() > 9) return std::nullopt;
+  if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return Tools::DigitsToInt(field.data(), field.data() + field.size());
+}
+
+bool ReadPrintFile(const std::filesystem::path& file, std::vector<std::string>& lines) {
+  lines.clear();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  lines = Cp1252::SplitLines(bytes);
+  return true;
+}
+
+}  // namespace Printing

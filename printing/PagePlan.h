@@ -1,0 +1,112 @@
+#pragma once
+// The arithmetic of a printed page, apart from any painting: the page's
+// metrics and margins, how many blocks of five rows fit below a header, how
+// rows fall onto pages and where each row of a page stands, the page text
+// ("PAGE 1 OF 2") and the shortening of a field that is too wide. Every
+// printout plans its pages with these before it paints, so a plan can be
+// checked without a window or a printer. Every figure is in device units of
+// the printable area: origin at its top-left corner, x right, y down.
+
+#include "tools/ETour.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One cell of a printed layout: a rectangle and where text sits in it. A
+// cell made without values is empty and centred both ways.
+struct PrCell {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  // 3 x vertical + horizontal: 0 top left, 1 top centre, 2 top right,
+  // 3 middle left, 4 middle centre, ... 8 bottom right.
+  std::uint8_t alignment = 4;
+};
+
+namespace Printing {
+
+// Raises the printer layer's error: ETour of class cls with module
+// "PrinterAPI" and the given function and message texts (class 0 is logged
+// first). Every failure of the page layer and the printouts goes through it.
+[[noreturn]] void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message);
+
+// What a page device tells of its page, in its own units.
+struct PageMetrics {
+  int pixelsPerInchX = 0;  // horizontal resolution, units per inch
+  int pixelsPerInchY = 0;  // vertical resolution, units per inch
+  int physWidth = 0;       // the whole sheet of paper
+  int physHeight = 0;
+  int physOffsetX = 0;  // where the printable area starts on the paper
+  int physOffsetY = 0;
+  int printWidth = 0;  // the printable area
+  int printHeight = 0;
+};
+
+// The margins of a page as x and y coordinates of the printable area.
+struct PageMargins {
+  int top = 0;
+  int bottom = 0;
+  int left = 0;
+  int right = 0;
+};
+
+// A twentieth of the width at either side and a thirtieth of the height at
+// top and bottom (rounded half away from zero), each kept inside the part
+// the device can print. Raises the OPERATOR ERROR "The printer driver is
+// corrupt" when the paper is smaller than its offset and printable area.
+PageMargins MarginsOf(const PageMetrics& page);
+
+// How many blocks of five rows fit between top and bottom below a header:
+// rows of a/b line heights, gaps of d/b line heights between the blocks
+// (none after the last). 0 when less than two line heights remain below
+// the header, or when b is not positive.
+int BlocksThatFit(int a, int b, int header, int d, int lineHeight, int top, int bottom);
+
+// The rows of a printout spread over its pages, a fixed number a page.
+struct PagePlan {
+  int rows = 0;         // the rows of the whole printout
+  int rowsPerPage = 0;  // at least 1
+  int pages = 0;        // 0 only when there are no rows
+
+  // The first and the last row (from 1) of page (from 1).
+  int FirstRow(int page) const;
+  int LastRow(int page) const;
+};
+
+// The plan of rows over pages of rowsPerPage rows; none when not one row
+// fits on a page or the count of rows is negative, so that a page too
+// small for its printout fails rather than never ends.
+std::optional<PagePlan> PlanPages(int rows, int rowsPerPage);
+
+// pageWord, a blank, the page, a blank, ofWord, a blank and the pages, as
+// "PAGE 2 OF 5".
+std::string PageText(const std::string& pageWord, int page, const std::string& ofWord, int pages);
+
+// Where row k (from 0) of a page starts below the first row when rows of
+// rowHeight stand in blocks of five with a further gapAfterFive after each.
+int RowOffset(int k, int rowHeight, int gapAfterFive);
+
+// The text a field of boxWidth shows when the whole text is textWidth wide
+// in a font of average width charWidth: unchanged when it fits (or the
+// width is unknown); else cut by the characters that overflow, ending in
+// "..." when more than three characters stay, without dots otherwise.
+std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth);
+
+// The fields of line split at TABs into at most n fields (those after the
+// n-th ignored, missing ones empty).
+std::vector<std::string> LineFields(const std::string& line, int n);
+
+// The number in field when it is one to nine decimal digits and nothing
+// else; none otherwise, so that a count read from a print file is known
+// sound before it indexes anything.
+std::optional<int> CountField(const std::string& field);
+
+// The lines of a print file as its writer wrote them (1252 bytes, CR LF
+// after each); false when it cannot be read.
+bool ReadPrintFile(const std::filesystem::path& file, std::vector<std::string>& lines);
+
+}  // namespace Printing

@@ -1,0 +1,296 @@
+#include "printing/PrSheet.h"
+
+#include "printing/PageTarget.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QFontDatabase>
+#include <QPen>
+#include <QRect>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Printing::RaiseError;
+
+// The points of the base font.
+constexpr int BasePoints = 11;
+constexpr int PointsPerInch = 72;
+// The widest a font may be stretched, in per cent of its own width.
+constexpr int MostStretch = 4000;
+// How many times a font's pixel size is corrected towards the cell height.
+constexpr int SizeCorrections = 4;
+
+// Qt's flags for the nine alignments, always one line.
+int AlignmentFlags(int alignment) {
+  static constexpr int Horizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static constexpr int Vertical[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  if (alignment < 0 || alignment > 8) alignment = 0;
+  return Qt::TextSingleLine | Horizontal[alignment % 3] | Vertical[alignment / 3];
+}
+
+[[noreturn]] void TooLargeForBlock() {
+  RaiseError(ErrorClasses::Operator, TextId::FunctionPrintBlock, TextId::MessageFontTooLargeForTest);
+}
+
+// text up to its first NUL.
+std::string UpToNul(const std::string& text) { return text.substr(0, text.find(Tools::CharConstants::Nul)); }
+
+}  // namespace
+
+PrSheet::PrSheet(PageTarget& target, const QString& fontFamily)
+    : target_(target), page_(target.Metrics()), margins_(Printing::MarginsOf(page_)) {
+  logFont_.face = AvailableFamily(fontFamily);
+  logFont_.height = page_.pixelsPerInchY * BasePoints / PointsPerInch;
+  if (logFont_.height < 1)
+    RaiseError(ErrorClasses::Software, TextId::FunctionPrSheet, TextId::MessageMetrics);
+  sheetFont_ = MakeFont(logFont_);
+  curFont_ = sheetFont_;
+  SetFontMetrics();
+  defCharWidth_ = charWidth_;
+  defLineHeight_ = lineHeight_;
+}
+
+PrSheet::~PrSheet() {
+  if (painter_.isActive()) painter_.end();
+}
+
+// --- The print job ---------------------------------------------------------------
+
+void PrSheet::StartDoc(const std::string& name) {
+  if (painter_.isActive() || !target_.BeginDocument(name) || !painter_.begin(&target_.Device())) {
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+  }
+  pageStarted_ = false;
+  ApplyTools();
+}
+
+void PrSheet::StartPage() {
+  QPainter& painter = Painter(TextId::FunctionStartPage);
+  if (pageStarted_ && (!target_.NewPage(painter) || !painter.isActive())) {
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
+  }
+  pageStarted_ = true;
+  ApplyTools();
+}
+
+void PrSheet::EndPage() { Painter(TextId::FunctionEndPage); }
+
+void PrSheet::EndDoc() {
+  if (!target_.EndDocument(Painter(TextId::FunctionEndDoc))) {
+    RaiseError(ErrorClasses::Software, TextId::FunctionEndDoc, TextId::MessagePrintApiFailed);
+  }
+}
+
+// --- Fonts ----------------------------------------------------------------------------
+
+QString PrSheet::AvailableFamily(const QString& family) {
+  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
+  const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  if (QFontDatabase::hasFamily(general)) return general;
+  const QStringList all = QFontDatabase::families();
+  return all.isEmpty() ? general : all.front();
+}
+
+QFont PrSheet::MakeFont(const FontSpec& spec) const {
+  QPaintDevice* device = &target_.Device();
+  QFont font(spec.face);
+  font.setWeight((spec.style & Bold) != 0 ? QFont::Bold : QFont::Normal);
+  font.setItalic((spec.style & Italic) != 0);
+  font.setUnderline((spec.style & Underline) != 0);
+  font.setStrikeOut((spec.style & StrikeOut) != 0);
+  // The height asked for is that of the whole line (the cell), which is
+  // more than Qt's pixel size of the letters: shrink until the line fits.
+  int pixels = std::max(1, spec.height);
+  font.setPixelSize(pixels);
+  for (int i = 0; i < SizeCorrections; ++i) {
+    const int line = QFontMetrics(font, device).height();
+    if (line <= spec.height || pixels <= 1) break;
+    pixels = std::max(1, std::min(pixels - 1, pixels * spec.height / line));
+    font.setPixelSize(pixels);
+  }
+  if (spec.width > 0) {
+    const int natural = QFontMetrics(font, device).averageCharWidth();
+    if (natural > 0) {
+      const long stretch = std::lround(100.0 * spec.width / natural);
+      font.setStretch(static_cast<int>(std::clamp(stretch, 1L, static_cast<long>(MostStretch))));
+    }
+  }
+  return font;
+}
+
+void PrSheet::GetPrinterFont() {
+  logFont_.face = curFont_.family();
+  logFont_.height = lineHeight_;
+  logFont_.width = charWidth_;
+  logFont_.style = fontStyle_;
+}
+
+void PrSheet::SelFont(const QFont& font) {
+  if (font == curFont_) return;
+  curFont_ = font;
+  if (painter_.isActive()) painter_.setFont(curFont_);
+  SetFontMetrics();
+}
+
+void PrSheet::NewFont(int height, int width, std::uint8_t style) {
+  if (width < 1 || width > page_.printWidth || height < 1 || height > page_.printHeight) {
+    RaiseError(ErrorClasses::Software, TextId::FunctionNewFont, TextId::MessageFontParams);
+  }
+  logFont_.height = height;
+  logFont_.width = width;
+  logFont_.style = style;
+  curFont_ = MakeFont(logFont_);
+  if (painter_.isActive()) painter_.setFont(curFont_);
+  SetFontMetrics();
+}
+
+void PrSheet::SetFontMetrics() {
+  const QFontMetrics metrics(curFont_, &target_.Device());
+  if (metrics.height() < 1)
+    RaiseError(ErrorClasses::Software, TextId::FunctionSetFontMetrics, TextId::MessageFontApi);
+  charWidth_ = metrics.averageCharWidth();
+  lineHeight_ = metrics.height();
+  fontStyle_ = static_cast<std::uint8_t>(
+      (curFont_.weight() >= QFont::Bold ? Bold : 0) | (curFont_.italic() ? Italic : 0) |
+      (curFont_.underline() ? Underline : 0) | (curFont_.strikeOut() ? StrikeOut : 0));
+}
+
+QSize PrSheet::TextExtent(const std::string& text) const {
+  const QFontMetrics metrics(curFont_, &target_.Device());
+  return QSize(metrics.horizontalAdvance(Tools::ToAnsi(text)), metrics.height());
+}
+
+// --- Text ---------------------------------------------------------------------------------
+
+int PrSheet::DrawField(int alignment, const std::string& text, int left, int top, int right, int bottom) {
+  QPainter& painter = Painter(TextId::FunctionPrSheet);
+  const std::string shown =
+      Printing::ShortenedField(text, TextExtent(text).width(), right - left, charWidth_);
+  QRect drawn;
+  painter.drawText(QRect(left, top, right - left, bottom - top), AlignmentFlags(alignment),
+                   Tools::ToAnsi(shown), &drawn);
+  return drawn.height();
+}
+
+int PrSheet::DrawCell(const PrCell& cell, const std::string& text) {
+  return DrawField(cell.alignment, text, cell.left, cell.top, cell.right, cell.bottom);
+}
+
+void PrSheet::DrawRow(int rowHeight, int y, const std::string& text, const std::vector<int>& edges) {
+  const int columns = static_cast<int>(edges.size()) - 1;
+  if (columns < 1) return;
+  const std::vector<std::string> cells = Printing::LineFields(UpToNul(text), columns);
+  for (int i = 0; i < columns; ++i) {
+    if (cells[static_cast<std::size_t>(i)].empty()) continue;
+    DrawField(0, cells[static_cast<std::size_t>(i)], edges[static_cast<std::size_t>(i)], y,
+              edges[static_cast<std::size_t>(i) + 1] - 1, y + rowHeight - 1);
+  }
+}
+
+void PrSheet::PrintBlock(const std::vector<std::string>& rows, const std::vector<int>& widths, int fontHeight,
+                         int charsPerLine, int rowHeight, int& y) {
+  if (charsPerLine < 1)
+    RaiseError(ErrorClasses::Software, TextId::FunctionPrintBlock, TextId::MessageFontParams);
+  const int characterWidth = (margins_.right - margins_.left) / charsPerLine;
+  // A line too narrow for a character a unit wide is the font's fault on
+  // this page, as a font too wide is; not a fault of the program.
+  if (characterWidth < 1) TooLargeForBlock();
+  NewFont(fontHeight, characterWidth, Bold);
+  if (charWidth_ * charsPerLine > page_.printWidth || lineHeight_ > rowHeight) TooLargeForBlock();
+  std::vector<int> edges{margins_.left};
+  for (int width : widths) edges.push_back(edges.back() + width * charWidth_);
+  if (rows.empty()) return;
+  DrawRow(rowHeight, y, rows.front(), edges);
+  y += rowHeight;
+  NewFont(fontHeight, characterWidth, 0);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    std::string row = rows[i];
+    if (!row.empty() && row.back() == 'h') row.back() = Tools::CharConstants::HalfSign;
+    DrawRow(rowHeight, y, row, edges);
+    y += rowHeight;
+    if (i % 5 == 0) y += rowHeight / 2;
+  }
+}
+
+int PrSheet::BlocksThatFit(int a, int b, int header, int d) const {
+  return Printing::BlocksThatFit(a, b, header, d, lineHeight_, margins_.top, margins_.bottom);
+}
+
+// --- Lines ------------------------------------------------------------------------------------
+
+void PrSheet::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void PrSheet::LineTo(int x, int y) {
+  Painter(TextId::FunctionPrSheet).drawLine(penX_, penY_, x, y);
+  MoveTo(x, y);
+}
+
+int PrSheet::SelectPen(int width) {
+  const int before = penWidth_;
+  penWidth_ = std::max(1, width);
+  if (painter_.isActive()) ApplyTools();
+  return before;
+}
+
+void PrSheet::DrawTick(int left, int top, int right, int bottom) {
+  MoveTo(left, (top + bottom) / 2);
+  LineTo((left + right) / 2, bottom);
+  LineTo(right, top);
+}
+
+void PrSheet::DrawBox(int left, int top, int bottom, int right) {
+  MoveTo(left, top);
+  LineTo(right, top);
+  LineTo(right, bottom);
+  LineTo(left, bottom);
+  LineTo(left, top);
+}
+
+void PrSheet::DrawCross(int x, int y, int arm) {
+  MoveTo(x - arm, y);
+  LineTo(x + arm, y);
+  MoveTo(x, y - arm);
+  LineTo(x, y + arm);
+}
+
+void PrSheet::CornerMarks() {
+  constexpr int Leg = 20;
+  constexpr int Arm = 40;
+  const int w = page_.printWidth;
+  const int h = page_.printHeight;
+  const int corners[4][3][2] = {{{0, Leg}, {0, 0}, {Leg, 0}},
+                                {{w - 1, Leg}, {w - 1, 0}, {w - Leg, 0}},
+                                {{w - 1, h - Leg}, {w - 1, h - 1}, {w - Leg, h - 1}},
+                                {{Leg, h - 1}, {0, h - 1}, {0, h - Leg}}};
+  for (const auto& mark : corners) {
+    MoveTo(mark[0][0], mark[0][1]);
+    LineTo(mark[1][0], mark[1][1]);
+    LineTo(mark[2][0], mark[2][1]);
+  }
+  DrawCross(margins_.left, margins_.top, Arm);
+  DrawCross(margins_.right, margins_.top, Arm);
+  DrawCross(margins_.left, margins_.bottom, Arm);
+  DrawCross(margins_.right, margins_.bottom, Arm);
+  const int mid = (margins_.left + margins_.right) / 2;
+  DrawBox(mid - Arm, margins_.bottom - Arm, margins_.bottom + Arm, mid + Arm);
+}
+
+// --- Helpers ------------------------------------------------------------------------------------
+
+QPainter& PrSheet::Painter(std::int16_t function) {
+  if (!painter_.isActive()) RaiseError(ErrorClasses::Software, function, TextId::MessageDc);
+  return painter_;
+}
+
+void PrSheet::ApplyTools() {
+  painter_.setFont(curFont_);
+  painter_.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine));
+  painter_.setBrush(Qt::NoBrush);
+}

@@ -1,0 +1,135 @@
+#include "printing/RegisterPrintout.h"
+
+#include "printing/PrSheet.h"
+#include "printing/RegisterPlan.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace RegisterPrint {
+
+namespace {
+
+// The title font is a twelfth taller than the base font.
+constexpr int TitleTimes = 12;
+constexpr int TitlePer = 11;
+// The fonts are as wide as 33 characters across the name column.
+constexpr int NameParts = 50;
+constexpr int Parts = 180;
+constexpr int NameCharacters = 33;
+// The pen of the ticks.
+constexpr int TickPen = 3;
+
+[[noreturn]] void Fail() {
+  Printing::RaiseError(ErrorClasses::Operator, TextId::FunctionLoadFromFile, TextId::MessageNotEnoughMemory);
+}
+
+// One print job of the register: the file's lines, its plan and the sheet.
+class RegisterJob {
+ public:
+  RegisterJob(std::vector<std::string> lines, PageTarget& target, const QString& fontFamily)
+      : lines_(std::move(lines)), sheet_(target, fontFamily) {}
+
+  void Print() {
+    const std::optional<RegisterHeader> header = ReadHeader(lines_);
+    if (!header) Fail();
+    header_ = *header;
+    Plan();
+    sheet_.StartDoc(Tools::LoadText(TextId::FunctionPrintRegister));
+    for (int p = 1; p <= pages_.pages; ++p) {
+      sheet_.StartPage();
+      PageHeader(p);
+      PageBody(p);
+      sheet_.EndPage();
+    }
+    sheet_.EndDoc();
+  }
+
+ private:
+  // Measures the fonts and texts, lays the page out and spreads the
+  // players over pages.
+  void Plan() {
+    Measures m;
+    m.x0 = sheet_.leftMargin();
+    m.y0 = sheet_.topMargin();
+    m.width = sheet_.rightMargin() - sheet_.leftMargin();
+    titleHeight_ = sheet_.defLineHeight() * TitleTimes / TitlePer;
+    fontWidth_ = m.width * NameParts / Parts / NameCharacters;
+    sheet_.NewFont(titleHeight_, fontWidth_, PrSheet::Bold);
+    m.titleLine = sheet_.lineHeight();
+    m.gradeWidth = sheet_.TextExtent(header_.heads[2]).width();
+    const int roundsHeadWidth = sheet_.TextExtent(header_.heads[4]).width();
+    m.groupWidth = sheet_.TextExtent(header_.heads[5]).width();
+    sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
+    m.bodyLine = sheet_.lineHeight();
+    m.blank = sheet_.TextExtent(Tools::TextConstants::Blank).width();
+    m.roundsWidth = std::max(sheet_.TextExtent(SampleRoundsText(header_.rounds)).width(), roundsHeadWidth);
+    layout_ = LayoutOf(m);
+    bodyLine_ = m.bodyLine;
+    const int blocks = sheet_.BlocksThatFit(RowTimes, Per, layout_.headerHeight, GapTimes);
+    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, 5 * blocks);
+    if (!plan) Fail();
+    pages_ = *plan;
+  }
+
+  void PageHeader(int page) {
+    sheet_.NewFont(titleHeight_, fontWidth_, PrSheet::Bold);
+    sheet_.DrawCell(layout_.title[0], header_.sortTitle);
+    sheet_.DrawCell(layout_.title[1], header_.tournament);
+    sheet_.DrawCell(layout_.title[2],
+                    Printing::PageText(header_.pageWord, page, header_.ofWord, pages_.pages));
+    for (int h = 0; h < 7; ++h) sheet_.DrawCell(layout_.head[h], header_.heads[h]);
+  }
+
+  void PageBody(int page) {
+    sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
+    const int pen = sheet_.SelectPen(TickPen);
+    const int first = pages_.FirstRow(page);
+    for (int row = first; row <= pages_.LastRow(page); ++row) {
+      const std::optional<std::vector<std::string>> fields =
+          PlayerFields(lines_[static_cast<std::size_t>(row) + 1]);
+      if (!fields) Fail();
+      const int y = layout_.firstRowY + Printing::RowOffset(row - first, layout_.rowHeight, layout_.blockGap);
+      for (int c = 0; c < PlayerFieldCount; ++c) {
+        PrCell cell = layout_.body[c];
+        cell.top = y;
+        cell.bottom = y + layout_.rowHeight;
+        const std::string& field = (*fields)[static_cast<std::size_t>(c)];
+        if (c != Reg) {
+          sheet_.DrawCell(cell, field);
+        } else if (field == "R") {
+          sheet_.DrawTick(cell.left, cell.top, cell.right, y + bodyLine_ / 2);
+        }
+      }
+    }
+    sheet_.SelectPen(pen);
+  }
+
+  std::vector<std::string> lines_;
+  PrSheet sheet_;
+  RegisterHeader header_;
+  RegisterLayout layout_;
+  Printing::PagePlan pages_;
+  int titleHeight_ = 0;
+  int fontWidth_ = 0;
+  int bodyLine_ = 0;
+};
+
+}  // namespace
+
+void PrintRegister(const std::filesystem::path& file, PageTarget& target, const QString& fontFamily) {
+  try {
+    std::vector<std::string> lines;
+    if (!Printing::ReadPrintFile(file, lines)) Fail();
+    RegisterJob(std::move(lines), target, fontFamily).Print();
+  } catch (const std::exception&) {
+    // Whatever failed (the file, the page or the printer), the director is
+    // told that the register could not be printed.
+    Fail();
+  }
+}
+
+}  // namespace RegisterPrint

@@ -1,0 +1,78 @@
+#include "PdfReadBack.h"
+
+#include "guisupport/Screenshots.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <sstream>
+
+namespace PrintTest {
+
+namespace {
+
+// The standard output of a program run to its end; empty when it fails.
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    return QString();
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Native(pdf), QStringLiteral("-")})
+      .toStdString();
+}
+
+std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf) {
+  std::vector<std::string> pages;
+  std::istringstream text(PdfText(pdf));
+  std::string page;
+  while (std::getline(text, page, '\f')) pages.push_back(page);
+  // pdftotext ends the last page with a form feed too.
+  if (!pages.empty() && pages.back().find_first_not_of("\r\n ") == std::string::npos) pages.pop_back();
+  return pages;
+}
+
+int PdfPageCount(const std::filesystem::path& pdf) {
+  const QString info = Run(QStringLiteral("pdfinfo"), {Native(pdf)});
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+          .match(info);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool PdfPictures(const std::filesystem::path& pdf, const std::string& name) {
+  const std::filesystem::path prefix = TestSupport::ScreenshotFile(name);
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                             QStringLiteral("-png"), Native(pdf), Native(prefix)});
+  return process.waitForFinished(60000) && process.exitCode() == 0;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+bool InOrder(const std::string& text, const std::vector<std::string>& words) {
+  std::string::size_type at = 0;
+  for (const std::string& word : words) {
+    at = text.find(word, at);
+    if (at == std::string::npos) return false;
+    at += word.size();
+  }
+  return true;
+}
+
+}  // namespace PrintTest

@@ -1,0 +1,37 @@
+#pragma once
+// Reading a printout back from the PDF it was printed to: its text laid out
+// as on the page, its page count, and pictures of its pages for a person to
+// look at. The tools are poppler's (pdftotext, pdfinfo, pdftoppm).
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace PrintTest {
+
+// A file name as Qt takes it.
+inline QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// The text of the PDF as pdftotext -layout gives it, pages separated by a
+// form feed; empty when it cannot be read.
+std::string PdfText(const std::filesystem::path& pdf);
+
+// The text of each page.
+std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf);
+
+// The number of pages pdfinfo reports; -1 when it cannot be read.
+int PdfPageCount(const std::filesystem::path& pdf);
+
+// Renders every page at 60 dots an inch to PNG files named name-1.png,
+// name-2.png ... in the build folder's screenshots/; false when it fails.
+bool PdfPictures(const std::filesystem::path& pdf, const std::string& name);
+
+// The words of text in their order (runs of non-blank characters).
+std::vector<std::string> Words(const std::string& text);
+
+// True when every one of words appears in text, each after the one before.
+bool InOrder(const std::string& text, const std::vector<std::string>& words);
+
+}  // namespace PrintTest

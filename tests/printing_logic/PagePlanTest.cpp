@@ -1,0 +1,165 @@
+#include "printing/PagePlan.h"
+
+#include "tools/ETour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Printing::PageMetrics;
+
+// A page of 1000 by 1500 units at 300 units an inch, printable all over.
+PageMetrics WholePage() {
+  PageMetrics page;
+  page.pixelsPerInchX = page.pixelsPerInchY = 300;
+  page.physWidth = page.printWidth = 1000;
+  page.physHeight = page.printHeight = 1500;
+  return page;
+}
+
+TEST(PagePlanTest, MarginsAreATwentiethAtTheSidesAndAThirtiethAboveAndBelow) {
+  const Printing::PageMargins margins = Printing::MarginsOf(WholePage());
+  EXPECT_EQ(margins.left, 50);
+  EXPECT_EQ(margins.right, 950);
+  EXPECT_EQ(margins.top, 50);
+  EXPECT_EQ(margins.bottom, 1450);
+
+  // Halves round away from zero: 0.05 x 1010 = 50.5, 1505 / 30 = 50.17.
+  PageMetrics odd = WholePage();
+  odd.physWidth = odd.printWidth = 1010;
+  odd.physHeight = odd.printHeight = 1505;
+  const Printing::PageMargins rounded = Printing::MarginsOf(odd);
+  EXPECT_EQ(rounded.left, 51);
+  EXPECT_EQ(rounded.right, 960);  // 50.5 + 909 = 959.5
+  EXPECT_EQ(rounded.top, 50);
+  EXPECT_EQ(rounded.bottom, 1455);
+}
+
+TEST(PagePlanTest, AMarginInsideTheUnprintableEdgeMovesToTheOffset) {
+  PageMetrics page = WholePage();
+  page.physOffsetX = 80;
+  page.physOffsetY = 70;
+  page.physWidth = 1000 + 2 * 80;
+  page.physHeight = 1500 + 2 * 70;
+  const Printing::PageMargins margins = Printing::MarginsOf(page);
+  EXPECT_EQ(margins.left, 80);
+  EXPECT_EQ(margins.top, 70);
+  EXPECT_EQ(margins.right, 950);
+  EXPECT_EQ(margins.bottom, 1450);
+}
+
+TEST(PagePlanTest, APaperSmallerThanItsPrintableAreaIsACorruptDriver) {
+  for (const bool tooNarrow : {true, false}) {
+    PageMetrics page = WholePage();
+    page.physOffsetX = page.physOffsetY = 10;
+    // One unit short of the offset and the printable area in one direction.
+    page.physWidth = 1010 - (tooNarrow ? 1 : 0);
+    page.physHeight = 1510 - (tooNarrow ? 0 : 1);
+    try {
+      Printing::MarginsOf(page);
+      ADD_FAILURE() << "no error raised, too narrow " << tooNarrow;
+    } catch (const ToolsGUI::ETour& e) {
+      EXPECT_EQ(e.errorClass(), ErrorClasses::Operator);
+      EXPECT_STREQ(e.what(), "~OPERATOR ERROR~PrinterAPI~PrSheet~The printer driver is corrupt~");
+    }
+  }
+}
+
+TEST(PagePlanTest, BlocksThatFitCountsGapsBetweenBlocksOnly) {
+  struct Case {
+    const char* name;
+    int a, b, header, d, lineHeight, top, bottom;
+    int blocks;
+  };
+  const Case cases[] = {
+      // Rows of 10 and gaps of 10: 5 x 10 + 10 = 60 a block; room 170 holds
+      // (170 + 10) / 60 = 3 blocks (the last needs no gap after it).
+      {"three exactly", 1, 1, 30, 1, 10, 0, 200, 3},
+      {"one short of three", 1, 1, 31, 1, 10, 0, 200, 2},
+      // The register's fractions: rows 71/64, gaps 77/64 of a line of 64.
+      {"register", 71, 64, 224, 77, 64, 100, 3000, 6},
+      {"two lines left", 1, 1, 0, 1, 10, 0, 20, 0},
+      {"under two lines left", 1, 1, 0, 1, 10, 0, 19, 0},
+      {"header below the bottom", 1, 1, 500, 1, 10, 0, 200, 0},
+      {"no denominator", 1, 0, 0, 1, 10, 0, 200, 0},
+      {"rows of no height", 0, 1, 0, 0, 10, 0, 200, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Printing::BlocksThatFit(c.a, c.b, c.header, c.d, c.lineHeight, c.top, c.bottom), c.blocks)
+        << c.name;
+  }
+}
+
+TEST(PagePlanTest, RowsSpreadOverPagesWithTheLastPageShort) {
+  // 23 players at four blocks of five a page.
+  const std::optional<Printing::PagePlan> plan = Printing::PlanPages(23, 20);
+  ASSERT_TRUE(plan.has_value());
+  EXPECT_EQ(plan->pages, 2);
+  EXPECT_EQ(plan->FirstRow(1), 1);
+  EXPECT_EQ(plan->LastRow(1), 20);
+  EXPECT_EQ(plan->FirstRow(2), 21);
+  EXPECT_EQ(plan->LastRow(2), 23);
+  EXPECT_EQ(Printing::PageText("PAGE", 1, "OF", plan->pages), "PAGE 1 OF 2");
+  EXPECT_EQ(Printing::PageText("PAGE", 2, "OF", plan->pages), "PAGE 2 OF 2");
+
+  EXPECT_EQ(Printing::PlanPages(20, 20)->pages, 1);
+  EXPECT_EQ(Printing::PlanPages(21, 20)->pages, 2);
+  EXPECT_EQ(Printing::PlanPages(0, 20)->pages, 0);
+}
+
+TEST(PagePlanTest, APageThatHoldsNoRowHasNoPlan) {
+  // Without a row a page, no count of pages ever prints them all.
+  EXPECT_FALSE(Printing::PlanPages(5, 0).has_value());
+  EXPECT_FALSE(Printing::PlanPages(5, -5).has_value());
+  EXPECT_FALSE(Printing::PlanPages(-1, 20).has_value());
+}
+
+TEST(PagePlanTest, RowsStandInBlocksOfFiveWithAGapAfterEach) {
+  const std::vector<int> expected = {0, 10, 20, 30, 40, 53, 63, 73, 83, 93, 106};
+  for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
+    EXPECT_EQ(Printing::RowOffset(k, 10, 3), expected[static_cast<std::size_t>(k)]) << "row " << k;
+  }
+}
+
+TEST(PagePlanTest, AFieldTooWideIsCutWithDotsWhileMoreThanThreeCharactersStay) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int textWidth, boxWidth, charWidth;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"fits", "Brown,Ann", 90, 90, 10, "Brown,Ann"},
+      {"unknown width", "Brown,Ann", 90, 10, 0, "Brown,Ann"},
+      // 2 characters over: keep 12 - 2 - 3 = 7 and the dots.
+      {"cut with dots", "Wolfenden,Al", 120, 100, 10, "Wolfend..."},
+      // keep 4: still dots.
+      {"four kept", "Abcdefghij", 100, 70, 10, "Abcd..."},
+      // keep 3: no dots, the overflow cut alone.
+      {"three kept", "Abcdefghij", 100, 60, 10, "Abcdef"},
+      {"nothing kept", "Abcdefghij", 100, 0, 10, ""},
+      {"box inside out", "Abcdefghij", 100, -500, 10, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Printing::ShortenedField(c.text, c.textWidth, c.boxWidth, c.charWidth), c.shown) << c.name;
+  }
+}
+
+TEST(PagePlanTest, CountsAreReadOnlyFromPlainDigits) {
+  EXPECT_EQ(Printing::CountField("23"), 23);
+  EXPECT_EQ(Printing::CountField("0"), 0);
+  EXPECT_EQ(Printing::CountField("000000012"), 12);
+  for (const char* bad : {"", "-3", "+3", "2 3", "12a", " 7", "1234567890"}) {
+    EXPECT_FALSE(Printing::CountField(bad).has_value()) << '"' << bad << '"';
+  }
+}
+
+TEST(PagePlanTest, LineFieldsKeepEmptyFieldsAndIgnoreTheRest) {
+  EXPECT_EQ(Printing::LineFields("a\t\tc\td\te", 4), (std::vector<std::string>{"a", "", "c", "d"}));
+  EXPECT_EQ(Printing::LineFields("a\tb", 4), (std::vector<std::string>{"a", "b", "", ""}));
+}
+
+}  // namespace
