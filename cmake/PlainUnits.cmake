@@ -16,6 +16,8 @@ set(TARNEL_PLAIN_UNITS
   dialogs/RulesTube
   dialogs/AboutTube
   dialogs/GroupsTube
+  dialogs/RankTube
+  dialogs/PrizeTube
   dialogs/GoRTube
   dialogs/SeekTube
   mainwindow/PaneModel

@@ -6,6 +6,7 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/AboutTube.h"
 #include "dialogs/SeekForm.h"
+#include "dialogs/TourMUI.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/ExportMenu.h"
@@ -228,8 +229,10 @@ void TTarnelFrm::BuildMenus() {
   toolsGroups_ =
       Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
   tools->addSeparator();
-  comingLater(Named(tools->addAction(QStringLiteral("View &Rank List")), "ToolsViewRank"));
-  comingLater(Named(tools->addAction(QStringLiteral("View &Prize List")), "ToolsViewPrizes"));
+  Named(tools->addAction(QStringLiteral("View &Rank List"), this, [this] { ToolsRankClick(); }),
+        "ToolsViewRank");
+  Named(tools->addAction(QStringLiteral("View &Prize List"), this, [this] { ToolsPrizesClick(); }),
+        "ToolsViewPrizes");
   tools->addSeparator();
   toolsSimulate_ =
       Named(tools->addAction(QStringLiteral("&Simulate Results"), this, [this] { ToolsSimClick(); }),
@@ -986,6 +989,14 @@ void TTarnelFrm::ToolsMuClick() {
 
 void TTarnelFrm::ToolsGroupsClick() {
   RunCommand(MainCommands::ToolsGroups, [this] { TourMUI::GroupsCmd(this, *RegGrid, *this, 0); });
+}
+
+void TTarnelFrm::ToolsRankClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::RankForm(this); });
+}
+
+void TTarnelFrm::ToolsPrizesClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::PrizeForm(this); });
 }
 
 void TTarnelFrm::ToolsSimClick() {

@@ -215,6 +215,8 @@ class TTarnelFrm final : public QMainWindow,
   // The Tools menu: its items enabled as it opens, and its commands.
   void ToolsMuClick();
   void ToolsGroupsClick();
+  void ToolsRankClick();
+  void ToolsPrizesClick();
   void ToolsSimClick();
   void ToolsClearClick();
   void ToolsMonitorClick();
