@@ -19,6 +19,9 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/ResultLayout
   printing/PagePlan
   printing/RegisterPlan
+  printing/DrawResPlan
+  printing/CardsPlan
+  dialogs/CardsTube
 )
 
 # The existing source files of the plain units of one window folder.
