@@ -29,8 +29,8 @@ constexpr int TopMargin = 16;
 constexpr int InstructGap = 11;  // the instruction to the labels
 constexpr int LabelGap = 11;     // a label to its box
 constexpr int BoxGap = 19;       // the boxes to OK
-constexpr int OkGap = 10;        // OK to the status bar
-constexpr int ColumnGap = 95;    // between the First and the Last column
+constexpr int OkGap = 15;        // OK to the status bar
+constexpr int ColumnGap = 95;    // between the First and the Last box
 // A place has up to four digits; the box has the room of two more.
 constexpr int PlaceDigits = 4;
 constexpr const char* PlaceRoom = "000000";
@@ -43,6 +43,7 @@ QLineEdit* PlaceEdit(const char* name, int place, QWidget* parent) {
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,4}")), edit));
   edit->setMinimumSize(
       std::max(EditWidth, edit->fontMetrics().horizontalAdvance(QString::fromLatin1(PlaceRoom))), EditHeight);
+  edit->setMaximumWidth(edit->minimumWidth());
   return edit;
 }
 
@@ -86,12 +87,16 @@ TCardsFrm::TCardsFrm(QWidget* owner, CardsMaster::MCardsTube* tube)
 
 void TCardsFrm::LayOut() {
   auto* places = new QGridLayout;
-  places->setHorizontalSpacing(ColumnGap);
+  places->setHorizontalSpacing(0);
   places->setVerticalSpacing(LabelGap);
+  // First at the left, Last at the right, the room between them growing
+  // with the instruction.
   places->addWidget(FirstLbl, 0, 0);
-  places->addWidget(LastLbl, 0, 1);
   places->addWidget(FirstEd, 1, 0);
-  places->addWidget(LastEd, 1, 1);
+  places->setColumnMinimumWidth(1, ColumnGap);
+  places->setColumnStretch(1, 1);
+  places->addWidget(LastLbl, 0, 2);
+  places->addWidget(LastEd, 1, 2);
 
   auto* body = new QVBoxLayout;
   body->setSpacing(0);
