@@ -37,8 +37,9 @@ std::optional<CardsHeader> ReadCardsHeader(const std::vector<std::string>& lines
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> title = Printing::LineFields(lines[0], TitleFields);
   const std::vector<std::string> range = Printing::LineFields(lines[1], RangeFields);
-  if (Printing::FilledCount(title) < TitleFields || Printing::FilledCount(range) < RangeFields)
+  if (Printing::FilledCount(title) < TitleFields || Printing::FilledCount(range) < RangeFields) {
     return std::nullopt;
+  }
   const std::optional<int> round = Printing::CountField(title[2]);
   const std::optional<int> rounds = Printing::CountField(title[4]);
   const std::optional<int> first = Printing::CountField(range[1]);

@@ -22,8 +22,9 @@ std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines) 
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> title = Printing::LineFields(lines[0], TitleFieldCount);
   const std::vector<std::string> keys = Printing::LineFields(lines[1], PlayerFieldCount);
-  if (Printing::FilledCount(title) < TitleFieldCount || Printing::FilledCount(keys) < PlayerFieldCount)
+  if (Printing::FilledCount(title) < TitleFieldCount || Printing::FilledCount(keys) < PlayerFieldCount) {
     return std::nullopt;
+  }
   const std::optional<int> rounds = Printing::CountField(title[2]);
   const std::optional<int> players = Printing::CountField(title[5]);
   if (!rounds || !players || *rounds > TourFile::MaxRounds) return std::nullopt;
