@@ -25,6 +25,9 @@ set(TARNEL_PLAIN_UNITS
   printing/PagePlan
   printing/RegisterPlan
   dialogs/PrefTube
+  printing/DrawResPlan
+  printing/CardsPlan
+  dialogs/CardsTube
 )
 
 # The existing source files of the plain units of one window folder.
