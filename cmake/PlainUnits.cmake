@@ -19,6 +19,8 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/ResultLayout
   printing/PagePlan
   printing/RegisterPlan
+  printing/RankListPlan
+  printing/PrizeListPlan
 )
 
 # The existing source files of the plain units of one window folder.

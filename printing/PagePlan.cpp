@@ -12,6 +12,13 @@
 
 namespace Printing {
 
+PrCell RowCell(const PrCell& column, int top, int height) {
+  PrCell cell = column;
+  cell.top = top;
+  cell.bottom = top + height;
+  return cell;
+}
+
 void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message) {
   ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
 }
@@ -64,6 +71,10 @@ std::string PageText(const std::string& pageWord, int page, const std::string& o
          ofWord + Tools::TextConstants::Blank + Tools::IntToStd(pages);
 }
 
+std::string RangeText(const std::string& word, int first, int last) {
+  return word + "   " + Tools::IntToStd(first) + " - " + Tools::IntToStd(last);
+}
+
 int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }
 
 std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth) {
@@ -79,6 +90,11 @@ std::vector<std::string> LineFields(const std::string& line, int n) {
   std::vector<std::string> fields(static_cast<std::size_t>(std::max(n, 0)));
   if (n > 0) Tools::SplitTabCount(line, n, fields.data());
   return fields;
+}
+
+int FilledCount(const std::vector<std::string>& fields) {
+  return static_cast<int>(
+      std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }));
 }
 
 std::optional<int> CountField(const std::string& field) {

@@ -29,6 +29,10 @@ struct PrCell {
 
 namespace Printing {
 
+// column's cell on a row: its left, right and alignment from top to top +
+// height.
+PrCell RowCell(const PrCell& column, int top, int height);
+
 // Raises the printer layer's error: ETour of class cls with module
 // "PrinterAPI" and the given function and message texts (class 0 is logged
 // first). Every failure of the page layer and the printouts goes through it.
@@ -86,6 +90,10 @@ std::optional<PagePlan> PlanPages(int rows, int rowsPerPage);
 // "PAGE 2 OF 5".
 std::string PageText(const std::string& pageWord, int page, const std::string& ofWord, int pages);
 
+// word, three blanks, first, " - " and last: the rows a page holds, as
+// "PLAYERS   41 - 80".
+std::string RangeText(const std::string& word, int first, int last);
+
 // Where row k (from 0) of a page starts below the first row when rows of
 // rowHeight stand in blocks of five with a further gapAfterFive after each.
 int RowOffset(int k, int rowHeight, int gapAfterFive);
@@ -99,6 +107,9 @@ std::string ShortenedField(const std::string& text, int textWidth, int boxWidth,
 // The fields of line split at TABs into at most n fields (those after the
 // n-th ignored, missing ones empty).
 std::vector<std::string> LineFields(const std::string& line, int n);
+
+// How many of fields are not empty.
+int FilledCount(const std::vector<std::string>& fields);
 
 // The number in field when it is one to nine decimal digits and nothing
 // else; none otherwise, so that a count read from a print file is known

@@ -16,11 +16,6 @@ constexpr int LeastPlayerFields = 7;
 // The page is laid out in 180ths of its width.
 constexpr int Parts = 180;
 
-int Filled(const std::vector<std::string>& fields) {
-  return static_cast<int>(
-      std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }));
-}
-
 // A cell from left, width + 1 wide.
 PrCell CellAfter(int left, int width, std::uint8_t alignment) {
   PrCell cell;
@@ -36,7 +31,8 @@ std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines) 
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> title = Printing::LineFields(lines[0], TitleFieldCount);
   const std::vector<std::string> keys = Printing::LineFields(lines[1], PlayerFieldCount);
-  if (Filled(title) < TitleFieldCount || Filled(keys) < PlayerFieldCount) return std::nullopt;
+  if (Printing::FilledCount(title) < TitleFieldCount || Printing::FilledCount(keys) < PlayerFieldCount)
+    return std::nullopt;
   const std::optional<int> rounds = Printing::CountField(title[2]);
   const std::optional<int> players = Printing::CountField(title[5]);
   if (!rounds || !players || *rounds > TourFile::MaxRounds) return std::nullopt;
@@ -113,7 +109,7 @@ RegisterLayout LayoutOf(const Measures& m) {
 
 std::optional<std::vector<std::string>> PlayerFields(const std::string& line) {
   std::vector<std::string> fields = Printing::LineFields(line, PlayerFieldCount);
-  if (Filled(fields) < LeastPlayerFields) return std::nullopt;
+  if (Printing::FilledCount(fields) < LeastPlayerFields) return std::nullopt;
   return fields;
 }
 
