@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command on a 1366x768 virtual X screen of its own (xvfb-run picks a
-# free display), and only once that screen answers: a command started while
-# the server is still coming up cannot connect and fails for no fault of
-# its own.
+# Runs a command on a 1366x768 virtual X screen of its own, and only once
+# that screen answers: a command started while the server is still coming
+# up cannot connect and fails for no fault of its own. The server picks a
+# display no other server holds and tells us which (-displayfd), so two
+# runs started together never share one screen.
 #
 #   scripts/on-x-server.sh COMMAND [ARGUMENT ...]
 set -euo pipefail
@@ -12,15 +13,31 @@ if [ $# -eq 0 ]; then
   exit 2
 fi
 
-if [ -z "${TARNEL_ON_X_SERVER:-}" ]; then
-  export TARNEL_ON_X_SERVER=1
-  exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$@"
-fi
-unset TARNEL_ON_X_SERVER
+number_file="$(mktemp)"
+server=""
+finish() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -f "$number_file"
+}
+trap finish EXIT
 
-# Up to 10 s for the screen to answer.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+server=$!
+
+# Up to 10 s for the server to name its display and for the screen to answer.
 for _ in $(seq 100); do
-  if xdotool getdisplaygeometry >/dev/null 2>&1; then exec "$@"; fi
+  if [ -s "$number_file" ]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then
+      status=0
+      "$@" || status=$?
+      exit "$status"
+    fi
+  fi
+  kill -0 "$server" 2>/dev/null || break
   sleep 0.1
 done
 echo "the virtual screen ${DISPLAY:-?} did not answer within 10 s" >&2

@@ -10,7 +10,7 @@
 #
 #   scripts/xvfb-run-check.sh PROGRAM PICTURE_FOLDER
 #
-# Needs xvfb-run, evilwm, xdotool and ImageMagick's import
+# Needs Xvfb, evilwm, xdotool and ImageMagick's import
 # (scripts/install-deps.sh installs them).
 set -euo pipefail
 shopt -s inherit_errexit
