@@ -22,6 +22,7 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/ResultLayout
   printing/PagePlan
   printing/RegisterPlan
+  printing/PrintMaster
   dialogs/PrefTube
 )
 

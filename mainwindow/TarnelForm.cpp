@@ -15,6 +15,7 @@
 #include "mainwindow/PairPane.h"
 #include "mainwindow/PairPanel.h"
 #include "mainwindow/PairingReport.h"
+#include "mainwindow/PrintMUI.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/ResultGrid.h"
@@ -217,13 +218,21 @@ void TTarnelFrm::BuildMenus() {
   Named(settings->addAction(QStringLiteral("&Preferences ..."), this, [this] { SettingsPreferencesClick(); }),
         "SettingsPreferences");
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
-  comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
+  const auto printItem = [this, printShop](const char* caption, const char* name,
+                                           void (TTarnelFrm::*click)()) {
+    Named(printShop->addAction(QString::fromLatin1(caption), this, [this, click] { (this->*click)(); }),
+          name);
+  };
+  printItem("&Setup Printer ...", "PrShopSetup", &TTarnelFrm::PrShopSetupClick);
   printShop->addSeparator();
-  for (const char* item : {"Print &Register", "Print &Draw", "Print R&esults", "Print Ran&klist",
-                           "Print &Prizelist", "Print &Cards ..."})
-    comingLater(printShop->addAction(QString::fromLatin1(item)));
+  printItem("Print &Register", "PrShopReg", &TTarnelFrm::PrShopRegClick);
+  comingLater(Named(printShop->addAction(QStringLiteral("Print &Draw")), "PrShopDraw"));
+  comingLater(Named(printShop->addAction(QStringLiteral("Print R&esults")), "PrShopResults"));
+  comingLater(Named(printShop->addAction(QStringLiteral("Print Ran&klist")), "PrShopRankList"));
+  comingLater(Named(printShop->addAction(QStringLiteral("Print &Prizelist")), "PrShopPrizes"));
+  comingLater(Named(printShop->addAction(QStringLiteral("Print &Cards ...")), "PrShopCards"));
   printShop->addSeparator();
-  comingLater(printShop->addAction(QStringLiteral("&Test Printer")));
+  printItem("&Test Printer", "PrShopTest", &TTarnelFrm::PrShopTestClick);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   toolsGroups_ =
       Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
@@ -417,7 +426,8 @@ void TTarnelFrm::BuildCommandControls() {
     if (entry.widget != nullptr) entry.widget->setToolTip(later);
     if (entry.action != nullptr) entry.action->setStatusTip(later);
   }
-  for (QPushButton* print : {prRegBtn_, prDrawBtn_, prRankBtn_, prPrizesBtn_}) {
+  connect(prRegBtn_, &QPushButton::clicked, this, [this] { PrRegBtnClick(); });
+  for (QPushButton* print : {prDrawBtn_, prRankBtn_, prPrizesBtn_}) {
     print->setEnabled(false);
     print->setToolTip(later);
   }
@@ -1155,6 +1165,23 @@ void TTarnelFrm::HelpAboutClick() {
     TAboutFrm box(this, tube);
     box.exec();
   });
+}
+
+void TTarnelFrm::PrShopSetupClick() {
+  RunCommand(MainCommands::PrinterItems, [] { PrintMUI::PrinterSetupCmd(); });
+}
+
+void TTarnelFrm::PrShopRegClick() { PrintRegister(true); }
+
+void TTarnelFrm::PrShopTestClick() {
+  RunCommand(MainCommands::PrinterItems, [] { PrintMUI::IDM_PrintTestCmd(); });
+}
+
+// The print buttons print at once on the current printer.
+void TTarnelFrm::PrRegBtnClick() { PrintRegister(false); }
+
+void TTarnelFrm::PrintRegister(bool dialog) {
+  RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*RegGrid, dialog); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

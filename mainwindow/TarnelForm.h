@@ -249,6 +249,14 @@ class TTarnelFrm final : public QMainWindow,
   // change of the rules.
   void RefreshDrawSide();
   void HelpItem(int context);
+  // The Print Shop menu and the print buttons.
+  void PrShopSetupClick();
+  void PrShopRegClick();
+  void PrShopTestClick();
+  void PrRegBtnClick();
+  // The prints, with the print dialog or on the current printer.
+  void PrintRegister(bool dialog);
+
   // Help|About: the About box, modal over the window.
   void HelpAboutClick();
   // Runs work as command (MainCommands) from one of the window's own

@@ -1,0 +1,35 @@
+#pragma once
+// The Print Shop: the register, draw, results, rank list, prize list and
+// cards prints, the printer set-up and the test page. Each print checks
+// that there is something to print, has PrintMaster write its print file,
+// opens the printer (with the print dialog from the menu, the current
+// printer from a print button), runs the printout on the file, closes the
+// printer and leaves its closing message. A cancelled dialog ends a command
+// quietly; every command reports its own failures, after which no closing
+// message is left and the printer is closed for the next print.
+
+namespace RegGUI {
+class GRegGrid;
+}
+
+namespace PrintMUI {
+
+// While the draw is being edited or paired by hand, asks whether to print
+// the draw as stored before the edit; true (and "Print abandoned" left)
+// when the director abandons the print. False in every other state.
+bool DrawEditCheck();
+
+// The OPERATOR ERROR of a print command under the module "PrintMUI".
+void ReportPrintError(int function, int message);
+
+// The register in the grid's sort column; the grid keeps its sort and
+// direction whatever happens.
+void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog);
+
+// The printer's test page, through the print dialog.
+void IDM_PrintTestCmd();
+
+// The page set-up dialog of the current printer.
+void PrinterSetupCmd();
+
+}  // namespace PrintMUI

@@ -1,0 +1,181 @@
+// The Print Shop through the real main window on a machine without
+// printers: every print goes to a PDF in the test folder, named in the
+// scripted print dialog (menu items) or in the save chooser (print
+// buttons), and is read back. Refusals, cancels and failures print nothing
+// and leave no closing message; after a failure the next print works.
+
+#include "common/FullDisk.h"
+#include "common/TestFolder.h"
+#include "guisupport/ScriptedPrinters.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "prefs/Paths.h"
+#include "printing/PdfReadBack.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QPageSize>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using RegGUI::RegColumns::Name;
+using TestSupport::TestFolder;
+using TestSupport::WriteFileBytes;
+
+class PrintShopTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The main window over twelve players in registration, the register
+  // sorted by name from Z to A.
+  void SetUp() override {
+    // The code files the print files read, so that no print stops on a box
+    // about a missing one.
+    WriteFileBytes(AppPath(FileNames::ClubCodeFile), "C1=No such club\r\n");
+    WriteFileBytes(AppPath(FileNames::LandCodeFile), "L1=No such country\r\n");
+    StartWithRegister(12, 4, "print.kpf");
+    Grid().SortByColumn(Name, -1);
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    std::error_code ignored;
+    for (const char* file : {FileNames::ClubCodeFile, FileNames::LandCodeFile, FileNames::RegisterPrintFile})
+      fs::remove(AppPath(file), ignored);
+    for (const char* pdf : {"menu.pdf", "button.pdf", "again.pdf"}) fs::remove(TestFolder() / pdf, ignored);
+  }
+
+  // The names of the players in ascending order.
+  static std::vector<std::string> SortedNames() {
+    std::vector<std::string> names;
+    for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot)
+      names.push_back(TheTourMaster.PlayerAt(slot)->name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The register as printed lists the players in name order, A first.
+  static void ExpectRegisterByName(const fs::path& pdf) {
+    const std::vector<std::string> names = SortedNames();
+    const std::string text = PrintTest::PdfText(pdf);
+    EXPECT_TRUE(PrintTest::InOrder(text, {"REGISTER SORTED BY NAME", names.front(), names[6], names.back()}))
+        << text;
+  }
+  // The grid still sorted by name from Z to A.
+  void ExpectSortKept() const {
+    EXPECT_EQ(TheTourMaster.sortColumn, Name);
+    EXPECT_EQ(TheTourMaster.sortDirection, -1);
+    EXPECT_EQ(TheTourMaster.GetPlayer(1)->name, SortedNames().back());
+  }
+
+  TestSupport::ScriptedPrinters printers_;
+};
+
+TEST_F(PrintShopTest, TheMenuPrintsTheRegisterInTheGridsColumnAndKeepsItsSort) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  Trigger("PrShopReg");
+  EXPECT_EQ(printers_.prints, 1);
+  EXPECT_TRUE(ui_.boxes().empty());
+  ExpectRegisterByName(printers_.pdfFile);
+  EXPECT_EQ(Status(0), "Register printed");
+  ExpectSortKept();
+  // The print file stays for the director to look at.
+  EXPECT_TRUE(fs::exists(AppPath(FileNames::RegisterPrintFile)));
+}
+
+TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
+  ui_.setNextFileName(TestFolder() / "button.pdf");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_EQ(printers_.prints, 0);
+  ASSERT_EQ(ui_.fileRequests().size(), 1U);
+  EXPECT_TRUE(ui_.fileRequests()[0].save);
+  ExpectRegisterByName(TestFolder() / "button.pdf");
+  EXPECT_EQ(Status(0), "Register printed");
+  ExpectSortKept();
+
+  // The PDF file not named: nothing printed, nothing said, and the printer
+  // is free for the next print.
+  ui_.clear();
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+  ui_.setNextFileName(TestFolder() / "again.pdf");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  ExpectRegisterByName(TestFolder() / "again.pdf");
+}
+
+TEST_F(PrintShopTest, ACancelledPrintDialogPrintsNothingAndSaysNothing) {
+  printers_.confirm = false;
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  for (const char* item : {"PrShopReg", "PrShopTest"}) {
+    Trigger(item);
+    EXPECT_TRUE(ui_.boxes().empty()) << item;
+    EXPECT_TRUE(ui_.fileRequests().empty()) << item;
+    EXPECT_EQ(Status(0), "") << item;
+  }
+  EXPECT_EQ(printers_.prints, 2);
+  EXPECT_FALSE(fs::exists(printers_.pdfFile));
+  ExpectSortKept();
+}
+
+TEST_F(PrintShopTest, NothingToPrintWithoutPlayers) {
+  Trigger("FileClose");
+  ui_.clear();
+  Trigger("PrShopReg");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>(2, "Nothing to print - no players in register"));
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_FALSE(fs::exists(AppPath(FileNames::RegisterPrintFile)));
+  EXPECT_EQ(Status(0), "");
+}
+
+TEST_F(PrintShopTest, APrintFileThatCannotBeWrittenStopsThePrint) {
+  {
+    const TestSupport::FullDisk disk;
+    Trigger("PrShopReg");
+  }
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageCannotWriteFile)});
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+}
+
+TEST_F(PrintShopTest, AFailureMidwayLeavesNoClosingMessageAndTheNextPrintWorks) {
+  // Paper too small for one block of players: the printout gives up after
+  // the printer was opened.
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  printers_.choose = [](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QSizeF(40, 30), QPageSize::Millimeter));
+  };
+  Trigger("PrShopReg");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageNotEnoughMemory)});
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+
+  ui_.clear();
+  printers_.pdfFile = TestFolder() / "again.pdf";
+  printers_.choose = [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::A4)); };
+  Trigger("PrShopReg");
+  EXPECT_TRUE(ui_.boxes().empty());
+  ExpectRegisterByName(printers_.pdfFile);
+  EXPECT_EQ(Status(0), "Register printed");
+}
+
+TEST_F(PrintShopTest, TheTestPageAndThePrinterSetUp) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  Trigger("PrShopTest");
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_TRUE(PrintTest::InOrder(PrintTest::PdfText(printers_.pdfFile), {"NAME", "BLACK", "POSN"}));
+  EXPECT_EQ(Status(0), "Test print complete");
+
+  Trigger("PrShopSetup");
+  EXPECT_EQ(Status(0), "Printer setup");
+  printers_.confirm = false;
+  Trigger("PrShopSetup");
+  EXPECT_EQ(Status(0), "Ready");
+  EXPECT_EQ(printers_.setups, 2);
+}
+
+}  // namespace
