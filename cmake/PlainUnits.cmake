@@ -16,6 +16,8 @@ set(TARNEL_PLAIN_UNITS
   dialogs/RulesTube
   dialogs/AboutTube
   dialogs/GroupsTube
+  dialogs/RankTube
+  dialogs/PrizeTube
   dialogs/GoRTube
   dialogs/SeekTube
   mainwindow/PaneModel
@@ -24,6 +26,9 @@ set(TARNEL_PLAIN_UNITS
   printing/RegisterPlan
   printing/PrintMaster
   dialogs/PrefTube
+  printing/DrawResPlan
+  printing/CardsPlan
+  dialogs/CardsTube
 )
 
 # The existing source files of the plain units of one window folder.

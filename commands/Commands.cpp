@@ -98,8 +98,9 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // is theirs to look at.
     {C::None, Context, Release, TextId::MessageEditingBeforeSettingsMenu, false},
     Releases(C::Results, TextId::MessageEditingBeforeToolsMenu),
-    // Count + 4: not in use yet; run as None.
-    {C::None, Full, None, 0, false},
+    // The viewers may be opened in any state; their ranking is undone at
+    // the end.
+    {C::None, Context, Release, TextId::MessageEditingBeforeToolsMenu, false},
     // Groups: the Edit Player form closed first; the status line alone.
     {C::None, Status, Release, TextId::MessageEditingBeforeToolsMenu, false},
     {C::None, Context, Release, TextId::MessageEditingBeforeFileMenu, false},

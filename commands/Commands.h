@@ -47,6 +47,9 @@ inline constexpr int Settings = Count + 2;
 // The Tools menu's Simulate Results and Clear Results: the results command,
 // run from a menu.
 inline constexpr int ToolsResults = Count + 3;
+// The rank and prize list viewers: they rank the tournament, which reorders
+// the register, so the command context is kept and the order put back.
+inline constexpr int ToolsView = Count + 4;
 // The Tools menu's Groups and the register popup's Group: never checked
 // against the states.
 inline constexpr int ToolsGroups = Count + 5;

@@ -3,11 +3,16 @@
 #include "tools/BinaryFile.h"
 #include "tools/Cp1252.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace MenuMaster {
 namespace {
+
+// Where NotWholeNumber puts the typed text into its message.
+constexpr char NumberMark = '#';
 
 // The order of a sorted list: the upper-case forms byte by byte, so that
 // accented letters (above 127) sort after the plain ones.
@@ -61,6 +66,23 @@ bool MStringList::SaveToFile(const std::filesystem::path& file) const {
   std::string bytes;
   for (const std::string& item : items_) bytes += item + Tools::TextConstants::CrLf;
   return Tools::SaveFileSafely(file, bytes) == Tools::FileResult::Ok;
+}
+
+bool WholeNumber(const std::string& typed, int& value) {
+  const std::string text = Tools::Trim(typed);
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last) return false;
+  int read = 0;
+  const auto [end, error] = std::from_chars(first, last, read);
+  if (error != std::errc() || end != last) return false;
+  value = read;
+  return true;
+}
+
+std::string NotWholeNumber(const std::string& typed) {
+  return Tools::LoadTextFilled(TextId::MessageNotWholeNumber, NumberMark, typed);
 }
 
 }  // namespace MenuMaster

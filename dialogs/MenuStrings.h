@@ -19,6 +19,12 @@ inline constexpr const char* RankUnknown = "?";
 inline constexpr const char* PrizeNumberPicture = " 0000";
 inline constexpr const char* PrizeUnknown = "?";
 
+// A whole number as the director typed it, blanks around it and a plus
+// sign before it allowed; false for anything else, value unchanged.
+bool WholeNumber(const std::string& typed, int& value);
+// "'typed' is not a whole number.": the refusal of a text that is not one.
+std::string NotWholeNumber(const std::string& typed);
+
 // A list of texts (1252 bytes). A sorted list keeps its items in order
 // ignoring the case of 'a' to 'z' and holds no two items that are equal
 // ignoring case; an unsorted one keeps the order of adding, duplicates

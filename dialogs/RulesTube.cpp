@@ -1,11 +1,11 @@
 #include "dialogs/RulesTube.h"
 
+#include "dialogs/MenuStrings.h"
 #include "model/TourMaster.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
-#include <charconv>
 #include <cstring>
 #include <numeric>
 
@@ -18,7 +18,6 @@ constexpr int TieBreakCount = 7;
 constexpr int UnresolvedCount = 3;
 constexpr int QuarterUnits = 4;
 constexpr int HalfUnits = 2;
-constexpr char NumberMark = '#';
 
 std::vector<std::string> Names(int firstId, int count) {
   std::vector<std::string> names;
@@ -26,26 +25,11 @@ std::vector<std::string> Names(int firstId, int count) {
   return names;
 }
 
-// A whole number as the director typed it, blanks around it allowed.
-bool WholeNumber(const std::string& typed, int& value) {
-  const std::string text = Tools::Trim(typed);
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  if (first == last) return false;
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc() && end == last;
-}
-
-std::string NotWholeNumber(const std::string& typed) {
-  return Tools::LoadTextFilled(TextId::MessageNotWholeNumber, NumberMark, typed);
-}
-
 // The typed text as a whole number from lowest to highest; empty when it is
 // one, else the refusal's text.
 std::string ReadWithin(const std::string& typed, int lowest, int highest, int& value) {
   int read = 0;
-  if (!WholeNumber(typed, read)) return NotWholeNumber(typed);
+  if (!MenuMaster::WholeNumber(typed, read)) return MenuMaster::NotWholeNumber(typed);
   if (read < lowest || read > highest) return Tools::LoadText(TextId::MessageRulesValueRange);
   value = read;
   return {};
@@ -152,7 +136,7 @@ void MRulesTube::SetPars(const PairPars& pars) {
 
 std::string MRulesTube::ReadAttempts(const std::string& text, int& attempts) {
   int read = 0;
-  if (!WholeNumber(text, read)) return NotWholeNumber(text);
+  if (!MenuMaster::WholeNumber(text, read)) return MenuMaster::NotWholeNumber(text);
   if (read < 1 || read > PairPars::MaxAttempts) return Tools::LoadText(TextId::MessageAttemptsRange);
   attempts = read;
   return {};

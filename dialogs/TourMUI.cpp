@@ -9,6 +9,10 @@
 #include "dialogs/JoinDrawTube.h"
 #include "dialogs/PairForm.h"
 #include "dialogs/PairTube.h"
+#include "dialogs/PrizeForm.h"
+#include "dialogs/PrizeTube.h"
+#include "dialogs/RankForm.h"
+#include "dialogs/RankTube.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
@@ -70,6 +74,30 @@ bool GroupForm(QWidget* owner, int row) {
     changed = outcome.result == GroupsChange::GroupsResult::Changed;
   });
   return changed;
+}
+
+namespace {
+
+// A view-only dialog: its tube built (which orders the tournament), its form
+// shown modally and "Ready" left; a failure reported under function.
+template <typename Tube, typename Form>
+void ShowViewer(QWidget* owner, int function) {
+  ToolsGUI::ReportFailures(TextId::ModuleTourMUI, function, [owner] {
+    const Tube tube;
+    Form form(owner, &tube);
+    form.exec();
+    TheTourMaster.SetPendingStatus(TextId::StatusViewReady);
+  });
+}
+
+}  // namespace
+
+void RankForm(QWidget* owner) {
+  ShowViewer<TourRankMaster::MRankTube, TRankFrm>(owner, TextId::FunctionRankForm);
+}
+
+void PrizeForm(QWidget* owner) {
+  ShowViewer<TourPrizeMaster::MPrizeTube, TPrizeFrm>(owner, TextId::FunctionPrizeForm);
 }
 
 }  // namespace TourMUI

@@ -2,7 +2,7 @@
 // The dialogs the main window's tournament commands open: the two questions
 // they ask in their midst (what becomes of the unregistered players when the
 // register closes, and whether the players joining a further round are
-// present) and the details of one pair. Each builds its tube from
+// present), the details of one pair and the rank and prize list viewers. Each builds its tube from
 // TheTourMaster, shows its form modally over owner and reports its own
 // failures; the caller acts on the answer.
 
@@ -40,5 +40,15 @@ void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board);
 // failure is reported as "TourMUI" / "GroupForm". True when codes changed:
 // the caller shows the register's groups and the caption anew.
 bool GroupForm(QWidget* owner, int row);
+
+// The RANK LIST viewer modally over owner, then "Ready" left as the pending
+// status. It ranks the tournament, which leaves the register rows in rank
+// order: the command that runs it puts the register's own order back. A
+// failure is reported as "TourMUI" / "RankForm".
+void RankForm(QWidget* owner);
+
+// The PRIZE LIST viewer likewise; the register rows are left in order of
+// wins. A failure is reported as "TourMUI" / "PrizeForm".
+void PrizeForm(QWidget* owner);
 
 }  // namespace TourMUI

@@ -3,6 +3,7 @@
 #include "tools/Text.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -26,9 +27,10 @@ GViewGrid::GViewGrid(QWidget* parent, const char* name, const std::vector<int>& 
 }
 
 void GViewGrid::Fill(int rows, const std::function<std::string(int column, int row)>& text, int visibleRows,
-                     int designedWidth) {
+                     int designedWidth, int shownColumns) {
   SetRowCount(rows);
   const QFontMetrics metrics = fontMetrics();
+  const bool sideways = shownColumns >= 1 && shownColumns < ColCount();
   int width = 0;
   for (int column = 0; column < ColCount(); ++column) {
     int columnWidth = designedWidths_[static_cast<std::size_t>(column)];
@@ -38,15 +40,16 @@ void GViewGrid::Fill(int rows, const std::function<std::string(int column, int r
       SetCell(column, row, std::move(cell));
     }
     SetColWidth(column, columnWidth);
-    width += columnWidth + GridLineWidth();
+    if (!sideways || column < shownColumns) width += columnWidth + GridLineWidth();
   }
   const int shown = std::min(rows, visibleRows);
   int height = 0;
   for (int row = 0; row < shown; ++row) height += GetRowHeight(row) + GridLineWidth();
   const bool scrolls = rows > shown;
-  SetScrollBars(false, scrolls);
+  SetScrollBars(sideways, scrolls);
   const int outside = 2 * frameWidth() + (scrolls ? ScrollBarExtent() : 0);
-  if (const int missing = designedWidth - (width + outside); missing > 0) {
+  if (sideways) height += horizontalScrollBar()->sizeHint().height();
+  if (const int missing = designedWidth - (width + outside); !sideways && missing > 0) {
     const int last = ColCount() - 1;
     SetColWidth(last, ColWidth(last) + missing);
     width += missing;
@@ -54,6 +57,7 @@ void GViewGrid::Fill(int rows, const std::function<std::string(int column, int r
   setMinimumSize(width + outside, height + 2 * frameWidth());
   SetSelection({});
   SetTopRow(1);
+  SetLeftCol(FixedCols());
 }
 
 bool GViewGrid::SelectCell(int /*column*/, int /*row*/) { return false; }
@@ -80,6 +84,14 @@ void GViewGrid::KeyDown(int& key, Qt::KeyboardModifiers /*shift*/) {
     case Qt::Key_End:
       top = RowCount();
       break;
+    case Qt::Key_Left:
+      SetLeftCol(LeftCol() - 1);
+      key = 0;
+      return;
+    case Qt::Key_Right:
+      SetLeftCol(LeftCol() + 1);
+      key = 0;
+      return;
     default:
       return;
   }

@@ -1,9 +1,10 @@
 #pragma once
 // The grid of the view-only dialogs: it shows texts and nothing more. No
-// cell is ever selected, by the mouse or the keys; the arrow, page, Home and
-// End keys scroll it by rows as its scroll bar does, and the wheel leaves it
-// alone. Its columns are at least as wide as their texts and it is at least
-// tall enough to show the rows asked for whole.
+// cell is ever selected, by the mouse or the keys; the up and down arrows,
+// the page, Home and End keys scroll it by rows as its scroll bar does, the
+// left and right arrows by columns, and the wheel leaves it alone. Its
+// columns are at least as wide as their texts and it is at least tall
+// enough to show the rows asked for whole.
 
 #include "widgets/StringGrid.h"
 
@@ -21,10 +22,13 @@ class GViewGrid final : public ToolsGUI::StringGrid {
 
   // rows rows of the texts text(column, row); the grid then shows
   // visibleRows of them (all, when fewer) without scrolling, and a scroll
-  // bar when there are more. The last column takes what the grid needs to
-  // be designedWidth pixels wide.
+  // bar when there are more. With shownColumns of 1 or more and fewer than
+  // the columns, the grid is as wide as that many columns and the columns
+  // after the fixed ones scroll behind them; otherwise every column is in
+  // view and the last one takes what the grid needs to be designedWidth
+  // pixels wide.
   void Fill(int rows, const std::function<std::string(int column, int row)>& text, int visibleRows,
-            int designedWidth);
+            int designedWidth, int shownColumns = 0);
 
   // Every cell, the first row and column too, in the colour of a button.
   bool ButtonFace = false;

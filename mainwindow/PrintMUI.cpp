@@ -1,7 +1,10 @@
 #include "mainwindow/PrintMUI.h"
 
+#include "dialogs/CardsMUI.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
+#include "printing/CardsPrintout.h"
+#include "printing/DrawResPrintout.h"
 #include "printing/PrintMaster.h"
 #include "printing/PrinterAPI.h"
 #include "printing/PrinterPageTarget.h"
@@ -87,6 +90,33 @@ void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog) {
     const std::filesystem::path file = PrintMaster::WriteRegisterFile(sort.Column());
     if (PrintFile(dialog, file, &RegisterPrint::PrintRegister))
       TheTourMaster.SetPendingStatus(TextId::MessageRegisterPrinted);
+  });
+}
+
+void PrintDrawCmd(int kind, bool dialog) {
+  Guarded(TextId::FunctionPrintDrawCmd, TextId::MessageDrawNotPrinted, [&] {
+    if (Refused(PrintMaster::DrawRefusal(kind)) || DrawEditCheck()) return;
+    std::filesystem::path file;
+    try {
+      file = PrintMaster::WriteDrawFile(kind);
+    } catch (...) {
+      ReportPrintError(TextId::FunctionPrintDrawCmd, TextId::MessagePrintDrawFileFailed);
+      return;
+    }
+    if (PrintFile(dialog, file, &PrintDrawRes::PrintDrawResults))
+      TheTourMaster.SetPendingStatus(PrintMaster::DrawPrinted(kind));
+  });
+}
+
+void PrintCardsCmd(QWidget* owner, bool dialog) {
+  Guarded(TextId::FunctionPrintCardsCmd, TextId::MessageCannotPrintCards, [&] {
+    if (Refused(PrintMaster::RankForCards()) || DrawEditCheck()) return;
+    int first = PrintMaster::FirstCardOffered;
+    int last = PrintMaster::LastCardOffered;
+    if (!CardsRangeForm(owner, PrintMaster::MostCards(), first, last)) return;
+    const std::filesystem::path file = PrintMaster::WriteCardsFile(first, last);
+    if (PrintFile(dialog, file, &CardsPrint::PrintCards))
+      TheTourMaster.SetPendingStatus(TextId::MessageCardsPrinted);
   });
 }
 

@@ -8,6 +8,8 @@
 // quietly; every command reports its own failures, after which no closing
 // message is left and the printer is closed for the next print.
 
+class QWidget;
+
 namespace RegGUI {
 class GRegGrid;
 }
@@ -25,6 +27,14 @@ void ReportPrintError(int function, int message);
 // The register in the grid's sort column; the grid keeps its sort and
 // direction whatever happens.
 void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog);
+
+// The draw (kind DrawResPriFile::DrawKind) or the results of the current
+// round.
+void PrintDrawCmd(int kind, bool dialog);
+
+// The player cards of a range of places the director chooses in the cards
+// range dialog over owner.
+void PrintCardsCmd(QWidget* owner, bool dialog);
 
 // The printer's test page, through the print dialog.
 void IDM_PrintTestCmd();

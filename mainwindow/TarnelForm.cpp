@@ -6,6 +6,7 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/AboutTube.h"
 #include "dialogs/SeekForm.h"
+#include "dialogs/TourMUI.h"
 #include "dialogs/TrainMUI.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/ExportMenu.h"
@@ -31,6 +32,7 @@
 #include "prefs/Prefs.h"
 #include "printing/PrinterAPI.h"
 #include "register/RegFind.h"
+#include "textfiles/PrintFiles.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -226,19 +228,21 @@ void TTarnelFrm::BuildMenus() {
   printItem("&Setup Printer ...", "PrShopSetup", &TTarnelFrm::PrShopSetupClick);
   printShop->addSeparator();
   printItem("Print &Register", "PrShopReg", &TTarnelFrm::PrShopRegClick);
-  comingLater(Named(printShop->addAction(QStringLiteral("Print &Draw")), "PrShopDraw"));
-  comingLater(Named(printShop->addAction(QStringLiteral("Print R&esults")), "PrShopResults"));
+  printItem("Print &Draw", "PrShopDraw", &TTarnelFrm::PrShopDrawClick);
+  printItem("Print R&esults", "PrShopResults", &TTarnelFrm::PrShopResultsClick);
   comingLater(Named(printShop->addAction(QStringLiteral("Print Ran&klist")), "PrShopRankList"));
   comingLater(Named(printShop->addAction(QStringLiteral("Print &Prizelist")), "PrShopPrizes"));
-  comingLater(Named(printShop->addAction(QStringLiteral("Print &Cards ...")), "PrShopCards"));
+  printItem("Print &Cards ...", "PrShopCards", &TTarnelFrm::PrShopCardsClick);
   printShop->addSeparator();
   printItem("&Test Printer", "PrShopTest", &TTarnelFrm::PrShopTestClick);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   toolsGroups_ =
       Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
   tools->addSeparator();
-  comingLater(Named(tools->addAction(QStringLiteral("View &Rank List")), "ToolsViewRank"));
-  comingLater(Named(tools->addAction(QStringLiteral("View &Prize List")), "ToolsViewPrizes"));
+  Named(tools->addAction(QStringLiteral("View &Rank List"), this, [this] { ToolsRankClick(); }),
+        "ToolsViewRank");
+  Named(tools->addAction(QStringLiteral("View &Prize List"), this, [this] { ToolsPrizesClick(); }),
+        "ToolsViewPrizes");
   tools->addSeparator();
   toolsSimulate_ =
       Named(tools->addAction(QStringLiteral("&Simulate Results"), this, [this] { ToolsSimClick(); }),
@@ -427,7 +431,8 @@ void TTarnelFrm::BuildCommandControls() {
     if (entry.action != nullptr) entry.action->setStatusTip(later);
   }
   connect(prRegBtn_, &QPushButton::clicked, this, [this] { PrRegBtnClick(); });
-  for (QPushButton* print : {prDrawBtn_, prRankBtn_, prPrizesBtn_}) {
+  connect(prDrawBtn_, &QPushButton::clicked, this, [this] { PrDrawBtnClick(); });
+  for (QPushButton* print : {prRankBtn_, prPrizesBtn_}) {
     print->setEnabled(false);
     print->setToolTip(later);
   }
@@ -998,6 +1003,14 @@ void TTarnelFrm::ToolsGroupsClick() {
   RunCommand(MainCommands::ToolsGroups, [this] { TourMUI::GroupsCmd(this, *RegGrid, *this, 0); });
 }
 
+void TTarnelFrm::ToolsRankClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::RankForm(this); });
+}
+
+void TTarnelFrm::ToolsPrizesClick() {
+  RunCommand(MainCommands::ToolsView, [this] { TourMUI::PrizeForm(this); });
+}
+
 void TTarnelFrm::ToolsSimClick() {
   RunCommand(MainCommands::ToolsResults, [this] { TourMUI::SimulateResults(*ResGrid, *this); });
 }
@@ -1173,6 +1186,14 @@ void TTarnelFrm::PrShopSetupClick() {
 
 void TTarnelFrm::PrShopRegClick() { PrintRegister(true); }
 
+void TTarnelFrm::PrShopDrawClick() { PrintDraw(DrawResPriFile::DrawKind, true); }
+
+void TTarnelFrm::PrShopResultsClick() { PrintDraw(DrawResPriFile::ResultsKind, true); }
+
+void TTarnelFrm::PrShopCardsClick() {
+  RunCommand(MainCommands::PrintShop, [this] { PrintMUI::PrintCardsCmd(this, true); });
+}
+
 void TTarnelFrm::PrShopTestClick() {
   RunCommand(MainCommands::PrinterItems, [] { PrintMUI::IDM_PrintTestCmd(); });
 }
@@ -1180,8 +1201,14 @@ void TTarnelFrm::PrShopTestClick() {
 // The print buttons print at once on the current printer.
 void TTarnelFrm::PrRegBtnClick() { PrintRegister(false); }
 
+void TTarnelFrm::PrDrawBtnClick() { PrintDraw(DrawResPriFile::DrawKind, false); }
+
 void TTarnelFrm::PrintRegister(bool dialog) {
   RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*RegGrid, dialog); });
+}
+
+void TTarnelFrm::PrintDraw(int kind, bool dialog) {
+  RunCommand(MainCommands::PrintShop, [kind, dialog] { PrintMUI::PrintDrawCmd(kind, dialog); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

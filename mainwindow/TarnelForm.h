@@ -215,6 +215,8 @@ class TTarnelFrm final : public QMainWindow,
   // The Tools menu: its items enabled as it opens, and its commands.
   void ToolsMuClick();
   void ToolsGroupsClick();
+  void ToolsRankClick();
+  void ToolsPrizesClick();
   void ToolsSimClick();
   void ToolsClearClick();
   void ToolsMonitorClick();
@@ -252,10 +254,15 @@ class TTarnelFrm final : public QMainWindow,
   // The Print Shop menu and the print buttons.
   void PrShopSetupClick();
   void PrShopRegClick();
+  void PrShopDrawClick();
+  void PrShopResultsClick();
+  void PrShopCardsClick();
   void PrShopTestClick();
   void PrRegBtnClick();
+  void PrDrawBtnClick();
   // The prints, with the print dialog or on the current printer.
   void PrintRegister(bool dialog);
+  void PrintDraw(int kind, bool dialog);
 
   // Help|About: the About box, modal over the window.
   void HelpAboutClick();

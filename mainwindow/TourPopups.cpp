@@ -76,15 +76,6 @@ void ShowHelp(int context) { ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHel
 
 int StateText() { return TextId::TourStateTexts + static_cast<int>(ToByte(TheTourMaster.state)); }
 
-// The rank and prize dialogs come in a later version: their items
-// say so and stay disabled.
-void ComesLater(QAction* item) {
-  const QString later = Tools::ToAnsi(Tools::LoadText(TextId::HintComesLater));
-  item->setEnabled(false);
-  item->setStatusTip(later);
-  item->setToolTip(later);
-}
-
 QAction* Item(QMenu& menu, const char* caption, const char* name) {
   QAction* item = menu.addAction(QString::fromLatin1(caption));
   item->setObjectName(QString::fromLatin1(name));
@@ -238,8 +229,8 @@ MPairPopup::MPairPopup(QWidget* owner, PaneGUI::GPairPane& pane, PairGUI::GPairG
   QAction* white = Item(*this, "&White Details", "PairPopupWhite");
   QAction* pair = Item(*this, "&Pair Details", "PairPopupPair");
   addSeparator();
-  ComesLater(Item(*this, "&Rank List", "PairPopupRank"));
-  ComesLater(Item(*this, "Pri&ze List", "PairPopupPrize"));
+  QAction* rank = Item(*this, "&Rank List", "PairPopupRank");
+  QAction* prize = Item(*this, "Pri&ze List", "PairPopupPrize");
   addSeparator();
   simulateItem_ = Item(*this, "&Simulate results", "PairPopupSimulate");
   clearItem_ = Item(*this, "&Clear results", "PairPopupClear");
@@ -250,6 +241,8 @@ MPairPopup::MPairPopup(QWidget* owner, PaneGUI::GPairPane& pane, PairGUI::GPairG
   connect(black, &QAction::triggered, this, [this] { PlayerDetails(-1); });
   connect(white, &QAction::triggered, this, [this] { PlayerDetails(+1); });
   connect(pair, &QAction::triggered, this, [this] { PairDetails(); });
+  connect(rank, &QAction::triggered, this, [this] { View([this] { RankForm(owner_); }); });
+  connect(prize, &QAction::triggered, this, [this] { View([this] { PrizeForm(owner_); }); });
   connect(simulateItem_, &QAction::triggered, this, [this] { Results(true); });
   connect(clearItem_, &QAction::triggered, this, [this] { Results(false); });
   connect(help, &QAction::triggered, this, [this] {
@@ -312,6 +305,13 @@ void MPairPopup::PairDetails() {
     TourMUI::PairDetails(owner_, found ? number : row, found, board);
     ShowStatus(*control_);
   });
+}
+
+void MPairPopup::View(const std::function<void()>& viewer) {
+  // As the Tools menu's items: the same command, the same edit check.
+  MainCommands::RunCommand(commands_, MainCommands::ToolsView, viewer, TextId::ModuleTourMUI,
+                           TextId::FunctionPairPopup);
+  if (control_ != nullptr) ShowStatus(*control_);
 }
 
 void MPairPopup::Results(bool simulate) {

@@ -114,6 +114,8 @@ class MPairPopup final : public QMenu {
   // the Edit Player form.
   void PlayerDetails(int colour);
   void PairDetails();
+  // The rank or prize list viewer (viewer), run as the Tools menu runs it.
+  void View(const std::function<void()>& viewer);
   void Results(bool simulate);
   // The grid's row under the popup point.
   int RowAtPoint() const;

@@ -75,6 +75,19 @@ std::string ShortenedField(const std::string& text, int textWidth, int boxWidth,
   return text.substr(0, static_cast<std::size_t>(std::clamp(length - overflow, 0, length)));
 }
 
+PrCell CellAfter(int left, int width, std::uint8_t alignment) {
+  PrCell cell;
+  cell.left = left;
+  cell.right = left + width + 1;
+  cell.alignment = alignment;
+  return cell;
+}
+
+int FilledCount(const std::vector<std::string>& fields) {
+  return static_cast<int>(
+      std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }));
+}
+
 std::vector<std::string> LineFields(const std::string& line, int n) {
   std::vector<std::string> fields(static_cast<std::size_t>(std::max(n, 0)));
   if (n > 0) Tools::SplitTabCount(line, n, fields.data());

@@ -96,6 +96,12 @@ int RowOffset(int k, int rowHeight, int gapAfterFive);
 // "..." when more than three characters stay, without dots otherwise.
 std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth);
 
+// A cell from left, width + 1 wide, with that alignment (top and bottom 0).
+PrCell CellAfter(int left, int width, std::uint8_t alignment);
+
+// How many of fields are not empty.
+int FilledCount(const std::vector<std::string>& fields);
+
 // The fields of line split at TABs into at most n fields (those after the
 // n-th ignored, missing ones empty).
 std::vector<std::string> LineFields(const std::string& line, int n);

@@ -82,11 +82,9 @@ int RankForCards() { return Tours::RankSort(TheTourMaster) == 0 ? TextId::Messag
 
 int MostCards() { return PlayerRecords(); }
 
-CardRange SettledRange(int first, int last) { return {first, std::max(first, last)}; }
-
-std::filesystem::path WriteCardsFile(CardRange range) {
-  CardsPriFile writer(AppPath(FileNames::CardsPrintFile), range.first, range.last, &TheTourMaster);
-  return Written(writer, range.last - range.first + 1);
+std::filesystem::path WriteCardsFile(int first, int last) {
+  CardsPriFile writer(AppPath(FileNames::CardsPrintFile), first, last, &TheTourMaster);
+  return Written(writer, last - first + 1);
 }
 
 bool AsksBeforePrinting(TourState state) {

@@ -44,17 +44,13 @@ std::string PrizeBoxText();
 // The cards: ranks the tournament (which reorders the register) and
 // refuses when the ranking lists nobody.
 int RankForCards();
-// The range of places the cards are printed for.
-struct CardRange {
-  int first = 1;
-  int last = 24;
-};
-// The range the director is first offered, and the most he may ask for.
-inline constexpr CardRange OfferedCards{1, 24};
+// The range of places the director is first offered: the leaders' cards.
+inline constexpr int FirstCardOffered = 1;
+inline constexpr int LastCardOffered = 24;
+// The most places he may ask for: the player records.
 int MostCards();
-// The range as printed: a last place below the first is raised to it.
-CardRange SettledRange(int first, int last);
-std::filesystem::path WriteCardsFile(CardRange range);
+// The cards of places first to last (first <= last) of the rank order.
+std::filesystem::path WriteCardsFile(int first, int last);
 
 // A print refers to the draw as stored while the draw is being edited or
 // paired by hand, and so asks first.

@@ -16,27 +16,15 @@ constexpr int LeastPlayerFields = 7;
 // The page is laid out in 180ths of its width.
 constexpr int Parts = 180;
 
-int Filled(const std::vector<std::string>& fields) {
-  return static_cast<int>(
-      std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }));
-}
-
-// A cell from left, width + 1 wide.
-PrCell CellAfter(int left, int width, std::uint8_t alignment) {
-  PrCell cell;
-  cell.left = left;
-  cell.right = left + width + 1;
-  cell.alignment = alignment;
-  return cell;
-}
-
 }  // namespace
 
 std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines) {
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> title = Printing::LineFields(lines[0], TitleFieldCount);
   const std::vector<std::string> keys = Printing::LineFields(lines[1], PlayerFieldCount);
-  if (Filled(title) < TitleFieldCount || Filled(keys) < PlayerFieldCount) return std::nullopt;
+  if (Printing::FilledCount(title) < TitleFieldCount || Printing::FilledCount(keys) < PlayerFieldCount) {
+    return std::nullopt;
+  }
   const std::optional<int> rounds = Printing::CountField(title[2]);
   const std::optional<int> players = Printing::CountField(title[5]);
   if (!rounds || !players || *rounds > TourFile::MaxRounds) return std::nullopt;
@@ -70,9 +58,9 @@ RegisterLayout LayoutOf(const Measures& m) {
   RegisterLayout layout;
   layout.headerHeight = m.titleLine * 7 / 2;
 
-  layout.title[0] = CellAfter(m.x0, w * 60 / Parts - 1, 0);
-  layout.title[1] = CellAfter(layout.title[0].right, w * 87 / Parts, 1);
-  layout.title[2] = CellAfter(layout.title[1].right, w * 33 / Parts, 1);
+  layout.title[0] = Printing::CellAfter(m.x0, w * 60 / Parts - 1, 0);
+  layout.title[1] = Printing::CellAfter(layout.title[0].right, w * 87 / Parts, 1);
+  layout.title[2] = Printing::CellAfter(layout.title[1].right, w * 33 / Parts, 1);
   for (PrCell& cell : layout.title) {
     cell.top = m.y0;
     cell.bottom = m.y0 + m.titleLine;
@@ -88,14 +76,14 @@ RegisterLayout LayoutOf(const Measures& m) {
       {2 * b, m.groupWidth, 1},
   };
   PrCell* body = layout.body;
-  body[0] = CellAfter(m.x0, w * 9 / Parts - 1, 0);
+  body[0] = Printing::CellAfter(m.x0, w * 9 / Parts - 1, 0);
   int taken = body[0].right - body[0].left + 1;
   for (int c = 1; c < PlayerFieldCount - 1; ++c) {
     const Placing& p = placings[c - 1];
-    body[c] = CellAfter(body[c - 1].right + p.gap, p.width, p.alignment);
+    body[c] = Printing::CellAfter(body[c - 1].right + p.gap, p.width, p.alignment);
     taken += body[c].right - body[c].left + 1;
   }
-  body[Note] = CellAfter(body[Group].right + 2 * b, std::max(0, w - 2 * b - taken), 0);
+  body[Note] = Printing::CellAfter(body[Group].right + 2 * b, std::max(0, w - 2 * b - taken), 0);
 
   layout.rowHeight = m.bodyLine * RowTimes / Per;
   layout.blockGap = m.bodyLine * GapTimes / Per;
@@ -113,7 +101,7 @@ RegisterLayout LayoutOf(const Measures& m) {
 
 std::optional<std::vector<std::string>> PlayerFields(const std::string& line) {
   std::vector<std::string> fields = Printing::LineFields(line, PlayerFieldCount);
-  if (Filled(fields) < LeastPlayerFields) return std::nullopt;
+  if (Printing::FilledCount(fields) < LeastPlayerFields) return std::nullopt;
   return fields;
 }
 

@@ -73,6 +73,20 @@ void StringGrid::SetCell(int column, int row, std::string text) {
   InvalidateCell(column, row);
 }
 
+void StringGrid::SetFixedCols(int columns) {
+  fixedCols_ = std::clamp(columns, 1, std::max(ColCount() - 1, 1));
+  leftCol_ = std::max(leftCol_, fixedCols_);
+  if (current_.column >= 0 && current_.column < fixedCols_) current_ = anchor_ = {};
+  SyncScrollBars();
+  viewport()->update();
+}
+
+int StringGrid::FixedWidth() const {
+  int width = 0;
+  for (int column = 0; column < fixedCols_; ++column) width += ColWidth(column) + lineWidth_;
+  return width;
+}
+
 int StringGrid::ColWidth(int column) const {
   return column >= 0 && column < ColCount() ? widths_[static_cast<std::size_t>(column)] : 0;
 }
@@ -129,14 +143,14 @@ int StringGrid::MaxTopRow() const {
 }
 
 int StringGrid::MaxLeftCol() const {
-  const int space = ClientWidth() - ColWidth(0) - lineWidth_;
+  const int space = ClientWidth() - FixedWidth();
   int sum = 0;
   int column = ColCount() - 1;
-  while (column >= 1 && sum + ColWidth(column) + lineWidth_ <= space) {
+  while (column >= fixedCols_ && sum + ColWidth(column) + lineWidth_ <= space) {
     sum += ColWidth(column) + lineWidth_;
     --column;
   }
-  return std::max(column + 1, 1);
+  return std::max(column + 1, fixedCols_);
 }
 
 void StringGrid::SetTopRow(int row) {
@@ -149,7 +163,7 @@ void StringGrid::SetTopRow(int row) {
 }
 
 void StringGrid::SetLeftCol(int column) {
-  column = std::clamp(column, 1, std::max(MaxLeftCol(), 1));
+  column = std::clamp(column, fixedCols_, std::max(MaxLeftCol(), fixedCols_));
   if (column == leftCol_) return;
   leftCol_ = column;
   SyncScrollBars();
@@ -171,7 +185,7 @@ int StringGrid::VisibleRowCount() const {
 
 int StringGrid::VisibleColCount() const {
   int count = 0;
-  int x = ColWidth(0) + lineWidth_;
+  int x = FixedWidth();
   for (int column = leftCol_; column < ColCount(); ++column) {
     x += ColWidth(column);
     if (x > ClientWidth()) break;
@@ -192,8 +206,12 @@ int StringGrid::RowTop(int row) const {
 }
 
 int StringGrid::ColLeft(int column) const {
-  if (column == 0) return 0;
-  int x = ColWidth(0) + lineWidth_;
+  if (column < fixedCols_) {
+    int x = 0;
+    for (int c = 0; c < column; ++c) x += ColWidth(c) + lineWidth_;
+    return x;
+  }
+  int x = FixedWidth();
   const int limit = ClientWidth();
   for (int c = leftCol_; c < column && x < limit; ++c) x += ColWidth(c) + lineWidth_;
   return x;
@@ -201,7 +219,7 @@ int StringGrid::ColLeft(int column) const {
 
 QRect StringGrid::CellRect(int column, int row) const {
   if (column < 0 || column >= ColCount() || row < 0 || row >= RowCount()) return {};
-  if ((column > 0 && column < leftCol_) || (row > 0 && row < topRow_)) return {};
+  if ((column >= fixedCols_ && column < leftCol_) || (row > 0 && row < topRow_)) return {};
   const int x = ColLeft(column);
   const int y = RowTop(row);
   if (x >= ClientWidth() || y >= ClientHeight()) return {};
@@ -212,7 +230,7 @@ bool StringGrid::CellAt(const QPoint& point, int& column, int& row) const {
   column = row = -1;
   if (point.x() < 0 || point.y() < 0 || point.x() >= ClientWidth() || point.y() >= ClientHeight())
     return false;
-  for (int c = 0; c < ColCount(); c = (c == 0 ? leftCol_ : c + 1)) {
+  for (int c = 0; c < ColCount(); c = NextShownCol(c)) {
     const int x = ColLeft(c);
     if (x > point.x()) break;
     if (point.x() < x + ColWidth(c) + lineWidth_) {
@@ -271,12 +289,12 @@ void StringGrid::SyncScrollBars() {
   const int maxLeft = MaxLeftCol();
   const bool moved = topRow_ > maxTop || leftCol_ > maxLeft;
   topRow_ = std::clamp(topRow_, 1, maxTop);
-  leftCol_ = std::clamp(leftCol_, 1, maxLeft);
+  leftCol_ = std::clamp(leftCol_, fixedCols_, maxLeft);
   syncingScrollBars_ = true;
   verticalScrollBar()->setRange(1, maxTop);
   verticalScrollBar()->setPageStep(std::max(VisibleRowCount(), 1));
   verticalScrollBar()->setValue(topRow_);
-  horizontalScrollBar()->setRange(1, maxLeft);
+  horizontalScrollBar()->setRange(fixedCols_, maxLeft);
   horizontalScrollBar()->setPageStep(std::max(VisibleColCount(), 1));
   horizontalScrollBar()->setValue(leftCol_);
   syncingScrollBars_ = false;
@@ -318,7 +336,7 @@ void StringGrid::DrawCell(QPainter& painter, int column, int row, const QRect& r
 
 void StringGrid::PaintCell(QPainter& painter, int column, int row, const QRect& rect) {
   CellState state;
-  state.fixed = column == 0 || row == 0;
+  state.fixed = column < fixedCols_ || row == 0;
   state.selected = !state.fixed && Selection().Contains(column, row);
   state.focused = !state.fixed && hasFocus() && column == current_.column && row == current_.row;
   const QPalette& colours = palette();
@@ -359,7 +377,7 @@ void StringGrid::paintEvent(QPaintEvent* /*event*/) {
   for (int row = 0; row < RowCount(); row = (row == 0 ? topRow_ : row + 1)) {
     const int y = RowTop(row);
     if (y >= height) break;
-    for (int column = 0; column < ColCount(); column = (column == 0 ? leftCol_ : column + 1)) {
+    for (int column = 0; column < ColCount(); column = NextShownCol(column)) {
       const int x = ColLeft(column);
       if (x >= width) break;
       PaintCell(painter, column, row, QRect(x, y, ColWidth(column), GetRowHeight(row)));
@@ -368,7 +386,7 @@ void StringGrid::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool StringGrid::MoveCurrent(int column, int row, bool moveAnchor, bool fromUser) {
-  if (column < 1 || column >= ColCount() || row < 1 || row >= RowCount()) return false;
+  if (column < fixedCols_ || column >= ColCount() || row < 1 || row >= RowCount()) return false;
   if (!SelectCell(column, row)) return false;
   current_ = {column, row};
   if (moveAnchor || anchor_.row < 0) anchor_ = current_;
@@ -379,40 +397,40 @@ bool StringGrid::MoveCurrent(int column, int row, bool moveAnchor, bool fromUser
 }
 
 void StringGrid::ScrollCurrentIntoView() {
-  if (current_.row < 1 || current_.column < 1) return;
+  if (current_.row < 1 || current_.column < fixedCols_) return;
   // The first row or column from which the current one is still wholly in
   // view, counted back from it so that a jump to the end of a long register
   // costs no more than a screen.
-  const auto firstShowing = [this](int last, int space, auto size) {
+  const auto firstShowing = [this](int last, int lowest, int space, auto size) {
     int used = 0;
     int first = last;
-    while (first >= 1 && used + size(first) <= space) {
+    while (first >= lowest && used + size(first) <= space) {
       used += size(first) + lineWidth_;
       --first;
     }
-    return std::min(std::max(first + 1, 1), last);
+    return std::min(std::max(first + 1, lowest), last);
   };
   const int rowSpace = ClientHeight() - GetRowHeight(0) - lineWidth_;
-  const int columnSpace = ClientWidth() - ColWidth(0) - lineWidth_;
+  const int columnSpace = ClientWidth() - FixedWidth();
   if (current_.row < topRow_) {
     SetTopRow(current_.row);
   } else {
-    SetTopRow(
-        std::max(topRow_, firstShowing(current_.row, rowSpace, [this](int r) { return GetRowHeight(r); })));
+    SetTopRow(std::max(topRow_,
+                       firstShowing(current_.row, 1, rowSpace, [this](int r) { return GetRowHeight(r); })));
   }
   if (current_.column < leftCol_) {
     SetLeftCol(current_.column);
   } else {
-    SetLeftCol(std::max(leftCol_,
-                        firstShowing(current_.column, columnSpace, [this](int c) { return ColWidth(c); })));
+    SetLeftCol(std::max(leftCol_, firstShowing(current_.column, fixedCols_, columnSpace,
+                                               [this](int c) { return ColWidth(c); })));
   }
 }
 
 bool StringGrid::DefaultKeyDown(int key, Qt::KeyboardModifiers shift) {
   const int lastRow = RowCount() - 1;
   const int lastColumn = ColCount() - 1;
-  if (lastRow < 1 || lastColumn < 1) return false;
-  int column = std::max(current_.column, 1);
+  if (lastRow < 1 || lastColumn < fixedCols_) return false;
+  int column = std::max(current_.column, fixedCols_);
   int row = std::max(current_.row, 1);
   const bool control = shift.testFlag(Qt::ControlModifier);
   const bool extend = AllowRangeSelection && shift.testFlag(Qt::ShiftModifier);
@@ -424,7 +442,7 @@ bool StringGrid::DefaultKeyDown(int key, Qt::KeyboardModifiers shift) {
       row = std::min(row + 1, lastRow);
       break;
     case Qt::Key_Left:
-      column = std::max(column - 1, 1);
+      column = std::max(column - 1, fixedCols_);
       break;
     case Qt::Key_Right:
       column = std::min(column + 1, lastColumn);
@@ -437,7 +455,7 @@ bool StringGrid::DefaultKeyDown(int key, Qt::KeyboardModifiers shift) {
       break;
     case Qt::Key_Home:
       if (control) row = 1;
-      column = 1;
+      column = fixedCols_;
       break;
     case Qt::Key_End:
       if (control) row = lastRow;
@@ -448,13 +466,13 @@ bool StringGrid::DefaultKeyDown(int key, Qt::KeyboardModifiers shift) {
       if (column < lastColumn) {
         ++column;
       } else if (row < lastRow) {
-        column = 1;
+        column = fixedCols_;
         ++row;
       }
       return MoveCurrent(column, row, true, true) || true;
     case Qt::Key_Backtab:
       if (!TabsMoveBetweenCells) return false;
-      if (column > 1) {
+      if (column > fixedCols_) {
         --column;
       } else if (row > 1) {
         column = lastColumn;
@@ -496,7 +514,7 @@ bool StringGrid::event(QEvent* event) {
 void StringGrid::MouseDown(QMouseEvent* event) {
   int column = -1;
   int row = -1;
-  if (!CellAt(event->position().toPoint(), column, row) || column < 1 || row < 1) return;
+  if (!CellAt(event->position().toPoint(), column, row) || column < fixedCols_ || row < 1) return;
   if (event->button() != Qt::LeftButton) return;
   const bool extend = AllowRangeSelection && event->modifiers().testFlag(Qt::ShiftModifier);
   dragging_ = AllowRangeSelection;
@@ -507,9 +525,9 @@ void StringGrid::MouseDown(QMouseEvent* event) {
 }
 
 bool StringGrid::SelectRow(int row, bool extend) {
-  if (!AllowRangeSelection) return MoveCurrent(std::max(current_.column, 1), row, true, true);
+  if (!AllowRangeSelection) return MoveCurrent(std::max(current_.column, fixedCols_), row, true, true);
   const int anchorRow = extend && anchor_.row >= 1 ? anchor_.row : row;
-  if (!MoveCurrent(1, row, true, false)) return false;
+  if (!MoveCurrent(fixedCols_, row, true, false)) return false;
   anchor_ = {ColCount() - 1, anchorRow};
   dragging_ = rowDrag_ = true;
   viewport()->update();
@@ -533,7 +551,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
   const QPoint inside(std::clamp(point.x(), 0, std::max(ClientWidth() - 1, 0)),
                       std::clamp(point.y(), 0, std::max(ClientHeight() - 1, 0)));
   if (!CellAt(inside, column, row)) return;
-  column = rowDrag_ ? 1 : std::max(column, 1);
+  column = rowDrag_ ? fixedCols_ : std::max(column, fixedCols_);
   row = std::max(row, 1);
   if (column == current_.column && row == current_.row) return;
   Guarded([&] { MoveCurrent(column, row, false, false); });

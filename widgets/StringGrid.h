@@ -1,6 +1,6 @@
 #pragma once
-// A grid of text cells with one fixed header row and one fixed first column,
-// scrolled by whole rows and columns: the widget the register, draw and
+// A grid of text cells with one fixed header row and fixed first columns (one
+// unless a grid asks for more), scrolled by whole rows and columns: the widget the register, draw and
 // results grids are built on. It keeps the cells (1252 texts), the column
 // widths and row heights, the current cell and a rectangular selection, the
 // top row and left column, and does the plain navigation of a grid: arrows,
@@ -31,7 +31,7 @@ struct GridRect {
 
 // How a cell is to be drawn.
 struct CellState {
-  bool fixed = false;     // the header row or the first column
+  bool fixed = false;     // the header row or a fixed column
   bool selected = false;  // inside the selection
   bool focused = false;   // the current cell of a grid that has the focus
 };
@@ -45,6 +45,10 @@ class StringGrid : public QAbstractScrollArea {
   ~StringGrid() override;
 
   int ColCount() const { return static_cast<int>(widths_.size()); }
+  // The columns that stay in view at the left while the others scroll: 1
+  // to ColCount() - 1 of them (at least 1).
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int columns);
   // Rows added get the height of the row above them and empty cells.
   void SetRowCount(int rows);
   int RowCount() const { return static_cast<int>(heights_.size()); }
@@ -163,12 +167,18 @@ class StringGrid : public QAbstractScrollArea {
   void SyncScrollBars();
   int RowTop(int row) const;
   int ColLeft(int column) const;
+  // The width the fixed columns take, their grid lines included.
+  int FixedWidth() const;
+  // The column after column in the order they are drawn: the fixed ones,
+  // then from the left column on.
+  int NextShownCol(int column) const { return column + 1 == fixedCols_ ? leftCol_ : column + 1; }
   void PaintCell(QPainter& painter, int column, int row, const QRect& rect);
 
   std::vector<std::vector<std::string>> cells_;  // [row][column]
   std::vector<int> widths_;
   std::vector<int> heights_;
   int lineWidth_ = 1;
+  int fixedCols_ = 1;
   CellPos current_;
   CellPos anchor_;
   int topRow_ = 1;

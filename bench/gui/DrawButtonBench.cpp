@@ -8,6 +8,7 @@
 // Every iteration starts from round 2 again: the draw cancelled, untimed.
 
 #include "bench/gui/BigTournament.h"
+#include "bench/gui/ModalCloser.h"
 #include "commands/DrawPanelMaster.h"
 #include "dialogs/MonitorForm.h"
 #include "draw/DrawDriver.h"
@@ -17,10 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QEvent>
-#include <QObject>
 #include <QPushButton>
-#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -29,23 +27,6 @@ namespace {
 
 constexpr int kAttempts = 30;
 constexpr int kPlayed = 2;
-
-// Rejects every pairing report once its own event loop runs.
-class ReportCloser final : public QObject {
- public:
-  int closed = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* report = qobject_cast<TMonitorFrm*>(watched)) {
-        ++closed;
-        QTimer::singleShot(0, report, &QDialog::reject);
-      }
-    }
-    return false;
-  }
-};
 
 // The round just drawn taken back, the window brought up to it.
 bool StepBack(TTarnelFrm* window) {
@@ -60,7 +41,7 @@ void BM_DrawFromTheDrawButton(benchmark::State& state) {
   window->show();
   while (!window->Ready()) QApplication::processEvents();
   TheTourMaster.pairing.SetStoredAttempts(kAttempts);
-  ReportCloser closer;
+  Bench::ModalCloser<TMonitorFrm> closer;
   qApp->installEventFilter(&closer);
   auto* draw = window->findChild<QPushButton*>(QStringLiteral("PairBtn"));
   for (auto _ : state) {

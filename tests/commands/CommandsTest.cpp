@@ -63,6 +63,8 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforeFileMenu, false},
       {"a Settings item", C::Settings, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeSettingsMenu, false},
+      {"a viewer of the Tools menu", C::ToolsView, C::None, CommandShape::Context, EditCheck::Release,
+       TextId::MessageEditingBeforeToolsMenu, false},
       {"Groups", C::ToolsGroups, C::None, CommandShape::Status, EditCheck::Release,
        TextId::MessageEditingBeforeToolsMenu, false},
       {"an export", C::FileExport, C::None, CommandShape::Context, EditCheck::Release,

@@ -65,6 +65,12 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+std::string Flat(const std::string& text) {
+  std::string flat;
+  for (const std::string& word : Words(text)) flat += (flat.empty() ? "" : " ") + word;
+  return flat;
+}
+
 bool InOrder(const std::string& text, const std::vector<std::string>& words) {
   std::string::size_type at = 0;
   for (const std::string& word : words) {

@@ -31,6 +31,10 @@ bool PdfPictures(const std::filesystem::path& pdf, const std::string& name);
 // The words of text in their order (runs of non-blank characters).
 std::vector<std::string> Words(const std::string& text);
 
+// The words of text one blank apart: the words of a printed line compared
+// whatever room the layout left between them.
+std::string Flat(const std::string& text);
+
 // True when every one of words appears in text, each after the one before.
 bool InOrder(const std::string& text, const std::vector<std::string>& words);
 

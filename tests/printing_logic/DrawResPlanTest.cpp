@@ -1,0 +1,224 @@
+#include "printing/DrawResPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PrintDrawRes;
+
+const std::string TitleLine = "ROUND\t3\tDRAW\tSpring Cup\t2024";
+const std::string HeadingLine = "BOARD\tBLACK\tHANDICAP\tWHITE";
+
+std::string RoomsLine(const std::string& rooms, const std::string& boards) {
+  return "ROOMS\t" + rooms + "\tBOARDS\t" + boards;
+}
+std::string RoomLine(const std::string& label, const std::string& first, const std::string& last) {
+  return "ROOM\t" + label + "\tBOARDS\t" + first + "\tTO\t" + last;
+}
+std::string BoardLine(int board) {
+  return "  " + std::to_string(board) + "\t_\tBlack " + std::to_string(board) + " (3)\t\t_\tWhite (2)";
+}
+
+// A file of the title, the rooms line, the room lines, the heading and
+// boardLines board lines.
+std::vector<std::string> DrawFile(const std::string& rooms, const std::string& boards,
+                                  const std::vector<std::string>& roomLines, int boardLines) {
+  std::vector<std::string> lines = {TitleLine, RoomsLine(rooms, boards)};
+  lines.insert(lines.end(), roomLines.begin(), roomLines.end());
+  lines.push_back(HeadingLine);
+  for (int b = 1; b <= boardLines; ++b) lines.push_back(BoardLine(b));
+  return lines;
+}
+
+std::vector<std::string> Ranges(const DrawHeader& header) {
+  std::vector<std::string> out;
+  for (const BoardRange& r : header.ranges) {
+    out.push_back(r.label + ":" + std::to_string(r.firstBoard) + "-" + std::to_string(r.lastBoard));
+  }
+  return out;
+}
+
+TEST(DrawResPlanTest, ReadsTheHeaderIntoPageTextsAndRanges) {
+  const std::vector<std::string> lines =
+      DrawFile("2", "10", {RoomLine("2", "1", "4"), RoomLine("5", "5", "10")}, 10);
+  DrawHeader header;
+  ASSERT_EQ(ReadHeader(lines, header), HeaderFaults::None);
+  EXPECT_EQ(header.roundTitle, "ROUND 3");
+  EXPECT_EQ(header.tournamentTitle, "Spring Cup 2024");
+  EXPECT_EQ(header.roomWord, "ROOM");
+  EXPECT_EQ(header.boardsWord, "BOARDS");
+  EXPECT_EQ(header.blackHead, "BLACK");
+  EXPECT_EQ(header.handicapHead, "HANDICAP");
+  EXPECT_EQ(header.whiteHead, "WHITE");
+  EXPECT_EQ(header.boards, 10);
+  EXPECT_EQ(header.firstBoardLine, 5);
+  EXPECT_EQ(lines[static_cast<std::size_t>(header.firstBoardLine)], BoardLine(1));
+  EXPECT_EQ(Ranges(header), (std::vector<std::string>{"2:1-4", "5:5-10"}));
+  EXPECT_EQ(RoomBanner(header, "5", 16, 30), "ROOM 5      BOARDS  16  -  30");
+}
+
+TEST(DrawResPlanTest, FitsTheRoomsToTheBoardsOfTheRound) {
+  const std::vector<std::string> three = {RoomLine("1", "1", "10"), RoomLine("2", "11", "20"),
+                                          RoomLine("3", "21", "30")};
+  struct Case {
+    const char* name;
+    std::string rooms;
+    std::vector<std::string> roomLines;
+    int boards;
+    std::vector<std::string> ranges;
+  };
+  const Case cases[] = {
+      {"a surplus is cut from the last room", "3", three, 25, {"1:1-10", "2:11-20", "3:21-25"}},
+      {"a shortfall goes to the last room", "3", three, 40, {"1:1-10", "2:11-20", "3:21-40"}},
+      {"a room that reaches the boards ends the rooms, the rest unread",
+       "2",
+       {RoomLine("1", "1", "30"), "ROOM\t\tmalformed"},
+       25,
+       {"1:1-25"}},
+      {"one room without its surplus", "1", {RoomLine("1", "1", "30")}, 12, {"1:1-12"}},
+  };
+  for (const Case& c : cases) {
+    DrawHeader header;
+    ASSERT_EQ(ReadHeader(DrawFile(c.rooms, std::to_string(c.boards), c.roomLines, c.boards), header),
+              HeaderFaults::None)
+        << c.name;
+    EXPECT_EQ(Ranges(header), c.ranges) << c.name;
+  }
+}
+
+TEST(DrawResPlanTest, RefusesAHeaderThatCannotBeTrustedWithItsCode) {
+  const std::vector<std::string> one = {RoomLine("1", "1", "3")};
+  std::vector<std::string> noTitle = DrawFile("1", "3", one, 3);
+  noTitle[0] = "ROUND\t3\tDRAW\t\t2024";  // a name of blanks only is written empty
+  std::vector<std::string> noHead = DrawFile("1", "3", one, 3);
+  noHead[3] = "BOARD\tBLACK\t\tWHITE";
+  std::vector<std::string> badEverywhere = noTitle;
+  badEverywhere[1] = "ROOMS\t1\tBOARDS";
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    int fault;
+  };
+  const Case cases[] = {
+      {"no lines", {}, HeaderFaults::RoomsLine},
+      {"three fields in the rooms line", {TitleLine, "ROOMS\t1\tBOARDS"}, HeaderFaults::RoomsLine},
+      {"no boards", DrawFile("1", "0", one, 0), HeaderFaults::Counts},
+      {"no rooms", DrawFile("0", "3", one, 3), HeaderFaults::Counts},
+      {"a board count that is no number", DrawFile("1", "3x", one, 3), HeaderFaults::Counts},
+      {"a negative room count", DrawFile("-1", "3", one, 3), HeaderFaults::Counts},
+      {"a room line without its last board", DrawFile("1", "3", {"ROOM\t1\tBOARDS\t1\tTO\t"}, 3),
+       HeaderFaults::RoomLine},
+      {"a room line whose board is no number", DrawFile("1", "3", {RoomLine("1", "one", "3")}, 3),
+       HeaderFaults::RoomLine},
+      {"more rooms than room lines",
+       {TitleLine, RoomsLine("999999999", "3"), RoomLine("1", "1", "1")},
+       HeaderFaults::RoomLine},
+      {"a room from board 0", DrawFile("1", "3", {RoomLine("1", "0", "2")}, 3), HeaderFaults::RoomLine},
+      {"a room beyond the boards of the round",
+       DrawFile("3", "10", {RoomLine("1", "1", "2"), RoomLine("2", "5", "40"), RoomLine("3", "41", "50")},
+                10),
+       HeaderFaults::RoomLine},
+      {"an empty tournament name", noTitle, HeaderFaults::TitleLine},
+      {"a missing column heading", noHead, HeaderFaults::HeadingLine},
+      {"the first fault in the order of the checks", badEverywhere, HeaderFaults::RoomsLine},
+      {"fewer board lines than boards", DrawFile("1", "3", one, 2), HeaderFaults::MissingBoards},
+      {"a board count beyond any file", DrawFile("1", "999999999", one, 3), HeaderFaults::MissingBoards},
+  };
+  for (const Case& c : cases) {
+    DrawHeader header;
+    EXPECT_EQ(ReadHeader(c.lines, header), c.fault) << c.name;
+  }
+}
+
+TEST(DrawResPlanTest, ARoomWithoutBoardsPrintsNothingButTheOthersDo) {
+  DrawHeader header;
+  ASSERT_EQ(
+      ReadHeader(DrawFile("3", "10",
+                          {RoomLine("1", "1", "4"), RoomLine("2", "9", "8"), RoomLine("3", "5", "9")}, 10),
+                 header),
+      HeaderFaults::None);
+  EXPECT_EQ(Ranges(header), (std::vector<std::string>{"1:1-4", "2:9-8", "3:5-10"}));
+  const std::vector<DrawPage> pages = PagesOf(header.ranges, 5);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[1].label, "3");
+}
+
+TEST(DrawResPlanTest, EachRoomStartsANewPageOfAtMostRowsPerPageBoards) {
+  const auto pageTexts = [](const std::vector<BoardRange>& ranges, int rowsPerPage) {
+    std::vector<std::string> out;
+    for (const DrawPage& p : PagesOf(ranges, rowsPerPage)) {
+      out.push_back(p.label + ":" + std::to_string(p.firstBoard) + "-" + std::to_string(p.lastBoard));
+    }
+    return out;
+  };
+  EXPECT_EQ(pageTexts({{"1", 1, 40}}, 15), (std::vector<std::string>{"1:1-15", "1:16-30", "1:31-40"}));
+  EXPECT_EQ(pageTexts({{"1", 1, 10}, {"3", 11, 25}}, 10),
+            (std::vector<std::string>{"1:1-10", "3:11-20", "3:21-25"}));
+  EXPECT_EQ(pageTexts({{"1", 1, 15}}, 15), (std::vector<std::string>{"1:1-15"}));
+  EXPECT_TRUE(PagesOf({{"1", 1, 40}}, 0).empty()) << "a page without rows never ends a room";
+}
+
+TEST(DrawResPlanTest, FontsFollowTheBaseFontAndTheBodyFitsAHundredCharacters) {
+  const FontSize title = TitleFont(92, 40);
+  EXPECT_EQ(title.height, 117);
+  EXPECT_EQ(title.width, 50);
+  const FontSize wide = BodyFont(92, 40, 6000);
+  EXPECT_EQ(wide.height, 108);
+  EXPECT_EQ(wide.width, 47);
+  EXPECT_EQ(BodyFont(92, 40, 4700).width, 47) << "exactly a hundred characters";
+  EXPECT_EQ(BodyFont(92, 40, 4000).width, 40) << "a narrow page: the width over a hundred";
+}
+
+TEST(DrawResPlanTest, LaysTheCellsOutAcrossTheWidth) {
+  Measures m;
+  m.x0 = 100;
+  m.y0 = 50;
+  m.width = 1440;
+  m.titleLine = 40;
+  m.bodyLine = 64;
+  const PageLayout layout = LayoutOf(m);
+  EXPECT_EQ(layout.headerHeight, 200);
+  EXPECT_EQ(layout.firstRowY, 250);
+  EXPECT_EQ(layout.rowHeight, 140);
+  EXPECT_EQ(layout.blockGap, 128);
+
+  struct Edge {
+    int left, right, alignment;
+  };
+  // Title: 2/12 round, 4/12 tournament, 6/12 banner.
+  const Edge title[3] = {{100, 340, 0}, {340, 821, 1}, {821, 1542, 2}};
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(layout.title[c].left, title[c].left) << "title " << c;
+    EXPECT_EQ(layout.title[c].right, title[c].right) << "title " << c;
+    EXPECT_EQ(layout.title[c].alignment, title[c].alignment) << "title " << c;
+    EXPECT_EQ(layout.title[c].top, 50);
+    EXPECT_EQ(layout.title[c].bottom, 90);
+  }
+  // Body: 11/144 board, 50/144 each player, the handicap between.
+  const Edge body[4] = {{100, 210, 0}, {210, 711, 0}, {711, 1042, 0}, {1042, 1543, 0}};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(layout.body[c].left, body[c].left) << "column " << c;
+    EXPECT_EQ(layout.body[c].right, body[c].right) << "column " << c;
+    EXPECT_EQ(layout.body[c].alignment, 0);
+  }
+  // Heads over Black, handicap and White on the fourth title line.
+  EXPECT_EQ(layout.head[0].left, layout.body[Black].left);
+  EXPECT_EQ(layout.head[1].right, layout.body[Handicap].right);
+  EXPECT_EQ(layout.head[2].left, layout.body[White].left);
+  EXPECT_EQ(layout.head[2].top, 170);
+  EXPECT_EQ(layout.head[2].bottom, 210);
+}
+
+TEST(DrawResPlanTest, ABoardLineNeedsFiveFilledFields) {
+  const auto cells = BoardCells("  7\t1\tAnn Brown (4)\t2 stones\t0\tCy Dale (3)\textra");
+  ASSERT_TRUE(cells.has_value());
+  EXPECT_EQ(*cells, (std::array<std::string, 4>{"  7", "1  Ann Brown (4)", "2 stones", "0  Cy Dale (3)"}));
+  EXPECT_EQ((*BoardCells(BoardLine(3)))[2], "") << "an even game has no handicap text";
+  EXPECT_FALSE(BoardCells("  3\t_\t\t\t_\tWhite (2)").has_value());
+  EXPECT_FALSE(BoardCells("").has_value());
+}
+
+}  // namespace
