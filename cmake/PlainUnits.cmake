@@ -29,6 +29,8 @@ set(TARNEL_PLAIN_UNITS
   printing/DrawResPlan
   printing/CardsPlan
   dialogs/CardsTube
+  printing/RankListPlan
+  printing/PrizeListPlan
 )
 
 # The existing source files of the plain units of one window folder.

@@ -8,9 +8,12 @@
 #include "printing/PrintMaster.h"
 #include "printing/PrinterAPI.h"
 #include "printing/PrinterPageTarget.h"
+#include "printing/PrizeListPrintout.h"
+#include "printing/RankListPrintout.h"
 #include "printing/RegisterPrintout.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UiServices.h"
 
 #include <exception>
 #include <filesystem>
@@ -108,11 +111,35 @@ void PrintDrawCmd(int kind, bool dialog) {
   });
 }
 
+void PrintRankCmd(bool dialog) {
+  Guarded(TextId::FunctionPrintRankCmd, TextId::MessageCannotPrintRankList, [&] {
+    if (Refused(PrintMaster::RankRefusal()) || DrawEditCheck()) return;
+    const std::filesystem::path file = PrintMaster::WriteRankFile();
+    if (PrintFile(dialog, file, &RankListPrint::PrintRankList))
+      TheTourMaster.SetPendingStatus(TextId::MessageRankListPrinted);
+  });
+}
+
+void PrintPrizeCmd(bool dialog) {
+  Guarded(TextId::FunctionPrintPrizeCmd, TextId::MessageCannotPrintPrizes, [&] {
+    if (Refused(PrintMaster::PrizeRefusal()) || DrawEditCheck()) return;
+    const std::filesystem::path file = PrintMaster::WritePrizeFile();
+    const bool printed = PrinterAPI::PrintJob(dialog, [&] {
+      // Read before the paper comes out: whom the list names.
+      ToolsGUI::MessageBox(ErrorClasses::Information, PrintMaster::PrizeBoxText());
+      return PrinterAPI::PrintOnPrinter([&](PageTarget& target, const QString& fontFamily) {
+        PrizeListPrint::PrintPrizeList(file, target, fontFamily);
+      });
+    });
+    if (printed) TheTourMaster.SetPendingStatus(TextId::MessagePrizeListPrinted);
+  });
+}
+
 void PrintCardsCmd(QWidget* owner, bool dialog) {
   Guarded(TextId::FunctionPrintCardsCmd, TextId::MessageCannotPrintCards, [&] {
     if (Refused(PrintMaster::RankForCards()) || DrawEditCheck()) return;
     int first = PrintMaster::FirstCardOffered;
-    int last = PrintMaster::LastCardOffered;
+    int last = PrintMaster::LastCardOffered();
     if (!CardsRangeForm(owner, PrintMaster::MostCards(), first, last)) return;
     const std::filesystem::path file = PrintMaster::WriteCardsFile(first, last);
     if (PrintFile(dialog, file, &CardsPrint::PrintCards))

@@ -32,6 +32,13 @@ void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog);
 // round.
 void PrintDrawCmd(int kind, bool dialog);
 
+// The rank list, after ranking the tournament.
+void PrintRankCmd(bool dialog);
+
+// The prize list, after ranking the tournament by wins; the prize threshold
+// is shown in a box once the printer is open.
+void PrintPrizeCmd(bool dialog);
+
 // The player cards of a range of places the director chooses in the cards
 // range dialog over owner.
 void PrintCardsCmd(QWidget* owner, bool dialog);

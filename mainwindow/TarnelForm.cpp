@@ -189,12 +189,6 @@ void TTarnelFrm::BuildMenus() {
   fileClose_ =
       Named(file->addAction(QStringLiteral("&Close"), this, [this] { FileCloseClick(); }), "FileClose");
   file->addSeparator();
-  const QString later = Text(TextId::HintComesLater);
-  const auto comingLater = [&later](QAction* action) {
-    action->setEnabled(false);
-    action->setStatusTip(later);
-    action->setToolTip(later);
-  };
   Named(file->addAction(QStringLiteral("&Save Copy As ..."), this, [this] { SaveCopyAsClick(); }),
         "FileSaveCopyAs");
   Named(file->addAction(QStringLiteral("&Backup"), this, [this] { FileBackupClick(); }), "FileBackup");
@@ -230,8 +224,8 @@ void TTarnelFrm::BuildMenus() {
   printItem("Print &Register", "PrShopReg", &TTarnelFrm::PrShopRegClick);
   printItem("Print &Draw", "PrShopDraw", &TTarnelFrm::PrShopDrawClick);
   printItem("Print R&esults", "PrShopResults", &TTarnelFrm::PrShopResultsClick);
-  comingLater(Named(printShop->addAction(QStringLiteral("Print Ran&klist")), "PrShopRankList"));
-  comingLater(Named(printShop->addAction(QStringLiteral("Print &Prizelist")), "PrShopPrizes"));
+  printItem("Print Ran&klist", "PrShopRankList", &TTarnelFrm::PrShopRankListClick);
+  printItem("Print &Prizelist", "PrShopPrizes", &TTarnelFrm::PrShopPrizesClick);
   printItem("Print &Cards ...", "PrShopCards", &TTarnelFrm::PrShopCardsClick);
   printShop->addSeparator();
   printItem("&Test Printer", "PrShopTest", &TTarnelFrm::PrShopTestClick);
@@ -432,10 +426,8 @@ void TTarnelFrm::BuildCommandControls() {
   }
   connect(prRegBtn_, &QPushButton::clicked, this, [this] { PrRegBtnClick(); });
   connect(prDrawBtn_, &QPushButton::clicked, this, [this] { PrDrawBtnClick(); });
-  for (QPushButton* print : {prRankBtn_, prPrizesBtn_}) {
-    print->setEnabled(false);
-    print->setToolTip(later);
-  }
+  connect(prRankBtn_, &QPushButton::clicked, this, [this] { PrRankBtnClick(); });
+  connect(prPrizesBtn_, &QPushButton::clicked, this, [this] { PrPrizesBtnClick(); });
   connect(findBtn_, &QPushButton::clicked, this, [this] { FindBtnClick(); });
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
   connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
@@ -1190,6 +1182,10 @@ void TTarnelFrm::PrShopDrawClick() { PrintDraw(DrawResPriFile::DrawKind, true); 
 
 void TTarnelFrm::PrShopResultsClick() { PrintDraw(DrawResPriFile::ResultsKind, true); }
 
+void TTarnelFrm::PrShopRankListClick() { PrintRank(true); }
+
+void TTarnelFrm::PrShopPrizesClick() { PrintPrizes(true); }
+
 void TTarnelFrm::PrShopCardsClick() {
   RunCommand(MainCommands::PrintShop, [this] { PrintMUI::PrintCardsCmd(this, true); });
 }
@@ -1203,12 +1199,24 @@ void TTarnelFrm::PrRegBtnClick() { PrintRegister(false); }
 
 void TTarnelFrm::PrDrawBtnClick() { PrintDraw(DrawResPriFile::DrawKind, false); }
 
+void TTarnelFrm::PrRankBtnClick() { PrintRank(false); }
+
+void TTarnelFrm::PrPrizesBtnClick() { PrintPrizes(false); }
+
 void TTarnelFrm::PrintRegister(bool dialog) {
   RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*RegGrid, dialog); });
 }
 
 void TTarnelFrm::PrintDraw(int kind, bool dialog) {
   RunCommand(MainCommands::PrintShop, [kind, dialog] { PrintMUI::PrintDrawCmd(kind, dialog); });
+}
+
+void TTarnelFrm::PrintRank(bool dialog) {
+  RunCommand(MainCommands::PrintShop, [dialog] { PrintMUI::PrintRankCmd(dialog); });
+}
+
+void TTarnelFrm::PrintPrizes(bool dialog) {
+  RunCommand(MainCommands::PrintShop, [dialog] { PrintMUI::PrintPrizeCmd(dialog); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

@@ -256,13 +256,19 @@ class TTarnelFrm final : public QMainWindow,
   void PrShopRegClick();
   void PrShopDrawClick();
   void PrShopResultsClick();
+  void PrShopRankListClick();
+  void PrShopPrizesClick();
   void PrShopCardsClick();
   void PrShopTestClick();
   void PrRegBtnClick();
   void PrDrawBtnClick();
+  void PrRankBtnClick();
+  void PrPrizesBtnClick();
   // The prints, with the print dialog or on the current printer.
   void PrintRegister(bool dialog);
   void PrintDraw(int kind, bool dialog);
+  void PrintRank(bool dialog);
+  void PrintPrizes(bool dialog);
 
   // Help|About: the About box, modal over the window.
   void HelpAboutClick();

@@ -2,6 +2,7 @@
 
 #include "printing/CardsPlan.h"
 #include "printing/PrSheet.h"
+#include "printing/PrintJob.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -107,15 +108,7 @@ class CardsJob {
 }  // namespace
 
 void PrintCards(const std::filesystem::path& file, PageTarget& target, const QString& fontFamily) {
-  try {
-    std::vector<std::string> lines;
-    if (!Printing::ReadPrintFile(file, lines)) Fail();
-    CardsJob(std::move(lines), target, fontFamily).Print();
-  } catch (const std::exception&) {
-    // Whatever failed (the file, the page or the printer), the director is
-    // told that the cards could not be printed.
-    Fail();
-  }
+  Printing::RunPrintJob<CardsJob>(file, target, fontFamily, Fail);
 }
 
 }  // namespace CardsPrint

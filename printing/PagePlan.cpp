@@ -12,6 +12,13 @@
 
 namespace Printing {
 
+PrCell RowCell(const PrCell& column, int top, int height) {
+  PrCell cell = column;
+  cell.top = top;
+  cell.bottom = top + height;
+  return cell;
+}
+
 void RaiseError(ErrorClass cls, std::int16_t function, std::int16_t message) {
   ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
 }
@@ -62,6 +69,10 @@ std::optional<PagePlan> PlanPages(int rows, int rowsPerPage) {
 std::string PageText(const std::string& pageWord, int page, const std::string& ofWord, int pages) {
   return pageWord + Tools::TextConstants::Blank + Tools::IntToStd(page) + Tools::TextConstants::Blank +
          ofWord + Tools::TextConstants::Blank + Tools::IntToStd(pages);
+}
+
+std::string RangeText(const std::string& word, int first, int last) {
+  return word + "   " + Tools::IntToStd(first) + " - " + Tools::IntToStd(last);
 }
 
 int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }

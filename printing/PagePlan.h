@@ -29,6 +29,10 @@ struct PrCell {
 
 namespace Printing {
 
+// column's cell on a row: its left, right and alignment from top to top +
+// height.
+PrCell RowCell(const PrCell& column, int top, int height);
+
 // Raises the printer layer's error: ETour of class cls with module
 // "PrinterAPI" and the given function and message texts (class 0 is logged
 // first). Every failure of the page layer and the printouts goes through it.
@@ -85,6 +89,10 @@ std::optional<PagePlan> PlanPages(int rows, int rowsPerPage);
 // pageWord, a blank, the page, a blank, ofWord, a blank and the pages, as
 // "PAGE 2 OF 5".
 std::string PageText(const std::string& pageWord, int page, const std::string& ofWord, int pages);
+
+// word, three blanks, first, " - " and last: the rows a page holds, as
+// "PLAYERS   41 - 80".
+std::string RangeText(const std::string& word, int first, int last);
 
 // Where row k (from 0) of a page starts below the first row when rows of
 // rowHeight stand in blocks of five with a further gapAfterFive after each.

@@ -82,6 +82,11 @@ int RankForCards() { return Tours::RankSort(TheTourMaster) == 0 ? TextId::Messag
 
 int MostCards() { return PlayerRecords(); }
 
+int LastCardOffered() {
+  constexpr int LeadersCards = 24;
+  return std::min(LeadersCards, MostCards());
+}
+
 std::filesystem::path WriteCardsFile(int first, int last) {
   CardsPriFile writer(AppPath(FileNames::CardsPrintFile), first, last, &TheTourMaster);
   return Written(writer, last - first + 1);

@@ -44,11 +44,12 @@ std::string PrizeBoxText();
 // The cards: ranks the tournament (which reorders the register) and
 // refuses when the ranking lists nobody.
 int RankForCards();
-// The range of places the director is first offered: the leaders' cards.
-inline constexpr int FirstCardOffered = 1;
-inline constexpr int LastCardOffered = 24;
-// The most places he may ask for: the player records.
+// The most places the director may ask for: the player records.
 int MostCards();
+// The range he is first offered: the leaders' cards, places 1 to 24, or to
+// the last place when there are fewer, so that OK on it prints.
+inline constexpr int FirstCardOffered = 1;
+int LastCardOffered();
 // The cards of places first to last (first <= last) of the rank order.
 std::filesystem::path WriteCardsFile(int first, int last);
 

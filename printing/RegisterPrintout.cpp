@@ -1,6 +1,7 @@
 #include "printing/RegisterPrintout.h"
 
 #include "printing/PrSheet.h"
+#include "printing/PrintJob.h"
 #include "printing/RegisterPlan.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -121,15 +122,7 @@ class RegisterJob {
 }  // namespace
 
 void PrintRegister(const std::filesystem::path& file, PageTarget& target, const QString& fontFamily) {
-  try {
-    std::vector<std::string> lines;
-    if (!Printing::ReadPrintFile(file, lines)) Fail();
-    RegisterJob(std::move(lines), target, fontFamily).Print();
-  } catch (const std::exception&) {
-    // Whatever failed (the file, the page or the printer), the director is
-    // told that the register could not be printed.
-    Fail();
-  }
+  Printing::RunPrintJob<RegisterJob>(file, target, fontFamily, Fail);
 }
 
 }  // namespace RegisterPrint

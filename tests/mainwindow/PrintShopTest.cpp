@@ -6,6 +6,7 @@
 
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
+#include "dialogs/CardsForm.h"
 #include "guisupport/ScriptedPrinters.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "prefs/Paths.h"
@@ -42,10 +43,14 @@ class PrintShopTest : public TestSupport::MainWindowFixture {
   void TearDown() override {
     MainWindowFixture::TearDown();
     std::error_code ignored;
-    for (const char* file : {FileNames::ClubCodeFile, FileNames::LandCodeFile, FileNames::RegisterPrintFile})
+    for (const char* file : {FileNames::ClubCodeFile, FileNames::LandCodeFile, FileNames::RegisterPrintFile,
+                             FileNames::DrawPrintFile, FileNames::ResultsPrintFile, FileNames::RankPrintFile,
+                             FileNames::PrizePrintFile, FileNames::CardsPrintFile})
       fs::remove(AppPath(file), ignored);
     for (const char* pdf : {"menu.pdf", "button.pdf", "again.pdf"}) fs::remove(TestFolder() / pdf, ignored);
   }
+
+  void Click(const char* button) const { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
 
   // The names of the players in ascending order.
   static std::vector<std::string> SortedNames() {
@@ -176,6 +181,153 @@ TEST_F(PrintShopTest, TheTestPageAndThePrinterSetUp) {
   Trigger("PrShopSetup");
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_EQ(printers_.setups, 2);
+}
+
+TEST_F(PrintShopTest, BeforeTheFirstDrawOnlyTheRegisterAndTheRankListHaveSomethingToPrint) {
+  for (const char* item : {"PrShopDraw", "PrShopResults", "PrShopPrizes"}) Trigger(item);
+  Click("PrDrawBtn");
+  Click("PrPrizesBtn");
+  const std::string noDraw = "No draw to print";
+  const std::string noPrizes = "No prizes to print - no one has won a prize";
+  EXPECT_EQ(ui_.boxTexts(),
+            (std::vector<std::string>{noDraw, "No results to print", noPrizes, noDraw, noPrizes}));
+  Trigger("FileClose");
+  ui_.clear();
+  Trigger("PrShopRankList");
+  Click("PrRankBtn");
+  Trigger("PrShopCards");
+  const std::string noRankList = "No rank list to print - there are no players";
+  EXPECT_EQ(ui_.boxTexts(),
+            (std::vector<std::string>{noRankList, noRankList, "No cards to print - there are no players"}));
+  EXPECT_EQ(printers_.prints, 0);
+  for (const char* file : {FileNames::DrawPrintFile, FileNames::ResultsPrintFile, FileNames::RankPrintFile,
+                           FileNames::PrizePrintFile, FileNames::CardsPrintFile})
+    EXPECT_FALSE(fs::exists(AppPath(file))) << file;
+  EXPECT_EQ(Status(0), "");
+}
+
+// The main window over ten players with two of three rounds played, the
+// register sorted by name from Z to A.
+class PlayedPrintTest : public PrintShopTest {
+ protected:
+  void SetUp() override {
+    WriteFileBytes(AppPath(FileNames::ClubCodeFile), "C1=No such club\r\n");
+    WriteFileBytes(AppPath(FileNames::LandCodeFile), "L1=No such country\r\n");
+    TestSupport::BuildRegister(10, 0, "played.kpf");
+    // The printed draw's title names the tournament.
+    TheTourMaster.name = "Spring Cup";
+    ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+    Grid().SortByColumn(Name, -1);
+  }
+};
+
+TEST_F(PlayedPrintTest, EachPrintFromTheMenuAndItsButton) {
+  struct Case {
+    const char* item;
+    const char* button;  // null: none
+    const char* heading;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"PrShopDraw", "PrDrawBtn", "BLACK", "Draw printed"},
+      {"PrShopResults", nullptr, "BLACK", "Results printed"},
+      {"PrShopRankList", "PrRankBtn", "RANK LIST", "Rank list printed"},
+      {"PrShopPrizes", "PrPrizesBtn", "PRIZE LIST", "Prize list printed"},
+  };
+  const std::string prizeBox = "PRIZES LISTED FOR 3 WINS OR MORE";
+  for (const Case& c : cases) {
+    const bool prizes = std::string(c.item) == "PrShopPrizes";
+    ui_.clear();
+    printers_.prints = 0;
+    printers_.pdfFile = TestFolder() / "menu.pdf";
+    fs::remove(printers_.pdfFile);
+    Trigger(c.item);
+    EXPECT_EQ(printers_.prints, 1) << c.item;
+    EXPECT_EQ(ui_.boxTexts(), prizes ? std::vector<std::string>{prizeBox} : std::vector<std::string>{})
+        << c.item;
+    const std::string text = PrintTest::PdfText(printers_.pdfFile);
+    EXPECT_NE(text.find(c.heading), std::string::npos) << c.item << "\n" << text;
+    EXPECT_EQ(Status(0), c.printed) << c.item;
+    // A ranking print gives the register its order back.
+    ExpectSortKept();
+    if (c.button == nullptr) continue;
+    ui_.clear();
+    ui_.setNextFileName(TestFolder() / "button.pdf");
+    Click(c.button);
+    EXPECT_EQ(printers_.prints, 1) << c.button << " showed the print dialog";
+    EXPECT_NE(PrintTest::PdfText(TestFolder() / "button.pdf").find(c.heading), std::string::npos) << c.button;
+    EXPECT_EQ(Status(0), c.printed) << c.button;
+    ExpectSortKept();
+  }
+}
+
+TEST_F(PlayedPrintTest, TheCardsOfTheRangeChosen) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  bool timedOut = false;
+  timers_.WhenModalIsActive<TCardsFrm>(
+      [](TCardsFrm* form) {
+        QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OkBtn"), Qt::LeftButton);
+      },
+      timedOut);
+  Trigger("PrShopCards");
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(ui_.boxes().empty()) << ui_.boxTexts().front();
+  EXPECT_EQ(Status(0), "Cards printed");
+  EXPECT_GT(PrintTest::PdfPageCount(printers_.pdfFile), 0);
+  EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find(TheTourMaster.GetPlayer(1)->name.substr(0, 4)),
+            std::string::npos);
+  ExpectSortKept();
+
+  // Esc leaves the dialog: nothing printed, nothing said.
+  fs::remove(printers_.pdfFile);
+  printers_.prints = 0;
+  timers_.WhenModalIsActive<TCardsFrm>([](TCardsFrm* form) { QTest::keyClick(form, Qt::Key_Escape); },
+                                       timedOut);
+  Trigger("PrShopCards");
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
+  EXPECT_FALSE(fs::exists(printers_.pdfFile));
+}
+
+TEST_F(PlayedPrintTest, WhileTheDrawIsEditedThePrintAsksFirst) {
+  TestSupport::DrawRound();
+  Start();
+  Click("EditBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::EditingDraw);
+  const std::string question = Tools::LoadText(TextId::MessageEditingDrawPrint);
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  Trigger("PrShopDraw");
+  ASSERT_EQ(ui_.boxes().size(), 1U);
+  EXPECT_EQ(ui_.boxes()[0].text, question);
+  EXPECT_EQ(ui_.boxes()[0].buttons, Platform::BoxButtons::OkCancel);
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "Print abandoned");
+
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Trigger("PrShopDraw");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{question});
+  EXPECT_EQ(printers_.prints, 1);
+  EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find("BLACK"), std::string::npos);
+  EXPECT_EQ(Status(0), "Draw printed");
+}
+
+TEST_F(PlayedPrintTest, ADrawFileThatCannotBeWrittenIsReportedAsSuch) {
+  {
+    const TestSupport::FullDisk disk;
+    Trigger("PrShopResults");
+  }
+  EXPECT_EQ(ui_.boxTexts(),
+            std::vector<std::string>{"~OPERATOR ERROR~PrintMUI~PrintDrawCmd~Print draw file failed~"});
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "PdfReadBack.h"
 
+#include "common/TestFolder.h"
 #include "guisupport/Screenshots.h"
+#include "tools/ETour.h"
+
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +29,27 @@ QString Run(const QString& program, const QStringList& arguments) {
 }
 
 }  // namespace
+
+std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
+                       double paperWidth, double paperHeight) {
+  PdfPageTarget target(Native(pdf));
+  target.SetPaperSize(paperWidth, paperHeight);
+  try {
+    printout(file, target, QStringLiteral("No Such Family Anywhere"));
+  } catch (const ToolsGUI::ETour& e) {
+    EXPECT_EQ(e.errorClass(), ErrorClasses::Operator);
+    return e.what();
+  }
+  return std::string();
+}
+
+std::filesystem::path PrintFileOf(const std::string& name, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  const std::filesystem::path file = TestSupport::TestFolder() / name;
+  TestSupport::WriteFileBytes(file, bytes);
+  return file;
+}
 
 std::string PdfText(const std::filesystem::path& pdf) {
   return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Native(pdf), QStringLiteral("-")})

@@ -3,6 +3,8 @@
 // as on the page, its page count, and pictures of its pages for a person to
 // look at. The tools are poppler's (pdftotext, pdfinfo, pdftoppm).
 
+#include "printing/PageTarget.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -13,6 +15,18 @@ namespace PrintTest {
 
 // A file name as Qt takes it.
 inline QString Native(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// A printout: a print file printed on a page target in a font family.
+using Printout = void (*)(const std::filesystem::path& file, PageTarget& target, const QString& fontFamily);
+
+// Prints file with printout on an A4 PDF (or paper of the given size, in
+// millimetres) in a family no machine has; the text of the ETour it raised
+// (checked to be an OPERATOR ERROR), empty when none was.
+std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
+                       double paperWidth = 210, double paperHeight = 297);
+
+// A print file named name in the test folder holding lines, CR LF after each.
+std::filesystem::path PrintFileOf(const std::string& name, const std::vector<std::string>& lines);
 
 // The text of the PDF as pdftotext -layout gives it, pages separated by a
 // form feed; empty when it cannot be read.

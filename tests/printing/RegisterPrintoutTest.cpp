@@ -7,7 +7,6 @@
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
 #include "textfiles/PrintFiles.h"
-#include "tools/ETour.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,6 @@
 namespace {
 
 using PrintTest::InOrder;
-using PrintTest::Native;
 
 const char* const NotPrinted =
     "~OPERATOR ERROR~PrinterAPI~LoadFromFile~Not enough memory - see Help for advice.~";
@@ -27,26 +25,14 @@ const char* const NotPrinted =
 // returns the error text raised, empty when none was.
 std::string PrintToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf,
                        double paperWidth = 210, double paperHeight = 297) {
-  PdfPageTarget target(Native(pdf));
-  target.SetPaperSize(paperWidth, paperHeight);
-  try {
-    RegisterPrint::PrintRegister(file, target, QStringLiteral("No Such Family Anywhere"));
-  } catch (const ToolsGUI::ETour& e) {
-    EXPECT_EQ(e.errorClass(), ErrorClasses::Operator);
-    return e.what();
-  }
-  return std::string();
+  return PrintTest::PrintToPdf(RegisterPrint::PrintRegister, file, pdf, paperWidth, paperHeight);
 }
 
 std::filesystem::path InFolder(const std::string& name) { return TestSupport::TestFolder() / name; }
 
 // A register file of the given lines, CR LF after each.
 std::filesystem::path RegisterFile(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  const std::filesystem::path file = InFolder("RegPRI.txt");
-  TestSupport::WriteFileBytes(file, bytes);
-  return file;
+  return PrintTest::PrintFileOf("RegPRI.txt", lines);
 }
 
 const std::string KeyLine = "ID\tREG\tNAME\tGRADE\tCLUB\tCOUNTRY\tROUNDS\tGROUP\tNOTE";

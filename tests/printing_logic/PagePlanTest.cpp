@@ -104,6 +104,7 @@ TEST(PagePlanTest, RowsSpreadOverPagesWithTheLastPageShort) {
   EXPECT_EQ(plan->LastRow(2), 23);
   EXPECT_EQ(Printing::PageText("PAGE", 1, "OF", plan->pages), "PAGE 1 OF 2");
   EXPECT_EQ(Printing::PageText("PAGE", 2, "OF", plan->pages), "PAGE 2 OF 2");
+  EXPECT_EQ(Printing::RangeText("PLAYERS", plan->FirstRow(2), plan->LastRow(2)), "PLAYERS   21 - 23");
 
   EXPECT_EQ(Printing::PlanPages(20, 20)->pages, 1);
   EXPECT_EQ(Printing::PlanPages(21, 20)->pages, 2);
