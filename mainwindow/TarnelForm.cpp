@@ -394,36 +394,30 @@ void TTarnelFrm::SetHelpContexts() {
 
 void TTarnelFrm::BuildCommandControls() {
   namespace C = MainCommands;
-  const auto control = [this](int command, QWidget* widget, QAction* action, bool available) {
-    commandControls_[static_cast<std::size_t>(command)] = {widget, action, available};
+  const auto control = [this](int command, QWidget* widget, QAction* action) {
+    commandControls_[static_cast<std::size_t>(command)] = {widget, action};
   };
-  control(C::FileNew, nullptr, fileNew_, true);
-  control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr, true);
-  control(C::FileOpen, nullptr, fileOpen_, true);
-  control(C::FileClose, nullptr, fileClose_, true);
-  control(C::CloseRegister, closeBtn_, nullptr, true);
-  control(C::ReOpen, reOpenBtn_, nullptr, true);
-  control(C::Restore, restoreBtn_, nullptr, true);
-  control(C::ViewRound, roundBox_, nullptr, true);
-  control(C::Draw, pairBtn_, nullptr, true);
-  control(C::Manual, manualBtn_, nullptr, true);
-  control(C::EditDraw, editBtn_, nullptr, true);
-  control(C::SaveDraw, saveBtn_, nullptr, true);
-  control(C::CancelDraw, cancelBtn_, nullptr, true);
-  control(C::Find, findBtn_, nullptr, true);
-  control(C::RegAll, regAllBtn_, nullptr, true);
-  control(C::UnRegAll, unRegAllBtn_, nullptr, true);
-  control(C::FastReg, fastRegBtn_, nullptr, true);
-  control(C::McMahonBar, barBoxes_[0], nullptr, true);
-  control(C::HandicapBar, barBoxes_[1], nullptr, true);
-  control(C::NoviceBar, barBoxes_[2], nullptr, true);
-  control(C::FileImport, nullptr, fileImport_, true);
-  const QString later = Text(TextId::HintComesLater);
-  for (const CommandControl& entry : commandControls_) {
-    if (entry.available) continue;
-    if (entry.widget != nullptr) entry.widget->setToolTip(later);
-    if (entry.action != nullptr) entry.action->setStatusTip(later);
-  }
+  control(C::FileNew, nullptr, fileNew_);
+  control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr);
+  control(C::FileOpen, nullptr, fileOpen_);
+  control(C::FileClose, nullptr, fileClose_);
+  control(C::CloseRegister, closeBtn_, nullptr);
+  control(C::ReOpen, reOpenBtn_, nullptr);
+  control(C::Restore, restoreBtn_, nullptr);
+  control(C::ViewRound, roundBox_, nullptr);
+  control(C::Draw, pairBtn_, nullptr);
+  control(C::Manual, manualBtn_, nullptr);
+  control(C::EditDraw, editBtn_, nullptr);
+  control(C::SaveDraw, saveBtn_, nullptr);
+  control(C::CancelDraw, cancelBtn_, nullptr);
+  control(C::Find, findBtn_, nullptr);
+  control(C::RegAll, regAllBtn_, nullptr);
+  control(C::UnRegAll, unRegAllBtn_, nullptr);
+  control(C::FastReg, fastRegBtn_, nullptr);
+  control(C::McMahonBar, barBoxes_[0], nullptr);
+  control(C::HandicapBar, barBoxes_[1], nullptr);
+  control(C::NoviceBar, barBoxes_[2], nullptr);
+  control(C::FileImport, nullptr, fileImport_);
   connect(prRegBtn_, &QPushButton::clicked, this, [this] { PrRegBtnClick(); });
   connect(prDrawBtn_, &QPushButton::clicked, this, [this] { PrDrawBtnClick(); });
   connect(prRankBtn_, &QPushButton::clicked, this, [this] { PrRankBtnClick(); });
@@ -716,13 +710,12 @@ void TTarnelFrm::EnableCommands() {
   const TourState state = TheTourMaster.state;
   for (int command = 0; command < MainCommands::Count; ++command) {
     const CommandControl& entry = commandControls_[static_cast<std::size_t>(command)];
-    const bool enabled = entry.available && CommandAllowed(command, state);
+    const bool enabled = CommandAllowed(command, state);
     if (entry.widget != nullptr) entry.widget->setEnabled(enabled);
     if (entry.action != nullptr) entry.action->setEnabled(enabled);
   }
-  cancelBtn_->setEnabled(
-      commandControls_[MainCommands::CancelDraw].available &&
-      (CommandAllowed(MainCommands::CancelDraw, state) || CommandAllowed(MainCommands::CancelEdit, state)));
+  cancelBtn_->setEnabled(CommandAllowed(MainCommands::CancelDraw, state) ||
+                         CommandAllowed(MainCommands::CancelEdit, state));
   // The draw panel's captions follow the state, whichever command moved it.
   SetCancelCaption();
   const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;

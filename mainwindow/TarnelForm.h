@@ -182,7 +182,6 @@ class TTarnelFrm final : public QMainWindow,
   struct CommandControl {
     QWidget* widget = nullptr;
     QAction* action = nullptr;
-    bool available = false;  // its command is built in this version
   };
 
   void BuildMenus();

@@ -246,7 +246,6 @@ inline constexpr int MessageDeleteAllPlayers = 3267;
 inline constexpr int MessageAllPlayersDeleted = 3268;
 inline constexpr int MessageEditPendingBeforeDelete = 3269;
 inline constexpr int MessageNoTournamentToEdit = 3272;
-inline constexpr int HintComesLater = 3290;
 inline constexpr int MessageStartFileNotTournament = 3291;
 inline constexpr int MessageCannotCreateWindow = 3292;
 inline constexpr int MessageReopened = 3293;

@@ -77,7 +77,6 @@ class FindFormTest : public TestSupport::MainWindowFixture {
 TEST_F(FindFormTest, TheFindButtonShowsTheFormFilledOnceAndCancelOnlyHidesIt) {
   QPushButton* find = Child<QPushButton>("FindBtn");
   ASSERT_TRUE(find->isEnabled());
-  EXPECT_TRUE(find->toolTip().isEmpty()) << "no longer a later version";
   ASSERT_NE(window_->SeekFrm, nullptr);
   EXPECT_FALSE(window_->SeekFrm->isVisible()) << "made hidden with the window";
 

@@ -59,28 +59,13 @@ using TestSupport::ReadFileBytes;
 
 // The command-by-state table as the program must keep it ('1' allowed), one row
 // per command, states 0 to 12.
-constexpr std::array<const char*, MainCommands::Count> DesignTable = {
+constexpr std::array<const char*, MainCommands::Count> StateTable = {
     ".............", "11111111.....", "111111111....", ".11111111...1", ".11..........",
     "..1..........", "...1.........", "........1....", "....1111....1", "...1..1....1.",
     "...1..1......", "....111111..1", "..........1..", "....1....1...", "..........11.",
     "....1111....1", "111111111.111", "..11111111111", "..1..........", "..1..........",
     "..1..........", ".111.........", ".111..1......", ".111..1......", ".11.111......",
 };
-
-// The commands this version runs; the others' controls stay disabled.
-bool Built(int command) {
-  return command == MainCommands::FileNew || command == MainCommands::FileOpen ||
-         command == MainCommands::FileClose || command == MainCommands::FastReg ||
-         command == MainCommands::ViewRound || command == MainCommands::SavePlayer ||
-         command == MainCommands::CloseRegister || command == MainCommands::ReOpen ||
-         command == MainCommands::Restore || command == MainCommands::RegAll ||
-         command == MainCommands::UnRegAll || command == MainCommands::McMahonBar ||
-         command == MainCommands::HandicapBar || command == MainCommands::NoviceBar ||
-         command == MainCommands::FileImport || command == MainCommands::Draw ||
-         command == MainCommands::Manual || command == MainCommands::EditDraw ||
-         command == MainCommands::SaveDraw || command == MainCommands::CancelDraw ||
-         command == MainCommands::Find;
-}
 
 class MainWindowTest : public TestSupport::MainWindowFixture {};
 
@@ -111,11 +96,11 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
     window_->EnableCommands();
     for (int command = 0; command < MainCommands::Count; ++command) {
       if (window_->CommandWidget(command) == nullptr && window_->CommandAction(command) == nullptr) continue;
-      bool allowed = DesignTable[static_cast<std::size_t>(command)][state] == '1';
+      bool allowed = StateTable[static_cast<std::size_t>(command)][state] == '1';
       // The one Cancel button cancels a draw and an edit or manual pairing.
       if (command == MainCommands::CancelDraw)
-        allowed = allowed || DesignTable[static_cast<std::size_t>(MainCommands::CancelEdit)][state] == '1';
-      EXPECT_EQ(Enabled(command), allowed && Built(command)) << "command " << command << " state " << state;
+        allowed = allowed || StateTable[static_cast<std::size_t>(MainCommands::CancelEdit)][state] == '1';
+      EXPECT_EQ(Enabled(command), allowed) << "command " << command << " state " << state;
     }
   }
 }
