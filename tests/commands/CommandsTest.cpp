@@ -69,6 +69,12 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforeToolsMenu, false},
       {"an export", C::FileExport, C::None, CommandShape::Context, EditCheck::Release,
        TextId::MessageEditingBeforeFileMenu, false},
+      {"a print", C::PrintShop, C::None, CommandShape::Context, EditCheck::Release,
+       TextId::MessageEditingBeforePrintShop, false},
+      {"the register print", C::PrintRegister, C::None, CommandShape::Context, EditCheck::Release,
+       TextId::MessageEditingBeforePrintShop, true},
+      {"printer set-up and test page", C::PrinterItems, C::None, CommandShape::Status, EditCheck::None, 0,
+       false},
       {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},
       {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
   };
