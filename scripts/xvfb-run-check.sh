@@ -148,6 +148,14 @@ wait_saved() {
 # A left click at a point of the main window, in its own coordinates.
 click_main() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 
+# In a fresh start folder the main window opens at its designed size on
+# this screen, so its controls stand at fixed points:
+first_reg_cell=(79 148)      # the Reg cell of the register's first row
+fast_reg_button=(248 54)     # Start Fast-Reg
+close_button=(248 82)        # Close, under it
+draw_button=(625 82)         # Draw
+first_black_result=(604 416) # board 1's Black result in the results grid
+
 picture() { import -window root "$pictures/xvfb-$1.png"; }
 
 # Fails when a box that reports an error is up.
@@ -181,7 +189,7 @@ main="$(take_window '^Tarnel -  Spring Open-2024  \(.*SpringOpen_24\.kpf\)$')"
 [ -s "$tour_file" ] || fail "File New made no tournament file"
 no_error_box
 
-import -window root "$pictures/xvfb-new-tournament.png"
+picture new-tournament
 
 # The register's new-player row opens the Edit Player form: Enter where the
 # cursor starts on that row, else a click on its Name cell (the first row
@@ -232,9 +240,9 @@ wait_gone "$form"
 # under the cursor and moves on to the next one not registered, Esc ends
 # it. The fifth player stays out.
 version="$(file_version)"
-click_main 79 148
+click_main "${first_reg_cell[@]}"
 wait_saved "$version" "the first registration"
-click_main 248 54
+click_main "${fast_reg_button[@]}"
 box="$(take_window '^INFORMATION$')"
 picture fast-reg
 xdotool key Return
@@ -257,7 +265,7 @@ xdotool key Escape
 # Close: the close-register dialog asks about the player not registered;
 # Down moves its choice from DELETE to KEEP, Enter presses OK. The bar the
 # close proposes is told in a box that Enter closes.
-click_main 248 82
+click_main "${close_button[@]}"
 dialog="$(take_window '^CLOSE REGISTER - ')"
 xdotool key Down
 picture close-register
@@ -282,7 +290,7 @@ wait_gone "$dialog"
 
 # Draw: round 1, then the pairing report, which Esc closes.
 version="$(file_version)"
-click_main 625 82
+click_main "${draw_button[@]}"
 report="$(take_window '^Pairing Report - ')"
 wait_saved "$version" "the draw"
 picture pairing-report
@@ -295,7 +303,7 @@ picture draw
 # editor moves on to board 2 by itself, where 0 gives White the win.
 timeout 10 xdotool windowfocus --sync "$main" || fail "the main window cannot take the keyboard"
 version="$(file_version)"
-click_main 604 416
+click_main "${first_black_result[@]}"
 xdotool key 1
 wait_saved "$version" "the result of board 1"
 version="$(file_version)"
