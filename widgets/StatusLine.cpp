@@ -8,7 +8,12 @@ namespace ToolsGUI {
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), panels_{new QLabel(this), new QLabel(this)} {
   setSizeGripEnabled(false);
-  for (QLabel* panel : panels_) panel->setTextFormat(Qt::PlainText);
+  for (QLabel* panel : panels_) {
+    panel->setTextFormat(Qt::PlainText);
+    // Without a size grip the state's panel ends at the window's edge: a
+    // margin keeps its last letter off the frame.
+    panel->setContentsMargins(4, 0, 4, 0);
+  }
   panels_[0]->setMinimumWidth(0);
   addWidget(panels_[0], 1);
   addPermanentWidget(panels_[1]);

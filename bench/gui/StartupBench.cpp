@@ -3,7 +3,6 @@
 // register filled, controls enabled), offscreen.
 
 #include "bench/gui/BigTournament.h"
-#include "mainwindow/RegPanel.h"
 #include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 
@@ -11,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -32,8 +32,10 @@ void BM_StartUpWithATournament(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpWithATournament)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The round box's command: the viewed round switched between the two played
-// rounds, the whole file written each time.
+// The round box's command as the director gives it: the other of the two
+// played rounds chosen in the box, from the choice to the three grids shown
+// for it, the whole file written each time and the command ended (controls,
+// caption, statistics).
 void BM_SwitchViewedRound(benchmark::State& state) {
   const std::filesystem::path folder = Bench::PrepareStartFolder("tarnel_startup_bench_", 2);
   auto window = std::make_unique<TTarnelFrm>();
@@ -43,7 +45,12 @@ void BM_SwitchViewedRound(benchmark::State& state) {
   int index = 0;
   for (auto _ : state) {
     roundBox->setCurrentIndex(index);
-    RegPanelGUI::ListBoards(roundBox, window->RegGrid, window->PairGrid, window->ResGrid);
+    emit roundBox->activated(index);
+    QApplication::processEvents();
+    if (TheTourMaster.currentRound != static_cast<std::uint32_t>(index + 1)) {
+      state.SkipWithError("the round viewed did not change");
+      break;
+    }
     index = 1 - index;
   }
   window.reset();
