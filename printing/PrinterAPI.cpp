@@ -127,7 +127,7 @@ void CreatePrinter(const std::string& fontName) {
   state.created = true;
 }
 
-void DestroyPrinter() {}
+void DestroyPrinter() { ResetPrinter(); }
 
 bool PrinterCreated() { return State().created; }
 

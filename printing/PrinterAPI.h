@@ -79,7 +79,8 @@ inline constexpr std::size_t FontNameLimit = 32;
 // The caller reads PrinterFontName() afterwards for the face chosen.
 void CreatePrinter(const std::string& fontName);
 
-// Called as the main window goes; nothing to let go of.
+// Called as the main window goes: the printer is let go of, so that a main
+// window made later in the same process creates its own.
 void DestroyPrinter();
 
 // True once CreatePrinter has succeeded.
