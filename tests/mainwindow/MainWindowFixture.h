@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,6 +43,19 @@ class MainWindowFixture : public testing::Test {
     window_->show();
     for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
     ASSERT_TRUE(window_->Ready());
+  }
+
+  // The program closed as the director closes it and started again in the
+  // same start folder: what it held in memory is gone, its files stay.
+  void Restart() {
+    window_->close();
+    ASSERT_FALSE(window_->isVisible()) << "the window refused to close";
+    window_.reset();
+    ResetTheTourMaster();
+    GTour::SetSortTour(nullptr);
+    ResetEditTubes();
+    ThePrefs.Reset();
+    Start();
   }
 
   void TearDown() override {
@@ -138,6 +152,24 @@ class MainWindowFixture : public testing::Test {
     timers_.CloseModalAfter(5000);
   }
   void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
+  // The viewer of type Form that item opens; look sees it once it is
+  // active, then Esc closes it.
+  template <typename Form>
+  void View(const char* item, const std::function<void(Form&)>& look) {
+    bool timedOut = false;
+    bool shown = false;
+    timers_.WhenModalIsActive<Form>(
+        [&](Form* form) {
+          shown = true;
+          QApplication::processEvents();
+          look(*form);
+          QTest::keyClick(form, Qt::Key_Escape);
+        },
+        timedOut);
+    Trigger(item);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(timedOut) << "Esc did not close the viewer";
+  }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
 
   TestSupport::FakeUiServices ui_;
