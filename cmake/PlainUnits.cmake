@@ -24,6 +24,7 @@ set(TARNEL_PLAIN_UNITS
   mainwindow/ResultLayout
   printing/PagePlan
   printing/RegisterPlan
+  printing/PrintMaster
   dialogs/PrefTube
   printing/DrawResPlan
   printing/CardsPlan

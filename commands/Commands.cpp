@@ -104,6 +104,9 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     // Groups: the Edit Player form closed first; the status line alone.
     {C::None, Status, Release, TextId::MessageEditingBeforeToolsMenu, false},
     {C::None, Context, Release, TextId::MessageEditingBeforeFileMenu, false},
+    {C::None, Context, Release, TextId::MessageEditingBeforePrintShop, false},
+    {C::None, Context, Release, TextId::MessageEditingBeforePrintShop, true},
+    {C::None, Status, None, 0, false},
 }};
 
 }  // namespace

@@ -56,8 +56,19 @@ inline constexpr int ToolsGroups = Count + 5;
 // File|Export's three items: the context kept, no state check (each export
 // checks the state itself), the register order the ranking made put back.
 inline constexpr int FileExport = Count + 6;
+// The Print Shop's rank list, prize list and cards prints, the draw and
+// results prints, and the print buttons: the Edit Player form closed first,
+// the context kept (the state is checked by each print), the register order
+// the ranking made put back.
+inline constexpr int PrintShop = Count + 7;
+// The register print: as PrintShop, but the register order stays as the
+// print leaves it, since it puts the grid's sort back itself.
+inline constexpr int PrintRegister = Count + 8;
+// The printer set-up and the test page: the status line alone; they touch
+// no player, so the Edit Player form may stay open.
+inline constexpr int PrinterItems = Count + 9;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 7;
+inline constexpr int RunCount = Count + 10;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

@@ -16,6 +16,7 @@
 #include "mainwindow/PairPane.h"
 #include "mainwindow/PairPanel.h"
 #include "mainwindow/PairingReport.h"
+#include "mainwindow/PrintMUI.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/ResultGrid.h"
@@ -31,6 +32,7 @@
 #include "prefs/Prefs.h"
 #include "printing/PrinterAPI.h"
 #include "register/RegFind.h"
+#include "textfiles/PrintFiles.h"
 #include "tools/CharClasses.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorLog.h"
@@ -187,12 +189,6 @@ void TTarnelFrm::BuildMenus() {
   fileClose_ =
       Named(file->addAction(QStringLiteral("&Close"), this, [this] { FileCloseClick(); }), "FileClose");
   file->addSeparator();
-  const QString later = Text(TextId::HintComesLater);
-  const auto comingLater = [&later](QAction* action) {
-    action->setEnabled(false);
-    action->setStatusTip(later);
-    action->setToolTip(later);
-  };
   Named(file->addAction(QStringLiteral("&Save Copy As ..."), this, [this] { SaveCopyAsClick(); }),
         "FileSaveCopyAs");
   Named(file->addAction(QStringLiteral("&Backup"), this, [this] { FileBackupClick(); }), "FileBackup");
@@ -218,13 +214,21 @@ void TTarnelFrm::BuildMenus() {
   Named(settings->addAction(QStringLiteral("&Preferences ..."), this, [this] { SettingsPreferencesClick(); }),
         "SettingsPreferences");
   QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
-  comingLater(printShop->addAction(QStringLiteral("&Setup Printer ...")));
+  const auto printItem = [this, printShop](const char* caption, const char* name,
+                                           void (TTarnelFrm::*click)()) {
+    Named(printShop->addAction(QString::fromLatin1(caption), this, [this, click] { (this->*click)(); }),
+          name);
+  };
+  printItem("&Setup Printer ...", "PrShopSetup", &TTarnelFrm::PrShopSetupClick);
   printShop->addSeparator();
-  for (const char* item : {"Print &Register", "Print &Draw", "Print R&esults", "Print Ran&klist",
-                           "Print &Prizelist", "Print &Cards ..."})
-    comingLater(printShop->addAction(QString::fromLatin1(item)));
+  printItem("Print &Register", "PrShopReg", &TTarnelFrm::PrShopRegClick);
+  printItem("Print &Draw", "PrShopDraw", &TTarnelFrm::PrShopDrawClick);
+  printItem("Print R&esults", "PrShopResults", &TTarnelFrm::PrShopResultsClick);
+  printItem("Print Ran&klist", "PrShopRankList", &TTarnelFrm::PrShopRankListClick);
+  printItem("Print &Prizelist", "PrShopPrizes", &TTarnelFrm::PrShopPrizesClick);
+  printItem("Print &Cards ...", "PrShopCards", &TTarnelFrm::PrShopCardsClick);
   printShop->addSeparator();
-  comingLater(printShop->addAction(QStringLiteral("&Test Printer")));
+  printItem("&Test Printer", "PrShopTest", &TTarnelFrm::PrShopTestClick);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   toolsGroups_ =
       Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
@@ -420,10 +424,10 @@ void TTarnelFrm::BuildCommandControls() {
     if (entry.widget != nullptr) entry.widget->setToolTip(later);
     if (entry.action != nullptr) entry.action->setStatusTip(later);
   }
-  for (QPushButton* print : {prRegBtn_, prDrawBtn_, prRankBtn_, prPrizesBtn_}) {
-    print->setEnabled(false);
-    print->setToolTip(later);
-  }
+  connect(prRegBtn_, &QPushButton::clicked, this, [this] { PrRegBtnClick(); });
+  connect(prDrawBtn_, &QPushButton::clicked, this, [this] { PrDrawBtnClick(); });
+  connect(prRankBtn_, &QPushButton::clicked, this, [this] { PrRankBtnClick(); });
+  connect(prPrizesBtn_, &QPushButton::clicked, this, [this] { PrPrizesBtnClick(); });
   connect(findBtn_, &QPushButton::clicked, this, [this] { FindBtnClick(); });
   connect(fastRegBtn_, &QPushButton::clicked, this, [this] { FastRegBtnClick(); });
   connect(roundBox_, &QComboBox::activated, this, [this] { RoundBoxClick(); });
@@ -1166,6 +1170,53 @@ void TTarnelFrm::HelpAboutClick() {
     TAboutFrm box(this, tube);
     box.exec();
   });
+}
+
+void TTarnelFrm::PrShopSetupClick() {
+  RunCommand(MainCommands::PrinterItems, [] { PrintMUI::PrinterSetupCmd(); });
+}
+
+void TTarnelFrm::PrShopRegClick() { PrintRegister(true); }
+
+void TTarnelFrm::PrShopDrawClick() { PrintDraw(DrawResPriFile::DrawKind, true); }
+
+void TTarnelFrm::PrShopResultsClick() { PrintDraw(DrawResPriFile::ResultsKind, true); }
+
+void TTarnelFrm::PrShopRankListClick() { PrintRank(true); }
+
+void TTarnelFrm::PrShopPrizesClick() { PrintPrizes(true); }
+
+void TTarnelFrm::PrShopCardsClick() {
+  RunCommand(MainCommands::PrintShop, [this] { PrintMUI::PrintCardsCmd(this, true); });
+}
+
+void TTarnelFrm::PrShopTestClick() {
+  RunCommand(MainCommands::PrinterItems, [] { PrintMUI::IDM_PrintTestCmd(); });
+}
+
+// The print buttons print at once on the current printer.
+void TTarnelFrm::PrRegBtnClick() { PrintRegister(false); }
+
+void TTarnelFrm::PrDrawBtnClick() { PrintDraw(DrawResPriFile::DrawKind, false); }
+
+void TTarnelFrm::PrRankBtnClick() { PrintRank(false); }
+
+void TTarnelFrm::PrPrizesBtnClick() { PrintPrizes(false); }
+
+void TTarnelFrm::PrintRegister(bool dialog) {
+  RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*RegGrid, dialog); });
+}
+
+void TTarnelFrm::PrintDraw(int kind, bool dialog) {
+  RunCommand(MainCommands::PrintShop, [kind, dialog] { PrintMUI::PrintDrawCmd(kind, dialog); });
+}
+
+void TTarnelFrm::PrintRank(bool dialog) {
+  RunCommand(MainCommands::PrintShop, [dialog] { PrintMUI::PrintRankCmd(dialog); });
+}
+
+void TTarnelFrm::PrintPrizes(bool dialog) {
+  RunCommand(MainCommands::PrintShop, [dialog] { PrintMUI::PrintPrizeCmd(dialog); });
 }
 
 void TTarnelFrm::HelpItem(int context) {

@@ -251,6 +251,25 @@ class TTarnelFrm final : public QMainWindow,
   // change of the rules.
   void RefreshDrawSide();
   void HelpItem(int context);
+  // The Print Shop menu and the print buttons.
+  void PrShopSetupClick();
+  void PrShopRegClick();
+  void PrShopDrawClick();
+  void PrShopResultsClick();
+  void PrShopRankListClick();
+  void PrShopPrizesClick();
+  void PrShopCardsClick();
+  void PrShopTestClick();
+  void PrRegBtnClick();
+  void PrDrawBtnClick();
+  void PrRankBtnClick();
+  void PrPrizesBtnClick();
+  // The prints, with the print dialog or on the current printer.
+  void PrintRegister(bool dialog);
+  void PrintDraw(int kind, bool dialog);
+  void PrintRank(bool dialog);
+  void PrintPrizes(bool dialog);
+
   // Help|About: the About box, modal over the window.
   void HelpAboutClick();
   // Runs work as command (MainCommands) from one of the window's own

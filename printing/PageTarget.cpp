@@ -18,6 +18,21 @@ constexpr double MillimetresPerInch = 25.4;
 
 PageTarget::~PageTarget() = default;
 
+Printing::PageMetrics LayoutMetrics(const QPageLayout& layout, int resolution) {
+  const QRect full = layout.fullRectPixels(resolution);
+  const QRect paint = layout.paintRectPixels(resolution);
+  Printing::PageMetrics page;
+  page.pixelsPerInchX = resolution;
+  page.pixelsPerInchY = resolution;
+  page.physWidth = full.width();
+  page.physHeight = full.height();
+  page.physOffsetX = paint.left();
+  page.physOffsetY = paint.top();
+  page.printWidth = paint.width();
+  page.printHeight = paint.height();
+  return page;
+}
+
 // --- PDF ---------------------------------------------------------------------------
 
 PdfPageTarget::PdfPageTarget(const QString& fileName, int resolution, double edgeMillimetres)
@@ -34,20 +49,7 @@ void PdfPageTarget::SetPaperSize(double widthMillimetres, double heightMillimetr
 }
 
 Printing::PageMetrics PdfPageTarget::Metrics() const {
-  const QPageLayout layout = writer_.pageLayout();
-  const int resolution = writer_.resolution();
-  const QRect full = layout.fullRectPixels(resolution);
-  const QRect paint = layout.paintRectPixels(resolution);
-  Printing::PageMetrics page;
-  page.pixelsPerInchX = resolution;
-  page.pixelsPerInchY = resolution;
-  page.physWidth = full.width();
-  page.physHeight = full.height();
-  page.physOffsetX = paint.left();
-  page.physOffsetY = paint.top();
-  page.printWidth = paint.width();
-  page.printHeight = paint.height();
-  return page;
+  return LayoutMetrics(writer_.pageLayout(), writer_.resolution());
 }
 
 bool PdfPageTarget::BeginDocument(const std::string& name) {

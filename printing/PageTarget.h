@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QPageLayout;
 class QPaintDevice;
 class QPainter;
 
@@ -29,6 +30,10 @@ class PageTarget {
   // Before the painter begins on Device(): the job's name. False when the
   // document cannot be started.
   virtual bool BeginDocument(const std::string& name) = 0;
+  // The painter a target begins on its device itself as the document
+  // starts (the printer's); the sheet then paints with it and leaves its
+  // ending to EndDocument. Null: the sheet begins a painter of its own.
+  virtual QPainter* DocumentPainter() { return nullptr; }
   // Ends the page the painter is on and starts the next. The painter may be
   // ended and begun again on a fresh device, which loses its font and pen:
   // the caller sets them again. False when no new page can be had.
@@ -36,6 +41,9 @@ class PageTarget {
   // Ends the painter and finishes the document. False when it fails.
   virtual bool EndDocument(QPainter& painter) = 0;
 };
+
+// The metrics of a page laid out as layout at resolution units per inch.
+Printing::PageMetrics LayoutMetrics(const QPageLayout& layout, int resolution);
 
 // Pages of a PDF file, A4 by default, with an unprintable edge of its own so
 // that the page behaves as a printer's page does.

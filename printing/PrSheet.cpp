@@ -55,13 +55,19 @@ PrSheet::PrSheet(PageTarget& target, const QString& fontFamily)
 }
 
 PrSheet::~PrSheet() {
-  if (painter_.isActive()) painter_.end();
+  // A target's own painter is the target's to end.
+  if (ownPainter_.isActive()) ownPainter_.end();
 }
 
 // --- The print job ---------------------------------------------------------------
 
 void PrSheet::StartDoc(const std::string& name) {
-  if (painter_.isActive() || !target_.BeginDocument(name) || !painter_.begin(&target_.Device())) {
+  if (painter_->isActive() || !target_.BeginDocument(name)) {
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+  }
+  QPainter* shared = target_.DocumentPainter();
+  painter_ = shared != nullptr ? shared : &ownPainter_;
+  if (shared != nullptr ? !shared->isActive() : !ownPainter_.begin(&target_.Device())) {
     RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
   }
   pageStarted_ = false;
@@ -132,7 +138,7 @@ void PrSheet::GetPrinterFont() {
 void PrSheet::SelFont(const QFont& font) {
   if (font == curFont_) return;
   curFont_ = font;
-  if (painter_.isActive()) painter_.setFont(curFont_);
+  if (painter_->isActive()) painter_->setFont(curFont_);
   SetFontMetrics();
 }
 
@@ -144,7 +150,7 @@ void PrSheet::NewFont(int height, int width, std::uint8_t style) {
   logFont_.width = width;
   logFont_.style = style;
   curFont_ = MakeFont(logFont_);
-  if (painter_.isActive()) painter_.setFont(curFont_);
+  if (painter_->isActive()) painter_->setFont(curFont_);
   SetFontMetrics();
 }
 
@@ -235,7 +241,7 @@ void PrSheet::LineTo(int x, int y) {
 int PrSheet::SelectPen(int width) {
   const int before = penWidth_;
   penWidth_ = std::max(1, width);
-  if (painter_.isActive()) ApplyTools();
+  if (painter_->isActive()) ApplyTools();
   return before;
 }
 
@@ -285,12 +291,12 @@ void PrSheet::CornerMarks() {
 // --- Helpers ------------------------------------------------------------------------------------
 
 QPainter& PrSheet::Painter(std::int16_t function) {
-  if (!painter_.isActive()) RaiseError(ErrorClasses::Software, function, TextId::MessageDc);
-  return painter_;
+  if (!painter_->isActive()) RaiseError(ErrorClasses::Software, function, TextId::MessageDc);
+  return *painter_;
 }
 
 void PrSheet::ApplyTools() {
-  painter_.setFont(curFont_);
-  painter_.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine));
-  painter_.setBrush(Qt::NoBrush);
+  painter_->setFont(curFont_);
+  painter_->setPen(QPen(Qt::black, penWidth_, Qt::SolidLine));
+  painter_->setBrush(Qt::NoBrush);
 }

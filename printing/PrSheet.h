@@ -171,5 +171,7 @@ class PrSheet {
   int penX_ = 0;  // where the pen stands
   int penY_ = 0;
   bool pageStarted_ = false;  // a page of this document has been started
-  QPainter painter_;
+  QPainter ownPainter_;
+  // The painter of the document: ownPainter_, or the target's own.
+  QPainter* painter_ = &ownPainter_;
 };

@@ -1,6 +1,8 @@
 #include "printing/PrinterAPI.h"
 
 #include "prefs/Paths.h"
+#include "printing/PrinterPageTarget.h"
+#include "printing/TestPage.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -161,6 +163,10 @@ void EndPrinter() {
   Close(false);
 }
 
+void AbandonPrinter() {
+  if (State().open) Close(true);
+}
+
 bool StartDoc(const std::string& documentName) {
   PrinterState& state = State();
   if (!state.open || state.painter.isActive())
@@ -275,6 +281,8 @@ void DialogError(int function, DialogFault fault) {
   }
   RaiseError(cls, function, message);
 }
+
+bool TestPage() { return PrintOnPrinter(&TestPage::PrintTestPage); }
 
 void ResetPrinter() {
   PrinterState& state = State();

@@ -104,6 +104,11 @@ void StartPrinter();
 // open printer it raises "Init DC".
 void EndPrinter();
 
+// After a failure: closes the printer when it is still open, abandoning a
+// document not ended, so that the next printout opens it anew. Raises
+// nothing; with the printer closed it does nothing.
+void AbandonPrinter();
+
 // Starts a document named documentName on the open printer. Printing to
 // PDF, the director is first asked for the file (unless the print dialog
 // named one): false, nothing started, when he cancels.
@@ -149,6 +154,10 @@ std::vector<std::string> ListPrinterFonts();
 
 // Raises the error that belongs to a failed printer dialog.
 [[noreturn]] void DialogError(int function, DialogFault fault);
+
+// Prints the test page on the open printer in the printing font; false,
+// nothing printed, when the director cancelled the PDF file.
+[[nodiscard]] bool TestPage();
 
 // Back to the state of the program's start: no printer, no font name; the
 // printer system installed stays (tests).

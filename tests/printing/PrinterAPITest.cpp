@@ -5,6 +5,7 @@
 
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "guisupport/ScriptedPrinters.h"
 #include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -26,30 +27,7 @@
 
 namespace {
 
-// A system without printers whose dialogs answer as the test says.
-class NoPrinters final : public PrinterAPI::PrinterSystem {
- public:
-  NoPrinters() { PrinterAPI::SetPrinterSystem(this); }
-  ~NoPrinters() override { PrinterAPI::SetPrinterSystem(nullptr); }
-  NoPrinters(const NoPrinters&) = delete;
-  NoPrinters& operator=(const NoPrinters&) = delete;
-
-  QPrinterInfo DefaultPrinter() override { return {}; }
-  bool PageSetupDialog(QPrinter& /*printer*/) override {
-    ++setups;
-    return confirm;
-  }
-  bool PrintDialog(QPrinter& printer) override {
-    ++prints;
-    if (confirm && !pdfFile.empty()) printer.setOutputFileName(QString::fromStdString(pdfFile.string()));
-    return confirm;
-  }
-
-  bool confirm = true;
-  std::filesystem::path pdfFile;  // named in the print dialog when set
-  int setups = 0;
-  int prints = 0;
-};
+using NoPrinters = TestSupport::ScriptedPrinters;
 
 // The error text's function and message of what work raised; empty fields
 // when it raised nothing.

@@ -1,0 +1,164 @@
+#include "mainwindow/PrintMUI.h"
+
+#include "dialogs/CardsMUI.h"
+#include "mainwindow/RegGrid.h"
+#include "model/TourMaster.h"
+#include "printing/CardsPrintout.h"
+#include "printing/DrawResPrintout.h"
+#include "printing/PrintMaster.h"
+#include "printing/PrinterAPI.h"
+#include "printing/PrinterPageTarget.h"
+#include "printing/PrizeListPrintout.h"
+#include "printing/RankListPrintout.h"
+#include "printing/RegisterPrintout.h"
+#include "tools/ErrorReport.h"
+#include "tools/TextIds.h"
+#include "tools/UiServices.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace PrintMUI {
+
+namespace {
+
+// Runs a command's steps and reports what they throw: an error of the
+// program (ETour or another std::exception) as it is, anything else as the
+// command's failure text.
+template <typename Work>
+void Guarded(int function, int failure, Work work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    ToolsGUI::HandleException(e, TextId::ModulePrintMUI, function);
+  } catch (...) {
+    ReportPrintError(function, failure);
+  }
+}
+
+// Puts the register grid back to the sort it had when made, on every way
+// out of a print that sorted the register for its file.
+class GridSortKept {
+ public:
+  explicit GridSortKept(RegGUI::GRegGrid& grid)
+      : grid_(grid), column_(TheTourMaster.sortColumn), direction_(TheTourMaster.sortDirection) {}
+  ~GridSortKept() {
+    ToolsGUI::ReportFailures(TextId::ModulePrintMUI, TextId::FunctionPrintRegisterCmd,
+                             [this] { grid_.SortByColumn(column_, direction_); });
+  }
+  GridSortKept(const GridSortKept&) = delete;
+  GridSortKept& operator=(const GridSortKept&) = delete;
+
+  int Column() const { return column_; }
+
+ private:
+  RegGUI::GRegGrid& grid_;
+  int column_;
+  int direction_;
+};
+
+// Prints file with printout in one printer job; true when printed.
+template <typename Printout>
+bool PrintFile(bool dialog, const std::filesystem::path& file, Printout printout) {
+  return PrinterAPI::PrintJob(dialog, [&] {
+    return PrinterAPI::PrintOnPrinter(
+        [&](PageTarget& target, const QString& fontFamily) { printout(file, target, fontFamily); });
+  });
+}
+
+// A refusal's OPERATOR ERROR box; true when refused.
+bool Refused(int refusal) {
+  if (refusal == 0) return false;
+  ToolsGUI::OperatorBox(refusal);
+  return true;
+}
+
+}  // namespace
+
+bool DrawEditCheck() {
+  if (!PrintMaster::AsksBeforePrinting(TheTourMaster.state)) return false;
+  if (!ToolsGUI::Confirm(TextId::MessageEditingDrawPrint)) return false;
+  TheTourMaster.SetPendingStatus(TextId::MessagePrintAbandoned);
+  return true;
+}
+
+void ReportPrintError(int function, int message) {
+  ToolsGUI::ReportOperatorError(TextId::ModulePrintMUI, function, message);
+}
+
+void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog) {
+  Guarded(TextId::FunctionPrintRegisterCmd, TextId::MessageCannotPrintRegister, [&] {
+    if (Refused(PrintMaster::RegisterRefusal())) return;
+    const GridSortKept sort(grid);
+    const std::filesystem::path file = PrintMaster::WriteRegisterFile(sort.Column());
+    if (PrintFile(dialog, file, &RegisterPrint::PrintRegister))
+      TheTourMaster.SetPendingStatus(TextId::MessageRegisterPrinted);
+  });
+}
+
+void PrintDrawCmd(int kind, bool dialog) {
+  Guarded(TextId::FunctionPrintDrawCmd, TextId::MessageDrawNotPrinted, [&] {
+    if (Refused(PrintMaster::DrawRefusal(kind)) || DrawEditCheck()) return;
+    std::filesystem::path file;
+    try {
+      file = PrintMaster::WriteDrawFile(kind);
+    } catch (...) {
+      ReportPrintError(TextId::FunctionPrintDrawCmd, TextId::MessagePrintDrawFileFailed);
+      return;
+    }
+    if (PrintFile(dialog, file, &PrintDrawRes::PrintDrawResults))
+      TheTourMaster.SetPendingStatus(PrintMaster::DrawPrinted(kind));
+  });
+}
+
+void PrintRankCmd(bool dialog) {
+  Guarded(TextId::FunctionPrintRankCmd, TextId::MessageCannotPrintRankList, [&] {
+    if (Refused(PrintMaster::RankRefusal()) || DrawEditCheck()) return;
+    const std::filesystem::path file = PrintMaster::WriteRankFile();
+    if (PrintFile(dialog, file, &RankListPrint::PrintRankList))
+      TheTourMaster.SetPendingStatus(TextId::MessageRankListPrinted);
+  });
+}
+
+void PrintPrizeCmd(bool dialog) {
+  Guarded(TextId::FunctionPrintPrizeCmd, TextId::MessageCannotPrintPrizes, [&] {
+    if (Refused(PrintMaster::PrizeRefusal()) || DrawEditCheck()) return;
+    const std::filesystem::path file = PrintMaster::WritePrizeFile();
+    const bool printed = PrinterAPI::PrintJob(dialog, [&] {
+      // Read before the paper comes out: whom the list names.
+      ToolsGUI::MessageBox(ErrorClasses::Information, PrintMaster::PrizeBoxText());
+      return PrinterAPI::PrintOnPrinter([&](PageTarget& target, const QString& fontFamily) {
+        PrizeListPrint::PrintPrizeList(file, target, fontFamily);
+      });
+    });
+    if (printed) TheTourMaster.SetPendingStatus(TextId::MessagePrizeListPrinted);
+  });
+}
+
+void PrintCardsCmd(QWidget* owner, bool dialog) {
+  Guarded(TextId::FunctionPrintCardsCmd, TextId::MessageCannotPrintCards, [&] {
+    if (Refused(PrintMaster::RankForCards()) || DrawEditCheck()) return;
+    int first = PrintMaster::FirstCardOffered;
+    int last = PrintMaster::LastCardOffered();
+    if (!CardsRangeForm(owner, PrintMaster::MostCards(), first, last)) return;
+    const std::filesystem::path file = PrintMaster::WriteCardsFile(first, last);
+    if (PrintFile(dialog, file, &CardsPrint::PrintCards))
+      TheTourMaster.SetPendingStatus(TextId::MessageCardsPrinted);
+  });
+}
+
+void IDM_PrintTestCmd() {
+  Guarded(TextId::FunctionPrintTestCmd, TextId::MessageCannotTestPrint, [] {
+    if (PrinterAPI::PrintJob(true, [] { return PrinterAPI::TestPage(); }))
+      TheTourMaster.SetPendingStatus(TextId::MessageTestPrintComplete);
+  });
+}
+
+void PrinterSetupCmd() {
+  Guarded(TextId::FunctionPrinterSetupCmd, TextId::MessageCannotSetupPrinter, [] {
+    TheTourMaster.SetPendingStatus(PrinterAPI::SetupPrinter() ? TextId::MessagePrinterSetup
+                                                              : TextId::MessagePrinterSetupCancelled);
+  });
+}
+
+}  // namespace PrintMUI

@@ -1,0 +1,45 @@
+#pragma once
+// A machine without printers whose printer dialogs answer as the test
+// says: installed as the printer layer's system while it lives, so that no
+// dialog ever blocks and every print goes to a PDF file.
+
+#include "printing/PrinterAPI.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+
+namespace TestSupport {
+
+class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
+ public:
+  ScriptedPrinters() { PrinterAPI::SetPrinterSystem(this); }
+  ~ScriptedPrinters() override { PrinterAPI::SetPrinterSystem(nullptr); }
+  ScriptedPrinters(const ScriptedPrinters&) = delete;
+  ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
+
+  QPrinterInfo DefaultPrinter() override { return {}; }
+  bool PageSetupDialog(QPrinter& /*printer*/) override {
+    ++setups;
+    return confirm;
+  }
+  bool PrintDialog(QPrinter& printer) override {
+    ++prints;
+    if (!confirm) return false;
+    if (!pdfFile.empty()) printer.setOutputFileName(QString::fromStdString(pdfFile.string()));
+    if (choose) choose(printer);
+    return true;
+  }
+
+  bool confirm = true;            // the director presses OK
+  std::filesystem::path pdfFile;  // named in the print dialog when set
+  // What else the director chooses in the print dialog (the paper, say).
+  std::function<void(QPrinter&)> choose;
+  int setups = 0;  // page set-up dialogs shown
+  int prints = 0;  // print dialogs shown
+};
+
+}  // namespace TestSupport

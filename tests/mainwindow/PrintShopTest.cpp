@@ -1,0 +1,333 @@
+// The Print Shop through the real main window on a machine without
+// printers: every print goes to a PDF in the test folder, named in the
+// scripted print dialog (menu items) or in the save chooser (print
+// buttons), and is read back. Refusals, cancels and failures print nothing
+// and leave no closing message; after a failure the next print works.
+
+#include "common/FullDisk.h"
+#include "common/TestFolder.h"
+#include "dialogs/CardsForm.h"
+#include "guisupport/ScriptedPrinters.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "prefs/Paths.h"
+#include "printing/PdfReadBack.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+#include <QPageSize>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using RegGUI::RegColumns::Name;
+using TestSupport::TestFolder;
+using TestSupport::WriteFileBytes;
+
+class PrintShopTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The main window over twelve players in registration, the register
+  // sorted by name from Z to A.
+  void SetUp() override {
+    // The code files the print files read, so that no print stops on a box
+    // about a missing one.
+    WriteFileBytes(AppPath(FileNames::ClubCodeFile), "C1=No such club\r\n");
+    WriteFileBytes(AppPath(FileNames::LandCodeFile), "L1=No such country\r\n");
+    StartWithRegister(12, 4, "print.kpf");
+    Grid().SortByColumn(Name, -1);
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    std::error_code ignored;
+    for (const char* file : {FileNames::ClubCodeFile, FileNames::LandCodeFile, FileNames::RegisterPrintFile,
+                             FileNames::DrawPrintFile, FileNames::ResultsPrintFile, FileNames::RankPrintFile,
+                             FileNames::PrizePrintFile, FileNames::CardsPrintFile})
+      fs::remove(AppPath(file), ignored);
+    for (const char* pdf : {"menu.pdf", "button.pdf", "again.pdf"}) fs::remove(TestFolder() / pdf, ignored);
+  }
+
+  void Click(const char* button) const { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+
+  // The names of the players in ascending order.
+  static std::vector<std::string> SortedNames() {
+    std::vector<std::string> names;
+    for (std::uint32_t slot = 1; slot <= TheTourMaster.playerCount; ++slot)
+      names.push_back(TheTourMaster.PlayerAt(slot)->name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The register as printed lists the players in name order, A first.
+  static void ExpectRegisterByName(const fs::path& pdf) {
+    const std::vector<std::string> names = SortedNames();
+    const std::string text = PrintTest::PdfText(pdf);
+    EXPECT_TRUE(PrintTest::InOrder(text, {"REGISTER SORTED BY NAME", names.front(), names[6], names.back()}))
+        << text;
+  }
+  // The grid still sorted by name from Z to A.
+  void ExpectSortKept() const {
+    EXPECT_EQ(TheTourMaster.sortColumn, Name);
+    EXPECT_EQ(TheTourMaster.sortDirection, -1);
+    EXPECT_EQ(TheTourMaster.GetPlayer(1)->name, SortedNames().back());
+  }
+
+  TestSupport::ScriptedPrinters printers_;
+};
+
+TEST_F(PrintShopTest, TheMenuPrintsTheRegisterInTheGridsColumnAndKeepsItsSort) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  Trigger("PrShopReg");
+  EXPECT_EQ(printers_.prints, 1);
+  EXPECT_TRUE(ui_.boxes().empty());
+  ExpectRegisterByName(printers_.pdfFile);
+  EXPECT_EQ(Status(0), "Register printed");
+  ExpectSortKept();
+  // The print file stays for the director to look at.
+  EXPECT_TRUE(fs::exists(AppPath(FileNames::RegisterPrintFile)));
+}
+
+TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
+  ui_.setNextFileName(TestFolder() / "button.pdf");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_EQ(printers_.prints, 0);
+  ASSERT_EQ(ui_.fileRequests().size(), 1U);
+  EXPECT_TRUE(ui_.fileRequests()[0].save);
+  ExpectRegisterByName(TestFolder() / "button.pdf");
+  EXPECT_EQ(Status(0), "Register printed");
+  ExpectSortKept();
+
+  // The PDF file not named: nothing printed, nothing said, and the printer
+  // is free for the next print.
+  ui_.clear();
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+  ui_.setNextFileName(TestFolder() / "again.pdf");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  ExpectRegisterByName(TestFolder() / "again.pdf");
+}
+
+TEST_F(PrintShopTest, ACancelledPrintDialogPrintsNothingAndSaysNothing) {
+  printers_.confirm = false;
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  for (const char* item : {"PrShopReg", "PrShopTest"}) {
+    Trigger(item);
+    EXPECT_TRUE(ui_.boxes().empty()) << item;
+    EXPECT_TRUE(ui_.fileRequests().empty()) << item;
+    EXPECT_EQ(Status(0), "") << item;
+  }
+  EXPECT_EQ(printers_.prints, 2);
+  EXPECT_FALSE(fs::exists(printers_.pdfFile));
+  ExpectSortKept();
+}
+
+TEST_F(PrintShopTest, NothingToPrintWithoutPlayers) {
+  Trigger("FileClose");
+  ui_.clear();
+  Trigger("PrShopReg");
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>(2, "Nothing to print - no players in register"));
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_FALSE(fs::exists(AppPath(FileNames::RegisterPrintFile)));
+  EXPECT_EQ(Status(0), "");
+}
+
+TEST_F(PrintShopTest, APrintFileThatCannotBeWrittenStopsThePrint) {
+  {
+    const TestSupport::FullDisk disk;
+    Trigger("PrShopReg");
+  }
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageCannotWriteFile)});
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+}
+
+TEST_F(PrintShopTest, AFailureMidwayLeavesNoClosingMessageAndTheNextPrintWorks) {
+  // Paper too small for one block of players: the printout gives up after
+  // the printer was opened.
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  printers_.choose = [](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QSizeF(40, 30), QPageSize::Millimeter));
+  };
+  Trigger("PrShopReg");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageNotEnoughMemory)});
+  EXPECT_EQ(Status(0), "");
+  ExpectSortKept();
+
+  ui_.clear();
+  printers_.pdfFile = TestFolder() / "again.pdf";
+  printers_.choose = [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::A4)); };
+  Trigger("PrShopReg");
+  EXPECT_TRUE(ui_.boxes().empty());
+  ExpectRegisterByName(printers_.pdfFile);
+  EXPECT_EQ(Status(0), "Register printed");
+}
+
+TEST_F(PrintShopTest, TheTestPageAndThePrinterSetUp) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  Trigger("PrShopTest");
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_TRUE(PrintTest::InOrder(PrintTest::PdfText(printers_.pdfFile), {"NAME", "BLACK", "POSN"}));
+  EXPECT_EQ(Status(0), "Test print complete");
+
+  Trigger("PrShopSetup");
+  EXPECT_EQ(Status(0), "Printer setup");
+  printers_.confirm = false;
+  Trigger("PrShopSetup");
+  EXPECT_EQ(Status(0), "Ready");
+  EXPECT_EQ(printers_.setups, 2);
+}
+
+TEST_F(PrintShopTest, BeforeTheFirstDrawOnlyTheRegisterAndTheRankListHaveSomethingToPrint) {
+  for (const char* item : {"PrShopDraw", "PrShopResults", "PrShopPrizes"}) Trigger(item);
+  Click("PrDrawBtn");
+  Click("PrPrizesBtn");
+  const std::string noDraw = "No draw to print";
+  const std::string noPrizes = "No prizes to print - no one has won a prize";
+  EXPECT_EQ(ui_.boxTexts(),
+            (std::vector<std::string>{noDraw, "No results to print", noPrizes, noDraw, noPrizes}));
+  Trigger("FileClose");
+  ui_.clear();
+  Trigger("PrShopRankList");
+  Click("PrRankBtn");
+  Trigger("PrShopCards");
+  const std::string noRankList = "No rank list to print - there are no players";
+  EXPECT_EQ(ui_.boxTexts(),
+            (std::vector<std::string>{noRankList, noRankList, "No cards to print - there are no players"}));
+  EXPECT_EQ(printers_.prints, 0);
+  for (const char* file : {FileNames::DrawPrintFile, FileNames::ResultsPrintFile, FileNames::RankPrintFile,
+                           FileNames::PrizePrintFile, FileNames::CardsPrintFile})
+    EXPECT_FALSE(fs::exists(AppPath(file))) << file;
+  EXPECT_EQ(Status(0), "");
+}
+
+// The main window over ten players with two of three rounds played, the
+// register sorted by name from Z to A.
+class PlayedPrintTest : public PrintShopTest {
+ protected:
+  void SetUp() override {
+    WriteFileBytes(AppPath(FileNames::ClubCodeFile), "C1=No such club\r\n");
+    WriteFileBytes(AppPath(FileNames::LandCodeFile), "L1=No such country\r\n");
+    TestSupport::BuildRegister(10, 0, "played.kpf");
+    // The printed draw's title names the tournament.
+    TheTourMaster.name = "Spring Cup";
+    ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+    Grid().SortByColumn(Name, -1);
+  }
+};
+
+TEST_F(PlayedPrintTest, EachPrintFromTheMenuAndItsButton) {
+  struct Case {
+    const char* item;
+    const char* button;  // null: none
+    const char* heading;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"PrShopDraw", "PrDrawBtn", "BLACK", "Draw printed"},
+      {"PrShopResults", nullptr, "BLACK", "Results printed"},
+      {"PrShopRankList", "PrRankBtn", "RANK LIST", "Rank list printed"},
+      {"PrShopPrizes", "PrPrizesBtn", "PRIZE LIST", "Prize list printed"},
+  };
+  const std::string prizeBox = "PRIZES LISTED FOR 3 WINS OR MORE";
+  for (const Case& c : cases) {
+    const bool prizes = std::string(c.item) == "PrShopPrizes";
+    ui_.clear();
+    printers_.prints = 0;
+    printers_.pdfFile = TestFolder() / "menu.pdf";
+    fs::remove(printers_.pdfFile);
+    Trigger(c.item);
+    EXPECT_EQ(printers_.prints, 1) << c.item;
+    EXPECT_EQ(ui_.boxTexts(), prizes ? std::vector<std::string>{prizeBox} : std::vector<std::string>{})
+        << c.item;
+    const std::string text = PrintTest::PdfText(printers_.pdfFile);
+    EXPECT_NE(text.find(c.heading), std::string::npos) << c.item << "\n" << text;
+    EXPECT_EQ(Status(0), c.printed) << c.item;
+    // A ranking print gives the register its order back.
+    ExpectSortKept();
+    if (c.button == nullptr) continue;
+    ui_.clear();
+    ui_.setNextFileName(TestFolder() / "button.pdf");
+    Click(c.button);
+    EXPECT_EQ(printers_.prints, 1) << c.button << " showed the print dialog";
+    EXPECT_NE(PrintTest::PdfText(TestFolder() / "button.pdf").find(c.heading), std::string::npos) << c.button;
+    EXPECT_EQ(Status(0), c.printed) << c.button;
+    ExpectSortKept();
+  }
+}
+
+TEST_F(PlayedPrintTest, TheCardsOfTheRangeChosen) {
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+  bool timedOut = false;
+  timers_.WhenModalIsActive<TCardsFrm>(
+      [](TCardsFrm* form) {
+        QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OkBtn"), Qt::LeftButton);
+      },
+      timedOut);
+  Trigger("PrShopCards");
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(ui_.boxes().empty()) << ui_.boxTexts().front();
+  EXPECT_EQ(Status(0), "Cards printed");
+  EXPECT_GT(PrintTest::PdfPageCount(printers_.pdfFile), 0);
+  EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find(TheTourMaster.GetPlayer(1)->name.substr(0, 4)),
+            std::string::npos);
+  ExpectSortKept();
+
+  // Esc leaves the dialog: nothing printed, nothing said.
+  fs::remove(printers_.pdfFile);
+  printers_.prints = 0;
+  timers_.WhenModalIsActive<TCardsFrm>([](TCardsFrm* form) { QTest::keyClick(form, Qt::Key_Escape); },
+                                       timedOut);
+  Trigger("PrShopCards");
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
+  EXPECT_FALSE(fs::exists(printers_.pdfFile));
+}
+
+TEST_F(PlayedPrintTest, WhileTheDrawIsEditedThePrintAsksFirst) {
+  TestSupport::DrawRound();
+  Start();
+  Click("EditBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::EditingDraw);
+  const std::string question = Tools::LoadText(TextId::MessageEditingDrawPrint);
+  printers_.pdfFile = TestFolder() / "menu.pdf";
+
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  Trigger("PrShopDraw");
+  ASSERT_EQ(ui_.boxes().size(), 1U);
+  EXPECT_EQ(ui_.boxes()[0].text, question);
+  EXPECT_EQ(ui_.boxes()[0].buttons, Platform::BoxButtons::OkCancel);
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "Print abandoned");
+
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Trigger("PrShopDraw");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{question});
+  EXPECT_EQ(printers_.prints, 1);
+  EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find("BLACK"), std::string::npos);
+  EXPECT_EQ(Status(0), "Draw printed");
+}
+
+TEST_F(PlayedPrintTest, ADrawFileThatCannotBeWrittenIsReportedAsSuch) {
+  {
+    const TestSupport::FullDisk disk;
+    Trigger("PrShopResults");
+  }
+  EXPECT_EQ(ui_.boxTexts(),
+            std::vector<std::string>{"~OPERATOR ERROR~PrintMUI~PrintDrawCmd~Print draw file failed~"});
+  EXPECT_EQ(printers_.prints, 0);
+  EXPECT_EQ(Status(0), "");
+}
+
+}  // namespace
