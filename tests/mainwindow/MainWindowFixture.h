@@ -135,7 +135,7 @@ class MainWindowFixture : public testing::Test {
   }
 
   // Fills the New Tournament dialog once it is up and presses OK (done
-  // set); closes whatever modal window is still open after 5 s.
+  // set); closes the dialog should it still be open after 5 s.
   void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
     timers_.After(0, [=, &done] {
       QWidget* form = QApplication::activeModalWidget();
@@ -149,7 +149,12 @@ class MainWindowFixture : public testing::Test {
       ok->click();
       done = true;
     });
-    timers_.CloseModalAfter(5000);
+    // Only the New Tournament dialog: a long test has other modal windows
+    // open by then, driven by timers of their own.
+    timers_.After(5000, [] {
+      QWidget* form = QApplication::activeModalWidget();
+      if (form != nullptr && form->findChild<QComboBox*>(QStringLiteral("TourBox")) != nullptr) form->close();
+    });
   }
   void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
   // The viewer of type Form that item opens; look sees it once it is

@@ -9,18 +9,21 @@
 
 #include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
+#include "dialogs/CardsForm.h"
 #include "dialogs/GoRForm.h"
 #include "dialogs/MonitorForm.h"
 #include "dialogs/MonitorTube.h"
 #include "dialogs/RankForm.h"
 #include "dialogs/RulesForm.h"
 #include "dialogs/ViewGrid.h"
+#include "guisupport/ScriptedPrinters.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/ResultGrid.h"
 #include "model/Game.h"
 #include "model/PlayerTexts.h"
 #include "model/Ranking.h"
 #include "prefs/Paths.h"
+#include "printing/PdfReadBack.h"
 #include "textfiles/RatingFile.h"
 #include "textfiles/WebFile.h"
 #include "tools/Text.h"
@@ -30,7 +33,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -99,6 +104,10 @@ class WholeTournamentTest : public TestSupport::MainWindowFixture,
           EXPECT_EQ(style->currentText().toStdString(), run.shown);
           auto* rounds = TestSupport::Child<QComboBox>(*form, "RoundsBox");
           ChooseByKeys(*rounds, rounds->findText(QString::number(run.rounds)));
+          // Choosing the rounds asks for every round won; the director
+          // gives prizes for winning more than half of them.
+          auto* prize = TestSupport::Child<QComboBox>(*form, "PrizeBox");
+          ChooseByKeys(*prize, 2 * (run.rounds / 2 + 1));
           QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OKBtn"), Qt::LeftButton);
         },
         timedOut);
@@ -255,12 +264,125 @@ class WholeTournamentTest : public TestSupport::MainWindowFixture,
     EXPECT_TRUE(ui_.boxTexts().empty()) << ui_.boxTexts().front();
   }
 
+  // Print Shop item printed to a PDF named in the scripted print dialog
+  // (the cards dialog taken as it comes): the PDF's text.
+  std::string Print(const char* item, const char* pdf) {
+    printers_.pdfFile = TestFolder() / pdf;
+    std::filesystem::remove(printers_.pdfFile);
+    bool timedOut = false;
+    if (std::string(item) == "PrShopCards") {
+      timers_.WhenModalIsActive<TCardsFrm>(
+          [](TCardsFrm* form) {
+            QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OkBtn"), Qt::LeftButton);
+          },
+          timedOut);
+    }
+    ui_.clear();
+    Trigger(item);
+    EXPECT_FALSE(timedOut) << item;
+    return PrintTest::PdfText(printers_.pdfFile);
+  }
+
+  // The register, the last round's draw and results, the rank and prize
+  // lists and the cards printed from the Print Shop menu, each PDF's text
+  // agreeing with the file read back.
+  void PrintAndCompare() {
+    GTourMaster file;
+    TestSupport::ReadBack(file);
+    file.Recount();
+    const int round = static_cast<int>(file.currentRound);
+    std::vector<std::string> ids;
+    std::vector<std::string> draw;
+    std::vector<std::string> results;
+    for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot)
+      ids.push_back(Tours::NumberText(file, file.PlayerAt(slot)) + " " + file.PlayerAt(slot)->name);
+    for (std::size_t board = 1; board < file.Boards.size(); ++board) {
+      const GPlayer& black = *file.PlayerAt(file.Boards[board].black);
+      const GPlayer& white = *file.PlayerAt(file.Boards[board].white);
+      const bool blackWins = black.RoundGame(round)->result == ResultCode::Win;
+      draw.push_back(std::to_string(board) + " _ " + GivenFirst(black) + " (" + ScoreBefore(black, round) +
+                     ") ");
+      draw.push_back(" _ " + GivenFirst(white) + " (" + ScoreBefore(white, round) + ")");
+      results.push_back(std::to_string(board) + (blackWins ? " 1 " : " 0 ") + GivenFirst(black));
+      results.push_back((blackWins ? " 0 " : " 1 ") + GivenFirst(white));
+    }
+    const int ranked = Tours::RankSort(file);
+    std::vector<std::string> rank;
+    std::vector<std::string> cards;
+    for (int row = 1; row <= ranked; ++row) {
+      const GPlayer& player = *file.GetPlayer(row);
+      rank.push_back(" " + GivenFirst(player) + " ");
+      // The cards offered are those of the leaders.
+      if (row <= 24)
+        cards.push_back(PlaceText(row) + " " + GivenFirst(player).substr(0, 1) + " " +
+                        player.name.substr(0, player.name.find(',')) + " (");
+    }
+    GTour::SetSortTour(&TheTourMaster);
+
+    ExpectPrinted("PrShopReg", "Register printed", ids, false);
+    ExpectPrinted("PrShopDraw", "Draw printed", draw, true);
+    ExpectPrinted("PrShopResults", "Results printed", results, true);
+    ExpectPrinted("PrShopRankList", "Rank list printed", rank, true);
+    ExpectPrinted("PrShopCards", "Cards printed", cards, false);
+
+    // The prize list names those with at least the wins its box gives, in
+    // order of wins.
+    const std::string text = Print("PrShopPrizes", "prizes.pdf");
+    EXPECT_EQ(Status(0), "Prize list printed");
+    ASSERT_EQ(ui_.boxTexts().size(), 1u);
+    const std::string box = ui_.boxTexts()[0];
+    const int least = std::atoi(box.c_str() + box.find_first_of("0123456789"));
+    int listed = 0;
+    for (int row = 1; row <= ranked; ++row) {
+      const GPlayer& player = *file.GetPlayer(row);
+      const bool prize = player.WinPoints() / 4 >= least;
+      listed += prize ? 1 : 0;
+      EXPECT_EQ(PrintTest::Flat(text).find(" " + GivenFirst(player) + " ") != std::string::npos, prize)
+          << player.name;
+    }
+    EXPECT_GT(listed, 0);
+  }
+
+  // item printed: its closing status, and every one of pieces in the
+  // flattened text of its PDF (in their order when ordered).
+  void ExpectPrinted(const char* item, const char* status, const std::vector<std::string>& pieces,
+                     bool ordered) {
+    SCOPED_TRACE(item);
+    const std::string text = PrintTest::Flat(Print(item, (std::string(item) + ".pdf").c_str()));
+    EXPECT_EQ(Status(0), status);
+    EXPECT_TRUE(ui_.boxTexts().empty()) << ui_.boxTexts().front();
+    std::size_t from = 0;
+    for (const std::string& piece : pieces) {
+      const std::size_t at = text.find(PrintTest::Flat(piece), ordered ? from : 0);
+      EXPECT_NE(at, std::string::npos) << "\"" << piece << "\" in\n" << text;
+      if (at == std::string::npos) return;
+      from = at;
+    }
+  }
+
+  // "Amy Archer" for "Archer,Amy", as the printouts name him.
+  static std::string GivenFirst(const GPlayer& player) {
+    const std::size_t comma = player.name.find(',');
+    return player.name.substr(comma + 1) + " " + player.name.substr(0, comma);
+  }
+  // A card's place: four digits.
+  static std::string PlaceText(int place) {
+    const std::string digits = std::to_string(place);
+    return std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
+  }
+  // His score before round as the draw shows it, in whole points.
+  static std::string ScoreBefore(const GPlayer& player, int round) {
+    return std::to_string(player.McMahonScore(round - 1) / 4);
+  }
+
   template <typename Writer>
   static std::string WriterText(GTourMaster& file) {
     Writer writer("aside", &file);
     writer.BuildRankList();
     return writer.Text();
   }
+
+  TestSupport::ScriptedPrinters printers_;
 };
 
 TEST_P(WholeTournamentTest, ATournamentIsRunFromNewToItsExportsThroughTheWindow) {
@@ -325,6 +447,7 @@ TEST_P(WholeTournamentTest, ATournamentIsRunFromNewToItsExportsThroughTheWindow)
   }
 
   ExportAndCompare();
+  PrintAndCompare();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrawSystem, WholeTournamentTest, testing::ValuesIn(Runs),
