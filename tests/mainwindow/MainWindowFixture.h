@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,6 +43,19 @@ class MainWindowFixture : public testing::Test {
     window_->show();
     for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
     ASSERT_TRUE(window_->Ready());
+  }
+
+  // The program closed as the director closes it and started again in the
+  // same start folder: what it held in memory is gone, its files stay.
+  void Restart() {
+    window_->close();
+    ASSERT_FALSE(window_->isVisible()) << "the window refused to close";
+    window_.reset();
+    ResetTheTourMaster();
+    GTour::SetSortTour(nullptr);
+    ResetEditTubes();
+    ThePrefs.Reset();
+    Start();
   }
 
   void TearDown() override {
@@ -121,7 +135,7 @@ class MainWindowFixture : public testing::Test {
   }
 
   // Fills the New Tournament dialog once it is up and presses OK (done
-  // set); closes whatever modal window is still open after 5 s.
+  // set); closes the dialog should it still be open after 5 s.
   void AnswerNewTournament(const QString& name, const QString& year, bool& done) {
     timers_.After(0, [=, &done] {
       QWidget* form = QApplication::activeModalWidget();
@@ -135,9 +149,32 @@ class MainWindowFixture : public testing::Test {
       ok->click();
       done = true;
     });
-    timers_.CloseModalAfter(5000);
+    // Only the New Tournament dialog: a long test has other modal windows
+    // open by then, driven by timers of their own.
+    timers_.After(5000, [] {
+      QWidget* form = QApplication::activeModalWidget();
+      if (form != nullptr && form->findChild<QComboBox*>(QStringLiteral("TourBox")) != nullptr) form->close();
+    });
   }
   void Trigger(const char* item) const { Child<QAction>(item)->trigger(); }
+  // The viewer of type Form that item opens; look sees it once it is
+  // active, then Esc closes it.
+  template <typename Form>
+  void View(const char* item, const std::function<void(Form&)>& look) {
+    bool timedOut = false;
+    bool shown = false;
+    timers_.WhenModalIsActive<Form>(
+        [&](Form* form) {
+          shown = true;
+          QApplication::processEvents();
+          look(*form);
+          QTest::keyClick(form, Qt::Key_Escape);
+        },
+        timedOut);
+    Trigger(item);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(timedOut) << "Esc did not close the viewer";
+  }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
 
   TestSupport::FakeUiServices ui_;

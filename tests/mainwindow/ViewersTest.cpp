@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,25 +34,6 @@ class ViewersTest : public TestSupport::MainWindowFixture {
     Start();
     window_->resize(1000, 700);
     Grid().SortByColumn(RegGUI::RegColumns::Name, +1);
-  }
-
-  // The viewer of type Form opened by item; look sees it once it is active,
-  // then Esc closes it.
-  template <typename Form>
-  void View(const char* item, const std::function<void(Form&)>& look) {
-    bool timedOut = false;
-    bool shown = false;
-    timers_.WhenModalIsActive<Form>(
-        [&](Form* form) {
-          shown = true;
-          QApplication::processEvents();
-          look(*form);
-          QTest::keyClick(form, Qt::Key_Escape);
-        },
-        timedOut);
-    Trigger(item);
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(timedOut) << "Esc did not close the viewer";
   }
 
   // What the register shows: the number column of every row, the order and
