@@ -3,7 +3,9 @@
 # that screen answers: a command started while the server is still coming
 # up cannot connect and fails for no fault of its own. The server picks a
 # display no other server holds and tells us which (-displayfd), so two
-# runs started together never share one screen.
+# runs started together never share one screen. It never resets (-noreset):
+# a server resets as its last client leaves, and a program connecting just
+# then, after the check below, would find no screen.
 #
 #   scripts/on-x-server.sh COMMAND [ARGUMENT ...]
 set -euo pipefail
@@ -24,7 +26,7 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
 server=$!
 
 # Up to 10 s for the server to name its display and for the screen to answer.
