@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -717,6 +718,12 @@ TEST(MenuRunTable, ChoosesEveryItemOfTheWalk) {
     EXPECT_EQ(chosen[key], 1) << name << " on the " << PlaceName(item.place);
   }
   EXPECT_EQ(chosen.size(), Choices().size()) << "a run names an item twice";
+  for (const Choice& run : Choices()) {
+    const bool known = std::any_of(Items().begin(), Items().end(), [&run](const Item& item) {
+      return item.place == run.place && std::string(item.name) == run.item;
+    });
+    EXPECT_TRUE(known) << run.item << " is no item of the walk";
+  }
 }
 
 }  // namespace
