@@ -97,6 +97,8 @@ void DropManualRound() {
   TheTourMaster.state = stateBeforeEdit;
 }
 
+void ForgetManualRound() { BeforeManual().reset(); }
+
 DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired) {
   using DrawMaster::DrawOutcome;
   DrawOutcome outcome = DrawOutcome::NotAllowed;

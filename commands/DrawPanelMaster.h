@@ -53,6 +53,10 @@ void ManualOpened();
 // The round opened for the manual pairing given up when the pane could not
 // hold it: the tournament as it was before.
 void DropManualRound();
+// Forgets a manual pairing the tournament was closed under: the tournament
+// as it stood before the pairing, and with it its hold on the file, which
+// would otherwise stay locked until the program ends.
+void ForgetManualRound();
 
 // --- End Manual ----------------------------------------------------------------
 

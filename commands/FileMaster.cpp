@@ -1,5 +1,7 @@
 #include "commands/FileMaster.h"
 
+#include "commands/DrawPanelMaster.h"
+
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
@@ -77,6 +79,7 @@ bool OpenTournamentFile(const std::string& fileName) {
 }
 
 void CloseTournament() {
+  DrawPanelMaster::ForgetManualRound();
   ThePrefs.ClearAutostart();
   TheTourMaster.New(TourStates::NoTournament);
   TheTourMaster.Recount();

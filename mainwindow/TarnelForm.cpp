@@ -182,7 +182,7 @@ TTarnelFrm::~TTarnelFrm() {
 void TTarnelFrm::BuildMenus() {
   // Every item has a letter of its own within its menu, underlined, that
   // chooses it once the menu is open. No item has a shortcut key.
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = Named(menuBar()->addMenu(QStringLiteral("&File")), "FileMu");
   fileNew_ = Named(file->addAction(QStringLiteral("&New ..."), this, [this] { FileNewClick(); }), "FileNew");
   fileOpen_ =
       Named(file->addAction(QStringLiteral("&Open ..."), this, [this] { FileOpenClick(); }), "FileOpen");
@@ -196,7 +196,7 @@ void TTarnelFrm::BuildMenus() {
   fileImport_ =
       Named(file->addAction(QStringLiteral("&Import register ..."), this, [this] { FileImportClick(); }),
             "FileImport");
-  QMenu* exports = file->addMenu(QStringLiteral("&Export"));
+  QMenu* exports = Named(file->addMenu(QStringLiteral("&Export")), "FileExport");
   Named(exports->addAction(QStringLiteral("&Rank List ..."), this, [this] { FileRankListClick(); }),
         "FileRankListMi");
   Named(exports->addAction(QStringLiteral("&Web Results ..."), this, [this] { FileWebResultsClick(); }),
@@ -206,14 +206,14 @@ void TTarnelFrm::BuildMenus() {
   file->addSeparator();
   Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
 
-  QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+  QMenu* settings = Named(menuBar()->addMenu(QStringLiteral("&Settings")), "SettingsMu");
   Named(settings->addAction(QStringLiteral("&Rules ..."), this, [this] { SettingsRulesClick(); }),
         "SettingsRules");
   Named(settings->addAction(QStringLiteral("&Training"), this, [this] { SettingsTrainClick(); }),
         "SettingsTraining");
   Named(settings->addAction(QStringLiteral("&Preferences ..."), this, [this] { SettingsPreferencesClick(); }),
         "SettingsPreferences");
-  QMenu* printShop = menuBar()->addMenu(QStringLiteral("&Print Shop"));
+  QMenu* printShop = Named(menuBar()->addMenu(QStringLiteral("&Print Shop")), "PrintShop");
   const auto printItem = [this, printShop](const char* caption, const char* name,
                                            void (TTarnelFrm::*click)()) {
     Named(printShop->addAction(QString::fromLatin1(caption), this, [this, click] { (this->*click)(); }),
@@ -229,7 +229,7 @@ void TTarnelFrm::BuildMenus() {
   printItem("Print &Cards ...", "PrShopCards", &TTarnelFrm::PrShopCardsClick);
   printShop->addSeparator();
   printItem("&Test Printer", "PrShopTest", &TTarnelFrm::PrShopTestClick);
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QMenu* tools = Named(menuBar()->addMenu(QStringLiteral("&Tools")), "ToolsMu");
   toolsGroups_ =
       Named(tools->addAction(QStringLiteral("&Groups"), this, [this] { ToolsGroupsClick(); }), "ToolsGroups");
   tools->addSeparator();
@@ -251,16 +251,16 @@ void TTarnelFrm::BuildMenus() {
   toolsClear_->setEnabled(false);
   connect(tools, &QMenu::aboutToShow, this, [this] { ToolsMuClick(); });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "HelpMu");
   const auto addTopic = [this, help](const char* caption, const char* name, int topic) {
     Named(help->addAction(QString::fromLatin1(caption), this, [this, topic] { HelpItem(topic); }), name);
   };
   addTopic("&Overview", "HelpOverview", MainHelp::Overview);
   addTopic("&Menus", "HelpMenus", MainHelp::Menus);
-  addTopic("Main &Screen", "HelpMainScreen", MainHelp::MainScreen);
-  addTopic("&Register Edits", "HelpRegisterEdits", MainHelp::RegisterEdits);
+  addTopic("Main &Screen", "HelpIndex", MainHelp::MainScreen);
+  addTopic("&Register Edits", "HelpRegEd", MainHelp::RegisterEdits);
   help->addSeparator();
-  addTopic("&Error Messages", "HelpErrorMessages", MainHelp::ErrorMessages);
+  addTopic("&Error Messages", "HelpErr", MainHelp::ErrorMessages);
   help->addSeparator();
   Named(help->addAction(QStringLiteral("&About ..."), this, [this] { HelpAboutClick(); }), "HelpAbout");
 }

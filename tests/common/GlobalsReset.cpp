@@ -1,5 +1,6 @@
 #include "common/GlobalsReset.h"
 
+#include "commands/DrawPanelMaster.h"
 #include "common/TestFolder.h"
 #include "draw/PairTool.h"
 #include "model/Tour.h"
@@ -49,6 +50,8 @@ void ResetGlobals() {
   Tools::SetFileFaultHook({});
   ToolsGUI::GlobalErrorLog().Reset();
 
+  // A manual pairing a test left open holds the file of its tournament.
+  DrawPanelMaster::ForgetManualRound();
   ResetTheTourMaster();
   GTour::SetSortTour(nullptr);
   PairTool::ClearOrder();

@@ -509,9 +509,9 @@ TEST_F(MainWindowTest, HelpMenuItemsAndF1OpenTheirTopics) {
     int topic;
   } items[] = {{"HelpOverview", H::Overview},
                {"HelpMenus", H::Menus},
-               {"HelpMainScreen", H::MainScreen},
-               {"HelpRegisterEdits", H::RegisterEdits},
-               {"HelpErrorMessages", H::ErrorMessages}};
+               {"HelpIndex", H::MainScreen},
+               {"HelpRegEd", H::RegisterEdits},
+               {"HelpErr", H::ErrorMessages}};
   for (const auto& c : items) {
     SCOPED_TRACE(c.item);
     ToolsGUI::CloseHelpViewer();
