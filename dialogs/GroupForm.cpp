@@ -371,6 +371,14 @@ int TGroupFrm::ApplyAttribute(std::string& code) {
   return status;
 }
 
+bool TGroupFrm::ChosenCode(std::string& code) {
+  const int status = ApplyId(code);
+  if (FormsCode(status)) return true;
+  SetButtons(false, false);
+  ShowStatus(TextId::GroupStatusTexts + status);
+  return false;
+}
+
 void TGroupFrm::ShowChoice(int status, const std::string& code) {
   if (!FormsCode(status)) {
     ClearMembers();
@@ -409,12 +417,7 @@ void TGroupFrm::AddBtnClick() {
     return;
   }
   std::string code;
-  const int status = ApplyId(code);
-  if (!FormsCode(status)) {
-    SetButtons(false, false);
-    ShowStatus(TextId::GroupStatusTexts + status);
-    return;
-  }
+  if (!ChosenCode(code)) return;
   // Players are told apart by their rows: two players may have the same line.
   for (const int index : selected) {
     const int row = playersList_->RowOf(index);
@@ -434,12 +437,7 @@ void TGroupFrm::RemoveBtnClick() {
     return;
   }
   std::string code;
-  const int status = ApplyId(code);
-  if (!FormsCode(status)) {
-    SetButtons(false, false);
-    ShowStatus(TextId::GroupStatusTexts + status);
-    return;
-  }
+  if (!ChosenCode(code)) return;
   for (const int index : selected) {
     const int player = playersList_->IndexOfRow(membersList_->RowOf(index));
     if (player >= 0) SetCode(player, NoGroup);

@@ -98,6 +98,9 @@ class TGroupFrm final : public TDialogForm {
   // CodeFromAttribute; the combos show the indices as corrected.
   int ApplyId(std::string& code);
   int ApplyAttribute(std::string& code);
+  // Add's and Remove's code from the combos; false, with the refusal shown
+  // and both buttons disabled, when the choice forms no code.
+  bool ChosenCode(std::string& code);
   // What a choice in either combo leads to.
   void ShowChoice(int status, const std::string& code);
   void SetButtons(bool add, bool remove);

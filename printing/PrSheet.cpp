@@ -101,27 +101,27 @@ QString PrSheet::AvailableFamily(const QString& family) {
   return all.isEmpty() ? general : all.front();
 }
 
-QFont PrSheet::MakeFont(const FontSpec& spec) const {
+QFont PrSheet::MakeFont(const FontShape& shape) const {
   QPaintDevice* device = &target_.Device();
-  QFont font(spec.face);
-  font.setWeight((spec.style & Bold) != 0 ? QFont::Bold : QFont::Normal);
-  font.setItalic((spec.style & Italic) != 0);
-  font.setUnderline((spec.style & Underline) != 0);
-  font.setStrikeOut((spec.style & StrikeOut) != 0);
+  QFont font(shape.face);
+  font.setWeight((shape.style & Bold) != 0 ? QFont::Bold : QFont::Normal);
+  font.setItalic((shape.style & Italic) != 0);
+  font.setUnderline((shape.style & Underline) != 0);
+  font.setStrikeOut((shape.style & StrikeOut) != 0);
   // The height asked for is that of the whole line (the cell), which is
   // more than Qt's pixel size of the letters: shrink until the line fits.
-  int pixels = std::max(1, spec.height);
+  int pixels = std::max(1, shape.height);
   font.setPixelSize(pixels);
   for (int i = 0; i < SizeCorrections; ++i) {
     const int line = QFontMetrics(font, device).height();
-    if (line <= spec.height || pixels <= 1) break;
-    pixels = std::max(1, std::min(pixels - 1, pixels * spec.height / line));
+    if (line <= shape.height || pixels <= 1) break;
+    pixels = std::max(1, std::min(pixels - 1, pixels * shape.height / line));
     font.setPixelSize(pixels);
   }
-  if (spec.width > 0) {
+  if (shape.width > 0) {
     const int natural = QFontMetrics(font, device).averageCharWidth();
     if (natural > 0) {
-      const long stretch = std::lround(100.0 * spec.width / natural);
+      const long stretch = std::lround(100.0 * shape.width / natural);
       font.setStretch(static_cast<int>(std::clamp(stretch, 1L, static_cast<long>(MostStretch))));
     }
   }

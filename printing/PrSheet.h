@@ -38,7 +38,7 @@ class PrSheet {
   static constexpr std::uint8_t StrikeOut = 8;
 
   // The face, size and style of the font last made (the base font at first).
-  struct FontSpec {
+  struct FontShape {
     QString face;
     int height = 0;  // cell height, device units
     int width = 0;   // average character width, device units (0: the face's own)
@@ -123,7 +123,7 @@ class PrSheet {
   void CornerMarks();
 
   // --- Metrics ----------------------------------------------------------------------
-  const FontSpec& logFont() const { return logFont_; }
+  const FontShape& logFont() const { return logFont_; }
   const QFont& sheetFont() const { return sheetFont_; }  // the base font
   const QFont& curFont() const { return curFont_; }      // the font selected now
   int defCharWidth() const { return defCharWidth_; }     // of the base font
@@ -149,8 +149,8 @@ class PrSheet {
   static QString AvailableFamily(const QString& family);
 
  private:
-  // A font of the sheet's face as spec describes it, sized for the device.
-  QFont MakeFont(const FontSpec& spec) const;
+  // A font of the sheet's face as shape describes it, sized for the device.
+  QFont MakeFont(const FontShape& shape) const;
   // The painter, raising when no document is being drawn.
   QPainter& Painter(std::int16_t function);
   // Puts the selected font and pen on the painter again.
@@ -159,7 +159,7 @@ class PrSheet {
   PageTarget& target_;
   Printing::PageMetrics page_;
   Printing::PageMargins margins_;
-  FontSpec logFont_;
+  FontShape logFont_;
   QFont sheetFont_;
   QFont curFont_;
   int defCharWidth_ = 0;

@@ -22,7 +22,6 @@ namespace {
 
 using PrintTest::Flat;
 using PrintTest::InOrder;
-using PrintTest::Native;
 
 const char* const NotPrinted = "~OPERATOR ERROR~PrinterAPI~PrintCardsCmd~Not enough memory to print cards~";
 
@@ -32,23 +31,7 @@ std::filesystem::path InFolder(const std::string& name) { return TestSupport::Te
 // error text raised, empty when none was.
 std::string PrintToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf,
                        double paperWidth = 210, double paperHeight = 297) {
-  PdfPageTarget target(Native(pdf));
-  target.SetPaperSize(paperWidth, paperHeight);
-  try {
-    CardsPrint::PrintCards(file, target, QStringLiteral("No Such Family Anywhere"));
-  } catch (const ToolsGUI::ETour& e) {
-    EXPECT_EQ(e.errorClass(), ErrorClasses::Operator);
-    return e.what();
-  }
-  return std::string();
-}
-
-std::filesystem::path CardsFileOf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  const std::filesystem::path file = InFolder("CardsPRI.txt");
-  TestSupport::WriteFileBytes(file, bytes);
-  return file;
+  return PrintTest::PrintToPdf(CardsPrint::PrintCards, file, pdf, paperWidth, paperHeight);
 }
 
 // The cards of places first to last of 30 players after two of three
@@ -140,7 +123,7 @@ TEST_F(CardsPrintoutTest, AFileThatCannotBeTrustedOrAPageTooSmallPrintsNothing) 
   };
   for (const Case& c : cases) {
     const std::filesystem::path pdf = InFolder("refused.pdf");
-    EXPECT_EQ(PrintToPdf(CardsFileOf(c.lines), pdf), NotPrinted) << c.name;
+    EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("CardsPRI.txt", c.lines), pdf), NotPrinted) << c.name;
     EXPECT_EQ(PrintTest::PdfText(pdf).find("Brown"), std::string::npos) << c.name;
   }
   EXPECT_EQ(PrintToPdf(InFolder("missing.txt"), InFolder("missing.pdf")), NotPrinted);

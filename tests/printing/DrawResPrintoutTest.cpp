@@ -64,14 +64,6 @@ std::string Field(const std::string& line, int k) {
 // The name of a player text, without the score in brackets.
 std::string NameOf(const std::string& text) { return text.substr(0, text.find(" (")); }
 
-std::filesystem::path DrawFileOf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  const std::filesystem::path file = InFolder("DrawPRI.txt");
-  TestSupport::WriteFileBytes(file, bytes);
-  return file;
-}
-
 const std::vector<std::string> SmallDraw = {
     "ROUND\t2\tDRAW\tSpring Cup\t2024",   "ROOMS\t1\tBOARDS\t3",
     "ROOM\t1\tBOARDS\t1\tTO\t3",          "BOARD\tBLACK\tHANDICAP\tWHITE",
@@ -146,7 +138,7 @@ TEST(DrawResPrintoutTest, ARoomLongerThanAPageGoesOnWithTheNextBoards) {
   }
   const std::filesystem::path pdf = InFolder("long.pdf");
   // Paper 12 cm high holds one or two blocks of five below the title.
-  ASSERT_EQ(PrintToPdf(DrawFileOf(lines), pdf, 210, 120), "");
+  ASSERT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", lines), pdf, 210, 120), "");
   const std::vector<std::string> pages = PrintTest::PdfPageTexts(pdf);
   ASSERT_GE(pages.size(), 3u);
   ASSERT_EQ(static_cast<int>(pages.size()), PrintTest::PdfPageCount(pdf));
@@ -196,7 +188,7 @@ TEST(DrawResPrintoutTest, AHeaderFaultIsReportedWithItsCodeAndPrintsNothing) {
   for (const Case& c : cases) {
     TestSupport::FakeUiServices ui;
     const std::filesystem::path pdf = InFolder("refused.pdf");
-    EXPECT_EQ(PrintToPdf(DrawFileOf(c.lines), pdf), BadHeader) << c.name;
+    EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", c.lines), pdf), BadHeader) << c.name;
     EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{c.box}) << c.name;
     EXPECT_EQ(PrintTest::PdfText(pdf).find("Abbot"), std::string::npos) << c.name;
   }
@@ -206,7 +198,7 @@ TEST(DrawResPrintoutTest, ABadBoardLineStopsThePrintoutAfterTheRowsBeforeIt) {
   std::vector<std::string> lines = SmallDraw;
   lines[6] = "  3\t_\t\t\t_\tFinch (0)";  // no handicap and no Black
   const std::filesystem::path pdf = InFolder("badboard.pdf");
-  EXPECT_EQ(PrintToPdf(DrawFileOf(lines), pdf), BadBoards);
+  EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", lines), pdf), BadBoards);
   const std::string text = PrintTest::PdfText(pdf);
   EXPECT_TRUE(InOrder(text, {"ROOM 1", "Abbot", "Carter", "2 stones", "Dunn"})) << text;
   EXPECT_EQ(text.find("Finch"), std::string::npos) << text;
@@ -214,8 +206,9 @@ TEST(DrawResPrintoutTest, ABadBoardLineStopsThePrintoutAfterTheRowsBeforeIt) {
 
 TEST(DrawResPrintoutTest, AMissingFileOrAPageWithoutRoomForFiveRowsIsAFailure) {
   EXPECT_EQ(PrintToPdf(InFolder("missing.txt"), InFolder("missing.pdf")), NotPrinted);
-  EXPECT_EQ(PrintToPdf(DrawFileOf(SmallDraw), InFolder("small.pdf"), 210, 40), NotPrinted);
-  EXPECT_EQ(PrintToPdf(DrawFileOf(SmallDraw), InFolder("a4.pdf")), "")
+  EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", SmallDraw), InFolder("small.pdf"), 210, 40),
+            NotPrinted);
+  EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", SmallDraw), InFolder("a4.pdf")), "")
       << "the same file on a page that holds it";
 }
 
