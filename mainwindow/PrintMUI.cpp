@@ -11,6 +11,7 @@
 #include "printing/PrizeListPrintout.h"
 #include "printing/RankListPrintout.h"
 #include "printing/RegisterPrintout.h"
+#include "textfiles/PrintFiles.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -57,10 +58,12 @@ class GridSortKept {
   int direction_;
 };
 
-// Prints file with printout in one printer job; true when printed.
+// Prints file with printout in one printer job proposing pdfFile; true when
+// printed.
 template <typename Printout>
-bool PrintFile(bool dialog, const std::filesystem::path& file, Printout printout) {
-  return PrinterAPI::PrintJob(dialog, [&] {
+bool PrintFile(bool dialog, const std::filesystem::path& pdfFile, const std::filesystem::path& file,
+               Printout printout) {
+  return PrinterAPI::PrintJob(dialog, pdfFile, [&] {
     return PrinterAPI::PrintOnPrinter(
         [&](PageTarget& target, const QString& fontFamily) { printout(file, target, fontFamily); });
   });
@@ -91,7 +94,8 @@ void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog) {
     if (Refused(PrintMaster::RegisterRefusal())) return;
     const GridSortKept sort(grid);
     const std::filesystem::path file = PrintMaster::WriteRegisterFile(sort.Column());
-    if (PrintFile(dialog, file, &RegisterPrint::PrintRegister))
+    if (PrintFile(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::Register), file,
+                  &RegisterPrint::PrintRegister))
       TheTourMaster.SetPendingStatus(TextId::MessageRegisterPrinted);
   });
 }
@@ -106,7 +110,9 @@ void PrintDrawCmd(int kind, bool dialog) {
       ReportPrintError(TextId::FunctionPrintDrawCmd, TextId::MessagePrintDrawFileFailed);
       return;
     }
-    if (PrintFile(dialog, file, &PrintDrawRes::PrintDrawResults))
+    const PrintMaster::Printout printout =
+        kind == DrawResPriFile::DrawKind ? PrintMaster::Printout::Draw : PrintMaster::Printout::Results;
+    if (PrintFile(dialog, PrintMaster::PdfFileOf(printout), file, &PrintDrawRes::PrintDrawResults))
       TheTourMaster.SetPendingStatus(PrintMaster::DrawPrinted(kind));
   });
 }
@@ -115,7 +121,8 @@ void PrintRankCmd(bool dialog) {
   Guarded(TextId::FunctionPrintRankCmd, TextId::MessageCannotPrintRankList, [&] {
     if (Refused(PrintMaster::RankRefusal()) || DrawEditCheck()) return;
     const std::filesystem::path file = PrintMaster::WriteRankFile();
-    if (PrintFile(dialog, file, &RankListPrint::PrintRankList))
+    if (PrintFile(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::RankList), file,
+                  &RankListPrint::PrintRankList))
       TheTourMaster.SetPendingStatus(TextId::MessageRankListPrinted);
   });
 }
@@ -124,13 +131,14 @@ void PrintPrizeCmd(bool dialog) {
   Guarded(TextId::FunctionPrintPrizeCmd, TextId::MessageCannotPrintPrizes, [&] {
     if (Refused(PrintMaster::PrizeRefusal()) || DrawEditCheck()) return;
     const std::filesystem::path file = PrintMaster::WritePrizeFile();
-    const bool printed = PrinterAPI::PrintJob(dialog, [&] {
-      // Read before the paper comes out: whom the list names.
-      ToolsGUI::MessageBox(ErrorClasses::Information, PrintMaster::PrizeBoxText());
-      return PrinterAPI::PrintOnPrinter([&](PageTarget& target, const QString& fontFamily) {
-        PrizeListPrint::PrintPrizeList(file, target, fontFamily);
-      });
-    });
+    const bool printed =
+        PrinterAPI::PrintJob(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::PrizeList), [&] {
+          // Read before the paper comes out: whom the list names.
+          ToolsGUI::MessageBox(ErrorClasses::Information, PrintMaster::PrizeBoxText());
+          return PrinterAPI::PrintOnPrinter([&](PageTarget& target, const QString& fontFamily) {
+            PrizeListPrint::PrintPrizeList(file, target, fontFamily);
+          });
+        });
     if (printed) TheTourMaster.SetPendingStatus(TextId::MessagePrizeListPrinted);
   });
 }
@@ -142,14 +150,16 @@ void PrintCardsCmd(QWidget* owner, bool dialog) {
     int last = PrintMaster::LastCardOffered();
     if (!CardsRangeForm(owner, PrintMaster::MostCards(), first, last)) return;
     const std::filesystem::path file = PrintMaster::WriteCardsFile(first, last);
-    if (PrintFile(dialog, file, &CardsPrint::PrintCards))
+    if (PrintFile(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::Cards, first, last), file,
+                  &CardsPrint::PrintCards))
       TheTourMaster.SetPendingStatus(TextId::MessageCardsPrinted);
   });
 }
 
 void IDM_PrintTestCmd() {
   Guarded(TextId::FunctionPrintTestCmd, TextId::MessageCannotTestPrint, [] {
-    if (PrinterAPI::PrintJob(true, [] { return PrinterAPI::TestPage(); }))
+    if (PrinterAPI::PrintJob(true, PrintMaster::PdfFileOf(PrintMaster::Printout::TestPage),
+                             [] { return PrinterAPI::TestPage(); }))
       TheTourMaster.SetPendingStatus(TextId::MessageTestPrintComplete);
   });
 }

@@ -125,9 +125,11 @@ PageLayout LayoutOf(const Measures& m) {
   layout.rowHeight = RowTimes * m.bodyLine / Per;
   layout.blockGap = GapTimes * m.bodyLine / Per;
 
-  // Round and tournament to the left, the room banner on the right half.
+  // Round and tournament to the left, the room banner on the right half;
+  // a banner that needs less leaves the rest to the tournament, whose full
+  // name and year are wider than a third of the width.
   const int t1 = 2 * w / 12;
-  const int t2 = 6 * w / 12;
+  const int t2 = m.bannerWidth > 0 ? std::min(6 * w / 12, m.bannerWidth) : 6 * w / 12;
   const int t3 = w - t1 - t2;
   layout.title[0] = PrCell{m.x0, 0, m.x0 + t1, 0, 0};
   layout.title[1] = Printing::CellAfter(layout.title[0].right, t3, 1);

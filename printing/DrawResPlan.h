@@ -78,6 +78,9 @@ struct Measures {
   int width = 0;      // from the left to the right margin
   int titleLine = 0;  // line height of the title font
   int bodyLine = 0;   // line height of the body font
+  // The widest room banner of the printout in the title font; 0: not
+  // measured, the banner takes half the width.
+  int bannerWidth = 0;
 };
 
 // Fractions of the body line: rows of RowTimes / Per of it, and a gap of

@@ -7,6 +7,7 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,15 @@ class DrawJob {
     const int blocks = sheet_.BlocksThatFit(RowTimes, Per, layout_.headerHeight, GapTimes);
     // A page must hold a block, or the rooms would never be printed.
     if (blocks < 1) CannotPrint();
-    return PagesOf(header_.ranges, 5 * blocks);
+    std::vector<DrawPage> pages = PagesOf(header_.ranges, 5 * blocks);
+    // The title line's cells, with the banners that will be printed.
+    sheet_.NewFont(title_.height, title_.width, PrSheet::Bold);
+    for (const DrawPage& page : pages) {
+      const std::string banner = RoomBanner(header_, page.label, page.firstBoard, page.lastBoard);
+      m.bannerWidth = std::max(m.bannerWidth, sheet_.TextExtent(banner).width());
+    }
+    layout_ = LayoutOf(m);
+    return pages;
   }
 
   void PageHeader(const DrawPage& page) {

@@ -1,5 +1,6 @@
 #include "printing/PrSheet.h"
 
+#include "printing/FontFaces.h"
 #include "printing/PageTarget.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -94,7 +95,7 @@ void PrSheet::EndDoc() {
 // --- Fonts ----------------------------------------------------------------------------
 
 QString PrSheet::AvailableFamily(const QString& family) {
-  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
+  if (QString installed = FontFaces::InstalledFamily(family); !installed.isEmpty()) return installed;
   const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   if (QFontDatabase::hasFamily(general)) return general;
   const QStringList all = QFontDatabase::families();

@@ -144,8 +144,9 @@ class PrSheet {
   int leftMargin() const { return margins_.left; }
   int rightMargin() const { return margins_.right; }
 
-  // The family the sheet prints in: the one asked for when the machine has
-  // it, else one that it has.
+  // The family the sheet prints in: the one that prints the family asked
+  // for when the machine has one (FontFaces::InstalledFamily), else one
+  // that it has.
   static QString AvailableFamily(const QString& family);
 
  private:

@@ -10,6 +10,7 @@
 #include "tools/TextIds.h"
 
 #include <algorithm>
+#include <string>
 
 namespace PrintMaster {
 
@@ -26,6 +27,23 @@ std::filesystem::path Written(TextFile& writer, int count) {
   writer.Commit();
   return writer.FileName();
 }
+
+// The master's rooms in use and boards per room, put back as they were
+// when this goes.
+class RoomsKept {
+ public:
+  RoomsKept() : count_(TheTourMaster.roomCount), boards_(TheTourMaster.boardsPerRoom) {}
+  ~RoomsKept() {
+    TheTourMaster.roomCount = count_;
+    TheTourMaster.boardsPerRoom = boards_;
+  }
+  RoomsKept(const RoomsKept&) = delete;
+  RoomsKept& operator=(const RoomsKept&) = delete;
+
+ private:
+  decltype(GTourMaster::roomCount) count_;
+  decltype(GTourMaster::boardsPerRoom) boards_;
+};
 
 }  // namespace
 
@@ -45,6 +63,10 @@ int DrawRefusal(int kind) {
 std::filesystem::path WriteDrawFile(int kind) {
   const char* name =
       kind == DrawResPriFile::DrawKind ? FileNames::DrawPrintFile : FileNames::ResultsPrintFile;
+  // The writer recounts the rooms in use into the master for the file's
+  // sake; a print changes nothing of the tournament, so the rooms as the
+  // file on disk has them are put back whatever happens.
+  const RoomsKept rooms;
   DrawResPriFile writer(kind, AppPath(name), &TheTourMaster);
   return Written(writer, CurrentBoards());
 }
@@ -94,6 +116,23 @@ std::filesystem::path WriteCardsFile(int first, int last) {
 
 bool AsksBeforePrinting(TourState state) {
   return state == TourStates::EditingDraw || state == TourStates::ManualDraw;
+}
+
+std::filesystem::path PdfFileOf(Printout printout, int first, int last) {
+  // The printouts in the order of Printout; the round's prints name it.
+  static constexpr struct {
+    const char* word;
+    bool ofRound;
+  } Kinds[] = {{"register", false}, {"draw", true},   {"results", true},  {"ranklist", true},
+               {"prizelist", true}, {"cards", false}, {"testpage", false}};
+  const auto& named = Kinds[static_cast<std::size_t>(printout)];
+  std::string kind = named.word;
+  if (named.ofRound && TheTourMaster.currentRound != 0)
+    kind += "-r" + std::to_string(TheTourMaster.currentRound);
+  if (printout == Printout::Cards) kind += "-" + std::to_string(first) + "-" + std::to_string(last);
+  const std::filesystem::path tournament = TheTourMaster.fileName;
+  if (tournament.empty()) return TheStartFolder() / (kind + ".pdf");
+  return tournament.parent_path() / (tournament.stem().string() + "-" + kind + ".pdf");
 }
 
 }  // namespace PrintMaster

@@ -20,7 +20,7 @@ std::filesystem::path WriteRegisterFile(int column);
 
 // The draw (kind DrawResPriFile::DrawKind) or the results of the current
 // round: refused before the first round and while the round has no boards.
-// Writing recounts the tournament's rooms in use.
+// Writing leaves the tournament as it was (the rooms in use included).
 int DrawRefusal(int kind);
 std::filesystem::path WriteDrawFile(int kind);
 // The closing message of the draw or results print.
@@ -56,5 +56,16 @@ std::filesystem::path WriteCardsFile(int first, int last);
 // A print refers to the draw as stored while the draw is being edited or
 // paired by hand, and so asks first.
 bool AsksBeforePrinting(TourState state);
+
+// The printouts, as the PDF file a print proposes names them.
+enum class Printout { Register, Draw, Results, RankList, PrizeList, Cards, TestPage };
+
+// The PDF file a print proposes when the printer writes PDF, so that no
+// printout is offered another's file: the tournament file's name, a hyphen
+// and the printout with the current round where it belongs to one
+// ("SpringOpen_24-draw-r3.pdf", "SpringOpen_24-cards-1-24.pdf" for the
+// cards of places first to last), in the tournament file's folder; without
+// a tournament file the printout alone, in the start folder.
+std::filesystem::path PdfFileOf(Printout printout, int first = 0, int last = 0);
 
 }  // namespace PrintMaster

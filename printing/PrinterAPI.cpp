@@ -1,6 +1,7 @@
 #include "printing/PrinterAPI.h"
 
 #include "prefs/Paths.h"
+#include "printing/FontFaces.h"
 #include "printing/PrinterPageTarget.h"
 #include "printing/TestPage.h"
 #include "tools/Text.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
@@ -54,6 +54,9 @@ struct PrinterState {
   int pages = 0;
   // The printing font's face name; empty at the start.
   std::string fontName;
+  // The PDF file the open printout proposes; empty: its document's name in
+  // the start folder.
+  std::filesystem::path pdfFile;
   PrinterSystem* system = nullptr;  // not owned; null: Qt's
 };
 
@@ -72,6 +75,27 @@ PrinterSystem& System() {
 
 bool InPdf(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
 
+// A PDF file is named anew for every printout, so one never overwrites
+// another without the director knowing.
+void ForgetPdfFile() {
+  PrinterState& state = State();
+  state.pdfFile.clear();
+  if (state.printer && InPdf(*state.printer)) state.printer->setOutputFileName(QString());
+}
+
+// Makes pdfFile the file the printout about to open proposes: the file the
+// print dialog offers when the printer writes PDF, and the name it offers
+// when the director turns a printer's output into a file.
+void ProposePdfFile(const std::filesystem::path& pdfFile) {
+  PrinterState& state = State();
+  state.pdfFile = pdfFile;
+  if (InPdf(*state.printer)) {
+    state.printer->setOutputFileName(QString::fromStdString(pdfFile.string()));
+  } else {
+    state.printer->setDocName(QString::fromStdString(pdfFile.stem().string()));
+  }
+}
+
 // Closes the open printer; a running document ends, aborted when abort.
 void Close(bool abort) {
   PrinterState& state = State();
@@ -79,9 +103,7 @@ void Close(bool abort) {
     if (abort) state.printer->abort();
     state.painter.end();
   }
-  // A PDF file is named anew for every printout, so one never overwrites
-  // the last without the director knowing.
-  if (state.printer && InPdf(*state.printer)) state.printer->setOutputFileName(QString());
+  ForgetPdfFile();
   state.open = false;
   state.pages = 0;
 }
@@ -98,13 +120,28 @@ void MarkOpen() {
   state.open = true;
 }
 
-// The PDF file of a document: asked of the director, suggested under the
-// document's name in the start folder; empty when he cancelled.
+// The PDF file of a document: asked of the director, suggesting the file
+// the printout proposes, else the document's name in the start folder;
+// empty when he cancelled.
 std::filesystem::path AskPdfFile(const std::string& documentName) {
-  std::filesystem::path suggested = documentName;
+  std::filesystem::path suggested = State().pdfFile;
+  if (suggested.empty()) suggested = TheStartFolder() / std::filesystem::path(documentName).filename();
   suggested.replace_extension(".pdf");
-  return Platform::CurrentUi().saveFileName("PRINT TO PDF FILE", "PDF files (*.pdf)", TheStartFolder(),
+  return Platform::CurrentUi().saveFileName("PRINT TO PDF FILE", "PDF files (*.pdf)", suggested.parent_path(),
                                             suggested.filename().string());
+}
+
+// A family's name as a printing font name; empty when it cannot be stored
+// as one (too long, or not in 1252).
+std::string StorableName(const QString& family) {
+  std::string name = Tools::ToStd(family);
+  return name.size() < FontNameLimit && Tools::ToAnsi(name) == family ? name : std::string();
+}
+
+// The printing font name of the family that prints the face name; empty
+// when none does.
+std::string PrintedFace(const std::string& name) {
+  return StorableName(FontFaces::InstalledFamily(Tools::ToAnsi(name)));
 }
 
 }  // namespace
@@ -138,23 +175,30 @@ bool SetupPrinter() {
   return System().PageSetupDialog(*State().printer);
 }
 
-bool StartNewPrinter() {
+bool StartNewPrinter(const std::filesystem::path& pdfFile) {
   RequireCreated(TextId::FunctionStartNewPrinter);
   PrinterState& state = State();
   if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartNewPrinter, TextId::MessageInitDc);
   state.printer->setCopyCount(1);
-  if (!System().PrintDialog(*state.printer)) return false;
+  ProposePdfFile(pdfFile);
+  if (!System().PrintDialog(*state.printer)) {
+    ForgetPdfFile();
+    return false;
+  }
   if (!state.printer->isValid()) DialogError(TextId::FunctionStartNewPrinter, DialogFault::NoDriver);
   MarkOpen();
   return true;
 }
 
-void StartPrinter() {
+void StartPrinter(const std::filesystem::path& pdfFile) {
   RequireCreated(TextId::FunctionStartPrinter);
   PrinterState& state = State();
   if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartPrinter, TextId::MessageInitDc);
   if (!state.printer->isValid())
     RaiseError(ErrorClasses::Software, TextId::FunctionStartPrinter, TextId::MessageDc);
+  // Without a dialog the director names the PDF file as the document
+  // starts, offered this one.
+  state.pdfFile = pdfFile;
   MarkOpen();
 }
 
@@ -219,11 +263,15 @@ std::string PrinterFontName() { return State().fontName; }
 void SelectFontName(std::string& name) {
   // A name too long for any face is missing like any other, rather than an
   // error at every printout after a damaged preferences file.
-  if (!name.empty() && name.size() < FontNameLimit && FontExists(name)) return;
+  if (!name.empty() && name.size() < FontNameLimit) {
+    if (std::string face = PrintedFace(name); !face.empty()) {
+      name = std::move(face);
+      return;
+    }
+  }
   for (const int standard : {TextId::FontArial, TextId::FontTimesNewRoman}) {
-    const std::string face = Tools::LoadText(standard);
-    if (FontExists(face)) {
-      name = face;
+    if (std::string face = PrintedFace(Tools::LoadText(standard)); !face.empty()) {
+      name = std::move(face);
       return;
     }
   }
@@ -237,14 +285,13 @@ void SelectFontName(std::string& name) {
 bool FontExists(const std::string& name) {
   if (name.size() >= FontNameLimit)
     RaiseError(ErrorClasses::Software, TextId::FunctionFontExists, TextId::MessageLength);
-  return QFontDatabase::families(QFontDatabase::Latin).contains(Tools::ToAnsi(name));
+  return !FontFaces::InstalledFamily(Tools::ToAnsi(name)).isEmpty();
 }
 
 std::vector<std::string> ListPrinterFonts() {
   std::vector<std::string> fonts;
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
-    const std::string name = Tools::ToStd(family);
-    if (name.size() < FontNameLimit && Tools::ToAnsi(name) == family) fonts.push_back(name);
+  for (const QString& family : FontFaces::Families()) {
+    if (std::string name = StorableName(family); !name.empty()) fonts.push_back(std::move(name));
   }
   return fonts;
 }
@@ -292,6 +339,7 @@ void ResetPrinter() {
   state.open = false;
   state.pages = 0;
   state.fontName.clear();
+  state.pdfFile.clear();
 }
 
 }  // namespace PrinterAPI

@@ -23,6 +23,7 @@
 #include "tools/ETour.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,15 @@ bool SetupPrinter();
 
 // The print dialog; after OK the printer chosen is open for a printout and
 // is the current printer from then on. False when cancelled: nothing open.
-bool StartNewPrinter();
+// pdfFile is the file the printout proposes: the dialog offers it when the
+// printer writes PDF (and its name for a printer's output turned into a
+// file); empty: the document's name in the start folder.
+bool StartNewPrinter(const std::filesystem::path& pdfFile = {});
 
-// Opens the current printer for a printout, without a dialog. A printer
-// already open raises "Init DC".
-void StartPrinter();
+// Opens the current printer for a printout, without a dialog; pdfFile as
+// for StartNewPrinter, offered when StartDoc asks for the PDF file. A
+// printer already open raises "Init DC".
+void StartPrinter(const std::filesystem::path& pdfFile = {});
 
 // Closes the open printer; a document not ended is ended first. Without an
 // open printer it raises "Init DC".
@@ -112,7 +117,8 @@ void AbandonPrinter();
 
 // Starts a document named documentName on the open printer. Printing to
 // PDF, the director is first asked for the file (unless the print dialog
-// named one): false, nothing started, when he cancels.
+// named one), offered the printout's own: false, nothing started, when he
+// cancels.
 [[nodiscard]] bool StartDoc(const std::string& documentName);
 // Ends the document, which sends it to the printer or writes the PDF file.
 // After an error closed the printer it does nothing.
@@ -134,18 +140,20 @@ void SetPrinterFontName(const std::string& name);
 // The printing font's face name; empty until set.
 std::string PrinterFontName();
 
-// Replaces name by a face that can be printed: a name that exists stays;
-// any other (empty included) becomes "Arial" when it exists, else "Times
-// New Roman", else the default font's family.
+// Replaces name by the family that prints it (FontExists); any other name
+// (empty included) becomes the family that prints "Arial", else "Times New
+// Roman", else the default font's family. So a machine without Arial but
+// with a face of Arial's widths prints the printouts in that face.
 void SelectFontName(std::string& name);
 
-// True when a font family of exactly that name exists; a name of
-// FontNameLimit characters or more raises SOFTWARE ERROR "Length".
+// True when a family of that name exists, or one that the system's font
+// configuration puts in its place with the same widths (FontFaces); a name
+// of FontNameLimit characters or more raises SOFTWARE ERROR "Length".
 bool FontExists(const std::string& name);
 
-// The font families that can be printed, in the font database's order;
-// families whose names cannot be stored as a printing font (too long, or
-// not in 1252) are left out.
+// The font families that can be printed, each once, in the font database's
+// order; families whose names cannot be stored as a printing font (too
+// long, or not in 1252) are left out.
 std::vector<std::string> ListPrinterFonts();
 
 // Closes a printer opened for a printout (a document running ends with

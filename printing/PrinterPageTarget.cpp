@@ -73,11 +73,11 @@ bool PrintOnPrinter(const Printout& printout) {
   return true;
 }
 
-bool PrintJob(bool dialog, const std::function<bool()>& print) {
+bool PrintJob(bool dialog, const std::filesystem::path& pdfFile, const std::function<bool()>& print) {
   if (dialog) {
-    if (!StartNewPrinter()) return false;
+    if (!StartNewPrinter(pdfFile)) return false;
   } else {
-    StartPrinter();
+    StartPrinter(pdfFile);
   }
   const OpenPrinterGuard guard;
   const bool printed = print();

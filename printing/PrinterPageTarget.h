@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -52,10 +53,10 @@ using Printout = std::function<void(PageTarget& target, const QString& fontFamil
 bool PrintOnPrinter(const Printout& printout);
 
 // One printer job: the print dialog when dialog (a cancel ends the job
-// before anything is opened), else the current printer; then print, which
-// works on the open printer and gives false when the director cancelled
-// the PDF file; then the printer closed. True when printed. A failure
-// throws, with the printer closed.
-bool PrintJob(bool dialog, const std::function<bool()>& print);
+// before anything is opened), else the current printer, either proposing
+// pdfFile for PDF output; then print, which works on the open printer and
+// gives false when the director cancelled the PDF file; then the printer
+// closed. True when printed. A failure throws, with the printer closed.
+bool PrintJob(bool dialog, const std::filesystem::path& pdfFile, const std::function<bool()>& print);
 
 }  // namespace PrinterAPI

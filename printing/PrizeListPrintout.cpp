@@ -49,15 +49,16 @@ class PrizeListJob {
     const std::optional<PrizeHeader> header = ReadHeader(lines_);
     if (!header) Fail();
     header_ = *header;
-    const int lineWidth = sheet_.rightMargin() - sheet_.leftMargin();
-    sheet_.NewFont(sheet_.defLineHeight(), lineWidth / LineCharacters, 0);
-    bodyLine_ = sheet_.lineHeight();
-    bodyChar_ = sheet_.charWidth();
-    columns_ = ColumnsOf(sheet_.leftMargin(), bodyChar_);
+    // Both fonts are made once from these sizes and made again from them
+    // for every page: a font made from its own measured line height and
+    // width comes out wider, and would no longer fit what was measured.
+    fontHeight_ = sheet_.defLineHeight();
+    fontWidth_ = (sheet_.rightMargin() - sheet_.leftMargin()) / LineCharacters;
+    sheet_.NewFont(fontHeight_, fontWidth_, 0);
+    columns_ = ColumnsOf(sheet_.leftMargin(), sheet_.charWidth());
 
-    sheet_.NewFont(sheet_.defLineHeight(), lineWidth / LineCharacters, PrSheet::Bold);
+    sheet_.NewFont(fontHeight_, fontWidth_, PrSheet::Bold);
     titleLine_ = sheet_.lineHeight();
-    titleChar_ = sheet_.charWidth();
     title_ = TitleCells(sheet_.leftMargin(), sheet_.rightMargin(), sheet_.topMargin(), titleLine_,
                         sheet_.TextExtent(header_.listTitle).width(),
                         sheet_.TextExtent(BannerTemplate(header_.playersWord)).width());
@@ -70,7 +71,7 @@ class PrizeListJob {
   }
 
   void PrintPrizePageHeader(int first, int last) {
-    sheet_.NewFont(titleLine_, titleChar_, PrSheet::Bold);
+    sheet_.NewFont(fontHeight_, fontWidth_, PrSheet::Bold);
     sheet_.DrawCell(title_[0], header_.listTitle);
     sheet_.DrawCell(title_[1], header_.tournament);
     sheet_.DrawCell(title_[2], Printing::RangeText(header_.playersWord, first, last));
@@ -81,7 +82,7 @@ class PrizeListJob {
   }
 
   void PrintPrizeRows(int first, int last) {
-    sheet_.NewFont(bodyLine_, bodyChar_, 0);
+    sheet_.NewFont(fontHeight_, fontWidth_, 0);
     const int rowHeight = sheet_.lineHeight() * RowTimes / Per;
     const int blockGap = sheet_.lineHeight() * GapTimes / Per;
     for (int row = first; row <= last; ++row) {
@@ -99,10 +100,9 @@ class PrizeListJob {
   std::array<PrCell, ColumnCount> columns_;
   std::array<PrCell, 3> title_;
   Printing::PagePlan pages_;
-  int bodyLine_ = 0;   // line height of the body font
-  int bodyChar_ = 0;   // average character width of the body font
-  int titleLine_ = 0;  // line height of the bold title font
-  int titleChar_ = 0;  // average character width of the bold title font
+  int fontHeight_ = 0;  // cell height of the body and the bold title font
+  int fontWidth_ = 0;   // average character width asked of both fonts
+  int titleLine_ = 0;   // line height of the bold title font
   int firstRowY_ = 0;
 };
 

@@ -46,10 +46,12 @@ std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines) 
   return header;
 }
 
-std::string SampleRoundsText(int rounds) {
-  std::string text = "9";
-  for (int r = 1; r < rounds; ++r) text += r < 10 ? " 9" : " 10";
-  return text;
+std::vector<std::string> RoundsFields(const std::vector<std::string>& lines, int players) {
+  std::vector<std::string> fields;
+  const std::size_t end = std::min(lines.size(), static_cast<std::size_t>(std::max(players, 0)) + 2);
+  for (std::size_t line = 2; line < end; ++line)
+    fields.push_back(Printing::LineFields(lines[line], PlayerFieldCount)[Rounds]);
+  return fields;
 }
 
 RegisterLayout LayoutOf(const Measures& m) {

@@ -35,9 +35,10 @@ struct RegisterHeader {
 // tournament has), or when fewer player lines follow than announced.
 std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines);
 
-// The widest rounds text of a player: "9 9 ... 10 10" with a number for
-// each round (at least one).
-std::string SampleRoundsText(int rounds);
+// The rounds field ("1 2 _ 4 ... 12") of each of the first players player
+// lines, which follow the two header lines: the rounds column is as wide
+// as the widest of them prints.
+std::vector<std::string> RoundsFields(const std::vector<std::string>& lines, int players);
 
 // What the printout measured on the page, in device units.
 struct Measures {
@@ -49,7 +50,7 @@ struct Measures {
   int blank = 0;        // width of a blank in the body font
   int gradeWidth = 0;   // the GRADE head in the title font
   int groupWidth = 0;   // the GROUP head in the title font
-  int roundsWidth = 0;  // the wider of the ROUNDS head and SampleRoundsText
+  int roundsWidth = 0;  // the widest of the ROUNDS head and the RoundsFields
 };
 
 // The cells of every page; the body cells' tops and bottoms are set row by

@@ -67,7 +67,9 @@ class RegisterJob {
     sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
     m.bodyLine = sheet_.lineHeight();
     m.blank = sheet_.TextExtent(Tools::TextConstants::Blank).width();
-    m.roundsWidth = std::max(sheet_.TextExtent(SampleRoundsText(header_.rounds)).width(), roundsHeadWidth);
+    m.roundsWidth = roundsHeadWidth;
+    for (const std::string& rounds : RoundsFields(lines_, header_.players))
+      m.roundsWidth = std::max(m.roundsWidth, sheet_.TextExtent(rounds).width());
     layout_ = LayoutOf(m);
     bodyLine_ = m.bodyLine;
     const int blocks = sheet_.BlocksThatFit(RowTimes, Per, layout_.headerHeight, GapTimes);

@@ -7,6 +7,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils fonts-dejavu-core clang-format
+  # The printouts are laid out for Arial's and Times New Roman's widths:
+  # faces made with the same widths, which the font configuration puts in
+  # their place.
+  fonts-liberation2
   # A real X display for the window checks: a virtual screen, a small window
   # manager, keys typed from a script and pictures of the screen.
   xvfb xauth evilwm xdotool imagemagick

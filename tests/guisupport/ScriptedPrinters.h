@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace TestSupport {
 
@@ -28,18 +29,23 @@ class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
   }
   bool PrintDialog(QPrinter& printer) override {
     ++prints;
+    proposed.push_back(printer.outputFileName().toStdString());
     if (!confirm) return false;
     if (!pdfFile.empty()) printer.setOutputFileName(QString::fromStdString(pdfFile.string()));
     if (choose) choose(printer);
     return true;
   }
 
-  bool confirm = true;            // the director presses OK
-  std::filesystem::path pdfFile;  // named in the print dialog when set
+  bool confirm = true;  // the director presses OK
+  // Named in the print dialog when set; else the director keeps the file
+  // the dialog proposes.
+  std::filesystem::path pdfFile;
   // What else the director chooses in the print dialog (the paper, say).
   std::function<void(QPrinter&)> choose;
   int setups = 0;  // page set-up dialogs shown
   int prints = 0;  // print dialogs shown
+  // The PDF file each print dialog proposed as it opened, in order.
+  std::vector<std::filesystem::path> proposed;
 };
 
 }  // namespace TestSupport

@@ -265,6 +265,51 @@ TEST_F(PlayedPrintTest, EachPrintFromTheMenuAndItsButton) {
   }
 }
 
+TEST_F(PlayedPrintTest, EachPrintProposesAPdfFileOfItsOwnBesideTheTournament) {
+  // The director keeps the file that each print dialog proposes: no print
+  // may offer, and so overwrite, another's.
+  const fs::path folder = fs::path(TheTourMaster.fileName).parent_path();
+  const struct {
+    const char* item;
+    const char* pdf;
+    const char* heading;
+  } cases[] = {
+      {"PrShopReg", "played-register.pdf", "REGISTER SORTED BY NAME"},
+      {"PrShopDraw", "played-draw-r2.pdf", "BLACK"},
+      {"PrShopResults", "played-results-r2.pdf", "BLACK"},
+      {"PrShopRankList", "played-ranklist-r2.pdf", "RANK LIST"},
+      {"PrShopPrizes", "played-prizelist-r2.pdf", "PRIZE LIST"},
+      {"PrShopTest", "played-testpage.pdf", "POSN"},
+  };
+  std::vector<fs::path> expected;
+  for (const auto& c : cases) {
+    Trigger(c.item);
+    expected.push_back(folder / c.pdf);
+  }
+  EXPECT_EQ(printers_.proposed, expected);
+  for (const auto& c : cases)
+    EXPECT_NE(PrintTest::PdfText(folder / c.pdf).find(c.heading), std::string::npos) << c.pdf;
+
+  // A print button asks for the PDF file as the document starts, offering
+  // the same one.
+  ui_.clear();
+  Click("PrDrawBtn");
+  ASSERT_EQ(ui_.fileRequests().size(), 1U);
+  EXPECT_EQ(ui_.fileRequests()[0].startFolder, folder);
+  EXPECT_EQ(ui_.fileRequests()[0].suggestedName, "played-draw-r2.pdf");
+}
+
+TEST_F(PlayedPrintTest, APrintLeavesTheTournamentInMemoryAsItsFileHasIt) {
+  const std::string before = TestSupport::FileBytes();
+  for (const char* item : {"PrShopDraw", "PrShopResults"}) {
+    printers_.pdfFile = TestFolder() / (std::string(item) + ".pdf");
+    Trigger(item);
+    ASSERT_TRUE(fs::exists(printers_.pdfFile)) << item;
+    EXPECT_TRUE(TestSupport::MemoryBytes() == TestSupport::FileBytes()) << item;
+  }
+  EXPECT_TRUE(TestSupport::FileBytes() == before);
+}
+
 TEST_F(PlayedPrintTest, TheCardsOfTheRangeChosen) {
   printers_.pdfFile = TestFolder() / "menu.pdf";
   bool timedOut = false;
@@ -277,6 +322,8 @@ TEST_F(PlayedPrintTest, TheCardsOfTheRangeChosen) {
   EXPECT_FALSE(timedOut);
   EXPECT_TRUE(ui_.boxes().empty()) << ui_.boxTexts().front();
   EXPECT_EQ(Status(0), "Cards printed");
+  EXPECT_EQ(printers_.proposed.back(),
+            fs::path(TheTourMaster.fileName).parent_path() / "played-cards-1-10.pdf");
   EXPECT_GT(PrintTest::PdfPageCount(printers_.pdfFile), 0);
   EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find(TheTourMaster.GetPlayer(1)->name.substr(0, 4)),
             std::string::npos);

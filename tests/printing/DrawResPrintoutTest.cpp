@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,12 @@ std::filesystem::path InFolder(const std::string& name) { return TestSupport::Te
 // Prints the file on a PDF of A4 (or paper of the given size); returns the
 // error text raised, empty when none was.
 std::string PrintToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth = 210, double paperHeight = 297) {
+                       double paperWidth = 210, double paperHeight = 297,
+                       const QString& family = PrintTest::NoSuchFamily) {
   PdfPageTarget target(Native(pdf));
   target.SetPaperSize(paperWidth, paperHeight);
   try {
-    PrintDrawRes::PrintDrawResults(file, target, QStringLiteral("No Such Family Anywhere"));
+    PrintDrawRes::PrintDrawResults(file, target, family);
   } catch (const ToolsGUI::ETour& e) {
     return e.what();
   }
@@ -166,6 +168,31 @@ TEST(DrawResPrintoutTest, ARoomLongerThanAPageGoesOnWithTheNextBoards) {
   }
   EXPECT_EQ(next, 24);
   EXPECT_EQ(rowsPerPage % 5, 0);
+}
+
+TEST(DrawResPrintoutTest, TheTitleHoldsAFullLengthTournamentNameAndTheWidestBanner) {
+  if (!PrintTest::HasArialWidthFace()) GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+  // A name of all the 24 characters the file keeps, in a late round of a
+  // big field: room 10's banner names three-digit boards.
+  const std::string name = "Radnicki Kragujevac Open";
+  ASSERT_EQ(name.size(), 24u);
+  std::vector<std::string> lines = {"ROUND\t10\tRESULTS\t" + name + "\t2026", "ROOMS\t2\tBOARDS\t500",
+                                    "ROOM\t1\tBOARDS\t1\tTO\t470", "ROOM\t10\tBOARDS\t471\tTO\t500",
+                                    "BOARD\tBLACK\tHANDICAP\tWHITE"};
+  for (int b = 1; b <= 500; ++b)
+    lines.push_back(std::to_string(b) + "\t=\tBlack" + std::to_string(b) + "\t\t=\tWhite" +
+                    std::to_string(b));
+  const std::filesystem::path pdf = InFolder("title.pdf");
+  ASSERT_EQ(PrintToPdf(PrintTest::PrintFileOf("ResPRI.txt", lines), pdf, 210, 297, PrintTest::Arial), "");
+  ASSERT_TRUE(PrintTest::PdfPictures(pdf, "results-title"));
+  const std::vector<std::string> pages = PrintTest::PdfPageTexts(pdf);
+  ASSERT_GE(pages.size(), 2u);
+  for (const std::string& page : pages) {
+    const std::string title = Flat(page.substr(0, page.find("BLACK")));
+    EXPECT_TRUE(std::regex_match(title, std::regex("ROUND 10 " + name + " 2026 ROOM 10? BOARDS \\d+ - \\d+")))
+        << title;
+  }
+  EXPECT_NE(Flat(pages.back()).find("ROOM 10 BOARDS"), std::string::npos) << pages.back();
 }
 
 TEST(DrawResPrintoutTest, AHeaderFaultIsReportedWithItsCodeAndPrintsNothing) {

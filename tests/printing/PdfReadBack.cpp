@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -31,16 +32,20 @@ QString Run(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth, double paperHeight) {
+                       double paperWidth, double paperHeight, const QString& family) {
   PdfPageTarget target(Native(pdf));
   target.SetPaperSize(paperWidth, paperHeight);
   try {
-    printout(file, target, QStringLiteral("No Such Family Anywhere"));
+    printout(file, target, family);
   } catch (const ToolsGUI::ETour& e) {
     EXPECT_EQ(e.errorClass(), ErrorClasses::Operator);
     return e.what();
   }
   return std::string();
+}
+
+bool HasArialWidthFace() {
+  return QFontDatabase::families().contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive);
 }
 
 std::filesystem::path PrintFileOf(const std::string& name, const std::vector<std::string>& lines) {

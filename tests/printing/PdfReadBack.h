@@ -19,11 +19,27 @@ inline QString Native(const std::filesystem::path& file) { return QString::fromS
 // A printout: a print file printed on a page target in a font family.
 using Printout = void (*)(const std::filesystem::path& file, PageTarget& target, const QString& fontFamily);
 
+// A family no machine has: the sheet prints in the machine's own font.
+inline const QString NoSuchFamily = QStringLiteral("No Such Family Anywhere");
+
 // Prints file with printout on an A4 PDF (or paper of the given size, in
-// millimetres) in a family no machine has; the text of the ETour it raised
-// (checked to be an OPERATOR ERROR), empty when none was.
+// millimetres) in family; the text of the ETour it raised (checked to be an
+// OPERATOR ERROR), empty when none was.
 std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth = 210, double paperHeight = 297);
+                       double paperWidth = 210, double paperHeight = 297,
+                       const QString& family = NoSuchFamily);
+
+// The face the printouts' layouts are measured for, and the standard
+// printing font.
+inline const QString Arial = QStringLiteral("Arial");
+
+// True when the face with Arial's widths that scripts/install-deps.sh
+// installs is here; a test that prints in Arial is skipped, with
+// SkipWithoutArialWidths, where it is not.
+bool HasArialWidthFace();
+inline constexpr const char* SkipWithoutArialWidths =
+    "Liberation Sans, a face with Arial's widths, is not installed (scripts/install-deps.sh installs "
+    "fonts-liberation2)";
 
 // A print file named name in the test folder holding lines, CR LF after each.
 std::filesystem::path PrintFileOf(const std::string& name, const std::vector<std::string>& lines);

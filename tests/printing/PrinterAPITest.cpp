@@ -3,17 +3,19 @@
 
 #include "printing/PrinterAPI.h"
 
+#include "PdfReadBack.h"
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "guisupport/ScriptedPrinters.h"
+#include "printing/FontFaces.h"
+#include "printing/PrSheet.h"
 #include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,6 +25,8 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -66,10 +70,9 @@ int PdfPages(const std::string& text) {
 
 // The face SelectFontName falls back on, as this machine's fonts give it.
 std::string StandardFace() {
-  const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
-  for (const char* face : {"Arial", "Times New Roman"})
-    if (families.contains(QString::fromLatin1(face))) return face;
-  return Tools::ToStd(QFontInfo(QGuiApplication::font()).family());
+  std::string face;
+  PrinterAPI::SelectFontName(face);
+  return face;
 }
 
 class PrinterAPITest : public testing::Test {
@@ -124,7 +127,7 @@ TEST_F(PrinterAPITest, WithoutAPrinterAQuickPrintWritesThePdfTheDirectorNames) {
 TEST_F(PrinterAPITest, OpeningAndClosingOutOfTurnRaiseAndLeaveThePrinterUsable) {
   EXPECT_EQ(RaisedBy(PrinterAPI::EndPrinter).message, "Init DC");
   PrinterAPI::StartPrinter();
-  const Raised twice = RaisedBy(PrinterAPI::StartPrinter);
+  const Raised twice = RaisedBy([] { PrinterAPI::StartPrinter(); });
   EXPECT_EQ(twice.caption, "SOFTWARE ERROR");
   EXPECT_EQ(twice.function, "StartPrinter");
   EXPECT_EQ(twice.message, "Init DC");
@@ -180,7 +183,7 @@ TEST_F(PrinterAPITest, ThePrintDialogOpensOnlyWhenConfirmed) {
 }
 
 TEST(PrinterAPINotCreated, EveryPrinterCallRaisesPrintDlgInit) {
-  for (const auto& call : std::initializer_list<std::function<void()>>{PrinterAPI::StartPrinter,
+  for (const auto& call : std::initializer_list<std::function<void()>>{[] { PrinterAPI::StartPrinter(); },
                                                                        [] { PrinterAPI::StartNewPrinter(); },
                                                                        [] { PrinterAPI::SetupPrinter(); }}) {
     EXPECT_EQ(RaisedBy(call).message, "PRINTDLG init");
@@ -220,6 +223,45 @@ TEST(PrinterFonts, AMissingOrEmptyFaceBecomesTheStandardOneAndAnExistingOneStays
   const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
   EXPECT_NE(std::find(listed.begin(), listed.end(), existing), listed.end());
   for (const std::string& font : listed) EXPECT_LT(font.size(), 32u) << font;
+}
+
+// The printouts' layouts are measured for Arial: whatever family the
+// standard face resolves to must print a known text as wide as Arial does.
+TEST(PrinterFonts, TheStandardFacePrintsWithArialsWidths) {
+  const std::string standard = StandardFace();
+  if (!PrintTest::HasArialWidthFace()) GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+  std::string arial = "Arial";
+  PrinterAPI::SelectFontName(arial);
+  EXPECT_EQ(arial, standard) << "Arial comes first among the standard faces";
+  EXPECT_EQ(Tools::ToStd(PrSheet::AvailableFamily(QStringLiteral("Arial"))), standard)
+      << "a sheet asked for Arial prints in the same family";
+
+  // Arial's advance widths in thousandths of the em (those of its metric
+  // twins): the text is 13.009 em wide. A face of other widths (DejaVu Sans:
+  // 14.7 em) is far off.
+  const char* const text = "European Go Congress 2026";
+  const std::map<char, int> widths = {{'E', 667}, {'u', 556}, {'r', 333}, {'o', 556}, {'p', 556}, {'e', 556},
+                                      {'a', 556}, {'n', 556}, {' ', 278}, {'G', 778}, {'C', 722}, {'g', 556},
+                                      {'s', 500}, {'2', 556}, {'0', 556}, {'6', 556}};
+  double expected = 0;
+  for (const char* c = text; *c != '\0'; ++c) expected += widths.at(*c);
+  QFont font(QString::fromStdString(standard));
+  font.setPixelSize(1000);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(text)), expected, expected / 200)
+      << standard;
+}
+
+TEST(PrinterFonts, EachFamilyIsListedOnce) {
+  // Qt names a family made by several foundries once for each.
+  EXPECT_EQ(FontFaces::PlainFamilies({"Nimbus Sans [urw]", "DejaVu Sans", "Nimbus Sans [URW ]",
+                                      "Nimbus Sans [UKWN]", "dejavu sans", "Liberation Sans"}),
+            (QStringList{"Nimbus Sans", "DejaVu Sans", "Liberation Sans"}));
+  const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
+  std::set<QString> seen;
+  for (const std::string& font : listed)
+    EXPECT_TRUE(seen.insert(Tools::ToAnsi(font).toLower()).second) << font << " listed twice";
 }
 
 TEST_F(PrinterAPITest, AStoredFaceIsCheckedOnlyWhenThePrinterOpens) {

@@ -26,8 +26,9 @@ const char* const NotPrinted = "~OPERATOR ERROR~PrinterAPI~PrintPrizeCmd~Not eno
 std::filesystem::path InFolder(const std::string& name) { return TestSupport::TestFolder() / name; }
 
 std::string PrintToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth = 210, double paperHeight = 297) {
-  return PrintTest::PrintToPdf(PrizeListPrint::PrintPrizeList, file, pdf, paperWidth, paperHeight);
+                       double paperWidth = 210, double paperHeight = 297,
+                       const QString& family = PrintTest::NoSuchFamily) {
+  return PrintTest::PrintToPdf(PrizeListPrint::PrintPrizeList, file, pdf, paperWidth, paperHeight, family);
 }
 
 const std::string TitleLine = "PRIZE LIST\tROUND\t5\tSpring Cup\t2024\tPRIZES\t2\tPLAYERS";
@@ -90,6 +91,30 @@ TEST(PrizeListPrintoutTest, EmptyFieldsStayEmptyAndLongNamesEndInDots) {
   // No club: the country follows the grade.
   const std::vector<std::string> words = PrintTest::Words(text.substr(text.find("0042")));
   EXPECT_EQ(words, (std::vector<std::string>{"0042", "Ben", "Clark", "1k", "Bolivia", "4\u00bd", "3"}));
+}
+
+TEST(PrizeListPrintoutTest, TheTitleFitsItsPartOfTheLineOnEveryPortraitPaper) {
+  // The list title's part of the line is exactly as wide as the title
+  // measured: it fits only when drawn in the font it was measured in.
+  const std::vector<std::string> lines = {TitleLine, HeadLine,
+                                          "1\t0007\tAnn Brown\t5d\tAmber\tArgentina\t5\t1",
+                                          "2\t0042\tBen Clark\t1k\tBirch\tBolivia\t4\t2"};
+  const struct {
+    const char* paper;
+    double width, height;
+  } papers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}, {"A5", 148, 210}};
+  for (const auto& paper : papers) {
+    for (const QString& family : {PrintTest::NoSuchFamily, PrintTest::Arial}) {
+      const std::filesystem::path pdf = InFolder("title.pdf");
+      ASSERT_EQ(
+          PrintToPdf(PrintTest::PrintFileOf("PrizePRI.txt", lines), pdf, paper.width, paper.height, family),
+          "");
+      const std::string text = PrintTest::PdfText(pdf);
+      const std::string title = PrintTest::Flat(text.substr(0, text.find("NO")));
+      EXPECT_EQ(title, "PRIZE LIST ROUND 5 Spring Cup 2024 PLAYERS 1 - 2")
+          << paper.paper << " in " << family.toStdString();
+    }
+  }
 }
 
 TEST(PrizeListPrintoutTest, AFileOrPageThatCannotBeTrustedPrintsNothing) {

@@ -24,8 +24,9 @@ const char* const NotPrinted =
 // Prints the register file on an A4 PDF (or paper of the given size);
 // returns the error text raised, empty when none was.
 std::string PrintToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth = 210, double paperHeight = 297) {
-  return PrintTest::PrintToPdf(RegisterPrint::PrintRegister, file, pdf, paperWidth, paperHeight);
+                       double paperWidth = 210, double paperHeight = 297,
+                       const QString& family = PrintTest::NoSuchFamily) {
+  return PrintTest::PrintToPdf(RegisterPrint::PrintRegister, file, pdf, paperWidth, paperHeight, family);
 }
 
 std::filesystem::path InFolder(const std::string& name) { return TestSupport::TestFolder() / name; }
@@ -71,6 +72,30 @@ TEST(RegisterPrintoutTest, PrintsTheRegisterFileOfATournamentPageByPage) {
   // A name wider than its column ends in dots.
   EXPECT_TRUE(InOrder(pages[0], {"0007", "Wolfenden-Kowalczyk", "..."})) << pages[0];
   EXPECT_EQ(pages[0].find("Fitzgerald,Alexandra"), std::string::npos);
+}
+
+TEST(RegisterPrintoutTest, TwelveRoundsAndTheClubsOfARealFieldPrintWhole) {
+  if (!PrintTest::HasArialWidthFace()) GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+  const std::string all = "1 2 3 4 5 6 7 8 9 10 11 12";
+  const std::string late = "_ 2 3 4 5 6 7 8 9 10 11 12";
+  const std::vector<std::string> clubs = {"Radnicki Kragujevac", "Warszawski Klub Go", "Go Club Ljubljana",
+                                          "Budapest Go Egyesulet"};
+  std::vector<std::string> lines = {"REGISTER SORTED BY CLUB\tEuropean Go Congress 2026\t12\tPAGE\tOF\t4",
+                                    KeyLine};
+  for (std::size_t p = 0; p < clubs.size(); ++p) {
+    lines.push_back("000" + std::to_string(p + 1) + "\tR\tPetrovic-Jankovic,Aleksandar\t3d\t" + clubs[p] +
+                    "\tRS\t" + (p == 1 ? late : all) + "\tA\tlate");
+  }
+  const std::filesystem::path pdf = InFolder("twelve.pdf");
+  ASSERT_EQ(PrintToPdf(RegisterFile(lines), pdf, 210, 297, PrintTest::Arial), "");
+  ASSERT_TRUE(PrintTest::PdfPictures(pdf, "register-twelve-rounds"));
+  const std::string text = PrintTest::Flat(PrintTest::PdfText(pdf));
+  for (std::size_t p = 0; p < clubs.size(); ++p) {
+    EXPECT_TRUE(
+        InOrder(text, {"000" + std::to_string(p + 1), clubs[p] + " RS " + (p == 1 ? late : all) + " A"}))
+        << text;
+  }
+  EXPECT_EQ(text.find("..."), std::string::npos) << text;
 }
 
 TEST(RegisterPrintoutTest, AFileThatCannotBeTrustedPrintsNothing) {

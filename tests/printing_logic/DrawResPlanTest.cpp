@@ -210,6 +210,16 @@ TEST(DrawResPlanTest, LaysTheCellsOutAcrossTheWidth) {
   EXPECT_EQ(layout.head[2].left, layout.body[White].left);
   EXPECT_EQ(layout.head[2].top, 170);
   EXPECT_EQ(layout.head[2].bottom, 210);
+
+  // A measured banner narrower than half the width gives the rest to the
+  // tournament; a wider one keeps its half.
+  m.bannerWidth = 500;
+  const PageLayout measured = LayoutOf(m);
+  EXPECT_EQ(measured.title[1].left, 340);
+  EXPECT_EQ(measured.title[1].right, 340 + 700 + 1);
+  EXPECT_EQ(measured.title[2].right, 1041 + 500 + 1);
+  m.bannerWidth = 900;
+  EXPECT_EQ(LayoutOf(m).title[2].left, 821);
 }
 
 TEST(DrawResPlanTest, ABoardLineNeedsFiveFilledFields) {

@@ -52,11 +52,13 @@ TEST(RegisterPlanTest, RefusesAHeaderThatCannotBeTrusted) {
   EXPECT_TRUE(ReadHeader({"R\tT\t0\tPAGE\tOF\t0", KeyLine}).has_value()) << "no players";
 }
 
-TEST(RegisterPlanTest, SampleRoundsTextHasANumberForEachRound) {
-  EXPECT_EQ(RegisterPrint::SampleRoundsText(12), "9 9 9 9 9 9 9 9 9 9 10 10");
-  EXPECT_EQ(RegisterPrint::SampleRoundsText(3), "9 9 9");
-  EXPECT_EQ(RegisterPrint::SampleRoundsText(1), "9");
-  EXPECT_EQ(RegisterPrint::SampleRoundsText(0), "9");
+TEST(RegisterPlanTest, TheRoundsColumnIsSizedFromThePlayersItPrints) {
+  const std::string twelve = "0003\tR\tDunn,Cy\t2k\tCedar\tCE\t1 2 3 4 5 6 7 8 9 10 11 12\t\t";
+  // Lines beyond the players announced are not printed, so not measured.
+  EXPECT_EQ(RegisterPrint::RoundsFields({TitleLine, KeyLine, Player1, twelve, twelve}, 2),
+            (std::vector<std::string>{"1 2 3", "1 2 3 4 5 6 7 8 9 10 11 12"}));
+  EXPECT_EQ(RegisterPrint::RoundsFields({TitleLine, KeyLine, "0004\tR"}, 1), std::vector<std::string>{""});
+  EXPECT_TRUE(RegisterPrint::RoundsFields({TitleLine, KeyLine}, 3).empty());
 }
 
 TEST(RegisterPlanTest, LaysTheColumnsOutLeftToRightAcrossTheWidth) {
@@ -95,7 +97,7 @@ TEST(RegisterPlanTest, LaysTheColumnsOutLeftToRightAcrossTheWidth) {
       {732, 803, 1},    // GRADE, the measured head, centred
       {823, 1124, 0},   // CLUB, 30/180
       {1134, 1235, 0},  // COUNTRY, 10/180 after one blank
-      {1245, 1396, 0},  // ROUNDS, the measured sample
+      {1245, 1396, 0},  // ROUNDS, the widest measured
       {1416, 1497, 1},  // GROUP, the measured head
       // NOTE: the width less two blanks and the other columns (their gaps
       // not counted, so it reaches a little into the right margin).
