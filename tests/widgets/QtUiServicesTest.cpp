@@ -134,7 +134,7 @@ TEST(QtUiServices, PictureOfAHandWrappedTextWrappedByTheBox) {
 
 // The window manager draws a box's title, often bold, beside its icon and
 // buttons, and cuts it where the box is too narrow ("OPERA... ERROR").
-TEST(QtUiServices, ABoxIsAtLeastAsWideAsItsTitle) {
+TEST(QtUiServices, PictureOfABoxAtLeastAsWideAsItsTitle) {
   QtUiServices ui;
   QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   titleFont.setBold(true);
