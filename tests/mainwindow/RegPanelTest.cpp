@@ -124,6 +124,8 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
           QApplication::setActiveWindow(form);
           ASSERT_TRUE(QTest::qWaitForWindowActive(form));
           for (Qt::Key key : answer.keys) {
+            // Keys after the answer would reach a closed form, not the director's.
+            ASSERT_TRUE(form->isVisible()) << "closed before its last key";
             QWidget* focused = form->focusWidget();
             QTest::keyClick(focused != nullptr ? focused : form, key);
           }
