@@ -7,6 +7,7 @@
 #include "draw/McMahonBars.h"
 #include "model/BoardList.h"
 #include "model/TourMaster.h"
+#include "model/TourPaths.h"
 #include "register/RegMaster.h"
 #include "tools/Pictures.h"
 #include "tools/Text.h"
@@ -153,23 +154,29 @@ CloseCheck CheckClose() {
 CloseOutcome CloseRegistration(int lateChoice) {
   GTourMaster& master = TheTourMaster;
   CloseOutcome outcome;
-  MainCommands::TourSnapshot before;
+  const MainCommands::TourSnapshot before;
   const bool late = AnyoneLate(master);
-  if (late) {
-    if (!before.Guarded([lateChoice] { return RegMaster::close_late_players(lateChoice); })) {
-      before.Restore();
-      outcome.result = CloseResult::LateFailed;
-      return outcome;
-    }
-    // The deletion is in the file already: it stands whatever follows.
-    if (lateChoice == RegMaster::LateChoices::Delete) before.Retake();
+  if (late && !before.Guarded([lateChoice] { return RegMaster::close_late_players(lateChoice); })) {
+    before.Restore();
+    outcome.result = CloseResult::LateFailed;
+    return outcome;
   }
 
   if (!before.Guarded([&outcome] { return SetBarAndClose(outcome); })) {
-    // Memory agrees with the file again: late players registered in memory
-    // alone are unregistered again.
+    // Memory agrees with the file again: late players deleted or registered
+    // in memory alone are back as they were.
     before.Restore();
     outcome.result = CloseResult::BarNotSet;
+    return outcome;
+  }
+  // Deleted players are gone for good once the file is written: the file as
+  // it stands, every player in it, is kept beside itself first, and without
+  // that copy (shown why) nobody is deleted.
+  const bool deleting = late && lateChoice == RegMaster::LateChoices::Delete;
+  if (deleting && !BackupTourFile()) {
+    before.Restore();
+    outcome = CloseOutcome{};
+    outcome.result = CloseResult::NotWritten;
     return outcome;
   }
   if (!before.SaveOrRestore()) {

@@ -49,14 +49,13 @@ enum class CloseResult {
   // Registration is closed and the file written.
   Closed,
   // The automatic bar could not be set (autoBarMessage says why): still
-  // open. Late players deleted stay deleted (the file has that already);
-  // late players kept are back as they were.
+  // open, nothing changed, the late players as they were.
   BarNotSet,
-  // The late players could not be dealt with (already shown): still open,
-  // nothing changed.
+  // The late players could not be dealt with: still open, nothing changed.
   LateFailed,
-  // The file would not take the close (already reported): still open, and
-  // memory as before the close, the late players' deletion apart.
+  // The file would not take the close, or a close that deletes players
+  // could not copy it beside itself first (either already reported): still
+  // open, and memory and file as before the close, every late player in both.
   NotWritten,
 };
 
@@ -79,8 +78,11 @@ struct CloseOutcome {
 // nobody is late), the automatic bar, the McMahon bar raised to the
 // handicap bar when below it, one room when none is in use, the entry
 // scores and the top-group marks, round 0 and state RegistrationClosed,
-// the whole file written, the counters, the register sorted by Grade. The
-// pending status says how the late players were treated, else 10521.
+// the whole file written once with all of it (a close that deletes players
+// first copies the file beside itself, as a draw does, and stops when it
+// cannot), the counters, the
+// register sorted by Grade. The pending status says how the late players
+// were treated, else 10521.
 CloseOutcome CloseRegistration(int lateChoice);
 
 // --- Re Open, Register All, Restore --------------------------------------------

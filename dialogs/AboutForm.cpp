@@ -20,7 +20,8 @@ constexpr int Margin = 8;
 constexpr int Gap = 15;
 constexpr int VersionPixels = 16;
 
-constexpr const char* ContactLines = "Download Tarnel from:\n\nNorvane";
+// Where the program comes from: the federation and, last, its web address.
+constexpr const char* ContactLines = "Download Tarnel from:\n\nNorvane\n\nwww.norvane.org";
 
 QLabel* Named(QLabel* label, const char* name) {
   label->setObjectName(QString::fromLatin1(name));

@@ -16,11 +16,12 @@
 
 namespace {
 
-// The items of the choice, in the order of RegMaster::LateChoices.
+// The items of the choice, in the order of RegMaster::LateChoices, each
+// with its underlined letter.
 constexpr std::array<const char*, 3> ChoiceItems = {
-    "DELETE  -  all unregistered players are PERMANENTLY deleted.",
-    "KEEP      -  registered, but not playing in any round.",
-    "LATE      -  registered, will play from round 2 on.",
+    "&DELETE  -  all unregistered players are PERMANENTLY deleted.",
+    "&KEEP      -  registered, but not playing in any round.",
+    "&LATE      -  registered, will play from round 2 on.",
 };
 constexpr std::array<const char*, 3> ChoiceNames = {"DeleteItem", "KeepItem", "LateItem"};
 
@@ -42,9 +43,9 @@ TCloseRegFrm::TCloseRegFrm(QWidget* owner, TourCloseRegMaster::MCloseRegTube* tu
       NotRegText(QuestionText(TextId::CloseRegisterText, "NotRegText", TextWidth, TextHeight, this)),
       CloseRegGroup(new QGroupBox(this)),
       choices_(new QButtonGroup(this)),
-      OkBtn(DesignedButton("OK", "OkBtn", this)),
-      CancelBtn(DesignedButton("Cancel", "CancelBtn", this)),
-      HelpBtn(DesignedButton("Help", "HelpBtn", this)),
+      OkBtn(DesignedButton("&OK", "OkBtn", this)),
+      CancelBtn(DesignedButton("&Cancel", "CancelBtn", this)),
+      HelpBtn(DesignedButton("&Help", "HelpBtn", this)),
       tube_(tube) {
   CloseRegGroup->setObjectName(QStringLiteral("CloseRegGroup"));
   CloseRegGroup->setMinimumSize(TextWidth, GroupHeight);
@@ -67,13 +68,17 @@ TCloseRegFrm::TCloseRegFrm(QWidget* owner, TourCloseRegMaster::MCloseRegTube* tu
   connect(OkBtn, &QPushButton::clicked, this, Guarded(&TCloseRegFrm::OkBtnClick));
   connect(CancelBtn, &QPushButton::clicked, this, Guarded(&TCloseRegFrm::CancelBtnClick));
   connect(HelpBtn, &QPushButton::clicked, this, Guarded(&TCloseRegFrm::HelpBtnClick));
+  connect(choices_, &QButtonGroup::idToggled, this, [this] { SetDefaultButton(); });
 
   LayOut();
-  // The choice is the first stop: the arrows move it, Enter presses OK.
+  // The choice is the first stop: the arrows move it.
   setTabOrder(choices_->buttons().back(), OkBtn);
   setTabOrder(OkBtn, CancelBtn);
   setTabOrder(CancelBtn, HelpBtn);
-  OkBtn->setDefault(true);
+  // No button becomes the default by taking the focus: which one Enter
+  // presses follows the choice alone.
+  for (QPushButton* button : {OkBtn, CancelBtn, HelpBtn}) button->setAutoDefault(false);
+  SetDefaultButton();
   if (QAbstractButton* chosen = choices_->checkedButton()) chosen->setFocus();
 }
 
@@ -96,6 +101,12 @@ void TCloseRegFrm::LayOut() {
   body->addLayout(ButtonRow({OkBtn, CancelBtn, HelpBtn}, ButtonGap));
   // As large as the texts need at the font in use, and no larger.
   body->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TCloseRegFrm::SetDefaultButton() {
+  // Enter alone never deletes players: with DELETE chosen OK must be
+  // pressed or clicked; KEEP and LATE lose nothing, and Enter confirms them.
+  OkBtn->setDefault(choices_->checkedId() != RegMaster::LateChoices::Delete);
 }
 
 void TCloseRegFrm::OkBtnClick() {

@@ -32,6 +32,8 @@ class TCloseRegFrm final : public TDialogForm {
 
  private:
   void LayOut();
+  // OK is the default button unless DELETE is chosen; no other button is.
+  void SetDefaultButton();
 
   QLabel* NotRegText;
   QGroupBox* CloseRegGroup;

@@ -71,6 +71,15 @@ void TDialogForm::ReportFailuresAs(int module, int function) {
   function_ = function;
 }
 
+void TDialogForm::PressDefaultButton() {
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->isDefault() && button->window() == this) {
+      if (button->isVisible() && button->isEnabled()) button->click();
+      return;
+    }
+  }
+}
+
 QPushButton* TDialogForm::DesignedButton(const char* text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(QString::fromLatin1(text), parent);
   button->setObjectName(QString::fromLatin1(name));

@@ -63,6 +63,11 @@ class TDialogForm : public QDialog {
     };
   }
 
+  // Presses the form's default button, as Enter in a field does; a field
+  // that takes Enter for itself calls it. Nothing without a default button,
+  // or with one disabled or hidden.
+  void PressDefaultButton();
+
   // A button named name of the designed button size (a minimum).
   static QPushButton* DesignedButton(const char* text, const char* name, QWidget* parent);
   // A label named name showing text as it stands.

@@ -133,6 +133,7 @@ TNewFrm::TNewFrm(QWidget* owner, FileMaster::MNewTube* tube)
   setTabOrder(CancelBtn, HelpBtn);
   setTabOrder(HelpBtn, SeedBtn);
   setTabOrder(SeedBtn, RenameBtn);
+  OkBtn->setDefault(true);
   TourBox->setFocus();
 
   // Shown each time the dialog is opened, before the dialog itself.
@@ -240,7 +241,10 @@ bool TNewFrm::eventFilter(QObject* watched, QEvent* event) {
         break;
       case Qt::Key_Return:
       case Qt::Key_Enter:
+        // As in any field of a dialog, Enter presses OK, whose refusal of
+        // what was typed replaces the prompt.
         OnKeyEnter();
+        PressDefaultButton();
         return true;
       default:
         if (!key->text().isEmpty()) OnKeyEnter();

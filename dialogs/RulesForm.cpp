@@ -55,9 +55,9 @@ constexpr const char* BoardsPattern = "\\d{0,4}";
 constexpr const char* EditRoom = "-999";
 constexpr const char* RangeRoom = "9999-9999";
 
-constexpr std::array<const char*, 2> SegItems = {"Ignore club/country", "Avoid same club/country"};
+constexpr std::array<const char*, 2> SegItems = {"&Ignore club/country", "&Avoid same club/country"};
 constexpr std::array<const char*, 2> SegNames = {"IgnoreItem", "AvoidItem"};
-constexpr std::array<const char*, 2> RuleItems = {"Norvane", "European Go Federation"};
+constexpr std::array<const char*, 2> RuleItems = {"&Norvane", "&European Go Federation"};
 constexpr std::array<const char*, 2> RuleNames = {"NrfItem", "EgfItem"};
 
 QRegularExpressionValidator* Pattern(const char* pattern, QObject* parent) {
@@ -115,7 +115,8 @@ void Check(QButtonGroup& group, int id) {
   if (QAbstractButton* button = group.button(id)) button->setChecked(true);
 }
 
-// A row of a form's group: the label, right-aligned, and its control.
+// A row of a form's group: the label, right-aligned, and its control, which
+// Alt and the label's underlined letter reach.
 void AddRow(QGridLayout& grid, const char* label, QWidget* control) {
   const int row = grid.rowCount();
   QLabel* text = new QLabel(QString::fromLatin1(label));
@@ -150,10 +151,10 @@ TRulesFrm::TRulesFrm(QWidget* owner, const MRulesTube& tube)
       SegGrp(RadioGroup("Bar Segregation", "SegGrp", SegItems, SegNames, segItems_, this)),
       RuleGrp(RadioGroup("Rule Set", "RuleGrp", RuleItems, RuleNames, ruleItems_, this)),
       RoomsGrid(new QTableWidget(RulesMaster::Rooms, 3, this)),
-      AdvancedBtn(DesignedButton("Advanced ...", "AdvancedBtn", this)),
-      OKBtn(DesignedButton("OK", "OKBtn", this)),
-      CancelBtn(DesignedButton("Cancel", "CancelBtn", this)),
-      HelpBtn(DesignedButton("Help", "HelpBtn", this)) {
+      AdvancedBtn(DesignedButton("Ad&vanced ...", "AdvancedBtn", this)),
+      OKBtn(DesignedButton("&OK", "OKBtn", this)),
+      CancelBtn(DesignedButton("&Cancel", "CancelBtn", this)),
+      HelpBtn(DesignedButton("&Help", "HelpBtn", this)) {
   CommonGrp->setObjectName(QStringLiteral("CommonGrp"));
   ParamsGrp->setObjectName(QStringLiteral("ParamsGrp"));
   RoomsGrid->setObjectName(QStringLiteral("RoomsGrid"));
@@ -259,18 +260,18 @@ void TRulesFrm::FillRoomsGrid() {
 
 void TRulesFrm::LayOut() {
   auto* common = new QGridLayout(CommonGrp);
-  AddRow(*common, "Style ", StyleBox);
-  AddRow(*common, "Rounds ", RoundsBox);
-  AddRow(*common, "First Tie Break ", TieOneBox);
-  AddRow(*common, "Second Tie Break ", TieTwoBox);
-  AddRow(*common, "Prize Threshold  ", PrizeBox);
+  AddRow(*common, "&Style ", StyleBox);
+  AddRow(*common, "&Rounds ", RoundsBox);
+  AddRow(*common, "&First Tie Break ", TieOneBox);
+  AddRow(*common, "Second Tie &Break ", TieTwoBox);
+  AddRow(*common, "&Prize Threshold  ", PrizeBox);
   common->setColumnStretch(1, 1);
 
   auto* params = new QGridLayout(ParamsGrp);
-  AddRow(*params, "Unresolved game score ", VoidBox);
-  AddRow(*params, "Handicap adjustment  ", HcapEd);
-  AddRow(*params, "Points per handicap stone  ", KomiEd);
-  AddRow(*params, "Supergroup displacement  ", SupEd);
+  AddRow(*params, "&Unresolved game score ", VoidBox);
+  AddRow(*params, "Han&dicap adjustment  ", HcapEd);
+  AddRow(*params, "Points per handicap s&tone  ", KomiEd);
+  AddRow(*params, "Super&group displacement  ", SupEd);
   params->setColumnStretch(1, 1);
 
   auto* left = new QVBoxLayout;

@@ -23,9 +23,10 @@ namespace {
 
 namespace C = RegMaster::FindCriteria;
 
-// The criteria's check boxes and the names of their boxes, Name first.
-constexpr std::array<const char*, C::Count - 1> CheckCaptions = {"Name",  "Grade", "Club",        "Country",
-                                                                 "Group", "Note",  "Initial MMS", "Playing"};
+// The criteria's check boxes, each with its underlined letter, and the
+// names of their boxes, Name first.
+constexpr std::array<const char*, C::Count - 1> CheckCaptions = {
+    "&Name", "&Grade", "C&lub", "Countr&y", "G&roup", "No&te", "&Initial MMS", "&Playing"};
 constexpr std::array<const char*, C::Count - 1> CheckNames = {"NameChk",  "GradeChk", "ClubChk", "LandChk",
                                                               "GroupChk", "NoteChk",  "MmsChk",  "SleepChk"};
 constexpr std::array<const char*, 6> BoxNames = {"NameBox", "GradeBox", "ClubBox",
@@ -152,9 +153,9 @@ void SListBox::keyPressEvent(QKeyEvent* event) {
 TSeekFrm::TSeekFrm(QWidget* owner, RegMaster::RegisterLists* lists, ToolsGUI::StringGrid* registerGrid)
     : TDialogForm(owner, QStringLiteral("FIND")),
       MmsEd(Named(new QLineEdit(this), "MmsEd")),
-      FindBtn(Named(new QPushButton(QStringLiteral("FIND"), this), "FindBtn")),
-      ClearBtn(Named(new QPushButton(QStringLiteral("Clear"), this), "ClearBtn")),
-      CancelBtn(Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn")),
+      FindBtn(Named(new QPushButton(QStringLiteral("&FIND"), this), "FindBtn")),
+      ClearBtn(Named(new QPushButton(QStringLiteral("Cl&ear"), this), "ClearBtn")),
+      CancelBtn(Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelBtn")),
       CommentLbl(DesignedLabel("", "CommentLbl", this)),
       FoundLbl(DesignedLabel("", "FoundLbl", this)),
       list_(Named(new SListBox(this, registerGrid), "SListBox")),

@@ -218,9 +218,9 @@ void TEditPlayerFrm::MakeScoreControls() {
 }
 
 void TEditPlayerFrm::MakeButtons() {
-  restoreBtn_ = Button(playerGroup_, "Restore", "RestoreBtn", SaveButtonWidth, SaveButtonHeight);
+  restoreBtn_ = Button(playerGroup_, "R&estore", "RestoreBtn", SaveButtonWidth, SaveButtonHeight);
   restoreBtn_->setToolTip(Text(TextId::HintRestorePlayer));
-  okBtn_ = Button(playerGroup_, "Save", "OKBtn", SaveButtonWidth, SaveButtonHeight);
+  okBtn_ = Button(playerGroup_, "&Save", "OKBtn", SaveButtonWidth, SaveButtonHeight);
   okBtn_->setToolTip(Text(TextId::HintSavePlayer));
   behaveLbl_ = new QLabel(
       Text(TextId::EditPlayerBehaviour).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), playerGroup_);
@@ -228,10 +228,10 @@ void TEditPlayerFrm::MakeButtons() {
   behaveLbl_->setWordWrap(true);
   behaveLbl_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   behaveLbl_->setMinimumSize(BehaveWidth, SaveRowHeight);
-  autoCompBox_ = CheckBox(this, "Auto Completion", "AutoCompBox", true);
-  closeBox_ = CheckBox(this, "Close on Save", "CloseBox", false);
-  helpBtn_ = Button(this, "Help", "HelpBtn", HelpBtnWidth, BottomButtonHeight);
-  closeBtn_ = Button(this, "Close", "CloseBtn", CloseBtnWidth, BottomButtonHeight);
+  autoCompBox_ = CheckBox(this, "&Auto Completion", "AutoCompBox", true);
+  closeBox_ = CheckBox(this, "Close &on Save", "CloseBox", false);
+  helpBtn_ = Button(this, "&Help", "HelpBtn", HelpBtnWidth, BottomButtonHeight);
+  closeBtn_ = Button(this, "&Close", "CloseBtn", CloseBtnWidth, BottomButtonHeight);
   regScrollBar_ = new QScrollBar(Qt::Vertical, this);
   regScrollBar_->setObjectName(QStringLiteral("RegScrollBar"));
   regScrollBar_->setFocusPolicy(Qt::ClickFocus);
@@ -278,12 +278,27 @@ QLayout* TEditPlayerFrm::BottomRow() {
 
 void TEditPlayerFrm::LayOut() {
   const auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), playerGroup_); };
+  // A field's label underlines the letter that, with Alt, enters the field.
+  const auto labelOf = [&label](const char* text, QWidget* field) {
+    QLabel* named = label(text);
+    named->setBuddy(field);
+    return named;
+  };
   auto* details = new QGridLayout(playerGroup_);
-  AddRow(*details, 0, {{label("Number")}, {label("Reg")}, {label("Name"), 3}, {label("Grade")}});
+  AddRow(*details, 0,
+         {{labelOf("&Number", idBox_)},
+          {labelOf("&Reg", tickBox_)},
+          {labelOf("Na&me", nameEdit_), 3},
+          {labelOf("&Grade", gradeBox_)}});
   AddRow(*details, 1, {{idBox_}, {tickPanel_}, {nameEdit_, 3}, {gradeBox_}});
-  AddRow(*details, 2, {{label("Club"), 2}, {label("Country")}, {label("Group")}, {label("Note"), 2}});
+  AddRow(*details, 2,
+         {{labelOf("C&lub", clubBox_), 2},
+          {labelOf("Countr&y", landBox_)},
+          {labelOf("Gro&up", groupBox_)},
+          {labelOf("No&te", noteBox_), 2}});
   AddRow(*details, 3, {{clubBox_, 2}, {landBox_}, {groupBox_}, {noteBox_, 2}});
-  AddRow(*details, 4, {{label("Initial MMS"), 2}, {label("Current MMS")}, {tie1Lbl_, 2}, {tie2Lbl_}});
+  AddRow(*details, 4,
+         {{labelOf("&Initial MMS", mmSpin_), 2}, {label("Current MMS")}, {tie1Lbl_, 2}, {tie2Lbl_}});
   AddRow(*details, 5, {{InitialScore(), 2}, {cMMSText_}, {tie1Text_, 2}, {tie2Text_}});
   AddRow(*details, GamesRow, {{gameGrid_, DetailColumns}});
   AddRow(*details, GamesRow + 1, {{SaveRow(), DetailColumns}});

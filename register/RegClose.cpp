@@ -88,7 +88,10 @@ bool close_late_players(int choice) {
   if (first == 0) return false;
   if (first > last) return true;
 
-  if (choice == LateChoices::Delete) return delete_players(first, last);
+  if (choice == LateChoices::Delete) {
+    remove_players(first, last);
+    return true;
+  }
   for (unsigned row = first; row <= last; ++row) {
     GPlayer& player = *PlayerOfRow(master, row);
     player.state = PlayerStates::Registered;

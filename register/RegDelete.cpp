@@ -76,10 +76,14 @@ void ReportDeleteError(const std::exception_ptr& error) {
   }
 }
 
-// Removes rows first to last (checked) from the master: from the highest
-// slot down, a deleted player's slot takes the player of the current last
-// slot, and the last slot goes. Kept players elsewhere keep their slots.
+// Removes rows first to last from the master: from the highest slot down, a
+// deleted player's slot takes the player of the current last slot, and the
+// last slot goes. Kept players elsewhere keep their slots. A bad range raises
+// "Could not delete players" with nothing changed.
 void RemoveRows(GTourMaster& master, unsigned first, unsigned last, DeletionUndo& undo) {
+  if (first == 0 || first > last || last > master.playerCount)
+    RegMaster::fail(ErrorClasses::Software, TextId::FunctionDeletePlayers,
+                    TextId::MessageCouldNotDeletePlayers);
   std::vector<bool> deleted(master.playerCount + 1, false);
   for (unsigned row = first; row <= last; ++row) deleted[master.order[row]] = true;
 
@@ -110,9 +114,28 @@ std::int32_t HighestNumber(const GTour& tour) {
   return highest;
 }
 
+// The counters and the next free number once players are gone: numbers
+// below the highest remaining one are never given again.
+void CountAfterRemoval(GTourMaster& master) {
+  master.Recount();
+  master.NextNumber = HighestNumber(master) + 1;
+}
+
 }  // namespace
 
 namespace RegMaster {
+
+void remove_players(unsigned first, unsigned last) {
+  GTourMaster& master = TheTourMaster;
+  DeletionUndo undo(master);
+  try {
+    RemoveRows(master, first, last, undo);
+  } catch (...) {
+    undo.Restore(master);
+    throw;
+  }
+  CountAfterRemoval(master);
+}
 
 bool delete_players(unsigned first, unsigned last) {
   GTourMaster& master = TheTourMaster;
@@ -122,8 +145,6 @@ bool delete_players(unsigned first, unsigned last) {
 
   DeletionUndo undo(master);
   try {
-    if (first == 0 || first > last || last > master.playerCount)
-      fail(ErrorClasses::Software, TextId::FunctionDeletePlayers, TextId::MessageCouldNotDeletePlayers);
     RemoveRows(master, first, last, undo);
     // The new file goes beside the old one and is renamed over it only when
     // complete: a failure leaves the old file as it was.
@@ -135,9 +156,7 @@ bool delete_players(unsigned first, unsigned last) {
     return false;
   }
 
-  master.Recount();
-  // Numbers below the highest remaining one are never given again.
-  master.NextNumber = HighestNumber(master) + 1;
+  CountAfterRemoval(master);
   try {
     sort_register(master.sortColumn, master.sortDirection);
   } catch (...) {

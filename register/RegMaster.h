@@ -221,18 +221,16 @@ inline constexpr int SleepFirstRound = 2;  // register them, sitting out round 1
 
 // Deals with the late players, the last rows of a register sorted by Reg
 // with the registered players first (the close command sorts it so before it
-// asks): LateChoices::Delete deletes them through delete_players (which
-// writes the file and shows its own failures; a file that cannot be opened
-// raises its ETour); any other choice registers them (Registered) and marks
-// every round (SleepAllRounds) or round 1 alone not playing, in memory only.
-// When the rows after the registered count do not hold exactly the
-// unregistered players (a stale order or count), the register is sorted by
-// Reg first, so that a registered player is never taken for a late one.
-// True when the late players were dealt with, or nobody is late; false, with
-// no player deleted or registered, when the deletion failed (already shown)
-// or even that sort leaves registered and late players mixed (joiners and
-// leavers of a drawn round), so that the close does not report what did not
-// happen.
+// asks), in memory only: the close writes the file once, with everything it
+// changed. LateChoices::Delete removes them (remove_players); any other
+// choice registers them (Registered) and marks every round (SleepAllRounds)
+// or round 1 alone not playing. When the rows after the registered count do
+// not hold exactly the unregistered players (a stale order or count), the
+// register is sorted by Reg first, so that a registered player is never
+// taken for a late one. True when the late players were dealt with, or
+// nobody is late; false, with no player removed or registered, when even
+// that sort leaves registered and late players mixed (joiners and leavers of
+// a drawn round), so that the close does not report what did not happen.
 bool close_late_players(int choice);
 
 // Takes in a player imported after registration closed: his entry and
@@ -314,5 +312,11 @@ int toggle_registration(int row);
 // delete players") or a failed write is shown here and gives false, with
 // tournament and file as they were.
 bool delete_players(unsigned first, unsigned last);
+
+// Removes register rows first to last from memory alone, as delete_players
+// does, the counters and the next free number included; the register is
+// left in slot order and the file to the caller, who writes it whole. A bad
+// range raises "Could not delete players" with nothing changed.
+void remove_players(unsigned first, unsigned last);
 
 }  // namespace RegMaster

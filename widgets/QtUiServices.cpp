@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -91,6 +94,32 @@ bool AsksForHelp(const std::string& text) {
   return Tools::ToAnsi(text).contains(QStringLiteral("press Help"), Qt::CaseInsensitive);
 }
 
+// Room in a window's title bar beside its title: the window manager's icon
+// and its buttons (minimise, maximise, close), each about a title line high
+// and square, with a little padding.
+constexpr int TitleBarControls = 4;
+constexpr int TitleBarPadding = 8;
+
+// Widens box to its whole title. The window manager draws the title, often
+// in a bold face, and cuts what does not fit ("OPERA... ERROR"); Qt sizes a
+// box by its text and buttons and allows the title far less room. The box's
+// button row spans its whole width, so a minimum width there widens the
+// box, and the box still fits its text to that width.
+void KeepTitleWhole(QMessageBox& box) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int titleBarRoom = TitleBarControls * (metrics.height() + TitleBarPadding);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarRoom;
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (buttons == nullptr || box.layout() == nullptr) {
+    box.setMinimumWidth(width);
+    return;
+  }
+  const QMargins margins = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(width - margins.left() - margins.right());
+}
+
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
   QMessageBox box(icon, caption, BoxText(text), set.buttons, QApplication::activeWindow());
@@ -105,6 +134,7 @@ int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon ic
   // Texts from files and players are shown as they stand, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.defaultButton);
+  KeepTitleWhole(box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return set.closedAnswer;

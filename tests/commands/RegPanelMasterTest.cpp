@@ -256,20 +256,21 @@ TEST_F(RegPanelMasterTest, AnUnknownRuleSetStopsTheCloseNamingTheCause) {
   EXPECT_TRUE(MemoryBytes() == file) << "memory does not agree with the file";
 }
 
-TEST_F(RegPanelMasterTest, NobodyPlayingEveryRoundStopsTheCloseAfterTheDeletionStands) {
+TEST_F(RegPanelMasterTest, NobodyPlayingEveryRoundStopsTheCloseWithNobodyDeleted) {
   TestSupport::BuildRegister(10, 5);
   for (std::uint32_t slot = 1; slot <= 10; ++slot) Slot(slot).games[2].result = ResultCodes::NotPlaying;
   ASSERT_TRUE(TheTourMaster.SaveTournament());
   ASSERT_TRUE(CheckClose().latePlayers);
+  const std::string file = FileBytes();
 
   const CloseOutcome outcome = CloseRegistration(LateChoices::Delete);
   EXPECT_EQ(outcome.result, CloseResult::BarNotSet);
   EXPECT_EQ(outcome.autoBarMessage, TextId::AutoBarAllAsleep);
   EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
-  EXPECT_EQ(TheTourMaster.playerCount, 8u);
+  EXPECT_EQ(TheTourMaster.playerCount, 10u);
   EXPECT_EQ(TheTourMaster.PendingStatus, 0);
-  EXPECT_EQ(FileOnDisk().playerCount, 8u);
-  EXPECT_TRUE(MemoryBytes() == FileBytes()) << "memory does not agree with the file";
+  EXPECT_TRUE(FileBytes() == file) << "the tournament file changed";
+  EXPECT_TRUE(MemoryBytes() == file) << "memory does not agree with the file";
 }
 
 TEST_F(RegPanelMasterTest, AdviceFromTheAutomaticBarDoesNotStopTheClose) {
@@ -339,24 +340,59 @@ TEST_F(RegPanelMasterTest, ACloseTheFileWillNotTakeLeavesRegistrationOpen) {
   EXPECT_EQ(CloseRegistration(LateChoices::SleepFirstRound).result, CloseResult::Closed);
 }
 
-TEST_F(RegPanelMasterTest, ADeletionStandsWhenTheCloseAfterItIsNotWritten) {
+// A close that deletes players is one change: the file is copied beside
+// itself, every player in the copy, and then written with the close.
+TEST_F(RegPanelMasterTest, ACloseThatDeletesKeepsTheFileBesideItself) {
   TestSupport::BuildRegister(10, 5);
   ASSERT_TRUE(CheckClose().latePlayers);
-  // The deletion's own write goes through; the close's does not.
-  int writes = 0;
-  Tools::SetFileFaultHook([&writes](Tools::FileStep step) {
-    return step == Tools::FileStep::Rename && ++writes > 1 ? ENOSPC : 0;
-  });
-  const CloseOutcome outcome = CloseRegistration(LateChoices::Delete);
-  Tools::SetFileFaultHook({});
-  EXPECT_EQ(outcome.result, CloseResult::NotWritten);
+  const std::string file = FileBytes();
+  const std::string backup = TheTourMaster.fileName + ".bak";
+  ASSERT_EQ(CloseRegistration(LateChoices::Delete).result, CloseResult::Closed);
+  EXPECT_EQ(TestSupport::ReadFileBytes(backup), file);
   EXPECT_EQ(TheTourMaster.playerCount, 8u);
-  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
-  EXPECT_EQ(TheTourMaster.PendingStatus, 0);
   const GTourMaster written = FileOnDisk();
   EXPECT_EQ(written.playerCount, 8u);
-  EXPECT_EQ(written.state, TourStates::Registering);
-  EXPECT_TRUE(MemoryBytes() == FileBytes()) << "memory does not agree with the file";
+  EXPECT_EQ(written.state, TourStates::RegistrationClosed);
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
+TEST_F(RegPanelMasterTest, ACloseThatDeletesAndIsNotWrittenLosesNobody) {
+  struct Row {
+    const char* name;
+    Tools::FileStep failing;
+    int failingFrom;  // the first of the steps that fail
+    int box;          // the one box shown
+  };
+  const Row rows[] = {
+      // The copy beside the file goes through, the close's own file not.
+      {"the close's rename", Tools::FileStep::Rename, 2, TextId::MessageCannotWriteFile},
+      {"the close's write", Tools::FileStep::Write, 2, TextId::MessageCannotWriteFile},
+      // Without its copy the close deletes nobody.
+      {"the copy's write", Tools::FileStep::Write, 1, TextId::MessageCannotCopyTourFile},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestSupport::BuildRegister(10, 5);
+    ASSERT_TRUE(CheckClose().latePlayers);
+    ui_.clear();
+    const std::string memory = MemoryBytes();
+    const std::string file = FileBytes();
+    int steps = 0;
+    Tools::SetFileFaultHook([&row, &steps](Tools::FileStep step) {
+      if (step != row.failing) return 0;
+      return ++steps >= row.failingFrom ? ENOSPC : 0;
+    });
+    const CloseOutcome outcome = CloseRegistration(LateChoices::Delete);
+    Tools::SetFileFaultHook({});
+    EXPECT_EQ(outcome.result, CloseResult::NotWritten);
+    EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(row.box)});
+    EXPECT_TRUE(FileBytes() == file) << "the tournament file changed";
+    EXPECT_TRUE(MemoryBytes() == memory) << "memory is not as it was";
+    EXPECT_EQ(TheTourMaster.playerCount, 10u);
+    EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+    EXPECT_EQ(TheTourMaster.PendingStatus, 0);
+    EXPECT_EQ(FileOnDisk().playerCount, 10u);
+  }
 }
 
 // --- The top-group mark follows the bar ------------------------------------------

@@ -7,6 +7,7 @@
 #include "dialogs/TourMUI.h"
 #include "guisupport/Children.h"
 #include "guisupport/FormHelpCheck.h"
+#include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
@@ -25,10 +26,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using TourCloseRegMaster::MCloseRegTube;
+
+// A control's text as shown, its underlined letter's mark taken out.
+std::string Shown(const QAbstractButton* control) {
+  QString text = control->text();
+  return text.remove(QLatin1Char('&')).toStdString();
+}
 
 // The keys go where the director's would: to the focused control.
 void Press(QWidget& form, Qt::Key key) {
@@ -93,12 +102,12 @@ TEST_F(CloseRegFormTest, OpensWithTheTitleTheQuestionAndDeleteChosen) {
   Open();
   EXPECT_EQ(form->windowTitle().toStdString(), "CLOSE REGISTER - Spring Cup  2004");
   EXPECT_EQ(Tools::ToStd(Child<QLabel>("NotRegText")->text()), Tools::LoadText(TextId::CloseRegisterText));
-  EXPECT_EQ(Child<QRadioButton>("DeleteItem")->text().toStdString(),
+  EXPECT_EQ(Shown(Child<QRadioButton>("DeleteItem")),
             "DELETE  -  all unregistered players are PERMANENTLY deleted.");
-  EXPECT_EQ(Child<QRadioButton>("KeepItem")->text().toStdString(),
-            "KEEP      -  registered, but not playing in any round.");
-  EXPECT_EQ(Child<QRadioButton>("LateItem")->text().toStdString(),
-            "LATE      -  registered, will play from round 2 on.");
+  EXPECT_EQ(Shown(Child<QRadioButton>("KeepItem")), "KEEP      -  registered, but not playing in any round.");
+  EXPECT_EQ(Shown(Child<QRadioButton>("LateItem")), "LATE      -  registered, will play from round 2 on.");
+  EXPECT_NE(Tools::LoadText(TextId::CloseRegisterText).find("are NOT registered"), std::string::npos);
+  TestSupport::ExpectMnemonicsWithoutClashes(*form);
   EXPECT_EQ(Checked(), "DeleteItem");
   EXPECT_EQ(QApplication::focusWidget(), Child<QRadioButton>("DeleteItem"));
   EXPECT_EQ(form->HelpFile(), HelpPath(CloseRegFormHelp::File));
@@ -132,7 +141,19 @@ TEST_F(CloseRegFormTest, TheOpenerGivesTheStatusOfEachAnswer) {
     std::function<void(TCloseRegFrm&)> answer;
     int status;
   } cases[] = {
-      {"Enter at once: DELETE", [](TCloseRegFrm& f) { Press(f, Qt::Key_Return); }, TextId::StatusLateDeleted},
+      {"DELETE: Enter does nothing, OK pressed by its letter",
+       [](TCloseRegFrm& f) {
+         Press(f, Qt::Key_Return);
+         ASSERT_TRUE(f.isVisible());
+         QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+       },
+       TextId::StatusLateDeleted},
+      {"DELETE, OK pressed by Space",
+       [](TCloseRegFrm& f) {
+         Press(f, Qt::Key_Tab);
+         Press(f, Qt::Key_Space);
+       },
+       TextId::StatusLateDeleted},
       {"LATE by the keys, then Enter",
        [](TCloseRegFrm& f) {
          Press(f, Qt::Key_Down);
@@ -168,6 +189,56 @@ TEST_F(CloseRegFormTest, TheOpenerGivesTheStatusOfEachAnswer) {
     EXPECT_EQ(chosen, c.status < TextId::StatusRegisterLeftOpen);
   }
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+// The dialog opens on DELETE, and Enter must never confirm a deletion of
+// the players: whichever way the director came back to DELETE, no button is
+// the default and Enter leaves the question open.
+TEST_F(CloseRegFormTest, EnterNeverConfirmsADeletion) {
+  const auto keys = [](std::vector<Qt::Key> pressed) {
+    return [pressed](TCloseRegFrm& f) {
+      for (const Qt::Key key : pressed) Press(f, key);
+    };
+  };
+  // Alt and an item's letter choose it, as a click shows, a moment later.
+  const auto letters = [](std::vector<std::pair<Qt::Key, const char*>> pressed) {
+    return [pressed](TCloseRegFrm& f) {
+      for (const auto& [key, item] : pressed) {
+        QTest::keyClick(&f, key, Qt::AltModifier);
+        auto* chosen = TestSupport::Child<QRadioButton>(f, item);
+        EXPECT_TRUE(QTest::qWaitFor([chosen] { return chosen->isChecked(); })) << item;
+      }
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(TCloseRegFrm&)> steps;
+    const char* defaultButton;  // empty: none
+  } cases[] = {
+      {"opened", keys({}), ""},
+      {"KEEP", keys({Qt::Key_Down}), "OkBtn"},
+      {"LATE by its letter", letters({{Qt::Key_L, "LateItem"}}), "OkBtn"},
+      {"KEEP and back", keys({Qt::Key_Down, Qt::Key_Up}), ""},
+      {"LATE and back by the letters", letters({{Qt::Key_L, "LateItem"}, {Qt::Key_D, "DeleteItem"}}), ""},
+      {"through the buttons and back", keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}), ""},
+      {"KEEP, through the buttons and back to DELETE",
+       keys({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up}), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    c.steps(*form);
+    std::string defaultButton;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+      if (button->isDefault()) defaultButton += button->objectName().toStdString();
+    EXPECT_EQ(defaultButton, c.defaultButton);
+    if (!defaultButton.empty()) continue;
+    EXPECT_EQ(Checked(), "DeleteItem");
+    Press(*form, Qt::Key_Return);
+    Press(*form, Qt::Key_Enter);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->result(), 0);
+  }
 }
 
 TEST_F(CloseRegFormTest, HelpOpensTheMainTopicAndF1TheTopicOfEachControl) {

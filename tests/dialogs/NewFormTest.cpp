@@ -162,15 +162,35 @@ TEST_F(NewFormTest, RefusedEntriesKeepTheDialogOpenWithTheReason) {
   }
 }
 
-TEST_F(NewFormTest, EnterInTheBoxesPromptsAndPressesNoButton) {
+TEST_F(NewFormTest, EnterInEitherBoxPressesOk) {
+  const struct {
+    const char* name;
+    const char* tour;
+    bool inYear;
+    const char* file;
+  } cases[] = {
+      {"in the name box", "Cup", false, "Cup_04.kpf"},
+      {"in the year box", "Bowl", true, "Bowl_04.kpf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Type(c.tour, "2004");
+    QLineEdit* box = c.inYear ? YearEdit() : NameEdit();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(Accepted());
+    EXPECT_EQ(tube->NewFile, ToursPath(c.file));
+  }
+
+  // What OK refuses, Enter does not take either: the form stays and says why.
   Open();
-  Type("Cup", "2004");
-  Child<ToolsGUI::StatusLine>("StatusBar")->SetPanelText(0, "");
-  QTest::keyClick(NameEdit(), Qt::Key_Return);
-  EXPECT_EQ(Status(), Text(TextId::NewTourClickOk));
+  Type("Cup", "");
+  YearEdit()->setFocus();
   QTest::keyClick(YearEdit(), Qt::Key_Enter);
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(tube->NewFile.empty());
+  EXPECT_NE(Status(), Text(TextId::NewTourClickOk));
 }
 
 TEST_F(NewFormTest, AnExistingFileIsReplacedOnlyAfterYes) {

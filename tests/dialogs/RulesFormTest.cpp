@@ -12,6 +12,7 @@
 #include "dialogs/RulesTube.h"
 #include "guisupport/Children.h"
 #include "guisupport/FormHelpCheck.h"
+#include "guisupport/Mnemonics.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
@@ -168,6 +169,17 @@ TEST_F(RulesFormTest, ShowsTheRulesAndOffersRoundsFromTheLatestDrawn) {
   EXPECT_EQ(Child<QComboBox>("RoundsBox")->currentText().toStdString(), "6");
   EXPECT_EQ(Child<QComboBox>("PrizeBox")->count(), 13);
   EXPECT_EQ(Child<QComboBox>("PrizeBox")->currentIndex(), 12);
+}
+
+TEST_F(RulesFormTest, EveryLabelAndButtonHasALetterOfItsOwn) {
+  Open();
+  TestSupport::ExpectMnemonicsWithoutClashes(*form);
+  // Alt and a label's letter enter the control it names.
+  QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>("HcapEd"));
+  // A button's letter clicks it, as a click shows, a moment later.
+  QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Child<QRadioButton>("AvoidItem")->isChecked(); }));
 }
 
 TEST_F(RulesFormTest, OkHandsTheChoicesToTheFormsTubeCancelNothing) {

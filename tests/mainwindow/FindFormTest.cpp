@@ -5,6 +5,7 @@
 
 #include "common/TourFixture.h"
 #include "dialogs/SeekForm.h"
+#include "guisupport/Mnemonics.h"
 #include "guisupport/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegPanel.h"
@@ -73,6 +74,15 @@ class FindFormTest : public TestSupport::MainWindowFixture {
     return numbers;
   }
 };
+
+TEST_F(FindFormTest, EveryCriterionAndButtonHasALetterOfItsOwn) {
+  TSeekFrm& form = Open();
+  TestSupport::ExpectMnemonicsWithoutClashes(form);
+  // A check box's letter ticks it, as a click shows, a moment later.
+  QTest::keyClick(&form, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Form<QCheckBox>("LandChk")->isChecked(); }));
+  EXPECT_EQ(QApplication::focusWidget(), Form<QCheckBox>("LandChk"));
+}
 
 TEST_F(FindFormTest, TheFindButtonShowsTheFormFilledOnceAndCancelOnlyHidesIt) {
   QPushButton* find = Child<QPushButton>("FindBtn");

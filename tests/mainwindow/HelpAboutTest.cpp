@@ -43,6 +43,10 @@ TEST_F(HelpAboutTest, ShowsTheVersionAndTheMemoryWhole) {
     EXPECT_EQ(TestSupport::Child<QLabel>(box, "Memory1_0")->text().toStdString(), "Total");
     EXPECT_EQ(TestSupport::Child<QLabel>(box, "Memory2_0")->text().toStdString(), "Available");
     EXPECT_NE(TestSupport::Child<QLabel>(box, "Memory1_1")->text().toStdString(), "0");
+    // The federation's web address is the contact's last line.
+    EXPECT_EQ(
+        TestSupport::Child<QLabel>(box, "ContactMemo")->text().split(QLatin1Char('\n')).last().toStdString(),
+        "www.norvane.org");
     TestSupport::ExpectNothingCut(box);
     EXPECT_TRUE(
         box.grab().save(QString::fromStdString(TestSupport::ScreenshotFile("AboutForm.png").string())));

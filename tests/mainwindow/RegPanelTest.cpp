@@ -6,6 +6,7 @@
 
 #include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
+#include "common/TourFixture.h"
 #include "dialogs/CloseRegForm.h"
 #include "guisupport/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,7 +93,18 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
   // 16 players, every fourth listed only: 12 registered, 4 late.
   const LateAnswer answers[] = {
       {"cancelled", {Qt::Key_Escape}, TextId::StatusRegisterLeftOpen, 16, 0},
-      {"deleted", {Qt::Key_Return}, TextId::StatusLateDeleted, 12, 0},
+      // Enter never confirms a deletion: the question stays until answered.
+      {"Enter on DELETE, then Esc",
+       {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape},
+       TextId::StatusRegisterLeftOpen,
+       16,
+       0},
+      {"Enter after KEEP and back on DELETE, then Esc",
+       {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape},
+       TextId::StatusRegisterLeftOpen,
+       16,
+       0},
+      {"deleted by OK pressed", {Qt::Key_Tab, Qt::Key_Space}, TextId::StatusLateDeleted, 12, 0},
       {"asleep every round", {Qt::Key_Down, Qt::Key_Return}, TextId::StatusLateSleepAll, 16, 4},
       {"late from round 2",
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
@@ -101,8 +114,9 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
   };
   for (const LateAnswer& answer : answers) {
     SCOPED_TRACE(answer.name);
-    const std::string file = std::string("late-") + answer.name + ".kpf";
+    const std::string file = "late-" + std::to_string(&answer - answers) + ".kpf";
     StartWithRegister(16, 4, file.c_str());
+    const std::string before = FileBytes();
     bool timedOut = false;
     timers_.WhenModalShows<TCloseRegFrm>(
         [&answer](TCloseRegFrm* form) {
@@ -110,6 +124,8 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
           QApplication::setActiveWindow(form);
           ASSERT_TRUE(QTest::qWaitForWindowActive(form));
           for (Qt::Key key : answer.keys) {
+            // Keys after the answer would reach a closed form, not the director's.
+            ASSERT_TRUE(form->isVisible()) << "closed before its last key";
             QWidget* focused = form->focusWidget();
             QTest::keyClick(focused != nullptr ? focused : form, key);
           }
@@ -126,6 +142,14 @@ TEST_F(RegPanelTest, PlayersLeftUnregisteredAreDealtWithAsTheDirectorChooses) {
     EXPECT_EQ(back.state, TheTourMaster.state);
     if (closed) {
       EXPECT_EQ(TheTourMaster.Registered, answer.playersLeft);
+    }
+    // A close that deletes leaves the file as it was, every player in it,
+    // beside itself.
+    const std::filesystem::path backup = TheTourMaster.fileName + ".bak";
+    if (answer.status == TextId::StatusLateDeleted) {
+      EXPECT_TRUE(ReadFileBytes(backup) == before) << "the copy is not the file before the close";
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(backup));
     }
     int sleeping = 0;
     for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot)
@@ -196,6 +220,39 @@ TEST_F(RegPanelTest, ACloseTheFileWillNotTakeLeavesTheRegisterOpenInMemoryAndFil
   ASSERT_FALSE(ui_.boxTexts().empty());
   EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::MessageCannotWriteFile));
   EXPECT_NE(Status(0), Tools::LoadText(TextId::MessageRegisterClosed));
+  EXPECT_TRUE(Button("CloseBtn").isEnabled());
+}
+
+// A deletion and the close are one change: a close the file will not take
+// deletes nobody, in memory or in the file.
+TEST_F(RegPanelTest, ADeletingCloseTheFileWillNotTakeKeepsEveryPlayer) {
+  StartWithRegister(16, 4, "late-full.kpf");
+  const std::string file = FileBytes();
+  bool timedOut = false;
+  timers_.WhenModalShows<TCloseRegFrm>(
+      [](TCloseRegFrm* form) {
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OkBtn"), Qt::LeftButton);
+      },
+      timedOut);
+  // The copy beside the file is made; the close's own rename fails.
+  int renames = 0;
+  Tools::SetFileFaultHook([&renames](Tools::FileStep step) {
+    return step == Tools::FileStep::Rename && ++renames > 1 ? ENOSPC : 0;
+  });
+  Click("CloseBtn");
+  Tools::SetFileFaultHook({});
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageCannotWriteFile)});
+  EXPECT_TRUE(FileBytes() == file) << "the failed close changed the file";
+  const GTourMaster back = ReadBack();
+  EXPECT_EQ(back.playerCount, 16u);
+  EXPECT_EQ(back.state, TourStates::Registering);
+  EXPECT_EQ(TheTourMaster.playerCount, 16u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  EXPECT_TRUE(TestSupport::MemoryBytes() == file) << "memory does not agree with the file";
+  EXPECT_EQ(Grid().RowCount() - 2, 16) << "the register shows every player";
   EXPECT_TRUE(Button("CloseBtn").isEnabled());
 }
 

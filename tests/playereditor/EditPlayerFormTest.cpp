@@ -8,6 +8,7 @@
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "guisupport/HelpKey.h"
+#include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
@@ -175,6 +176,18 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
+}
+
+TEST_F(EditPlayerFormTest, EveryFieldLabelAndButtonHasALetterOfItsOwn) {
+  Start();
+  OpenNewPlayer();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+  TestSupport::ExpectMnemonicsWithoutClashes(*form_);
+  // Alt and a label's letter enter the field it names.
+  QTest::keyClick(form_, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_TRUE(Box("LandBox")->hasFocus() || Box("LandBox")->lineEdit()->hasFocus());
+  QTest::keyClick(form_, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), NameEdit());
 }
 
 // What the form shows as the initial score is the score of the grade it

@@ -1,13 +1,11 @@
 // Closing registration: the duplicate-name lookup, the top-group marks at the
 // McMahon bar, the unknown-grade count, what becomes of the late players
-// (in memory and, for a deletion, in the file) and the players imported
-// after the close.
+// (in memory only: the close writes the file once, with all it changed)
+// and the players imported after the close.
 
 #include "common/FakeUiServices.h"
-#include "common/FileSizeLimit.h"
 #include "common/TestFolder.h"
 #include "model/ByteStream.h"
-#include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/Text.h"
@@ -178,7 +176,7 @@ TEST_F(RegClose, LatePlayersAreRegisteredSittingOutRoundOneOrEveryRoundInMemoryO
   EXPECT_TRUE(ui_.boxes().empty());
 }
 
-TEST_F(RegClose, DeletingLatePlayersTakesOnlyTheUnregisteredWhateverTheRegisterOrder) {
+TEST_F(RegClose, DeletingLatePlayersTakesOnlyTheUnregisteredWhateverTheRegisterOrderInMemoryOnly) {
   struct Case {
     const char* label;
     int sortColumn;
@@ -198,14 +196,10 @@ TEST_F(RegClose, DeletingLatePlayersTakesOnlyTheUnregisteredWhateverTheRegisterO
 
     // Bell (slot 2) and Dorn (slot 4) go; Eyre moves into slot 2.
     EXPECT_EQ(SlotSummaries(), (std::vector<std::string>{"1 s2 ?????", "5 s2 ?????", "3 s2 ?????"}));
+    EXPECT_EQ(TheTourMaster.PlayerAt(2)->name, "Eyre,Eve");
     EXPECT_EQ(TheTourMaster.Registered, 3);
-    const std::string bytes = ReadFileBytes(TheTourMaster.fileName);
-    EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), TourFile::FileSize(3, kRounds));
-    GTour file;
-    ASSERT_TRUE(Tours::Load(TheTourMaster.fileName, file));
-    ASSERT_EQ(file.playerCount, 3u);
-    EXPECT_EQ(file.PlayerAt(2)->name, "Eyre,Eve");
-    EXPECT_EQ(file.PlayerAt(2)->state, PlayerStates::Registered);
+    EXPECT_EQ(TheTourMaster.NextNumber, 6);
+    EXPECT_EQ(ReadFileBytes(TheTourMaster.fileName), fileBefore_) << "the close writes the file, once";
   }
   EXPECT_TRUE(ui_.boxes().empty());
 }
@@ -226,17 +220,6 @@ TEST_F(RegClose, NobodyLateChangesNothing) {
 
 TEST_F(RegClose, LatePlayersNotDeletedAreReportedToTheCaller) {
   GTourMaster& master = TheTourMaster;
-  const std::vector<std::string> before = SlotSummaries();
-  {
-    // No file may grow past its header: the new file cannot be written.
-    const TestSupport::FileSizeLimit limit(static_cast<rlim_t>(TourFile::PlayersOffset));
-    EXPECT_FALSE(RegMaster::close_late_players(LateChoices::Delete));
-  }
-  EXPECT_EQ(ui_.boxes().size(), 1u) << "the failed write is shown once";
-  EXPECT_EQ(SlotSummaries(), before);
-  EXPECT_EQ(master.Registered, 3);
-  EXPECT_EQ(ReadFileBytes(master.fileName), fileBefore_);
-
   // A register that even sorted by Reg mixes registered players among the
   // late ones (a player joining the drawn round sorts after them) is left
   // alone, and the caller is told so.
@@ -247,7 +230,7 @@ TEST_F(RegClose, LatePlayersNotDeletedAreReportedToTheCaller) {
   EXPECT_FALSE(RegMaster::close_late_players(LateChoices::Delete));
   EXPECT_EQ(master.playerCount, 5u);
   EXPECT_EQ(ReadFileBytes(master.fileName), fileBefore_);
-  EXPECT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_TRUE(ui_.boxes().empty());
 }
 
 // --- Players imported after the close ---------------------------------------------------

@@ -392,8 +392,8 @@ TEST_F(GridTest, DropsReachTheHooksOnlyWhereTheyAreTakenAndEdgesScroll) {
   EXPECT_EQ(grid_->DragScrollRows(), 1);
   EXPECT_EQ(grid_->DragScrollColumns(), 0);
   const int top = grid_->TopRow();
-  QTest::qWait(650);
-  EXPECT_GT(grid_->TopRow(), top);
+  // The page turns on the band's timer: waited for, not timed.
+  EXPECT_TRUE(QTest::qWaitFor([this, top] { return grid_->TopRow() > top; }, 10000));
   dragMove(grid_->CellRect(1, grid_->TopRow() + 1).center());
   EXPECT_EQ(grid_->DragScrollRows(), 0);
   grid_->RemoveDragHooks();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -127,6 +130,38 @@ TEST(QtUiServices, PictureOfAHandWrappedTextWrappedByTheBox) {
   ShowAndAnswer([&] { return ui.messageBox("INFORMATION", list, BoxIcon::Information, BoxButtons::Ok); },
                 QMessageBox::Ok, seen);
   EXPECT_EQ(seen.text, Tools::ToAnsi(list));
+}
+
+// The window manager draws a box's title, often bold, beside its icon and
+// buttons, and cuts it where the box is too narrow ("OPERA... ERROR").
+TEST(QtUiServices, PictureOfABoxAtLeastAsWideAsItsTitle) {
+  QtUiServices ui;
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  for (const char* caption : {"OPERATOR ERROR", "INFORMATION", "SOFTWARE ERROR", "FILE WARNING"}) {
+    SCOPED_TRACE(caption);
+    int width = 0;
+    int textWidth = 0;
+    bool timedOut = false;
+    TestSupport::TestTimers timers;
+    timers.WhenModalShows<QMessageBox>(
+        [&](QMessageBox* box) {
+          width = box->width();
+          const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+          textWidth = label != nullptr ? label->width() : 0;
+          box->grab().save(QString::fromStdString(
+              TestSupport::ScreenshotFile(std::string("box-title-") + caption + ".png").string()));
+          box->button(QMessageBox::Ok)->click();
+        },
+        timedOut);
+    ui.messageBox(caption, "Done.", BoxIcon::Information, BoxButtons::Ok);
+    EXPECT_FALSE(timedOut);
+    // The title and, beside it, an icon and three buttons about a line
+    // high each.
+    EXPECT_GE(width, title.horizontalAdvance(QString::fromLatin1(caption)) + 4 * title.height());
+    EXPECT_GE(textWidth, QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Done.")));
+  }
 }
 
 TEST(QtUiServices, PlainBoxHasTheApplicationTitleAndNoIcon) {
