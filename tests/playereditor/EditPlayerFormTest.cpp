@@ -303,8 +303,8 @@ TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
 }
 
 // With a grade the check refuses, leaving the Grade box by Tab says why at
-// once and puts the cursor back in it; Enter says it too. Nothing typed is
-// lost: the grade put right, the club typed next is saved.
+// once and puts the cursor back in it; Enter says it too. Nothing typed
+// next is lost: the club typed after the grade is put right is saved.
 TEST_F(EditPlayerFormTest, AFieldInErrorSaysSoWhenLeftByKeys) {
   Start();
   ClickCell(RegGUI::RegColumns::Grade, 2);
