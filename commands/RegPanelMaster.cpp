@@ -192,9 +192,9 @@ CloseOutcome CloseRegistration(int lateChoice) {
   outcome.cursorColumn = Columns::Name;
   outcome.cursorRow = CursorRow::NewPlayer;
   if (Tours::UsesEntryScores(master.rules.drawSystem)) {
-    // The bar as its box shows it.
+    // The bar in the three-character grade form (" 1d", "12k").
     outcome.barInfo = Tools::LoadTextFilled(TextId::MessageBarSetAtClose, NumberMark,
-                                            Tours::GradeShortText(master.rules.mcmahonBar));
+                                            Tours::GradeText(master.rules.mcmahonBar));
   }
   // How the late players were treated says more than the plain close.
   if (late) master.PendingStatus = LateStatus(lateChoice);

@@ -38,6 +38,76 @@ std::int16_t ClampToField(int value) {
                                                    std::numeric_limits<std::int16_t>::max()));
 }
 
+// An opponent's score as the tie-breaks read it: the score field, which the
+// rank order sets first; or his McMahon score after the viewed round, as
+// that order would set it, for a value worked out without changing him.
+int StoredScore(const GPlayer& player) { return player.score; }
+
+template <typename ScoreOf>
+int SosWith(const GTour& tour, const GPlayer& player, ScoreOf scoreOf) {
+  return SumOverRounds(tour, player, [&tour, &player, &scoreOf](std::size_t, const GGame& game) {
+    const GPlayer* opponent = Opponent(tour, game);
+    return opponent != nullptr ? scoreOf(*opponent) : static_cast<int>(player.entryScore);
+  });
+}
+
+template <typename ScoreOf>
+int SososWith(const GTour& tour, const GPlayer& player, ScoreOf scoreOf) {
+  // His own SOS stands in for every round without an opponent; worked out
+  // once, when first needed.
+  int ownSos = 0;
+  bool ownSosKnown = false;
+  return SumOverRounds(tour, player, [&](std::size_t, const GGame& game) {
+    if (const GPlayer* opponent = Opponent(tour, game)) return SosWith(tour, *opponent, scoreOf);
+    if (!ownSosKnown) {
+      ownSos = SosWith(tour, player, scoreOf);
+      ownSosKnown = true;
+    }
+    return ownSos;
+  });
+}
+
+template <typename ScoreOf>
+int SodosWith(const GTour& tour, const GPlayer& player, ScoreOf scoreOf) {
+  return SumOverRounds(tour, player, [&tour, &player, &scoreOf](std::size_t, const GGame& game) {
+    const GPlayer* opponent = Opponent(tour, game);
+    switch (game.result) {
+      // A win or jigo always has an opponent, as results are entered by
+      // board; a record without one adds nothing rather than failing.
+      case ResultCodes::Win:
+        return opponent != nullptr ? scoreOf(*opponent) : 0;
+      case ResultCodes::Jigo:
+        return opponent != nullptr ? scoreOf(*opponent) / 2 : 0;
+      case ResultCodes::WonByDefault:
+        return static_cast<int>(player.entryScore);
+      default:
+        return 0;
+    }
+  });
+}
+
+// The value of tie-break type for player, every opponent's score read
+// through scoreOf; 0 for none and any other value.
+template <typename ScoreOf>
+int TieValueWith(const GTour& tour, TieBreak type, const GPlayer& player, ScoreOf scoreOf) {
+  switch (type) {
+    case TieBreaks::Cuss:
+      return Tours::Cuss(tour, player);
+    case TieBreaks::Cusp:
+      return Tours::Cusp(tour, player);
+    case TieBreaks::Sos:
+      return SosWith(tour, player, scoreOf);
+    case TieBreaks::Sosos:
+      return SososWith(tour, player, scoreOf);
+    case TieBreaks::Sodos:
+      return SodosWith(tour, player, scoreOf);
+    case TieBreaks::Wins:
+      return Tours::Wins(tour, player);
+    default:
+      return 0;
+  }
+}
+
 // One ranked row: the keys worked out once, so that the sort only compares.
 struct RankKey {
   int score = 0;
@@ -87,45 +157,11 @@ int Cusp(const GTour& tour, const GPlayer& player) {
   });
 }
 
-int Sos(const GTour& tour, const GPlayer& player) {
-  return SumOverRounds(tour, player, [&tour, &player](std::size_t, const GGame& game) {
-    const GPlayer* opponent = Opponent(tour, game);
-    return opponent != nullptr ? opponent->score : player.entryScore;
-  });
-}
+int Sos(const GTour& tour, const GPlayer& player) { return SosWith(tour, player, StoredScore); }
 
-int Sosos(const GTour& tour, const GPlayer& player) {
-  // His own SOS stands in for every round without an opponent; worked out
-  // once, when first needed.
-  int ownSos = 0;
-  bool ownSosKnown = false;
-  return SumOverRounds(tour, player, [&](std::size_t, const GGame& game) {
-    if (const GPlayer* opponent = Opponent(tour, game)) return Sos(tour, *opponent);
-    if (!ownSosKnown) {
-      ownSos = Sos(tour, player);
-      ownSosKnown = true;
-    }
-    return ownSos;
-  });
-}
+int Sosos(const GTour& tour, const GPlayer& player) { return SososWith(tour, player, StoredScore); }
 
-int Sodos(const GTour& tour, const GPlayer& player) {
-  return SumOverRounds(tour, player, [&tour, &player](std::size_t, const GGame& game) {
-    const GPlayer* opponent = Opponent(tour, game);
-    switch (game.result) {
-      // A win or jigo always has an opponent, as results are entered by
-      // board; a record without one adds nothing rather than failing.
-      case ResultCodes::Win:
-        return opponent != nullptr ? static_cast<int>(opponent->score) : 0;
-      case ResultCodes::Jigo:
-        return opponent != nullptr ? opponent->score / 2 : 0;
-      case ResultCodes::WonByDefault:
-        return static_cast<int>(player.entryScore);
-      default:
-        return 0;
-    }
-  });
-}
+int Sodos(const GTour& tour, const GPlayer& player) { return SodosWith(tour, player, StoredScore); }
 
 int Wins(const GTour& tour, const GPlayer& player) {
   return SumOverRounds(tour, player, [](std::size_t, const GGame& game) {
@@ -137,22 +173,13 @@ int TieValue(const GTour& tour, TieBreak type, std::uint32_t slot) {
   const GPlayer* player = tour.PlayerAt(slot);
   if (player == nullptr)
     Throw(ErrorClasses::Software, TextId::FunctionTieValue, TextId::MessageIndexOutOfRangeTour);
-  switch (type) {
-    case TieBreaks::Cuss:
-      return Cuss(tour, *player);
-    case TieBreaks::Cusp:
-      return Cusp(tour, *player);
-    case TieBreaks::Sos:
-      return Sos(tour, *player);
-    case TieBreaks::Sosos:
-      return Sosos(tour, *player);
-    case TieBreaks::Sodos:
-      return Sodos(tour, *player);
-    case TieBreaks::Wins:
-      return Wins(tour, *player);
-    default:
-      return 0;
-  }
+  return TieValueWith(tour, type, *player, StoredScore);
+}
+
+int CurrentTieValue(const GTour& tour, TieBreak type, const GPlayer& player) {
+  const int round = static_cast<int>(tour.currentRound);
+  return TieValueWith(tour, type, player,
+                      [round](const GPlayer& other) { return other.McMahonScore(round); });
 }
 
 void SetTieValues(GTour& tour) { StoreTieValues(tour, nullptr, nullptr); }

@@ -38,6 +38,11 @@ int Wins(const GTour& tour, const GPlayer& player);
 // player of slot 1 to playerCount; another slot raises SOFTWARE ERROR 806
 // "Index Out Of Range" (module "Tour", function "TieValue").
 int TieValue(const GTour& tour, TieBreak type, std::uint32_t slot);
+// The value of tie-break type for player as the rank order would give it
+// now (every score the McMahon score after currentRound), worked out
+// without changing a player: for a display of one player between two
+// rankings. The player may be a copy of one in tour.
+int CurrentTieValue(const GTour& tour, TieBreak type, const GPlayer& player);
 // Every player's tieValue1 and tieValue2 from the tie-breaks of the rules,
 // each held to the range of its 16-bit field.
 void SetTieValues(GTour& tour);

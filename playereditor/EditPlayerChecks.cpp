@@ -163,7 +163,15 @@ void TEditPlayerFrm::ErrorFocus(int code) {
       break;
   }
   if (code == CheckCodes::InitialMms) target = mmSpin_;
-  target->setFocus();
+  FocusAfterBox(target);
+}
+
+void TEditPlayerFrm::FocusAfterBox(QWidget* control) {
+  // The message box had the keyboard, and the window manager need not hand
+  // it back to the form when the box goes: the form takes it, so that the
+  // cursor is in the control at once and what is typed next reaches it.
+  activateWindow();
+  control->setFocus();
 }
 
 bool TEditPlayerFrm::ShowPendingError(int kind) {
@@ -195,7 +203,7 @@ bool TEditPlayerFrm::CheckMandatory() {
     const QString text = box != nullptr ? box->currentText() : nameEdit_->text();
     if (!text.trimmed().isEmpty()) continue;
     ToolsGUI::OperatorBox(message);
-    control->setFocus();
+    FocusAfterBox(control);
     return true;
   }
   return false;

@@ -194,6 +194,8 @@ class TEditPlayerFrm final : public QDialog,
   void AcceptGroup(const QString& typed);
   bool AcceptNote(const QString& text);
   void ErrorFocus(int code);
+  // The keyboard back to the form and into control after a message box.
+  void FocusAfterBox(QWidget* control);
 
   // --- Moving to another player (EditPlayerMoves.cpp) ---
   bool HandleNumberKey(int key);

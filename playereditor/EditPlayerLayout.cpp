@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -181,6 +183,8 @@ void TEditPlayerFrm::BuildControls() {
 void TEditPlayerFrm::MakeFieldControls() {
   QWidget* group = playerGroup_;
   idBox_ = MakeCombo(group, "IdBox", F::Number, NumberLength, false, IdBoxWidth);
+  // A player number is digits only.
+  idBox_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), idBox_));
   tickPanel_ = SunkenPanel(group, "TickPanel");
   tickBox_ = new PlayerEditGUI::GTickBox(tickPanel_, this);
   nameBox_ = std::make_unique<PlayerEditGUI::GNameBox>(group, this, NameColumns);
@@ -201,8 +205,11 @@ void TEditPlayerFrm::MakeScoreControls() {
   mmSpin_->setSingleStep(MmsStep);
   mmSpin_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   mmSpin_->setFixedWidth(mmSpin_->sizeHint().height());
-  // Only its arrows are seen: the score stands in the text beside it.
+  // Only its arrows are seen: the score stands in the text beside it. Its
+  // own text is in quarter points and hidden, so typing never sets it; the
+  // arrows and the arrow and page keys move it by whole points.
   mmSpin_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+  if (auto* typed = mmSpin_->findChild<QLineEdit*>()) typed->setReadOnly(true);
   cMMSText_ = Sunken(group, "cMMSText", CurrentTextWidth);
   tie1Lbl_ = new QLabel(group);
   tie1Lbl_->setObjectName(QStringLiteral("Tie1Lbl"));

@@ -98,7 +98,7 @@ bool TEditPlayerFrm::SavePlayer() {
     ToolsGUI::MessageBox(ErrorClasses::Operator, tube.DuplicateText());
     tube = saved_;
     ShowPlayer();
-    nameEdit_->setFocus();
+    FocusAfterBox(nameEdit_);
     return false;
   }
   if (code != CheckCodes::Accepted) {
@@ -108,7 +108,7 @@ bool TEditPlayerFrm::SavePlayer() {
     if (message.empty()) message = Tools::LoadText(TextId::MessageUnknownEditPlayerError);
     ToolsGUI::MessageBox(ErrorClasses::Operator, message);
     ErrorFocus(code == CheckCodes::NotWritten ? CheckCodes::Accepted : code);
-    if (code == CheckCodes::NotWritten || KindOfError(code) == F::None) okBtn_->setFocus();
+    if (code == CheckCodes::NotWritten || KindOfError(code) == F::None) FocusAfterBox(okBtn_);
     return false;
   }
   TheTourMaster.Recount();

@@ -1,6 +1,7 @@
 #include "playereditor/EditPlayerTube.h"
 
 #include "model/PlayerTexts.h"
+#include "model/Ranking.h"
 #include "model/TourMaster.h"
 #include "playereditor/PlayerFiles.h"
 #include "register/RegFind.h"
@@ -53,6 +54,36 @@ constexpr std::string_view ListedAttributes = "-+~*";
 constexpr int KnownLineFields = 4;
 
 std::string TableText(int id) { return Tools::LoadText(id); }
+
+// The form's five lists while the values of one tube, or of every player
+// in turn, are added to them: the next free number, the club, country and
+// note (each once, case-blind), and the known-player line of the name in
+// place of any line of that name.
+class ListAdders {
+ public:
+  ListAdders(QStringList& numbers, QStringList& knownNames, QStringList& clubs, QStringList& countries,
+             QStringList& notes)
+      : numbers_(numbers), clubs_(clubs), countries_(countries), notes_(notes), known_(knownNames) {}
+
+  void Add(const MEditPlayerTube& tube) {
+    numbers_.Add(ToAnsi(Tools::FormatInt(NumberPicture, TheTourMaster.NextNumber)));
+    clubs_.Add(ToAnsi(tube.ClubText));
+    countries_.Add(ToAnsi(tube.CountryText));
+    notes_.Add(ToAnsi(tube.NoteText));
+    const std::string fields[KnownLineFields] = {tube.NameText, tube.GradeText, tube.ClubText,
+                                                 tube.CountryText};
+    std::string line;
+    Tools::JoinTab(KnownLineFields, fields, line);
+    known_.Replace(ToAnsi(tube.NameText), ToAnsi(line));
+  }
+
+  // The known-player lines written back into their list.
+  void Commit() { known_.Commit(); }
+
+ private:
+  Tools::UniqueAdder numbers_, clubs_, countries_, notes_;
+  Tools::KeyedLines known_;
+};
 
 bool RegistrationOpen() { return TheTourMaster.state < TourStates::RegistrationClosed; }
 
@@ -252,29 +283,26 @@ void MEditPlayerTube::FillLists(QStringList& numbers, QStringList& grades, QStri
 
 void MEditPlayerTube::AddToLists(QStringList& numbers, QStringList& knownNames, QStringList& clubs,
                                  QStringList& countries, QStringList& notes) {
-  Tools::AddUnique(ToAnsi(Tools::FormatInt(NumberPicture, TheTourMaster.NextNumber)), numbers);
-  Tools::AddUnique(ToAnsi(ClubText), clubs);
-  Tools::AddUnique(ToAnsi(CountryText), countries);
-  Tools::AddUnique(ToAnsi(NoteText), notes);
-  const std::string fields[KnownLineFields] = {NameText, GradeText, ClubText, CountryText};
-  std::string line;
-  Tools::JoinTab(KnownLineFields, fields, line);
-  const int known = Tools::KeyIndex(ToAnsi(NameText), knownNames);
-  if (known >= 0) knownNames.removeAt(known);
-  Tools::AddUnique(ToAnsi(line), knownNames);
+  ListAdders lists(numbers, knownNames, clubs, countries, notes);
+  lists.Add(*this);
+  lists.Commit();
 }
 
 void MEditPlayerTube::AddTourToLists(QStringList& numbers, QStringList& knownNames, QStringList& clubs,
                                      QStringList& countries, QStringList& notes) {
   GTourMaster& master = TheTourMaster;
   const int state = State;
+  // One set of adders for the whole register: each player costs a few
+  // lookups, not a scan of every list.
+  ListAdders lists(numbers, knownNames, clubs, countries, notes);
   for (int row = 1; row <= static_cast<int>(master.playerCount); ++row) {
     const GPlayer* player = master.GetPlayer(row);
     if (player == nullptr) continue;
     Player.Assign(*player);
     LoadPlayerTexts();
-    AddToLists(numbers, knownNames, clubs, countries, notes);
+    lists.Add(*this);
   }
+  lists.Commit();
   State = state;
 }
 
@@ -576,10 +604,15 @@ std::string MEditPlayerTube::TieLabel(int slot) const {
 }
 
 std::string MEditPlayerTube::TieText(int slot) const {
-  const RulesRecord& rules = TheTourMaster.rules;
-  if (slot == 1) return TieValueText(rules.tieBreak1, Player.tieValue1);
-  if (slot == 2) return TieValueText(rules.tieBreak2, Player.tieValue2);
-  return {};
+  const GTourMaster& master = TheTourMaster;
+  if (slot != 1 && slot != 2) return {};
+  const TieBreak tieBreak = slot == 1 ? master.rules.tieBreak1 : master.rules.tieBreak2;
+  // The stored values are those of the last ranking; a result changed since
+  // may have changed an opponent's score. An existing player's value is
+  // worked out afresh, and nothing of the tournament is changed for it.
+  if (State == TubeStates::Existing)
+    return TieValueText(tieBreak, Tours::CurrentTieValue(master, tieBreak, Player));
+  return TieValueText(tieBreak, slot == 1 ? Player.tieValue1 : Player.tieValue2);
 }
 
 std::string MEditPlayerTube::GameCellText(int round, int column) const {

@@ -220,7 +220,9 @@ class MEditPlayerTube {
   // The name of the rules' first (slot 1) or second (slot 2) tie-break;
   // empty for any other slot.
   std::string TieLabel(int slot) const;
-  // The edit copy's tie value of that slot; empty for any other slot.
+  // The tie value of that slot: an existing player's as the rank order
+  // would give it now, a new player's as his edit copy holds it; empty for
+  // any other slot.
   std::string TieText(int slot) const;
   // The text of one cell of the games grid: round 1 and up, column 1 to 7
   // (GameColumns); empty with no player loaded.

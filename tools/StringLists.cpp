@@ -20,6 +20,13 @@ bool EqualNoCase(const QString& a, const QString& b) {
   return a.size() == b.size() && UpperForm(a) == UpperForm(b);
 }
 
+// The key of a line in its upper form: the text before its first TAB;
+// empty when it has no TAB, which no key finds.
+QString KeyOfFolded(const QString& folded) {
+  const auto tab = folded.indexOf(QChar(CharConstants::Tab));
+  return tab < 0 ? QString() : folded.left(tab);
+}
+
 // Adds key with value unless the key is there: the first line that gives a
 // key wins, as a scan from the top would find.
 void KeepFirst(QHash<QString, QString>& hash, QString key, QString value) {
@@ -44,8 +51,11 @@ QString ListValue(const QStringList& lines, const QString& name) {
 }
 
 int IndexOfNoCase(const QStringList& lines, const QString& text) {
+  // The text is folded once; a line is folded only when its length fits.
+  const QString upper = UpperForm(text);
   for (int i = 0; i < lines.size(); ++i) {
-    if (EqualNoCase(lines.at(i), text)) return i;
+    const QString& line = lines.at(i);
+    if (line.size() == upper.size() && UpperForm(line) == upper) return i;
   }
   return -1;
 }
@@ -143,6 +153,52 @@ void UniqueAdder::Add(const QString& text) {
   if (upper_.contains(upper)) return;
   lines_.append(text);
   upper_.insert(std::move(upper));
+}
+
+KeyedLines::KeyedLines(QStringList& lines) : target_(lines) {
+  const auto count = static_cast<std::size_t>(lines.size());
+  lines_.reserve(lines.size());
+  folded_.reserve(count);
+  removed_.reserve(count);
+  byKey_.reserve(lines.size());
+  held_.reserve(lines.size());
+  // Appended whatever they hold: the list may already have lines equal
+  // but for case, and each keeps its place.
+  for (const QString& line : lines) Append(line, UpperForm(line));
+}
+
+void KeyedLines::Append(const QString& line, QString folded) {
+  const std::size_t index = folded_.size();
+  lines_.append(line);
+  const QString key = KeyOfFolded(folded);
+  if (!key.isEmpty()) byKey_[key].push_back(index);
+  ++held_[folded];
+  folded_.push_back(std::move(folded));
+  removed_.push_back(false);
+}
+
+void KeyedLines::Replace(const QString& key, const QString& line) {
+  // A key with a TAB of its own is no line's key (as KeyIndex finds none).
+  const QString upperKey = UpperForm(key);
+  const auto found = byKey_.find(upperKey);
+  if (!upperKey.isEmpty() && found != byKey_.end() && !found->empty()) {
+    const std::size_t first = found->front();
+    found->pop_front();
+    removed_[first] = true;
+    --held_[folded_[first]];
+  }
+  if (line.isEmpty()) return;
+  QString folded = UpperForm(line);
+  if (held_.value(folded) == 0) Append(line, std::move(folded));
+}
+
+void KeyedLines::Commit() {
+  QStringList kept;
+  kept.reserve(lines_.size());
+  for (std::size_t i = 0; i < folded_.size(); ++i) {
+    if (!removed_[i]) kept.append(lines_.at(static_cast<qsizetype>(i)));
+  }
+  target_ = std::move(kept);
 }
 
 bool AllSpaces(const QString& text) {

@@ -11,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Tools {
 
@@ -89,6 +92,31 @@ class UniqueAdder {
  private:
   QStringList& lines_;
   QSet<QString> upper_;  // the upper form of every line
+};
+
+// KeyIndex, removeAt and AddUnique over many lines, one after the other, as
+// a whole tournament's players replace their known-player lines: every line
+// is folded once, so each replacement is a few lookups instead of scans of
+// the list. The lines are kept aside and written back, in their order, by
+// Commit; nothing else may change the list meanwhile.
+class KeyedLines {
+ public:
+  explicit KeyedLines(QStringList& lines);
+  // The first line whose key (its text before its first TAB) is key,
+  // case-blind, removed; then line appended unless it is empty or a line
+  // already equals it, case-blind.
+  void Replace(const QString& key, const QString& line);
+  void Commit();
+
+ private:
+  void Append(const QString& line, QString folded);
+
+  QStringList& target_;
+  QStringList lines_;                              // every line held so far, in order
+  std::vector<QString> folded_;                    // the upper form of each line
+  std::vector<bool> removed_;                      // by index into lines_
+  QHash<QString, std::deque<std::size_t>> byKey_;  // the lines still held of each upper key, in order
+  QHash<QString, int> held_;                       // how many lines still held have this upper form
 };
 
 // True when text is empty or holds blanks (character 32) only.

@@ -173,7 +173,7 @@ TEST_F(RegPanelMasterTest, CloseSetsTheBarScoresGroupsAndRoomAndWritesTheFile) {
   EXPECT_EQ(master.rules.mcmahonBar, Dan1);
   EXPECT_EQ(
       outcome.barInfo,
-      "The register is now closed and the bar has been automatically set at 1d.\n\nIf necessary, the bar "
+      "The register is now closed and the bar has been automatically set at  1d.\n\nIf necessary, the bar "
       "can be manually changed,\nbut only before the draw for round 1");
   EXPECT_EQ(master.state, TourStates::RegistrationClosed);
   EXPECT_EQ(master.currentRound, 0u);

@@ -13,7 +13,10 @@
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
+#include "mainwindow/ResultGrid.h"
 #include "mainwindow/TarnelForm.h"
+#include "model/PlayerTexts.h"
+#include "model/Ranking.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
@@ -36,6 +39,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -309,6 +313,126 @@ TEST_F(EditPlayerFormTest, ARefusedFieldKeepsItsTextAndTheFocus) {
   EXPECT_EQ(Box("GradeBox")->currentText().toStdString(), "xx");
   // The focus went back to the Grade box (which takes the error back).
   EXPECT_TRUE(Box("GradeBox")->hasFocus() || Box("GradeBox")->lineEdit()->hasFocus());
+}
+
+// With a grade the check refuses, leaving the Grade box by Tab says why at
+// once and puts the cursor back in it; Enter says it too. Nothing typed
+// next is lost: the club typed after the grade is put right is saved.
+TEST_F(EditPlayerFormTest, AFieldInErrorSaysSoWhenLeftByKeys) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Grade, 2);
+  ASSERT_TRUE(form_->isVisible());
+  QApplication::setActiveWindow(form_);
+  QComboBox* grade = Box("GradeBox");
+  grade->setFocus();
+  grade->lineEdit()->selectAll();
+  QTest::keyClicks(grade, "15x");
+  ASSERT_EQ(grade->currentText().toStdString(), "15x");
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+    ui_.clear();
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+    ASSERT_EQ(ui_.boxes().size(), 1u);
+    EXPECT_NE(LastBox().find("Grade error"), std::string::npos);
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+    EXPECT_EQ(grade->currentText().toStdString(), "15x");
+  }
+  grade->lineEdit()->selectAll();
+  QTest::keyClicks(grade, "3k");
+  QTest::keyClick(grade, Qt::Key_Tab);
+  QComboBox* club = Box("ClubBox");
+  ASSERT_EQ(QApplication::focusWidget(), club);
+  club->lineEdit()->selectAll();
+  QTest::keyClicks(club, "Tarnow");
+  QTest::keyClick(club, Qt::Key_Return);
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  EXPECT_EQ(aside.PlayerAt(2)->grade, -12);
+  EXPECT_EQ(Tours::ClubText(aside, aside.PlayerAt(2)), "Tarnow");
+}
+
+// The number boxes take only what they show: the Number box digits; the
+// initial score's spin, whose own quarter-point text is hidden, no typing
+// at all (its arrows and keys move it by whole points).
+TEST_F(EditPlayerFormTest, TheNumberBoxesTakeOnlyWhatTheyShow) {
+  Start();
+  ClickCell(RegGUI::RegColumns::Name, 2);
+  QApplication::setActiveWindow(form_);
+  QComboBox* number = Box("IdBox");
+  number->setFocus();
+  number->lineEdit()->selectAll();
+  QTest::keyClicks(number, "0978Gr");
+  EXPECT_EQ(number->currentText().toStdString(), "0978");
+
+  auto* spin = Child<QSpinBox>("MMSpin");
+  const int initial = spin->value();
+  const std::string shown = InitialScore();
+  spin->setFocus();
+  spin->selectAll();
+  QTest::keyClicks(spin, "15");
+  EXPECT_EQ(spin->value(), initial);
+  EXPECT_EQ(InitialScore(), shown);
+  EXPECT_EQ(form_->ChangedFields & (1u << EditFields::InitialMms), 0u);
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(spin->value(), initial + 4);
+  EXPECT_EQ(InitialScore(), PlayerMaster::MEditPlayerTube::MMSValueText(initial + 4));
+}
+
+// A round-1 result changed after round 3 changes an opponent's score: the
+// form shows the tie-breaks the rank list gives now, and working them out
+// changes nothing in memory, which stays equal to the file.
+TEST_F(EditPlayerFormTest, TheTieBreaksShownAreTheCurrentOnes) {
+  WriteKnownPlayers();
+  TestSupport::BuildRegister(8, 0, "swiss.kpf");
+  TheTourMaster.rules.drawSystem = DrawSystems::Swiss;
+  TheTourMaster.rules.tieBreak1 = TieBreaks::Sos;
+  TheTourMaster.rules.tieBreak2 = TieBreaks::Sosos;
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(3));
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  QApplication::setActiveWindow(window_.get());
+  auto* rounds = window_->findChild<QComboBox*>(QStringLiteral("RoundBox"));
+  ASSERT_NE(rounds, nullptr);
+  const auto viewRound = [rounds](int round) {
+    rounds->setCurrentIndex(round - 1);
+    emit rounds->activated(round - 1);
+    QApplication::processEvents();
+    ASSERT_EQ(TheTourMaster.currentRound, static_cast<std::uint32_t>(round));
+  };
+
+  // Round 1's first board turned round: White wins.
+  ASSERT_NO_FATAL_FAILURE(viewRound(1));
+  const auto loser = static_cast<std::uint32_t>(TheTourMaster.Boards.at(1).black);
+  auto* results = window_->findChild<ResGUI::GResGrid*>(QStringLiteral("ResGrid"));
+  ASSERT_NE(results, nullptr);
+  const QRect cell = results->CellRect(ResGUI::ResultColumns::BlackResult, results->RowOfBoard(1));
+  ASSERT_FALSE(cell.isEmpty());
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::keyClick(QApplication::focusWidget(), '0');
+  ASSERT_EQ(TheTourMaster.PlayerAt(loser)->games.at(0).result, ResultCodes::Loss);
+  ASSERT_NO_FATAL_FAILURE(viewRound(3));
+
+  // What the rank list says now, worked out on a copy.
+  GTour ranked = TheTourMaster;
+  GTour* const sortTour = GTour::SortTour();
+  Tours::RankSort(ranked);
+  GTour::SetSortTour(sortTour);
+  const GPlayer& expected = *ranked.PlayerAt(loser);
+  const GPlayer& stored = *TheTourMaster.PlayerAt(loser);
+  ASSERT_NE(expected.tieValue1, stored.tieValue1) << "the stored SoS is no longer the current one";
+  const std::string file = TestSupport::FileBytes();
+  ASSERT_EQ(TestSupport::MemoryBytes(), file);
+
+  int row = 1;
+  while (TheTourMaster.GetPlayer(row) != &stored) ++row;
+  window_->EditPlayer(row);
+  ASSERT_TRUE(form_->isVisible());
+  EXPECT_EQ(Child<QLabel>("Tie1Text")->text(),
+            Tools::ToAnsi(PlayerMaster::TieValueText(TieBreaks::Sos, expected.tieValue1)));
+  EXPECT_EQ(Child<QLabel>("Tie2Text")->text(),
+            Tools::ToAnsi(PlayerMaster::TieValueText(TieBreaks::Sosos, expected.tieValue2)));
+  EXPECT_EQ(TestSupport::MemoryBytes(), file);
+  EXPECT_EQ(TestSupport::FileBytes(), file);
 }
 
 TEST_F(EditPlayerFormTest, ADuplicateNamePutsTheSavedCopyBack) {

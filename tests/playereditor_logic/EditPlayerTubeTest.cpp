@@ -789,21 +789,22 @@ TEST_F(EditPlayerTube, ScoreTieBreakAndBalanceTexts) {
   tube_.SelectPlayer(1);
   GPlayer& p = tube_.Player;
   p.score = 14;
-  p.tieValue1 = 27;
-  p.tieValue2 = 6;
   p.colourBalance = -2;
   p.floatBalance = 1;
   p.floatCount = 3;
   EXPECT_EQ(tube_.TieLabel(1), "SoS");
   EXPECT_EQ(tube_.TieLabel(2), "No second tie");
   EXPECT_EQ(tube_.TieLabel(3), "");
-  EXPECT_EQ(tube_.TieText(1), "6\xBE");
+  // Before any round an existing player's value is worked out as 0.
+  EXPECT_EQ(tube_.TieText(1), "0");
   EXPECT_EQ(tube_.TieText(2), "");
+  EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Sos, 27), "6\xBE");
   TheTourMaster.rules.tieBreak1 = TieBreaks::None;
   TheTourMaster.rules.tieBreak2 = TieBreaks::Wins;
   EXPECT_EQ(tube_.TieLabel(1), "No first tie");
   EXPECT_EQ(tube_.TieLabel(2), "Wins");
-  EXPECT_EQ(tube_.TieText(2), "1\xBD");
+  EXPECT_EQ(tube_.TieText(2), "0");
+  EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 6), "1\xBD");
   EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 26), "6\xBD");
   EXPECT_EQ(PlayerMaster::TieValueText(TieBreaks::Wins, 27), "6") << "only a half shows";
   EXPECT_EQ(PlayerMaster::TieBreakLabel(1, FromByte<TieBreak>(7)), "");

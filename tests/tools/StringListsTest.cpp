@@ -145,6 +145,39 @@ TEST(StringLists, AddUnique) {
   EXPECT_EQ(empty, QStringList{"Westport"});
 }
 
+// A run of replacements gives, line for line and in order, what KeyIndex,
+// removeAt and AddUnique give one after the other: lines equal but for
+// case, a key held by several lines, lines without a key, a key with a TAB
+// of its own, an empty key or line, a replacement equal to another line.
+TEST(StringLists, KeyedLinesReplaceAsTheScansDo) {
+  const QStringList start = {"Hart,Anna\t9k", "HART,ANNA\t1k", "plain",      "\tkeyless",
+                             "Lee,Kim\t5k",   "lee,kim\t5K",   "Moss,Jo\t2d"};
+  const struct {
+    const char* key;
+    const char* line;
+  } steps[] = {{"hart,anna", "Hart,Anna\t3k"},
+               {"Hart,Anna", "Hart,Anna\t3k"},
+               {"Lee,Kim", "MOSS,JO\t2D"},
+               {"plain", "plain"},
+               {"", "\tkeyless"},
+               {"Moss,Jo\t2d", "Ng,Li\t4k"},
+               {"LEE,KIM", ""},
+               {"Hart,Anna", "hart,anna\t3K"},
+               {"Ng,Li", "Ng,Li\t4k"},
+               {"Hart,Anna", "Hart,Anna\t9k"}};
+  QStringList scanned = start;
+  QStringList keyed = start;
+  Tools::KeyedLines lines(keyed);
+  for (const auto& step : steps) {
+    const int found = Tools::KeyIndex(step.key, scanned);
+    if (found >= 0) scanned.removeAt(found);
+    Tools::AddUnique(step.line, scanned);
+    lines.Replace(step.key, step.line);
+  }
+  lines.Commit();
+  EXPECT_EQ(keyed, scanned);
+}
+
 TEST(StringLists, AllSpaces) {
   EXPECT_TRUE(Tools::AllSpaces(""));
   EXPECT_TRUE(Tools::AllSpaces("   "));
