@@ -64,6 +64,8 @@ void ReportAbandoned(const std::exception_ptr& failure) {
 }  // namespace
 
 void ResetViews(TTarnelFrm& window) {
+  // Fast registration belongs to the register it was started on.
+  if (window.RegGrid->Mode == RegGUI::RegModes::FastReg) window.RegGrid->EndFastReg();
   window.RegGrid->ResetSort();
   window.RegGrid->Reload();
   // The reload takes the cursor away; it waits on the new-player row's

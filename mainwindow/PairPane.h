@@ -5,10 +5,12 @@
 // moves players between the two by pick-and-place and by drag and drop.
 // Nothing reaches the tournament until SaveEdit (or CommitManual).
 
+#include "mainwindow/DragPlayer.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PaneModel.h"
 #include "mainwindow/ResultGrid.h"
 
+#include <memory>
 #include <string>
 
 class QMimeData;
@@ -92,6 +94,8 @@ class GPairPane final : public PairGUI::PairPaneLink {
   // Whether the data may be dropped on the list; a drop there.
   bool ListTakes(const QMimeData& data) const;
   void DropOnList(const QMimeData& data);
+  // A drag from the list is over: the grid no longer scrolls for it.
+  void EndListDrag();
 
   const GPaneModel& Model() const { return model_; }
   GClickPlayer Pick{this};
@@ -120,6 +124,8 @@ class GPairPane final : public PairGUI::PairPaneLink {
   ResGUI::GResGrid* results_;
   UpsetGUI::GUpsetList* list_;
   GPaneModel model_;
+  // The bands beside the draw grid that scroll it during a drag.
+  std::unique_ptr<GDragBands> bands_;
 };
 
 }  // namespace PaneGUI

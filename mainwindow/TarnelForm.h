@@ -203,6 +203,9 @@ class TTarnelFrm final : public QMainWindow,
   void FileNewClick();
   void FileOpenClick();
   void FileCloseClick();
+  // File|Exit: the Edit Player form let go of first, then the window
+  // closed (its close asks what the exit would lose).
+  void FileExitClick();
   void FileBackupClick();
   void SaveCopyAsClick();
   void FileImportClick();
@@ -223,6 +226,10 @@ class TTarnelFrm final : public QMainWindow,
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FindBtnClick();
   void FastRegBtnClick();
+  // A box's list about to drop down: a changed player in the Edit Player
+  // form is pointed out, and a round then chosen from the round box's list
+  // is ignored once.
+  void ComboBoxDropDown(const QComboBox* box);
   void RoundBoxClick();
   void CloseBtnClick();
   // The draw panel: Draw (or End Manual), Manual, Edit, Save, and Cancel of
@@ -278,12 +285,21 @@ class TTarnelFrm final : public QMainWindow,
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;
+  // The round box's list dropped down while a changed player was pending.
+  bool roundDropRefused_ = false;
   // The name Save Copy As chose last, proposed the next time; empty until
   // the first use.
   std::filesystem::path saveCopyName_;  // the start-up re-opened the last tournament
   // The save chooser the exports share for the whole run.
   GoRGUI::ExportDialog exportDlg_;
   TourState commandState_{};
+  // The register order saved as the manual pairing began, which End Manual
+  // puts back.
+  struct RegisterSort {
+    std::int32_t column = 0;     // Id
+    std::int32_t direction = 1;  // ascending
+  };
+  RegisterSort manualSort_;
   std::array<CommandControl, MainCommands::Count> commandControls_{};
 
   // Every control carries its designed name as its objectName.

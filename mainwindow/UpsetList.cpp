@@ -154,6 +154,7 @@ void GUpsetList::mouseMoveEvent(QMouseEvent* event) {
     drag->setPixmap(ToolsGUI::DragTextImage(*this, item(pressIndex_)->text()));
     drag->setHotSpot(press_.Start() - rect.topLeft());
     drag->exec(Qt::MoveAction);
+    if (pane_ != nullptr) pane_->EndListDrag();
   });
 }
 

@@ -219,6 +219,26 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   ExpectDrawInFile(ReadBack(), 1);
 }
 
+// End Manual leaves the register in the order it had before Manual, not
+// in one it was given during the manual pairing.
+TEST_F(DrawPanelTest, EndManualPutsBackTheRegisterOrderOfBeforeTheManualPairing) {
+  namespace Reg = RegGUI::RegColumns;
+  StartClosed(20, "sorted.kpf");
+  ClickGridCell(Reg::Name, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Name);
+  const std::int32_t direction = TheTourMaster.sortDirection;
+  Click("ManualBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
+  ClickGridCell(Reg::Grade, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Grade);
+  EXPECT_TRUE(DrawWithReport());
+  ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(TheTourMaster.sortColumn, Reg::Name);
+  EXPECT_EQ(TheTourMaster.sortDirection, direction);
+  for (int row = 2; row < Grid().RowCount() - 1; ++row)
+    EXPECT_LE(Grid().Cell(Reg::Name, row - 1), Grid().Cell(Reg::Name, row)) << "row " << row;
+}
+
 TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
   // 16 players, every fourth only listed: closed with the four late ones
   // joining from round 2.

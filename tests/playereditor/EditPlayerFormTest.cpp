@@ -426,9 +426,10 @@ TEST_F(EditPlayerFormTest, TheNumberBoxMovesBetweenPlayers) {
   EXPECT_EQ(TheEditTube.RegisterRow, 5);
 }
 
-// One question, one answer. File > Exit with a changed player asks once;
-// Cancel keeps the program running and the typed values in the form; OK
-// ends the program, and the form goes with it without a question of its
+// One question, one answer. File > Exit with a changed player asks for the
+// edit to be finished and does nothing more. The window's own close asks
+// once; Cancel keeps the program running and the typed values in the form;
+// OK ends the program, and the form goes with it without a question of its
 // own.
 TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   Start();
@@ -439,9 +440,16 @@ TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   QAction* exit = window_->findChild<QAction*>(QStringLiteral("FileExit"));
   ASSERT_NE(exit, nullptr);
 
-  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
   exit->trigger();
   ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageEditingBeforeFileMenu)), std::string::npos);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(form_->isVisible());
+
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  EXPECT_FALSE(window_->close());
+  ASSERT_EQ(ui_.boxes().size(), 2u);
   EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageExitLosesRegisterEdit)), std::string::npos);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(form_->isVisible());
@@ -451,14 +459,14 @@ TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   bool hung = false;
   TestSupport::TestTimers timers;
-  timers.After(0, [exit] { exit->trigger(); });
+  timers.After(0, [this] { window_->close(); });
   timers.After(5000, [&hung] {
     hung = true;
     QCoreApplication::exit(1);
   });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(hung);
-  EXPECT_EQ(ui_.boxes().size(), 2u) << "nothing asked after the exit check: " << LastBox();
+  EXPECT_EQ(ui_.boxes().size(), 3u) << "nothing asked after the exit check: " << LastBox();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_FALSE(form_->isVisible());
   EXPECT_NE(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
