@@ -750,7 +750,8 @@ void TTarnelFrm::EnableCommands() {
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
   PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
   // Results are typed in the states in which a player may be saved.
-  ResGrid->Tag = RegGrid->Tag;
+  ResGrid->Tag =
+      RegGrid->Tag == RegGUI::RegTags::Editable ? ResGUI::ResultTags::Editable : ResGUI::ResultTags::Locked;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -884,6 +885,27 @@ void TTarnelFrm::RefreshEditPlayer() {
   EditPlayerFrm->ShowPlayer();
   EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
 }
+
+void TTarnelFrm::ReloadRegisterGrid() {
+  // Fast registration belongs to the register it was started on.
+  if (RegGrid->Mode == RegGUI::RegModes::FastReg) RegGrid->EndFastReg();
+  RegGrid->ResetSort();
+  RegGrid->Reload();
+  // The reload takes the cursor away; it waits on the new-player row's
+  // Name, as after start-up, so that the keys work on the new register.
+  RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
+  RegGrid->ScrollToCurrent();
+  RegGrid->viewport()->update();
+}
+
+void TTarnelFrm::ShowRegisterMessage(int message) { RegGrid->ShowMessage(message); }
+
+void TTarnelFrm::ShowRegisterText(const std::string& text) {
+  RegGrid->ClearMessage();
+  RegGrid->ShowText(text);
+}
+
+void TTarnelFrm::FillDrawGrid() { PairGrid->FillDraw(); }
 
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
 

@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
 #include "dialogs/GoRTube.h"
+#include "mainwindow/FileMenu.h"
 #include "mainwindow/PairPanel.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
@@ -60,7 +61,8 @@ class TTarnelFrm final : public QMainWindow,
                          public RegGUI::RegPanelLink,
                          public ResGUI::ResultGridLink,
                          public PlayerEditGUI::PlayerViews,
-                         public TourMUI::PopupHost {
+                         public TourMUI::PopupHost,
+                         public FileMaster::FileViews {
   Q_OBJECT
 
  public:
@@ -143,15 +145,18 @@ class TTarnelFrm final : public QMainWindow,
   // the caption of a Black (colour -1) or White (+1) player.
   void EditPairedPlayer(int colour, int row) override;
 
-  // The Edit Player form's lists filled for the open tournament.
-  void LoadEditLists();
+  // --- What the File commands ask of the views ---
+  QWidget* DialogOwner() override { return this; }
+  void ReloadRegisterGrid() override;
+  void ShowRegisterMessage(int message) override;
+  void ShowRegisterText(const std::string& text) override;
+  void FillDrawGrid() override;
+  void LoadEditLists() override;
   // The Edit Player form shows its player again as the tournament now
   // holds him (a command changed players behind it).
   void RefreshEditPlayer() override;
-  // The round box: the rounds drawn, the viewed one selected.
-  void FillRoundBox();
-  // The results grid filled for the viewed round.
-  void RefreshResultGrid();
+  void FillRoundBox() override;
+  void RefreshResultGrid() override;
 
   // The File commands reload the register grid, and the Edit Player form's
   // tests reach both it and the form.

@@ -1,6 +1,5 @@
 #include "mainwindow/UpsetList.h"
 
-#include "mainwindow/PairPane.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
