@@ -172,7 +172,7 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
     EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
-    SeekFrm = new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid);
+    SeekFrm = Named(new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid), "SeekFrm");
     RegPopup = new TourMUI::MRegPopup(*RegGrid, *this, *this);
     PairPopup = new TourMUI::MPairPopup(this, *PairPane, *PairGrid, *ResGrid, *this, *this);
     ToolsGUI::GField::ClearActive();

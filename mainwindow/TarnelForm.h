@@ -158,25 +158,10 @@ class TTarnelFrm final : public QMainWindow,
   void FillRoundBox() override;
   void RefreshResultGrid() override;
 
-  // The File commands reload the register grid, and the Edit Player form's
-  // tests reach both it and the form.
-  RegGUI::GRegGrid* RegGrid = nullptr;
-  ResGUI::GResGrid* ResGrid = nullptr;
+  // The Edit Player form, which its tests reach through the window, and
+  // the pane that edits the draw through both grids.
   TEditPlayerFrm* EditPlayerFrm = nullptr;
-  // The Find form, made hidden with the window and kept for the whole run;
-  // the Find button shows it.
-  TSeekFrm* SeekFrm = nullptr;
-  // The draw grid, filled for the viewed round by the commands that change
-  // it.
-  PairGUI::GPairGrid* PairGrid = nullptr;
-  // The players without a board while the draw is edited, laid over the
-  // results, and the pane that edits the draw through both grids.
-  UpsetGUI::GUpsetList* UpsetList = nullptr;
   std::unique_ptr<PaneGUI::GPairPane> PairPane;
-  // The popup menus of the register grid and of the draw and results
-  // grids; owned by the grid and the window.
-  TourMUI::MRegPopup* RegPopup = nullptr;
-  TourMUI::MPairPopup* PairPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -184,6 +169,21 @@ class TTarnelFrm final : public QMainWindow,
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The grids, each found by its name as well.
+  RegGUI::GRegGrid* RegGrid = nullptr;
+  ResGUI::GResGrid* ResGrid = nullptr;
+  PairGUI::GPairGrid* PairGrid = nullptr;
+  // The Find form, made hidden with the window and kept for the whole run;
+  // the Find button shows it.
+  TSeekFrm* SeekFrm = nullptr;
+  // The players without a board while the draw is edited, laid over the
+  // results.
+  UpsetGUI::GUpsetList* UpsetList = nullptr;
+  // The popup menus of the register grid and of the draw and results
+  // grids; owned by the grid and the window.
+  TourMUI::MRegPopup* RegPopup = nullptr;
+  TourMUI::MPairPopup* PairPopup = nullptr;
+
   struct CommandControl {
     QWidget* widget = nullptr;
     QAction* action = nullptr;

@@ -62,7 +62,7 @@ class DrawPanelTest : public TestSupport::MainWindowFixture {
   bool reportShown_ = false;
   bool reportTimedOut_ = false;
 
-  PairGUI::GPairGrid& DrawGrid() const { return *window_->PairGrid; }
+  PairGUI::GPairGrid& DrawGrid() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
 
   static GTourMaster ReadBack() {
     GTourMaster tour;
@@ -199,7 +199,7 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   EXPECT_EQ(Caption("CancelBtn"), "Cancel Manual");
   EXPECT_EQ(TheTourMaster.currentRound, 1u);
   EXPECT_EQ(RoundBox().count(), 1);
-  EXPECT_TRUE(window_->UpsetList->isVisible());
+  EXPECT_TRUE(Child<UpsetGUI::GUpsetList>("UpsetList")->isVisible());
 
   Click("CancelBtn");
   EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);

@@ -33,7 +33,7 @@ class PairPaneTest : public TestSupport::MainWindowFixture {
     TheTourMaster.New(TourStates::NoTournament);
     Start();
     ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
-    window_->PairGrid->FillDraw();
+    window_->FillDrawGrid();
     TheTourMaster.state = TourStates::EditingDraw;
     window_->EnableCommands();
     fileBefore_ = TestSupport::ReadFileBytes(file);
@@ -41,8 +41,8 @@ class PairPaneTest : public TestSupport::MainWindowFixture {
   }
 
   PaneGUI::GPairPane& Pane() const { return *window_->PairPane; }
-  PairGUI::GPairGrid& Draw() const { return *window_->PairGrid; }
-  UpsetGUI::GUpsetList& List() const { return *window_->UpsetList; }
+  PairGUI::GPairGrid& Draw() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
+  UpsetGUI::GUpsetList& List() const { return *Child<UpsetGUI::GUpsetList>("UpsetList"); }
   GBoard Board(int n) const { return Pane().Model().Copy().at(static_cast<std::size_t>(n)); }
   std::string Name(int slot) const { return PaneGUI::PaneNameText(slot); }
   bool FileUnchanged() const { return TestSupport::ReadFileBytes(TheTourMaster.fileName) == fileBefore_; }

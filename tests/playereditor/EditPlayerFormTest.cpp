@@ -96,7 +96,7 @@ class EditPlayerFormTest : public testing::Test {
   // The form on the new-player row, active, as a click on the row's name
   // opens it.
   void OpenNewPlayer() {
-    ClickCell(RegGUI::RegColumns::Name, window_->RegGrid->RowCount() - 1);
+    ClickCell(RegGUI::RegColumns::Name, RegisterGrid()->RowCount() - 1);
     ASSERT_TRUE(form_->isVisible());
     QApplication::setActiveWindow(form_);
   }
@@ -109,7 +109,7 @@ class EditPlayerFormTest : public testing::Test {
 
   // A click on a cell of the register grid.
   void ClickCell(int column, int row) {
-    RegGUI::GRegGrid* grid = window_->RegGrid;
+    RegGUI::GRegGrid* grid = RegisterGrid();
     grid->GoToCell(std::max(column, 1), row);
     grid->ScrollToCurrent();
     const QRect cell = grid->CellRect(column, row);
@@ -135,6 +135,9 @@ class EditPlayerFormTest : public testing::Test {
     return child;
   }
   QComboBox* Box(const char* name) { return Child<QComboBox>(name); }
+  RegGUI::GRegGrid* RegisterGrid() const {
+    return window_->findChild<RegGUI::GRegGrid*>(QStringLiteral("RegGrid"));
+  }
   QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
   QLineEdit* NameEdit() { return Child<QLineEdit>("NameEdit"); }
 
@@ -156,7 +159,7 @@ class EditPlayerFormTest : public testing::Test {
 
 TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   Start();
-  const int newRow = window_->RegGrid->RowCount() - 1;
+  const int newRow = RegisterGrid()->RowCount() - 1;
   ClickCell(RegGUI::RegColumns::Name, newRow);
   ASSERT_TRUE(form_->isVisible());
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
@@ -170,8 +173,8 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
 
   Button("OKBtn")->click();
   EXPECT_EQ(FileName(9), "Smith,Anna");
-  EXPECT_EQ(window_->RegGrid->RowCount(), newRow + 2);
-  EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
+  EXPECT_EQ(RegisterGrid()->RowCount(), newRow + 2);
+  EXPECT_EQ(RegisterGrid()->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
@@ -390,7 +393,7 @@ TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
   form_->close();
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
-  EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+  EXPECT_EQ(RegisterGrid()->Mode, RegGUI::RegModes::Normal);
 }
 
 TEST_F(EditPlayerFormTest, AMissingCountryStopsTheSave) {
@@ -511,7 +514,7 @@ TEST_F(EditPlayerFormTest, EscPutsAFieldBackAndThenClosesTheForm) {
     QTest::keyClick(control, Qt::Key_Escape);
     EXPECT_FALSE(form_->isVisible());
     EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
-    EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+    EXPECT_EQ(RegisterGrid()->Mode, RegGUI::RegModes::Normal);
   }
   EXPECT_TRUE(ui_.boxes().empty());
 }
