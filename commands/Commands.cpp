@@ -107,6 +107,7 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
     {C::None, Context, Release, TextId::MessageEditingBeforePrintShop, false},
     {C::None, Context, Release, TextId::MessageEditingBeforePrintShop, true},
     {C::None, Status, None, 0, false},
+    Releases(C::RegisterEdit, TextId::MessageEditingBeforeDelete),
 }};
 
 }  // namespace

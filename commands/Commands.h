@@ -67,8 +67,11 @@ inline constexpr int PrintRegister = Count + 8;
 // The printer set-up and the test page: the status line alone; they touch
 // no player, so the Edit Player form may stay open.
 inline constexpr int PrinterItems = Count + 9;
+// The register popup's Delete: the register-grid edit, but the Edit Player
+// form is let go of first rather than saved.
+inline constexpr int PopupDelete = Count + 10;
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 10;
+inline constexpr int RunCount = Count + 11;
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table

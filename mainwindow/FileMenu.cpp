@@ -5,9 +5,6 @@
 #include "dialogs/NewForm.h"
 #include "dialogs/NewTube.h"
 #include "mainwindow/EditTubes.h"
-#include "mainwindow/PairGrid.h"
-#include "mainwindow/RegGrid.h"
-#include "mainwindow/TarnelForm.h"
 #include "model/TourMaster.h"
 #include "model/TourPaths.h"
 #include "playereditor/EditPlayerTube.h"
@@ -38,12 +35,11 @@ const char* const ImportFilter = "PlayerList(*.txt)";
 
 // The imported register shown as an opened one is, with the count of new
 // players left standing on the status line.
-void ShowImported(TTarnelFrm& window, int count) {
-  window.FillRoundBox();
-  ReloadRegister(window);
-  window.LoadEditLists();
-  window.RegGrid->ClearMessage();
-  window.RegGrid->ShowText(RegListsMaster::ImportedStatus(count));
+void ShowImported(FileViews& views, int count) {
+  views.FillRoundBox();
+  ReloadRegister(views);
+  views.LoadEditLists();
+  views.ShowRegisterText(RegListsMaster::ImportedStatus(count));
   TheTourMaster.PendingStatus = Tools::NoText;
 }
 
@@ -63,59 +59,53 @@ void ReportAbandoned(const std::exception_ptr& failure) {
 
 }  // namespace
 
-void ResetViews(TTarnelFrm& window) {
-  window.RegGrid->ResetSort();
-  window.RegGrid->Reload();
-  // The reload takes the cursor away; it waits on the new-player row's
-  // Name, as after start-up, so that the keys work on the new register.
-  window.RegGrid->GoToCell(RegGUI::RegColumns::Name, window.RegGrid->RowCount() - 1);
-  window.RegGrid->ScrollToCurrent();
-  window.RegGrid->viewport()->update();
-  window.PairGrid->FillDraw();
-  window.RefreshResultGrid();
+void ResetViews(FileViews& views) {
+  views.ReloadRegisterGrid();
+  views.FillDrawGrid();
+  views.RefreshResultGrid();
 }
 
-void ReloadRegister(TTarnelFrm& window) {
-  window.RegGrid->ShowMessage(TextId::MessageLoadingRegister);
-  ResetViews(window);
+void ReloadRegister(FileViews& views) {
+  views.ShowRegisterMessage(TextId::MessageLoadingRegister);
+  ResetViews(views);
 }
 
-void FileNewCommand(TTarnelFrm& window) {
+void FileNewCommand(FileViews& views) {
   CommonFirstSteps();
   try {
     MNewTube tube;
-    TNewFrm form(&window, &tube);
+    TNewFrm form(views.DialogOwner(), &tube);
     if (form.exec() != QDialog::Accepted) return;
     {
       Platform::WaitCursor wait;
       CreateTournament({tube.SeedFile.string(), tube.TourName, std::stoi(tube.Year), tube.NewFile.string()});
     }
     tube.AddTourName();
-    window.FillRoundBox();
-    ResetViews(window);
-    window.LoadEditLists();
+    views.FillRoundBox();
+    ResetViews(views);
+    views.LoadEditLists();
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleFileMUI, TextId::FunctionFileNew);
   }
 }
 
-void FileOpenCommand(TTarnelFrm& window) {
+void FileOpenCommand(FileViews& views) {
   CommonFirstSteps();
   const std::filesystem::path chosen =
       Platform::CurrentUi().openFileName("OPEN TOURNAMENT FILE", OpenFilter, AppPath(FileNames::ToursFolder));
   if (chosen.empty()) return;
-  OpenTournament(window, chosen.string());
+  OpenTournament(views, chosen.string());
   // Whether the open succeeded or not, the lists follow the tournament held.
-  window.LoadEditLists();
+  views.LoadEditLists();
 }
 
-bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {
+bool OpenTournament(FileViews& views, const std::string& fileName) {
   try {
     Platform::WaitCursor wait;
     // A failed or declined open leaves the views on the tournament held.
     if (!OpenTournamentFile(fileName)) return false;
-    window.FillRoundBox();
-    ReloadRegister(window);
+    views.FillRoundBox();
+    ReloadRegister(views);
     return true;
   } catch (const std::exception& error) {
     ToolsGUI::HandleException(error, TextId::FunctionFileOpen, TextId::MessageCannotOpenTournament);
@@ -125,7 +115,7 @@ bool OpenTournament(TTarnelFrm& window, const std::string& fileName) {
   return false;
 }
 
-void FileCloseCommand(TTarnelFrm& window) {
+void FileCloseCommand(FileViews& views) {
   if (ToolsGUI::GField::ActiveField != nullptr) ToolsGUI::GField::ActiveField->CancelEdit();
   const std::string warning = CloseWarning(TheTourMaster.state);
   if (!warning.empty() && ToolsGUI::MessageBox(ErrorClasses::Warning, warning) != Platform::BoxResult::Ok) {
@@ -133,11 +123,11 @@ void FileCloseCommand(TTarnelFrm& window) {
     return;
   }
   CloseTournament();
-  window.FillRoundBox();
-  ResetViews(window);
+  views.FillRoundBox();
+  ResetViews(views);
 }
 
-void FileImportCommand(TTarnelFrm& window) {
+void FileImportCommand(FileViews& views) {
   CommonFirstSteps();
   const std::filesystem::path chosen =
       Platform::CurrentUi().openFileName("IMPORT REGISTER", ImportFilter, AppPath(FileNames::ToursFolder));
@@ -156,7 +146,7 @@ void FileImportCommand(TTarnelFrm& window) {
       if (!outcome.errorText.empty()) Platform::CurrentUi().beep();
       throw RegListsMaster::ImportError(outcome);
     }
-    ShowImported(window, outcome.imported);
+    ShowImported(views, outcome.imported);
   } catch (...) {
     ReportAbandoned(std::current_exception());
   }

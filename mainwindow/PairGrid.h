@@ -12,6 +12,7 @@
 #include "model/Board.h"
 #include "widgets/Grid.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,7 @@ inline constexpr int Moved = 3;   // a move has just been made
 
 // Values of GPairGrid::Tag: whether the tournament's state lets the draw be
 // edited now (the main window sets it by state).
-namespace PairTags {
-inline constexpr int Locked = 0;
-inline constexpr int Editable = 1;
-}  // namespace PairTags
+enum class PairTags : std::uint8_t { Locked, Editable };
 
 // What the draw grid asks of the draw-editing pane.
 class PairPaneLink {
@@ -163,7 +161,7 @@ class GPairGrid : public ToolsGUI::GGrid {
   int MarkedRow() const { return *markedRow_; }
 
   // PairTags::Editable while the draw may be edited (states 10 and 11).
-  int Tag = PairTags::Locked;
+  PairTags Tag = PairTags::Locked;
   // Players may be dragged (the pane's drag mode).
   bool AutoDrag = false;
 

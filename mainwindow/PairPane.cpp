@@ -53,7 +53,10 @@ void GClickPlayer::Click(int source) {
 // --- GPairPane ---------------------------------------------------------------
 
 GPairPane::GPairPane(PairGUI::GPairGrid* drawGrid, ResGUI::GResGrid* results, UpsetGUI::GUpsetList* list)
-    : grid_(drawGrid), results_(results), list_(list) {
+    : grid_(drawGrid),
+      results_(results),
+      list_(list),
+      bands_(std::make_unique<GDragBands>(*drawGrid, *list)) {
   grid_->SetPane(this);
   grid_->SetHighlights(Pick.Column, Pick.Row, Pick.MarkedRow);
   list_->SetPane(this);
@@ -268,6 +271,8 @@ void GPairPane::LeaveDragMode() {
   grid_->RemoveDragHooks();
   grid_->AutoDrag = false;
 }
+
+void GPairPane::EndListDrag() { grid_->StopDragScroll(); }
 
 QMimeData* GPairPane::DragFromList(int index) {
   const GPlace source = GPlace::Item(index);

@@ -5,17 +5,16 @@
 // moves players between the two by pick-and-place and by drag and drop.
 // Nothing reaches the tournament until SaveEdit (or CommitManual).
 
+#include "mainwindow/DragPlayer.h"
 #include "mainwindow/PairGrid.h"
 #include "mainwindow/PaneModel.h"
 #include "mainwindow/ResultGrid.h"
+#include "mainwindow/UpsetList.h"
 
+#include <memory>
 #include <string>
 
 class QMimeData;
-
-namespace UpsetGUI {
-class GUpsetList;
-}
 
 namespace PaneGUI {
 
@@ -44,7 +43,7 @@ class GClickPlayer {
   GPairPane* pane_;
 };
 
-class GPairPane final : public PairGUI::PairPaneLink {
+class GPairPane final : public PairGUI::PairPaneLink, public UpsetGUI::ListPaneLink {
  public:
   // Links the draw grid and the list back to the pane and the grid's
   // highlights to the pick; the list covers the results grid while editing.
@@ -81,17 +80,19 @@ class GPairPane final : public PairGUI::PairPaneLink {
   void DropPick() override;
 
   // The status message (0: cleared).
-  void Status(int message);
+  void Status(int message) override;
   // The list's click on its selected item.
-  void ClickListed() { Pick.Click(GClickPlayer::FromList); }
+  void ClickListed() override { Pick.Click(GClickPlayer::FromList); }
   // Escape or the start of a drag: a waiting pick is dropped, both
   // selections cleared, "Pair edit abandoned" shown. False when none waited.
-  bool AbandonPick();
+  bool AbandonPick() override;
   // A drag from the list's item (null when there is none).
-  QMimeData* DragFromList(int index);
+  QMimeData* DragFromList(int index) override;
   // Whether the data may be dropped on the list; a drop there.
-  bool ListTakes(const QMimeData& data) const;
-  void DropOnList(const QMimeData& data);
+  bool ListTakes(const QMimeData& data) const override;
+  void DropOnList(const QMimeData& data) override;
+  // A drag from the list is over: the grid no longer scrolls for it.
+  void EndListDrag() override;
 
   const GPaneModel& Model() const { return model_; }
   GClickPlayer Pick{this};
@@ -120,6 +121,8 @@ class GPairPane final : public PairGUI::PairPaneLink {
   ResGUI::GResGrid* results_;
   UpsetGUI::GUpsetList* list_;
   GPaneModel model_;
+  // The bands beside the draw grid that scroll it during a drag.
+  std::unique_ptr<GDragBands> bands_;
 };
 
 }  // namespace PaneGUI

@@ -13,6 +13,7 @@
 #include "register/RegMaster.h"
 #include "widgets/Grid.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,15 @@ namespace RegGUI {
 namespace RegColumns = RegMaster::RegisterFields;
 
 // Modes of the register grid.
-namespace RegModes {
-inline constexpr int Normal = 0;
-inline constexpr int Editing = 1;  // a player of the grid is open in the Edit Player form
-inline constexpr int FastReg = 2;
-}  // namespace RegModes
+enum class RegModes : std::uint8_t {
+  Normal,
+  Editing,  // a player of the grid is open in the Edit Player form
+  FastReg,
+};
 
 // Values of GRegGrid::Tag: whether the tournament's state lets a player of
 // the grid be edited now.
-namespace RegTags {
-inline constexpr int Locked = 0;
-inline constexpr int Editable = 1;
-}  // namespace RegTags
+enum class RegTags : std::uint8_t { Locked, Editable };
 
 // What the register grid asks of the Edit Player form (through the main
 // window, which shows the form and the grid together).
@@ -138,10 +136,10 @@ class GRegGrid : public ToolsGUI::GGrid {
   void RefreshRounds();
   void RefreshGroups();
 
-  int Mode = RegModes::Normal;
+  RegModes Mode = RegModes::Normal;
   // RegTags::Editable while a player may be edited (set by the main window
   // by state).
-  int Tag = RegTags::Locked;
+  RegTags Tag = RegTags::Locked;
 
   // The nominal widths of the columns for the grid's font.
   std::vector<GridLayout::ColumnWidth> WidthTable() const;

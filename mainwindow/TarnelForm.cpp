@@ -60,6 +60,8 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -125,6 +127,22 @@ Side MakeSide(QWidget* parent, const char* groupName, const char* panelName) {
   return side;
 }
 
+// A drop-down list that first tells the window it is dropping down, so
+// that a changed player in the Edit Player form is pointed out at once.
+class DropDownBox final : public QComboBox {
+ public:
+  DropDownBox(QWidget* parent, std::function<void()> dropping)
+      : QComboBox(parent), dropping_(std::move(dropping)) {}
+
+  void showPopup() override {
+    ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, dropping_);
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> dropping_;
+};
+
 QLabel* ValueLabel(QWidget* parent) {
   auto* label = new QLabel(QStringLiteral("0"), parent);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -154,7 +172,7 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
     EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
-    SeekFrm = new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid);
+    SeekFrm = Named(new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid), "SeekFrm");
     RegPopup = new TourMUI::MRegPopup(*RegGrid, *this, *this);
     PairPopup = new TourMUI::MPairPopup(this, *PairPane, *PairGrid, *ResGrid, *this, *this);
     ToolsGUI::GField::ClearActive();
@@ -204,7 +222,7 @@ void TTarnelFrm::BuildMenus() {
   Named(exports->addAction(QStringLiteral("R&atings ..."), this, [this] { FileRatingsClick(); }),
         "FileRatingFileMi");
   file->addSeparator();
-  Named(file->addAction(QStringLiteral("E&xit"), this, [this] { close(); }), "FileExit");
+  Named(file->addAction(QStringLiteral("E&xit"), this, [this] { FileExitClick(); }), "FileExit");
 
   QMenu* settings = Named(menuBar()->addMenu(QStringLiteral("&Settings")), "SettingsMu");
   Named(settings->addAction(QStringLiteral("&Rules ..."), this, [this] { SettingsRulesClick(); }),
@@ -285,7 +303,7 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   roundColumn->setContentsMargins(0, 0, 0, 0);
   auto* roundLbl = new QLabel(QStringLiteral("Round"), roundPan_);
   roundLbl->setAlignment(Qt::AlignCenter);
-  roundBox_ = Named(new QComboBox(roundPan_), "RoundBox");
+  roundBox_ = Named(new DropDownBox(roundPan_, [this] { ComboBoxDropDown(roundBox_); }), "RoundBox");
   roundBox_->setMinimumContentsLength(2);
   roundColumn->addWidget(roundLbl);
   roundColumn->addWidget(roundBox_);
@@ -316,7 +334,9 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
     bars->addWidget(new QLabel(QString::fromLatin1(barNames[static_cast<std::size_t>(b)]), barGroup_), b, 0);
     barPopLabels_[static_cast<std::size_t>(b)] = ValueLabel(barGroup_);
     bars->addWidget(barPopLabels_[static_cast<std::size_t>(b)], b, 1);
-    auto* box = Named(new QComboBox(barGroup_), boxNames[static_cast<std::size_t>(b)]);
+    auto* box = Named(
+        new DropDownBox(barGroup_, [this, b] { ComboBoxDropDown(barBoxes_[static_cast<std::size_t>(b)]); }),
+        boxNames[static_cast<std::size_t>(b)]);
     box->setProperty("Tag", b + 1);
     barBoxes_[static_cast<std::size_t>(b)] = box;
     bars->addWidget(box, b, 2);
@@ -648,6 +668,12 @@ bool TTarnelFrm::StartCommand(int command) {
       if (!CloseEdit(run.message)) return false;
       break;
   }
+  if (run.permission == MainCommands::Draw && TheTourMaster.state == TourStates::ManualDraw) {
+    // End Manual: the register goes back, at its end, to the order it had
+    // before the manual pairing began, not to one it took on the way.
+    TheTourMaster.sortColumn = manualSort_.column;
+    TheTourMaster.sortDirection = manualSort_.direction;
+  }
   switch (run.shape) {
     case CommandShape::Full:
       return BeginCommand(run.permission);
@@ -724,7 +750,8 @@ void TTarnelFrm::EnableCommands() {
   EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
   PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
   // Results are typed in the states in which a player may be saved.
-  ResGrid->Tag = RegGrid->Tag;
+  ResGrid->Tag =
+      RegGrid->Tag == RegGUI::RegTags::Editable ? ResGUI::ResultTags::Editable : ResGUI::ResultTags::Locked;
 }
 
 // --- What the grids ask -----------------------------------------------------------
@@ -859,6 +886,27 @@ void TTarnelFrm::RefreshEditPlayer() {
   EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
 }
 
+void TTarnelFrm::ReloadRegisterGrid() {
+  // Fast registration belongs to the register it was started on.
+  if (RegGrid->Mode == RegGUI::RegModes::FastReg) RegGrid->EndFastReg();
+  RegGrid->ResetSort();
+  RegGrid->Reload();
+  // The reload takes the cursor away; it waits on the new-player row's
+  // Name, as after start-up, so that the keys work on the new register.
+  RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
+  RegGrid->ScrollToCurrent();
+  RegGrid->viewport()->update();
+}
+
+void TTarnelFrm::ShowRegisterMessage(int message) { RegGrid->ShowMessage(message); }
+
+void TTarnelFrm::ShowRegisterText(const std::string& text) {
+  RegGrid->ClearMessage();
+  RegGrid->ShowText(text);
+}
+
+void TTarnelFrm::FillDrawGrid() { PairGrid->FillDraw(); }
+
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
 
 void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
@@ -877,8 +925,9 @@ void TTarnelFrm::DisableRegPanel() {
 }
 
 void TTarnelFrm::EnableRegPanel() {
-  // Each control as the state allows it, not all of them.
-  roundPan_->setEnabled(true);
+  // Every control of the panel back, then those the state forbids taken
+  // away again: the print button has no command row and must not be missed.
+  for (QWidget* control : regPanel_->findChildren<QWidget*>()) control->setEnabled(true);
   EnableCommands();
 }
 
@@ -926,6 +975,14 @@ void TTarnelFrm::FileCloseClick() {
   RunCommand(MainCommands::FileClose, [this] { FileMaster::FileCloseCommand(*this); });
 }
 
+void TTarnelFrm::FileExitClick() {
+  // A changed player stops the exit here, with the File menu's word alone;
+  // the exit's own question then only asks about the draw.
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [this] {
+    if (ReleasePlayerEdit(TextId::MessageEditingBeforeFileMenu)) close();
+  });
+}
+
 void TTarnelFrm::FileBackupClick() {
   RunCommand(MainCommands::FileBackup, [this] {
     const Platform::WaitCursor wait;
@@ -946,10 +1003,12 @@ void TTarnelFrm::SaveCopyAsClick() {
     // The first copy proposes the tournament file itself; later ones the
     // name chosen last.
     if (saveCopyName_.empty()) saveCopyName_ = TheTourMaster.fileName;
-    const std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
-        "SAVE COPY OF TOURNAMENT FILE", "Tournament (*.kpf);;All files (*)", saveCopyName_.parent_path(),
+    std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
+        "SAVE COPY AS", "Tournament(*.kpf);;Any(*.*)", saveCopyName_.parent_path(),
         Cp1252::FromUtf8(saveCopyName_.filename().string()));
     if (chosen.empty()) return;
+    // A name typed without an extension is a tournament file.
+    if (!chosen.has_extension()) chosen += ".kpf";
     saveCopyName_ = chosen;
     const Platform::WaitCursor wait;
     ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
@@ -1028,7 +1087,16 @@ void TTarnelFrm::FastRegBtnClick() {
   RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
 }
 
+void TTarnelFrm::ComboBoxDropDown(const QComboBox* box) {
+  // The list still drops down; only a round chosen from it is ignored.
+  if (CheckEditPending(TextId::MessageEditPendingBeforeCommand) && box == roundBox_) roundDropRefused_ = true;
+}
+
 void TTarnelFrm::RoundBoxClick() {
+  if (std::exchange(roundDropRefused_, false)) {
+    FillRoundBox();
+    return;
+  }
   // A refused command leaves the box showing the round viewed.
   if (!RunCommand(MainCommands::ViewRound, [this] {
         RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid, ResGrid);
@@ -1059,6 +1127,7 @@ void TTarnelFrm::PairBtnClick() {
 
 void TTarnelFrm::ManualBtnClick() {
   RunCommand(MainCommands::Manual, [this] {
+    manualSort_ = {TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection};
     PairPanelGUI::ForcedCmd(DrawPanel());
     // The round being paired by hand is chosen in the box, before it is
     // the latest round drawn.

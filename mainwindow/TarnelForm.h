@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/FileMaster.h"
 #include "dialogs/GoRTube.h"
+#include "mainwindow/FileMenu.h"
 #include "mainwindow/PairPanel.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
@@ -60,7 +61,8 @@ class TTarnelFrm final : public QMainWindow,
                          public RegGUI::RegPanelLink,
                          public ResGUI::ResultGridLink,
                          public PlayerEditGUI::PlayerViews,
-                         public TourMUI::PopupHost {
+                         public TourMUI::PopupHost,
+                         public FileMaster::FileViews {
   Q_OBJECT
 
  public:
@@ -143,35 +145,23 @@ class TTarnelFrm final : public QMainWindow,
   // the caption of a Black (colour -1) or White (+1) player.
   void EditPairedPlayer(int colour, int row) override;
 
-  // The Edit Player form's lists filled for the open tournament.
-  void LoadEditLists();
+  // --- What the File commands ask of the views ---
+  QWidget* DialogOwner() override { return this; }
+  void ReloadRegisterGrid() override;
+  void ShowRegisterMessage(int message) override;
+  void ShowRegisterText(const std::string& text) override;
+  void FillDrawGrid() override;
+  void LoadEditLists() override;
   // The Edit Player form shows its player again as the tournament now
   // holds him (a command changed players behind it).
   void RefreshEditPlayer() override;
-  // The round box: the rounds drawn, the viewed one selected.
-  void FillRoundBox();
-  // The results grid filled for the viewed round.
-  void RefreshResultGrid();
+  void FillRoundBox() override;
+  void RefreshResultGrid() override;
 
-  // The File commands reload the register grid, and the Edit Player form's
-  // tests reach both it and the form.
-  RegGUI::GRegGrid* RegGrid = nullptr;
-  ResGUI::GResGrid* ResGrid = nullptr;
+  // The Edit Player form, which its tests reach through the window, and
+  // the pane that edits the draw through both grids.
   TEditPlayerFrm* EditPlayerFrm = nullptr;
-  // The Find form, made hidden with the window and kept for the whole run;
-  // the Find button shows it.
-  TSeekFrm* SeekFrm = nullptr;
-  // The draw grid, filled for the viewed round by the commands that change
-  // it.
-  PairGUI::GPairGrid* PairGrid = nullptr;
-  // The players without a board while the draw is edited, laid over the
-  // results, and the pane that edits the draw through both grids.
-  UpsetGUI::GUpsetList* UpsetList = nullptr;
   std::unique_ptr<PaneGUI::GPairPane> PairPane;
-  // The popup menus of the register grid and of the draw and results
-  // grids; owned by the grid and the window.
-  TourMUI::MRegPopup* RegPopup = nullptr;
-  TourMUI::MPairPopup* PairPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -179,6 +169,21 @@ class TTarnelFrm final : public QMainWindow,
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The grids, each found by its name as well.
+  RegGUI::GRegGrid* RegGrid = nullptr;
+  ResGUI::GResGrid* ResGrid = nullptr;
+  PairGUI::GPairGrid* PairGrid = nullptr;
+  // The Find form, made hidden with the window and kept for the whole run;
+  // the Find button shows it.
+  TSeekFrm* SeekFrm = nullptr;
+  // The players without a board while the draw is edited, laid over the
+  // results.
+  UpsetGUI::GUpsetList* UpsetList = nullptr;
+  // The popup menus of the register grid and of the draw and results
+  // grids; owned by the grid and the window.
+  TourMUI::MRegPopup* RegPopup = nullptr;
+  TourMUI::MPairPopup* PairPopup = nullptr;
+
   struct CommandControl {
     QWidget* widget = nullptr;
     QAction* action = nullptr;
@@ -203,6 +208,9 @@ class TTarnelFrm final : public QMainWindow,
   void FileNewClick();
   void FileOpenClick();
   void FileCloseClick();
+  // File|Exit: the Edit Player form let go of first, then the window
+  // closed (its close asks what the exit would lose).
+  void FileExitClick();
   void FileBackupClick();
   void SaveCopyAsClick();
   void FileImportClick();
@@ -223,6 +231,10 @@ class TTarnelFrm final : public QMainWindow,
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FindBtnClick();
   void FastRegBtnClick();
+  // A box's list about to drop down: a changed player in the Edit Player
+  // form is pointed out, and a round then chosen from the round box's list
+  // is ignored once.
+  void ComboBoxDropDown(const QComboBox* box);
   void RoundBoxClick();
   void CloseBtnClick();
   // The draw panel: Draw (or End Manual), Manual, Edit, Save, and Cancel of
@@ -278,12 +290,21 @@ class TTarnelFrm final : public QMainWindow,
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;
+  // The round box's list dropped down while a changed player was pending.
+  bool roundDropRefused_ = false;
   // The name Save Copy As chose last, proposed the next time; empty until
   // the first use.
   std::filesystem::path saveCopyName_;  // the start-up re-opened the last tournament
   // The save chooser the exports share for the whole run.
   GoRGUI::ExportDialog exportDlg_;
   TourState commandState_{};
+  // The register order saved as the manual pairing began, which End Manual
+  // puts back.
+  struct RegisterSort {
+    std::int32_t column = 0;     // Id
+    std::int32_t direction = 1;  // ascending
+  };
+  RegisterSort manualSort_;
   std::array<CommandControl, MainCommands::Count> commandControls_{};
 
   // Every control carries its designed name as its objectName.

@@ -197,9 +197,10 @@ void MRegPopup::Groups() {
 }
 
 void MRegPopup::DeletePlayers() {
-  // As the grid's Delete key: the same command, the same edit check.
+  // The grid's Delete key's command; but a changed player is not saved on
+  // the way: the director finishes his edit first.
   MainCommands::RunCommand(
-      commands_, MainCommands::RegisterEdit,
+      commands_, MainCommands::PopupDelete,
       [this] {
         if (!range_) grid_.GoToPoint(point_);
         grid_.DeleteSelectedPlayers();

@@ -1,6 +1,5 @@
 #include "mainwindow/UpsetList.h"
 
-#include "mainwindow/PairPane.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -154,6 +153,7 @@ void GUpsetList::mouseMoveEvent(QMouseEvent* event) {
     drag->setPixmap(ToolsGUI::DragTextImage(*this, item(pressIndex_)->text()));
     drag->setHotSpot(press_.Start() - rect.topLeft());
     drag->exec(Qt::MoveAction);
+    if (pane_ != nullptr) pane_->EndListDrag();
   });
 }
 

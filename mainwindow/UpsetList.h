@@ -13,11 +13,32 @@
 
 #include <string>
 
-namespace PaneGUI {
-class GPairPane;
-}
+class QMimeData;
 
 namespace UpsetGUI {
+
+// What the list asks of the pane that edits the draw.
+class ListPaneLink {
+ public:
+  virtual ~ListPaneLink() = default;
+  // The status message (0: cleared).
+  virtual void Status(int message) = 0;
+  // The list's click on its selected item.
+  virtual void ClickListed() = 0;
+  // A waiting pick dropped; false when none waited.
+  virtual bool AbandonPick() = 0;
+  // A drag from the item (null when there is none), and its end.
+  virtual QMimeData* DragFromList(int index) = 0;
+  virtual void EndListDrag() = 0;
+  // Whether the data may be dropped on the list; a drop there.
+  virtual bool ListTakes(const QMimeData& data) const = 0;
+  virtual void DropOnList(const QMimeData& data) = 0;
+
+ protected:
+  ListPaneLink() = default;
+  ListPaneLink(const ListPaneLink&) = default;
+  ListPaneLink& operator=(const ListPaneLink&) = default;
+};
 
 // Hides control, gives it the left, top, width and height of over (both in
 // one parent) and shows it.
@@ -31,7 +52,7 @@ class GUpsetList : public QListWidget {
   explicit GUpsetList(QWidget* parent);
 
   // The pane it works for; null: none (nothing is picked or dropped).
-  void SetPane(PaneGUI::GPairPane* pane) { pane_ = pane; }
+  void SetPane(ListPaneLink* pane) { pane_ = pane; }
 
   // Appends an item for the player of slot.
   void AddPlayer(const std::string& text, int slot);
@@ -65,7 +86,7 @@ class GUpsetList : public QListWidget {
  private:
   bool Takes(const QDropEvent& event) const;
 
-  PaneGUI::GPairPane* pane_ = nullptr;
+  ListPaneLink* pane_ = nullptr;
   QWidget* covered_ = nullptr;
   ToolsGUI::PressTracker press_;
   int pressIndex_ = -1;

@@ -245,6 +245,7 @@ inline constexpr int MessageCannotDeletePlayersNow = 3266;
 inline constexpr int MessageDeleteAllPlayers = 3267;
 inline constexpr int MessageAllPlayersDeleted = 3268;
 inline constexpr int MessageEditPendingBeforeDelete = 3269;
+inline constexpr int MessageEditingBeforeDelete = 3270;
 inline constexpr int MessageNoTournamentToEdit = 3272;
 inline constexpr int MessageStartFileNotTournament = 3291;
 inline constexpr int MessageCannotCreateWindow = 3292;

@@ -30,9 +30,8 @@ QtSystemServices& CellText() {
 
 constexpr unsigned char AlignCentre = 2;
 
-// A drag held this close to an edge of the viewport scrolls the grid.
-constexpr int ScrollBand = 8;
-// The pace of that scrolling: a page of rows, or one column.
+// The pace at which a drag beyond the grid scrolls it: a page of rows, or
+// one column.
 constexpr int RowScrollMs = 500;
 constexpr int ColumnScrollMs = 300;
 
@@ -687,17 +686,8 @@ bool GGrid::DragOver(const QMimeData* mime, const QPoint& point) {
     StopDragScroll();
     return false;
   }
-  // A drag near an edge scrolls that way; once scrolling, the direction is
-  // kept until the pointer leaves the bands.
-  const int rows = point.y() < GetRowHeight(0) ? -1 : point.y() >= ClientHeight() - ScrollBand ? 1 : 0;
-  const int columns = point.x() < ColWidth(0) ? -1 : point.x() >= ClientWidth() - ScrollBand ? 1 : 0;
-  if (rows == 0 && columns == 0) {
-    StopDragScroll();
-  } else if (!dragScroll_.isActive()) {
-    scrollColumns_ = columns;
-    scrollRows_ = columns != 0 ? 0 : rows;
-    dragScroll_.start(columns != 0 ? ColumnScrollMs : RowScrollMs);
-  }
+  // Back over the grid, the director sees where he drops: no scrolling.
+  StopDragScroll();
   int column = -1;
   int row = -1;
   if (!DataCellAt(point, column, row)) return false;
@@ -725,7 +715,8 @@ void GGrid::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void GGrid::dragLeaveEvent(QDragLeaveEvent* event) {
-  StopDragScroll();
+  // Leaving the grid is how a drag reaches the bands that scroll it: the
+  // scrolling goes on until the pointer comes back or the drag ends.
   event->accept();
 }
 
@@ -749,6 +740,15 @@ void GGrid::dropEvent(QDropEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void GGrid::DragScrollBeyond(int rows, int columns) {
+  // Once scrolling, the direction is kept until the pointer is back over
+  // the grid.
+  if (dragScroll_.isActive() || (rows == 0 && columns == 0)) return;
+  scrollColumns_ = columns;
+  scrollRows_ = columns != 0 ? 0 : rows;
+  dragScroll_.start(columns != 0 ? ColumnScrollMs : RowScrollMs);
 }
 
 void GGrid::StopDragScroll() {

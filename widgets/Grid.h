@@ -232,10 +232,8 @@ class GGrid : public StringGrid {
 
   // Drag and drop of cells: while hooks are installed, a press on a data
   // cell no longer selects it or a range; it becomes a click (hooks.clicked)
-  // or a drag, drops of GridDragMime are offered to the hooks, and a drag
-  // held near an edge scrolls the grid (pages up or down every 500 ms,
-  // columns every 300 ms). RemoveDragHooks gives the grid back its own
-  // mouse handling.
+  // or a drag, and drops of GridDragMime are offered to the hooks.
+  // RemoveDragHooks gives the grid back its own mouse handling.
   void InstallDragHooks(GridDragHooks hooks);
   void RemoveDragHooks();
   bool DragHooksInstalled() const { return dragHooks_.has_value(); }
@@ -243,6 +241,12 @@ class GGrid : public StringGrid {
   // left, +1 down or right); 0 when it is not.
   int DragScrollRows() const { return scrollRows_; }
   int DragScrollColumns() const { return scrollColumns_; }
+  // A drag held beyond the grid scrolls it that way: rows (-1 up, +1 down)
+  // a page every 500 ms, or else columns (-1 left, +1 right) one every
+  // 300 ms. Once scrolling, the first direction stays until the drag comes
+  // back over the grid or StopDragScroll; nothing starts for 0 and 0.
+  void DragScrollBeyond(int rows, int columns);
+  void StopDragScroll();
 
   bool Sortable = false;
   // The standard height of a data row, its grid line included.
@@ -292,9 +296,8 @@ class GGrid : public StringGrid {
  private:
   // The data cell under a point of the viewport; false outside them.
   bool DataCellAt(const QPoint& point, int& column, int& row) const;
-  // Whether a drag over point is one the hooks take, and the scroll bands.
+  // Whether a drag over point is one the hooks take.
   bool DragOver(const QMimeData* mime, const QPoint& point);
-  void StopDragScroll();
   void DragScrollTick();
 
   std::vector<GridLayout::ColumnWidth> widthTable_;

@@ -63,7 +63,7 @@ struct Window {
     layout->addWidget(grid, 1);
     layout->addWidget(button);
     layout->addWidget(status);
-    grid->Tag = 1;
+    grid->Tag = RegGUI::RegTags::Editable;
     grid->show();
     box.show();
     grid->Reload();

@@ -29,7 +29,7 @@ struct Window {
     window->show();
     while (!window->Ready()) QApplication::processEvents();
     QApplication::setActiveWindow(window.get());
-    grid = window->ResGrid;
+    grid = window->findChild<ResGUI::GResGrid*>(QStringLiteral("ResGrid"));
   }
   ~Window() {
     window.reset();

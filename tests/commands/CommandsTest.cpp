@@ -55,6 +55,8 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
       {"the form's own save", C::SavePlayer, C::SavePlayer, CommandShape::Full, EditCheck::None, 0, false},
       {"register-grid delete", C::RegisterEdit, C::RegisterEdit, CommandShape::Full, EditCheck::Close,
        TextId::MessageEditPendingBeforeDelete, false},
+      {"register-popup delete", C::PopupDelete, C::RegisterEdit, CommandShape::Full, EditCheck::Release,
+       TextId::MessageEditingBeforeDelete, false},
       {"a bar", C::NoviceBar, C::NoviceBar, CommandShape::Full, EditCheck::None, 0, false},
       {"Find", C::Find, C::Find, CommandShape::Status, EditCheck::None, 0, false},
       {"Backup", C::FileBackup, C::FileBackup, CommandShape::Status, EditCheck::Release,

@@ -62,7 +62,7 @@ class DrawPanelTest : public TestSupport::MainWindowFixture {
   bool reportShown_ = false;
   bool reportTimedOut_ = false;
 
-  PairGUI::GPairGrid& DrawGrid() const { return *window_->PairGrid; }
+  PairGUI::GPairGrid& DrawGrid() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
 
   static GTourMaster ReadBack() {
     GTourMaster tour;
@@ -199,7 +199,7 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   EXPECT_EQ(Caption("CancelBtn"), "Cancel Manual");
   EXPECT_EQ(TheTourMaster.currentRound, 1u);
   EXPECT_EQ(RoundBox().count(), 1);
-  EXPECT_TRUE(window_->UpsetList->isVisible());
+  EXPECT_TRUE(Child<UpsetGUI::GUpsetList>("UpsetList")->isVisible());
 
   Click("CancelBtn");
   EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
@@ -217,6 +217,26 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   EXPECT_EQ(Caption("PairBtn"), "Draw");
   EXPECT_EQ(Caption("CancelBtn"), "Cancel Draw");
   ExpectDrawInFile(ReadBack(), 1);
+}
+
+// End Manual leaves the register in the order it had before Manual, not
+// in one it was given during the manual pairing.
+TEST_F(DrawPanelTest, EndManualPutsBackTheRegisterOrderOfBeforeTheManualPairing) {
+  namespace Reg = RegGUI::RegColumns;
+  StartClosed(20, "sorted.kpf");
+  ClickGridCell(Reg::Name, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Name);
+  const std::int32_t direction = TheTourMaster.sortDirection;
+  Click("ManualBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
+  ClickGridCell(Reg::Grade, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Grade);
+  EXPECT_TRUE(DrawWithReport());
+  ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  EXPECT_EQ(TheTourMaster.sortColumn, Reg::Name);
+  EXPECT_EQ(TheTourMaster.sortDirection, direction);
+  for (int row = 2; row < Grid().RowCount() - 1; ++row)
+    EXPECT_LE(Grid().Cell(Reg::Name, row - 1), Grid().Cell(Reg::Name, row)) << "row " << row;
 }
 
 TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {

@@ -26,12 +26,13 @@ constexpr int Players = 60;
 
 class FindFormTest : public TestSupport::MainWindowFixture {
  protected:
+  TSeekFrm* SeekForm() const { return Child<TSeekFrm>("SeekFrm"); }
   void SetUp() override { StartWithRegister(Players, 4, "find.kpf"); }
 
   // The Find button pressed as the director presses it.
   TSeekFrm& Open() {
     QTest::mouseClick(Child<QPushButton>("FindBtn"), Qt::LeftButton);
-    TSeekFrm& form = *window_->SeekFrm;
+    TSeekFrm& form = *SeekForm();
     EXPECT_TRUE(form.isVisible());
     // The keys go to the form, as the window manager hands them to the
     // window just shown.
@@ -41,7 +42,7 @@ class FindFormTest : public TestSupport::MainWindowFixture {
   }
   template <typename W>
   W* Form(const char* name) const {
-    return TestSupport::Child<W>(*window_->SeekFrm, name);
+    return TestSupport::Child<W>(*SeekForm(), name);
   }
   void Tick(const char* check) const { Form<QCheckBox>(check)->setChecked(true); }
   void Type(const char* box, const char* text) const {
@@ -87,8 +88,8 @@ TEST_F(FindFormTest, EveryCriterionAndButtonHasALetterOfItsOwn) {
 TEST_F(FindFormTest, TheFindButtonShowsTheFormFilledOnceAndCancelOnlyHidesIt) {
   QPushButton* find = Child<QPushButton>("FindBtn");
   ASSERT_TRUE(find->isEnabled());
-  ASSERT_NE(window_->SeekFrm, nullptr);
-  EXPECT_FALSE(window_->SeekFrm->isVisible()) << "made hidden with the window";
+  ASSERT_NE(SeekForm(), nullptr);
+  EXPECT_FALSE(SeekForm()->isVisible()) << "made hidden with the window";
 
   TSeekFrm& form = Open();
   EXPECT_FALSE(form.isModal());
@@ -192,7 +193,7 @@ TEST_F(FindFormTest, PlayersFoundAreListedInNumberOrderAndTheKeyboardReachesThem
   EXPECT_EQ(QApplication::focusWidget(), Form<QCheckBox>("NameChk"));
   List().setFocus();
   Press(Qt::Key_Escape);
-  EXPECT_FALSE(window_->SeekFrm->isVisible());
+  EXPECT_FALSE(SeekForm()->isVisible());
 }
 
 TEST_F(FindFormTest, TheRoundsFollowTheTournamentAtEachShowingAndPickWhoPlays) {
@@ -241,9 +242,9 @@ TEST_F(FindFormTest, ClearEmptiesTheCriteriaAndTheResultsAndKeepsTheDropDowns) {
   ASSERT_GT(clubs, 0);
 
   Click("ClearBtn");
-  for (QCheckBox* check : window_->SeekFrm->findChildren<QCheckBox*>())
+  for (QCheckBox* check : SeekForm()->findChildren<QCheckBox*>())
     EXPECT_FALSE(check->isChecked()) << check->objectName().toStdString();
-  for (QComboBox* box : window_->SeekFrm->findChildren<QComboBox*>())
+  for (QComboBox* box : SeekForm()->findChildren<QComboBox*>())
     EXPECT_TRUE(box->currentText().isEmpty()) << box->objectName().toStdString();
   EXPECT_TRUE(Form<QLineEdit>("MmsEd")->text().isEmpty());
   for (int round = 1; round <= 12; ++round) {

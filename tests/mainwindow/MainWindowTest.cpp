@@ -258,6 +258,22 @@ TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
   EXPECT_EQ(box->currentIndex(), 0);
 
   ASSERT_TRUE(DrawMaster::SetBoardResult(1, ResultCodes::Win, ResultCodes::Loss));
+  // Dropped down while a changed player waits: said at once, and the round
+  // then chosen from the list is not taken; the next choice is.
+  window_->EditPlayer(2);
+  window_->EditPlayerFrm->ChangedFields = 1;
+  ui_.clear();
+  box->showPopup();
+  box->hidePopup();
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditPendingBeforeCommand)),
+            std::string::npos);
+  window_->EditPlayerFrm->ChangedFields = 0;
+  choose(1);
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+
   choose(1);
   EXPECT_EQ(TheTourMaster.currentRound, 2u);
   EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
@@ -465,6 +481,13 @@ TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) 
   ASSERT_EQ(ui_.fileRequests().size(), 3u);
   EXPECT_EQ(ui_.fileRequests()[2].startFolder / ui_.fileRequests()[2].suggestedName, copy);
   EXPECT_EQ(ui_.boxes().size(), 1u);
+
+  // The chooser's own words, and a name typed bare becomes a tournament file.
+  EXPECT_EQ(ui_.fileRequests()[2].caption, "SAVE COPY AS");
+  EXPECT_EQ(ui_.fileRequests()[2].filter, "Tournament(*.kpf);;Any(*.*)");
+  ui_.setNextFileName(TestSupport::TestFolder() / "bare");
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(ReadFileBytes(TestSupport::TestFolder() / "bare.kpf"), ReadFileBytes(tourFile));
 }
 
 TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
@@ -479,6 +502,31 @@ TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
   const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
   EXPECT_EQ(log.find("SHUTDOWN"), log.rfind("SHUTDOWN"));
   EXPECT_NE(log.find("SHUTDOWN"), std::string::npos);
+}
+
+// File|Exit with a changed player stops at the File menu's word and asks
+// nothing more.
+TEST_F(MainWindowTest, ExitWithAChangedPlayerAsksForTheEditFirst) {
+  StartWithRegister(5, 0, "exit.kpf");
+  window_->EditPlayer(2);
+  window_->EditPlayerFrm->ChangedFields = 1;
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Trigger("FileExit");
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditingBeforeFileMenu)),
+            std::string::npos)
+      << ui_.boxes()[0].text;
+
+  // Unchanged, the form goes and the program ends without a question.
+  window_->EditPlayerFrm->ChangedFields = 0;
+  ui_.clear();
+  Trigger("FileExit");
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
 TEST_F(MainWindowTest, ExitDuringAManualPairingAsksAndCancelKeepsRunning) {

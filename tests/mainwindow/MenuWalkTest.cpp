@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -405,6 +406,50 @@ TEST_F(MenuWalkTest, ATournamentClosedDuringAManualPairingOpensAgain) {
   EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
 }
 
+// Fast registration ended by its button, or cut short by a Close or an
+// Open of a tournament, leaves every control as the state alone says.
+TEST_F(MenuWalkTest, AfterFastRegistrationEndsTheControlsFollowTheStateAgain) {
+  TestSupport::BuildRegister(6, 3, "other.kpf");
+  const std::string other = TheTourMaster.fileName;
+  TestSupport::BuildRegister(8, 4, "fast.kpf");
+  ASSERT_NO_FATAL_FAILURE(StartOver());
+  auto* fastReg = Child<QPushButton>("FastRegBtn");
+  const std::string startCaption = Tools::LoadText(TextId::CaptionStartFastReg);
+  const auto startFastReg = [&] {
+    QApplication::setActiveWindow(window_.get());
+    QTest::mouseClick(fastReg, Qt::LeftButton);
+    ASSERT_TRUE(Now().fastReg);
+    ExpectAsTheTableSays(Now(), false);
+  };
+  // The register popups' rows assume players; a closed tournament has none.
+  const auto expectEnded = [&] {
+    EXPECT_FALSE(Now().fastReg);
+    EXPECT_EQ(Tools::ToStd(fastReg->text()), startCaption);
+    ExpectAsTheTableSays(Now(), TheTourMaster.playerCount > 0);
+  };
+  {
+    SCOPED_TRACE("ended by its button");
+    ASSERT_NO_FATAL_FAILURE(startFastReg());
+    QTest::mouseClick(fastReg, Qt::LeftButton);
+    expectEnded();
+  }
+  {
+    SCOPED_TRACE("ended by File Open");
+    ASSERT_NO_FATAL_FAILURE(startFastReg());
+    ui_.setNextFileName(other);
+    Trigger("FileOpen");
+    ASSERT_EQ(TheTourMaster.fileName, other);
+    expectEnded();
+  }
+  {
+    SCOPED_TRACE("ended by File Close");
+    ASSERT_NO_FATAL_FAILURE(startFastReg());
+    Trigger("FileClose");
+    ASSERT_EQ(TheTourMaster.state, TourStates::NoTournament);
+    expectEnded();
+  }
+}
+
 // --- Each item runs its command --------------------------------------------------------
 
 // The tournament an item is chosen on.
@@ -452,7 +497,7 @@ const std::vector<Choice>& Choices() {
       {"FileNew", MenuBar, Empty, Dialog, "TNewFrm"},
       {"FileOpen", MenuBar, Empty, Chooser, "OPEN TOURNAMENT FILE"},
       {"FileClose", MenuBar, Registering, State, "0"},
-      {"FileSaveCopyAs", MenuBar, Registering, Chooser, "SAVE COPY OF TOURNAMENT FILE"},
+      {"FileSaveCopyAs", MenuBar, Registering, Chooser, "SAVE COPY AS"},
       {"FileBackup", MenuBar, Registering, Status, "Files backed up successfully"},
       {"FileImport", MenuBar, Registering, Chooser, "IMPORT REGISTER"},
       {"FileRankListMi", MenuBar, Played, Chooser, "EXPORT Rank List - Walk Cup  2000"},

@@ -33,7 +33,7 @@ class PairPaneTest : public TestSupport::MainWindowFixture {
     TheTourMaster.New(TourStates::NoTournament);
     Start();
     ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
-    window_->PairGrid->FillDraw();
+    window_->FillDrawGrid();
     TheTourMaster.state = TourStates::EditingDraw;
     window_->EnableCommands();
     fileBefore_ = TestSupport::ReadFileBytes(file);
@@ -41,8 +41,8 @@ class PairPaneTest : public TestSupport::MainWindowFixture {
   }
 
   PaneGUI::GPairPane& Pane() const { return *window_->PairPane; }
-  PairGUI::GPairGrid& Draw() const { return *window_->PairGrid; }
-  UpsetGUI::GUpsetList& List() const { return *window_->UpsetList; }
+  PairGUI::GPairGrid& Draw() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
+  UpsetGUI::GUpsetList& List() const { return *Child<UpsetGUI::GUpsetList>("UpsetList"); }
   GBoard Board(int n) const { return Pane().Model().Copy().at(static_cast<std::size_t>(n)); }
   std::string Name(int slot) const { return PaneGUI::PaneNameText(slot); }
   bool FileUnchanged() const { return TestSupport::ReadFileBytes(TheTourMaster.fileName) == fileBefore_; }
@@ -143,6 +143,68 @@ TEST_F(PairPaneTest, DropsMovePlayersBetweenTheGridAndTheList) {
   // From the list onto the list is nothing.
   EXPECT_FALSE(DropOnList(GPlace::Item(0)));
   EXPECT_TRUE(Pane().Model().Consistent());
+  EXPECT_TRUE(FileUnchanged());
+}
+
+TEST(DragBandsTest, EachBandBesideTheGridScrollsItsWay) {
+  // A group box of 200 x 300, the grid from (10, 50) to (190, 200), the
+  // list from 210 down.
+  const QRect group(0, 0, 200, 300);
+  const QRect grid(10, 50, 180, 150);
+  struct Case {
+    const char* where;
+    QPoint point;
+    PaneGUI::ScrollBand band;
+  };
+  const Case cases[] = {
+      {"above the grid", {100, 20}, {-1, 0}},
+      {"above, in the box's corner", {2, 2}, {-1, 0}},
+      {"between the grid and the list", {100, 205}, {1, 0}},
+      {"left of the grid", {5, 100}, {0, -1}},
+      {"on the grid's left edge", {10, 100}, {0, -1}},
+      {"right of the grid", {195, 120}, {0, 1}},
+      {"below the list's top", {100, 250}, {0, 0}},
+      {"outside the box", {250, 20}, {0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PaneGUI::BandAt(group, grid, 210, c.point), c.band)
+        << c.where << ": " << PaneGUI::BandAt(group, grid, 210, c.point).rows << ","
+        << PaneGUI::BandAt(group, grid, 210, c.point).columns;
+}
+
+// A player dragged above the draw grid, inside its group box, pages the
+// grid up until the pointer is back over the grid or over the list.
+TEST_F(PairPaneTest, ADragAboveTheGridPagesUpUntilItComesBack) {
+  StartEditing(100);
+  Draw().GoToCell(Col::Black, Draw().RowCount() - 1);
+  Draw().ScrollToCurrent();
+  const int top = Draw().TopRow();
+  ASSERT_GT(top, 1);
+  const GPlace source = GPlace::Cell(Col::Black, Draw().RowCount() - 1);
+  const std::unique_ptr<QMimeData> data(PaneGUI::GDragPlayer::Carry(source, Pane().Model().SlotAt(source)));
+  ASSERT_TRUE(data);
+  const auto moveOver = [&data](QWidget* widget, const QPoint& point) {
+    QDragEnterEvent enter(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    return move.isAccepted();
+  };
+  QWidget* group = Draw().parentWidget();
+  const QPoint above(Draw().geometry().center().x(), Draw().geometry().top() - 4);
+  EXPECT_FALSE(moveOver(group, above)) << "nothing is dropped beside the grid";
+  EXPECT_EQ(Draw().DragScrollRows(), -1);
+  QTRY_VERIFY_WITH_TIMEOUT(Draw().TopRow() < top, 5000);
+
+  moveOver(Draw().viewport(), Draw().CellRect(Col::Black, Draw().TopRow()).center());
+  EXPECT_EQ(Draw().DragScrollRows(), 0);
+
+  // Beside the grid on the left: a column at a time, stopped over the list.
+  moveOver(group, QPoint(Draw().geometry().left() - 1, Draw().geometry().center().y()));
+  EXPECT_EQ(Draw().DragScrollColumns(), -1);
+  ASSERT_TRUE(List().isVisible());
+  moveOver(List().viewport(), List().viewport()->rect().center());
+  EXPECT_EQ(Draw().DragScrollColumns(), 0);
   EXPECT_TRUE(FileUnchanged());
 }
 

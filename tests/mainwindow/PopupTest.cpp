@@ -223,6 +223,38 @@ TEST_F(PopupTest, EditOpensThePlayerAndDeleteAsksThenDeletes) {
     EXPECT_NE(saved.PlayerAt(saved.order[row])->name, deleted);
 }
 
+// The popup's Delete never saves a changed player on the way: it asks
+// for the edit to be finished, and deletes nobody; an unchanged form is
+// closed and the delete goes on.
+TEST_F(PopupTest, DeleteWaitsForAChangedPlayerToBeFinished) {
+  StartWithRegister(8, 0, "pending.kpf");
+  window_->EditPlayer(2);
+  window_->EditPlayerFrm->ChangedFields = 1;
+  QApplication::setActiveWindow(window_.get());
+  QMenu* menu = RightClick(Grid(), Name, 6);
+  ASSERT_NE(menu, nullptr);
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Choose(*menu, "RegPopupDelete");
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(ui_.boxes()[0].text.find("Please OK or Cancel your edit before deleting any player."),
+            std::string::npos)
+      << ui_.boxes()[0].text;
+  EXPECT_EQ(TheTourMaster.playerCount, 8U);
+  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+
+  window_->EditPlayerFrm->ChangedFields = 0;
+  QApplication::setActiveWindow(window_.get());
+  menu = RightClick(Grid(), Name, 6);
+  ASSERT_NE(menu, nullptr);
+  ui_.clear();
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
+  Choose(*menu, "RegPopupDelete");
+  EXPECT_FALSE(window_->EditPlayerFrm->isVisible());
+  EXPECT_EQ(TheTourMaster.playerCount, 7U);
+}
+
 TEST_F(PopupTest, BlackAndWhiteDetailsShowTheBoardsPlayers) {
   StartWithDrawnRound(DrawModes::Normal);
   const GBoard board = TheTourMaster.Boards[2];

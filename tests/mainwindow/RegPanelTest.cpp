@@ -17,6 +17,8 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <cerrno>
@@ -296,6 +298,29 @@ TEST_F(RegPanelTest, TheBarBoxesChangeTheBarsOrSayWhyNot) {
   for (std::uint32_t slot = 1; slot <= back.playerCount; ++slot)
     EXPECT_LE(back.PlayerAt(slot)->entryScore, higher) << slot;
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageBarChanged));
+}
+
+// A bar box dropped down while the Edit Player form holds a changed player
+// says so at once; its list still drops down.
+TEST_F(RegPanelTest, ABarBoxDroppedDownPointsOutAChangedPlayer) {
+  StartWithRegister(8, 0, "dropped.kpf");
+  window_->EditPlayer(2);
+  const std::string pending = Tools::LoadText(TextId::MessageEditPendingBeforeCommand);
+  for (const bool changed : {true, false}) {
+    window_->EditPlayerFrm->ChangedFields = changed ? 1 : 0;
+    for (const char* name : {"MacBox", "KomiBox", "NoviceBox"}) {
+      SCOPED_TRACE(std::string(name) + (changed ? " changed" : " unchanged"));
+      QComboBox& box = BarBox(name);
+      ui_.clear();
+      box.showPopup();
+      EXPECT_TRUE(box.view()->isVisible());
+      box.hidePopup();
+      ASSERT_EQ(ui_.boxes().size(), changed ? 1u : 0u);
+      if (changed) {
+        EXPECT_NE(ui_.boxes()[0].text.find(pending), std::string::npos) << ui_.boxes()[0].text;
+      }
+    }
+  }
 }
 
 TEST_F(RegPanelTest, RegAllAndUnRegAllMarkEveryPlayerAndKeepTheOrder) {

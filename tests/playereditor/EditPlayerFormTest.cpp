@@ -101,7 +101,7 @@ class EditPlayerFormTest : public testing::Test {
   // The form on the new-player row, active, as a click on the row's name
   // opens it.
   void OpenNewPlayer() {
-    ClickCell(RegGUI::RegColumns::Name, window_->RegGrid->RowCount() - 1);
+    ClickCell(RegGUI::RegColumns::Name, RegisterGrid()->RowCount() - 1);
     ASSERT_TRUE(form_->isVisible());
     QApplication::setActiveWindow(form_);
   }
@@ -114,7 +114,7 @@ class EditPlayerFormTest : public testing::Test {
 
   // A click on a cell of the register grid.
   void ClickCell(int column, int row) {
-    RegGUI::GRegGrid* grid = window_->RegGrid;
+    RegGUI::GRegGrid* grid = RegisterGrid();
     grid->GoToCell(std::max(column, 1), row);
     grid->ScrollToCurrent();
     const QRect cell = grid->CellRect(column, row);
@@ -140,6 +140,9 @@ class EditPlayerFormTest : public testing::Test {
     return child;
   }
   QComboBox* Box(const char* name) { return Child<QComboBox>(name); }
+  RegGUI::GRegGrid* RegisterGrid() const {
+    return window_->findChild<RegGUI::GRegGrid*>(QStringLiteral("RegGrid"));
+  }
   QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
   QLineEdit* NameEdit() { return Child<QLineEdit>("NameEdit"); }
 
@@ -161,7 +164,7 @@ class EditPlayerFormTest : public testing::Test {
 
 TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
   Start();
-  const int newRow = window_->RegGrid->RowCount() - 1;
+  const int newRow = RegisterGrid()->RowCount() - 1;
   ClickCell(RegGUI::RegColumns::Name, newRow);
   ASSERT_TRUE(form_->isVisible());
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
@@ -175,8 +178,8 @@ TEST_F(EditPlayerFormTest, ANewPlayerIsCompletedFromTheKnownPlayersAndSaved) {
 
   Button("OKBtn")->click();
   EXPECT_EQ(FileName(9), "Smith,Anna");
-  EXPECT_EQ(window_->RegGrid->RowCount(), newRow + 2);
-  EXPECT_EQ(window_->RegGrid->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
+  EXPECT_EQ(RegisterGrid()->RowCount(), newRow + 2);
+  EXPECT_EQ(RegisterGrid()->Cell(RegGUI::RegColumns::Name, newRow), "Smith,Anna");
   // On to the next blank row.
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::NewPlayer);
   EXPECT_EQ(Tools::ToStd(NameEdit()->text()), TheEditTube.NameText);
@@ -527,7 +530,7 @@ TEST_F(EditPlayerFormTest, ClosingWithChangesAsksAndCancelKeepsThem) {
   form_->close();
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
-  EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+  EXPECT_EQ(RegisterGrid()->Mode, RegGUI::RegModes::Normal);
 }
 
 TEST_F(EditPlayerFormTest, AMissingCountryStopsTheSave) {
@@ -563,9 +566,10 @@ TEST_F(EditPlayerFormTest, TheNumberBoxMovesBetweenPlayers) {
   EXPECT_EQ(TheEditTube.RegisterRow, 5);
 }
 
-// One question, one answer. File > Exit with a changed player asks once;
-// Cancel keeps the program running and the typed values in the form; OK
-// ends the program, and the form goes with it without a question of its
+// One question, one answer. File > Exit with a changed player asks for the
+// edit to be finished and does nothing more. The window's own close asks
+// once; Cancel keeps the program running and the typed values in the form;
+// OK ends the program, and the form goes with it without a question of its
 // own.
 TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   Start();
@@ -576,9 +580,16 @@ TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   QAction* exit = window_->findChild<QAction*>(QStringLiteral("FileExit"));
   ASSERT_NE(exit, nullptr);
 
-  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  ui_.setNextAnswer(Platform::BoxResult::Ok);
   exit->trigger();
   ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageEditingBeforeFileMenu)), std::string::npos);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(form_->isVisible());
+
+  ui_.setNextAnswer(Platform::BoxResult::Cancel);
+  EXPECT_FALSE(window_->close());
+  ASSERT_EQ(ui_.boxes().size(), 2u);
   EXPECT_NE(LastBox().find(Tools::LoadText(TextId::MessageExitLosesRegisterEdit)), std::string::npos);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(form_->isVisible());
@@ -588,14 +599,14 @@ TEST_F(EditPlayerFormTest, ExitWithAChangedPlayerAsksOnce) {
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   bool hung = false;
   TestSupport::TestTimers timers;
-  timers.After(0, [exit] { exit->trigger(); });
+  timers.After(0, [this] { window_->close(); });
   timers.After(5000, [&hung] {
     hung = true;
     QCoreApplication::exit(1);
   });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(hung);
-  EXPECT_EQ(ui_.boxes().size(), 2u) << "nothing asked after the exit check: " << LastBox();
+  EXPECT_EQ(ui_.boxes().size(), 3u) << "nothing asked after the exit check: " << LastBox();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_FALSE(form_->isVisible());
   EXPECT_NE(ReadFileBytes(AppPath(FileNames::ErrorLogFile)).find("SHUTDOWN"), std::string::npos);
@@ -640,7 +651,7 @@ TEST_F(EditPlayerFormTest, EscPutsAFieldBackAndThenClosesTheForm) {
     QTest::keyClick(control, Qt::Key_Escape);
     EXPECT_FALSE(form_->isVisible());
     EXPECT_EQ(TheEditTube.State, PlayerMaster::TubeStates::Empty);
-    EXPECT_EQ(window_->RegGrid->Mode, RegGUI::RegModes::Normal);
+    EXPECT_EQ(RegisterGrid()->Mode, RegGUI::RegModes::Normal);
   }
   EXPECT_TRUE(ui_.boxes().empty());
 }

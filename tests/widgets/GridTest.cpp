@@ -383,17 +383,25 @@ TEST_F(GridTest, DropsReachTheHooksOnlyWhereTheyAreTakenAndEdgesScroll) {
   EXPECT_TRUE(drop(grid_->CellRect(3, 2).center()));
   EXPECT_EQ(log.drops, (std::vector<std::pair<int, int>>{{3, 2}}));
 
-  // Near the bottom the grid pages down by itself until the pointer leaves
-  // the band; once going, another band does not turn it.
+  // A drag held below the grid pages it down by itself; once going, another
+  // direction does not turn it, leaving the grid does not stop it, and the
+  // pointer back over the grid does. Over the header row and column 0 the
+  // grid stays still.
   grid_->GoToCell(1, 1);
-  dragMove(QPoint(grid_->ClientWidth() / 2, grid_->ClientHeight() - 2));
+  dragMove(QPoint(2, 2));
+  EXPECT_EQ(grid_->DragScrollRows(), 0);
+  EXPECT_EQ(grid_->DragScrollColumns(), 0);
+  grid_->DragScrollBeyond(1, 0);
   EXPECT_EQ(grid_->DragScrollRows(), 1);
-  dragMove(QPoint(2, grid_->ClientHeight() / 2));
+  grid_->DragScrollBeyond(0, -1);
   EXPECT_EQ(grid_->DragScrollRows(), 1);
   EXPECT_EQ(grid_->DragScrollColumns(), 0);
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(grid_->viewport(), &leave);
   const int top = grid_->TopRow();
   // The page turns on the band's timer: waited for, not timed.
   EXPECT_TRUE(QTest::qWaitFor([this, top] { return grid_->TopRow() > top; }, 10000));
+  EXPECT_EQ(grid_->DragScrollRows(), 1);
   dragMove(grid_->CellRect(1, grid_->TopRow() + 1).center());
   EXPECT_EQ(grid_->DragScrollRows(), 0);
   grid_->RemoveDragHooks();
