@@ -1,6 +1,7 @@
 #include "commands/PlayerImport.h"
 
 #include "commands/TourSnapshot.h"
+#include "model/ByteStream.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "prefs/Prefs.h"
@@ -40,6 +41,59 @@ constexpr std::array<int, K::Count> KeywordTexts = {
 constexpr int MinimumFields = 3;
 // The most characters of a text an error shows.
 constexpr std::size_t ShownChars = 512;
+
+// The keyword (its place in ImportKeys) that piece is, in any case; -1 for
+// none.
+int KeywordOf(const std::string& piece) {
+  const std::string upper = Tools::ToUpper(piece);
+  for (int key = 0; key < K::Count; ++key)
+    if (upper == Tools::LoadText(KeywordTexts[static_cast<std::size_t>(key)])) return key;
+  return -1;
+}
+
+// The longest club and country names whose entries the codes area keeps:
+// the code and "=" come before the name.
+constexpr std::size_t MaxClubName = TourFile::MaxCodeEntryText - GPlayer::ClubWidth - 1;
+constexpr std::size_t MaxCountryName = TourFile::MaxCodeEntryText - GPlayer::CountryWidth - 1;
+
+// The message about the first field of line longer than the tournament file
+// keeps; 0 when every one fits. The name alone may be longer: the file cuts
+// it, and the duplicate checks compare it as cut.
+int TooLongField(const RegMaster::RegisterLine& line) {
+  namespace F = RegMaster::RegisterFields;
+  if (line[F::Club].size() > MaxClubName) return TextId::ImportClubTooLong;
+  if (line[F::Country].size() > MaxCountryName) return TextId::ImportCountryTooLong;
+  if (line[F::Group].size() > static_cast<std::size_t>(GPlayer::GroupWidth))
+    return TextId::ImportGroupTooLong;
+  if (line[F::Note].size() > static_cast<std::size_t>(GPlayer::NoteWidth)) return TextId::ImportNoteTooLong;
+  return 0;
+}
+
+// The bytes of the codes area that the entries in use take, entry by entry
+// as the players come, so that the line whose new club or country no longer
+// fits is known.
+class CodesRoom {
+ public:
+  explicit CodesRoom(const GTour& tour) : tour_(tour) {
+    for (std::uint32_t slot = 1; slot <= tour.playerCount; ++slot) Add(*tour.PlayerAt(slot));
+  }
+
+  // Counts the entries of player's club and country not counted before;
+  // false when the area can no longer hold them all.
+  bool Add(const GPlayer& player) {
+    for (std::string entry :
+         {tour_.clubs.EntryOfCode(player.club), tour_.countries.EntryOfCode(player.country)}) {
+      const std::size_t stored = entry.size() + 1;
+      if (inUse_.insert(std::move(entry)).second) bytes_ += stored;
+    }
+    return bytes_ <= static_cast<std::size_t>(TourFile::CodesSize);
+  }
+
+ private:
+  const GTour& tour_;
+  std::unordered_set<std::string> inUse_;
+  std::size_t bytes_ = 0;
+};
 
 bool Has(const ImportHeader& layout, int key) {
   return layout.ImportKeyColumn[static_cast<std::size_t>(key)] >= 0;
@@ -147,6 +201,7 @@ ImportOutcome CheckLines(const std::string& fileName, const std::vector<std::str
                          const ImportHeader& layout, std::vector<AcceptedLine>& accepted) {
   const int rounds = TheTourMaster.rules.rounds;
   accepted.reserve(lines.size());
+  CodesRoom room(TheTourMaster);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     // A provisional number: the real one is given when he is appended.
     GPlayer player(static_cast<int>(i) + 1, rounds);
@@ -154,8 +209,10 @@ ImportOutcome CheckLines(const std::string& fileName, const std::vector<std::str
     const int result = ParseImportLine(layout, lines[i], nameText, player);
     if (result == ImportLines::Skipped) continue;
     const int lineNumber = static_cast<int>(i) + 1;
-    if (result != ImportLines::Accepted)
-      return {0, result, LineErrorText(fileName, lines[i], lineNumber, nameText, result), lineNumber};
+    int message = result;
+    if (message == ImportLines::Accepted && !room.Add(player)) message = TextId::MessageCodesAreaFull;
+    if (message != ImportLines::Accepted)
+      return {0, message, LineErrorText(fileName, lines[i], lineNumber, nameText, message), lineNumber};
     TakeIn(player);
     accepted.push_back({std::move(player), i});
   }
@@ -182,9 +239,7 @@ int ParseImportHeader(const std::string& header, ImportHeader& layout) {
   int identified = 0;
   int column = 0;
   for (const std::string& piece : pieces) {
-    const std::string upper = Tools::ToUpper(piece);
-    for (int key = 0; key < K::Count; ++key) {
-      if (upper != Tools::LoadText(KeywordTexts[static_cast<std::size_t>(key)])) continue;
+    if (const int key = KeywordOf(piece); key >= 0) {
       layout.ImportKeyColumn[static_cast<std::size_t>(key)] = column;
       ++identified;
     }
@@ -258,7 +313,7 @@ int FillImportPlayer(const ImportHeader& layout, const ImportFields& fields, con
                                            : RegMaster::new_player_rounds(TheTourMaster);
   line[F::Group] = Tools::RemoveSpaces(Field(layout, fields, K::Group));
   line[F::Note] = Tools::Trim(Field(layout, fields, K::Note));
-  return 0;
+  return TooLongField(line);
 }
 
 int ParseImportLine(const ImportHeader& layout, const std::string& lineText, std::string& nameText,
@@ -277,6 +332,9 @@ int ParseImportLine(const ImportHeader& layout, const std::string& lineText, std
   if (const int message = FillImportPlayer(layout, fields, nameText, line); message != 0) return message;
   const int field = RegMaster::parse_player(line, player);
   if (field < RegMaster::RegisterFields::Count) return RegMaster::FieldMessageBase + field;
+  // The name as the file will keep it: two names alike up to the cut are
+  // one name there.
+  Tours::FitPlayerTexts(player);
   if (RegMaster::find_name(Tools::ToUpper(player.name)) != 0) return TextId::ImportDuplicateInRegister;
   return ImportLines::Accepted;
 }
@@ -300,9 +358,24 @@ std::string CheckTextChars(const std::string& text) {
   return shown + ">";
 }
 
+std::string UnidentifiedFields(const std::string& header) {
+  std::list<std::string> pieces;
+  Tools::SplitTabList(header, K::Count, pieces);
+  std::string shown;
+  for (const std::string& piece : pieces) {
+    if (piece.empty() || KeywordOf(piece) >= 0) continue;
+    if (!shown.empty()) shown += Tools::TextConstants::Blank;
+    shown += CheckTextChars(piece);
+  }
+  return shown;
+}
+
 std::string HeaderErrorText(const std::string& fileName, const std::string& header, int message) {
-  return Tools::LoadText(TextId::ImportHeaderErrorTitle) + fileName + CrLf + CrLf + CheckTextChars(header) +
-         CrLf + CrLf + Tools::LoadText(message) + Tools::LoadText(TextId::ImportSeeHeaderFormat);
+  std::string text = Tools::LoadText(TextId::ImportHeaderErrorTitle) + fileName + CrLf + CrLf +
+                     CheckTextChars(header) + CrLf + CrLf;
+  if (message == TextId::ImportHeaderUnidentified)
+    text += WithValue(Tools::LoadText(TextId::ImportNotUnderstood), UnidentifiedFields(header)) + CrLf + CrLf;
+  return text + Tools::LoadText(message) + Tools::LoadText(TextId::ImportSeeHeaderFormat);
 }
 
 std::string LineErrorText(const std::string& fileName, const std::string& lineText, int lineNumber,

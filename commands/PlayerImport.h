@@ -70,7 +70,7 @@ using ImportFields = std::array<std::string, ImportKeys::Count>;
 
 // Checks the header (upper-cased and trimmed of blanks); 0, or the
 // string-table number of what is wrong: 3508 fewer than three fields, 3509
-// more than fourteen, 3520 a field that is no keyword, 3521 no name column,
+// more than fourteen, 3520 a field that is no keyword (UnidentifiedFields), 3521 no name column,
 // 3510 GIVEN without FAMILY, 3511 two name columns other than GIVEN and
 // FAMILY, 3512 three or more, 3513 no CLUB, 3516 no GRADE (in that order).
 // Sets every field of layout.
@@ -83,7 +83,9 @@ int ParseImportHeader(const std::string& header, ImportHeader& layout);
 int ParseImportName(const ImportHeader& layout, const ImportFields& fields, std::string& nameText);
 
 // The register line of a player from the line's pieces and its name text:
-// 0, or 3525 (name), 3516 (grade) or 3513 (club) for an empty field. The
+// 0, or 3525 (name), 3516 (grade) or 3513 (club) for an empty field, 3514
+// (club), 3515 (country), 3517 (group) or 3524 (note) for one longer than
+// the tournament file keeps. The
 // Reg mark is the REG column's, upper-cased, while registration is open
 // and "R" from its close on; a missing COUNTRY column gives the
 // preferences' default country, a missing ROUNDS column the rounds after
@@ -101,8 +103,9 @@ inline constexpr int Accepted = 0;
 // round): Skipped, Accepted, or the number of the message about it: 3523
 // a count of pieces other than the header's, those of ParseImportName and
 // FillImportPlayer, 3214 + f for register field f that parse_player
-// refused, 3527 a name the register holds already. nameText holds the name
-// as far as it was built. New clubs and countries of the line stay in the
+// refused, 3527 a name the register holds already (compared as the file
+// keeps it: the player's name is cut to its width here). nameText holds the
+// name as far as it was built. New clubs and countries of the line stay in the
 // master's code lists.
 int ParseImportLine(const ImportHeader& layout, const std::string& lineText, std::string& nameText,
                     GPlayer& player);
@@ -112,9 +115,14 @@ int ParseImportLine(const ImportHeader& layout, const std::string& lineText, std
 // character and every byte from 128 on; the first 512 characters only.
 std::string CheckTextChars(const std::string& text);
 
+// The non-empty fields of the header that are no keyword, each made
+// visible, separated by blanks.
+std::string UnidentifiedFields(const std::string& header);
+
 // The whole text of a header error about message in the list fileName
-// (1252): the title and file name, the header made visible, the message
-// and the pointer to the header's format.
+// (1252): the title and file name, the header made visible, for 3520 the
+// fields not understood (3532), the message and the pointer to the header's
+// format.
 std::string HeaderErrorText(const std::string& fileName, const std::string& header, int message);
 
 // The whole text of an error about the player line lineText, numbered
@@ -155,8 +163,9 @@ std::string ImportedStatus(int count);
 // of registration) appended, a tournament still waiting for players put
 // into registration, the whole file written and read back. Refusals (the
 // file unreadable 822, with fewer than two lines 3506, without a header
-// 3507, a header or line error, duplicate names in the file 3526, too many
-// players 3530) come back in the outcome. An error of the file or of the
+// 3507, a header or line error, the line whose new club or country the
+// codes area no longer holds 827, duplicate names in the file 3526 (names
+// as the file keeps them), too many players 3530) come back in the outcome. An error of the file or of the
 // register logic passes to the caller. Either way memory and file are as
 // they were before the call.
 ImportOutcome ImportPlayerList(const std::filesystem::path& file);

@@ -120,9 +120,10 @@ std::string TrimmedText(std::string_view block, std::size_t offset, std::size_t 
   return Tools::TrimRight(std::string(block.substr(offset, width)));
 }
 
-// The next size bytes of the file; fewer left is a short read.
+// The next size bytes of the file. A file that ends inside a block was cut
+// short or damaged: the director's file to mend, not a fault of ours.
 std::string_view ReadBlock(std::string_view& rest, std::size_t size, short function) {
-  if (rest.size() < size) ShortRead(function);
+  if (rest.size() < size) Corrupt(function);
   const std::string_view block = rest.substr(0, size);
   rest.remove_prefix(size);
   return block;

@@ -32,8 +32,8 @@ inline constexpr int LegacyHeaderSize = 191;
 // converted tournament with the legacy flag set, the default pairing
 // parameters, the converted file name (ConvertedFileName) and the name made
 // from the legacy file's base name. Failures raise, in module "Tour":
-// OPERATOR ERROR 821 for a corrupt or renamed file, SOFTWARE ERROR 802 for
-// a file that cannot be read or a player block cut short.
+// OPERATOR ERROR 821 for a corrupt, renamed or cut-short file, SOFTWARE
+// ERROR 802 for a file that cannot be read.
 void LoadLegacy(Tools::BinaryFile& file, GTour& tour);
 
 // The same over the file's content, read under the name legacyPath.

@@ -28,7 +28,8 @@ void Save(GTour& tour);
 // writes the converted tournament file while the legacy file is still open.
 // Any other kind raises OPERATOR ERROR 804 "Bad file extension" (module
 // "Tour", function "Load") before anything is opened. The errors of the
-// stream and of the conversion pass to the caller; tour is replaced only
+// stream and of the conversion pass to the caller, a damaged file's (OPERATOR
+// ERROR 821) with the file name on a line below its message; tour is replaced only
 // when everything succeeded, and a failed conversion writes no file. True
 // when tour holds the file's tournament.
 bool Load(const std::string& fileName, GTour& tour);

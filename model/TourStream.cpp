@@ -1,6 +1,7 @@
 #include "model/TourStream.h"
 
 #include "tools/ETour.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -253,6 +254,11 @@ void GTourStream::WriteNewFile(const std::string& fileName, const std::function<
   switch (result) {
     case Tools::FileResult::Ok:
       return;
+    case Tools::FileResult::NotDurable:
+      // The new file is in place and memory holds what it holds: nothing to
+      // undo, but the director must know it may not have reached the disk.
+      ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageCannotWriteFile));
+      return;
     case Tools::FileResult::InUse:
       Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
     case Tools::FileResult::ReadOnly:
@@ -400,7 +406,9 @@ void GTourStream::LoadCodes(GTour& tour) {
   std::size_t at = 0;
   while (at < area.size() && area[at] != Tools::CharConstants::Nul) {
     const std::size_t length = static_cast<unsigned char>(area[at]);
-    if (length > area.size() - at) Fail(ErrorClasses::Software, function, TextId::MessageCorruptStringList);
+    // An entry running past the area, or one of no known kind, is damage
+    // of the file, as a nameless entry is.
+    if (length > area.size() - at) Fail(ErrorClasses::Operator, function, TextId::MessageFileCorrupt);
     std::string entry = area.substr(at + 1, length - 1);
     const std::uint8_t kind = Tours::CodeEntryKind(entry);
     // A club or country entry without a name: the file was damaged here.
@@ -413,7 +421,7 @@ void GTourStream::LoadCodes(GTour& tour) {
         countries.push_back(std::move(entry));
         break;
       default:
-        Fail(ErrorClasses::Software, function, TextId::MessageCorruptStringList);
+        Fail(ErrorClasses::Operator, function, TextId::MessageFileCorrupt);
     }
     at += length;
   }

@@ -42,7 +42,8 @@ class GTourStream {
   // another opener raises OPERATOR ERROR 822, a file without write
   // permission (or a folder that may not be written) 828, and any other
   // failure to write, sync or rename 6041 (module "Tour"); the old file
-  // stays as it was in every case.
+  // stays as it was in every case. A folder that refuses its sync after the
+  // rename shows OPERATOR ERROR 6041 and returns: the new file is in place.
   static void WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write);
 
   // Close, with any error it meets dropped: a stream destroyed by another
@@ -81,9 +82,9 @@ class GTourStream {
   void SaveCodes(const GTour& tour);
   void SaveCodes(const GTour& tour, int count, const GPlayer players[]);
   // Appends the club entries of the codes area to tour's club list and the
-  // country entries to its country list; any other entry (or one running
-  // past the area) raises SOFTWARE ERROR 809, a club or country entry with
-  // no name behind its "=" OPERATOR ERROR 821.
+  // country entries to its country list; any other entry, one running past
+  // the area, and a club or country entry with no name behind its "=" raise
+  // OPERATOR ERROR 821: the file is damaged.
   void LoadCodes(GTour& tour);
 
   // Seeks to 17 and writes the 401-byte header.

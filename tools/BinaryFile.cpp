@@ -28,15 +28,6 @@ int SeekOrigin(SeekFrom from) {
   return SEEK_SET;
 }
 
-// Makes a rename in folder durable; a failure is not reported, because by
-// then the new file is in place and the caller must not roll back.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 std::function<int(FileStep)>& FaultHook() {
   static std::function<int(FileStep)> hook;
   return hook;
@@ -44,6 +35,20 @@ std::function<int(FileStep)>& FaultHook() {
 
 // The errno the fault hook asks step to fail with; 0 to let it run.
 int InjectedFault(FileStep step) { return FaultHook() ? FaultHook()(step) : 0; }
+
+// Makes a rename in folder durable; false when the folder refuses.
+bool SyncFolder(const fs::path& folder) {
+  if (const int fault = InjectedFault(FileStep::FolderSync); fault != 0) {
+    errno = fault;
+    return false;
+  }
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file system that keeps no folder to sync says so with EINVAL.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
 
 // The locks held in this program, for the whole-file save to move onto the
 // files it puts in place. The program runs its file work on one thread.
@@ -316,11 +321,11 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
     fs::remove(temp, error);
     return FileResult::Failed;
   }
-  SyncFolder(target.parent_path());
+  const bool durable = SyncFolder(target.parent_path());
   // The file under the name of an open file is a new one now: its lock goes
   // with it, so that a name linked to it later is refused too.
   for (FileLock* lock : HeldLocks()) lock->FollowFile();
-  return FileResult::Ok;
+  return durable ? FileResult::Ok : FileResult::NotDurable;
 }
 
 FileResult SaveFileSafely(const fs::path& file, std::string_view bytes) {
@@ -337,16 +342,26 @@ fs::path LockFilePath(const fs::path& file) {
 
 namespace {
 
-// The same-file lock file of a file with this device and inode, in the
-// system's temporary folder; empty when there is none.
+fs::path& MovedSameFileLockFolder() {
+  static fs::path folder;
+  return folder;
+}
+
+// The same-file lock file of a file with this device and inode.
 fs::path SameFileLockPath(const struct stat& file) {
-  std::error_code error;
-  const fs::path folder = fs::temp_directory_path(error);
-  if (error) return {};
-  return folder / ("tarnel-" + std::to_string(file.st_dev) + "-" + std::to_string(file.st_ino) + ".lock");
+  return SameFileLockFolder() /
+         ("tarnel-" + std::to_string(file.st_dev) + "-" + std::to_string(file.st_ino) + ".lock");
 }
 
 }  // namespace
+
+const fs::path& SameFileLockFolder() {
+  static const fs::path shared = "/tmp";
+  const fs::path& moved = MovedSameFileLockFolder();
+  return moved.empty() ? shared : moved;
+}
+
+void SetSameFileLockFolder(const fs::path& folder) { MovedSameFileLockFolder() = folder; }
 
 fs::path SameFileLockPath(const fs::path& file) {
   struct stat info {};

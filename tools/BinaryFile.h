@@ -24,6 +24,9 @@ enum class FileResult {
   NotFound,  // no file of that name (opening an existing file)
   ReadOnly,  // the file (or its folder) may not be written
   Failed,    // any other failure; the errno is kept where a BinaryFile was involved
+  // A whole-file save put the new file in place, but its folder refused the
+  // sync: a crash of the system may still bring back the old file.
+  NotDurable,
 };
 
 // Where a seek counts from.
@@ -102,12 +105,13 @@ class BinaryFile {
 };
 
 // The steps of writing a file at which a fault can be injected.
-enum class FileStep { Write, Sync, Rename, Lock };
+enum class FileStep { Write, Sync, Rename, FolderSync, Lock };
 
 // Asked before every write and sync of a BinaryFile, every rename of a
-// whole-file save and every making of a lock file; a non-zero errno from it makes that step fail with it.
-// For tests of how a failure is handled (a full disk, a device that fails its
-// sync); the program never sets it. An empty hook removes it.
+// whole-file save and the sync of its folder, and every making of a lock
+// file; a non-zero errno from it makes that step fail with it. For tests of
+// how a failure is handled (a full disk, a device that fails its sync); the
+// program never sets it. An empty hook removes it.
 void SetFileFaultHook(std::function<int(FileStep)> hook);
 
 // The temporary file a whole-file save writes beside file: its name with
@@ -122,7 +126,9 @@ std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
 // locked, so a file in use gives InUse and is not touched. A file without
 // write permission is never replaced (ReadOnly). A false from write or any
 // failure removes the temporary file and leaves file as it was. A symbolic
-// link is followed and kept; a replaced file keeps its permissions.
+// link is followed and kept; a replaced file keeps its permissions. A folder
+// that refuses its sync after the rename gives NotDurable: the new file is in
+// place by then, so the caller keeps the change and reports the doubt.
 FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
 
 // The same with the whole new content given.
@@ -140,9 +146,10 @@ bool IsWritableFile(const std::filesystem::path& file);
 // - on "<file>.lock" beside it, for every opener of that name. It cannot be
 //   on the file itself, since a whole-file save replaces that file by a
 //   rename;
-// - on a lock file named by the file's device and inode in the system's
-//   temporary folder, for an opener of another name of the same file (a hard
-//   link in any folder). Each whole-file save gives the file a new inode, so
+// - on a lock file named by the file's device and inode in one folder that
+//   every copy of the program on the machine uses, whatever its environment
+//   (SameFileLockFolder), for an opener of another name of the same file (a
+//   hard link in any folder). Each whole-file save gives the file a new inode, so
 //   every lock held in this program then follows the file now under its
 //   name (FollowFile). A file that does not exist yet gets this lock at its
 //   first save. Where that folder cannot take a lock file the lock beside
@@ -202,9 +209,16 @@ class FileLock {
 std::filesystem::path LockFilePath(const std::filesystem::path& file);
 
 // The lock file that every name of the file now under path shares: named by
-// its device and inode, in the system's temporary folder. Empty when there
-// is no such file or no such folder.
+// its device and inode, in SameFileLockFolder. Empty when there is no such
+// file.
 std::filesystem::path SameFileLockPath(const std::filesystem::path& file);
+
+// The folder of the locks of every name of a file: "/tmp", never taken from
+// TMPDIR, since two copies of the program with different values must meet
+// at the same lock. Tests may move it (an empty path puts it back); the
+// program never does.
+const std::filesystem::path& SameFileLockFolder();
+void SetSameFileLockFolder(const std::filesystem::path& folder);
 
 // --- Little-endian fields in a byte buffer -----------------------------------
 

@@ -9,6 +9,7 @@
 #include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
+#include "model/ByteStream.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "tools/BinaryFile.h"
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -124,6 +126,20 @@ TEST_F(PlayerImportTest, HeaderChecks) {
             "ERROR IN HEADER FOR FILE " + list + "\r\n\r\n<NAME:GRADE:CLUB>\r\n\r\n" +
                 "Minimum fields required are NAME GRADE CLUB.\n\n" +
                 "Please see the Manual for the format of the header.\n");
+}
+
+TEST_F(PlayerImportTest, AnUnknownKeywordIsNamedWithoutAdviceOnEncodings) {
+  const ImportOutcome outcome =
+      ExpectRefused({"NAME\tGRADE\tCLUB\tSTRENGTH\t\tRATNG", "Anna Hart\t3d\tBath\t1\t\t2"},
+                    TextId::ImportHeaderUnidentified, 0);
+  EXPECT_NE(outcome.errorText.find("<NAME~GRADE~CLUB~STRENGTH~~RATNG>\r\n\r\nNot understood: <STRENGTH> "
+                                   "<RATNG>\r\n\r\nSome header fields are unidentified"),
+            std::string::npos)
+      << outcome.errorText;
+  // The list is read as UTF-8 with or without a byte-order mark: no advice
+  // to save it otherwise.
+  for (const char* gone : {"Notepad", "ANSI", ":::", "UTF-8"})
+    EXPECT_EQ(outcome.errorText.find(gone), std::string::npos) << gone;
 }
 
 TEST_F(PlayerImportTest, TheFileItselfRefused) {
@@ -236,6 +252,84 @@ TEST_F(PlayerImportTest, TheSameNameTwiceInTheListIsReportedAtTheLaterLine) {
   // Every line is checked before the duplicates.
   ExpectRefused({"NAME\tGRADE\tCLUB", "Anna Hart\t3d\tBath", "anna hart\t3d\tBath", "Bad 9\t3d\tBath"},
                 TextId::ImportNameSyntax, 4);
+}
+
+// Every field is checked against what the tournament file keeps, the name
+// as the file cuts it: a refusal names the line and the field.
+TEST_F(PlayerImportTest, FieldsTheFileCannotKeepAreRefusedAtTheirLine) {
+  const std::string header = "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tGROUP\tNOTE";
+  // Line text of a player with these club, country, group and note.
+  const auto line = [](const std::string& name, const std::string& club, const std::string& country,
+                       const std::string& group, const std::string& note) {
+    return name + "\t3k\t" + club + "\t" + country + "\t" + group + "\t" + note;
+  };
+  // Two names alike in the 44 characters the file keeps before its cut mark.
+  const std::string longName = "Hart Annabel" + std::string(40, 'a');
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    int message;
+    int line;
+  };
+  const Row rows[] = {
+      {"ClubOfTheFuzzedList",
+       {"NAME-FG\tGRADE\tCLUB\tCOUNTRY", "Lee,Ann\t3k\t" + std::string(254, 'C') + "\tDE"},
+       TextId::ImportClubTooLong,
+       2},
+      {"ClubOneOverItsEntry",
+       {header, line("Lee Ann", "Bath", "UK", "", ""), line("Lee Bob", std::string(251, 'c'), "UK", "", "")},
+       TextId::ImportClubTooLong,
+       3},
+      {"CountryOneOverItsEntry",
+       {header, line("Lee Ann", "Bath", std::string(252, 'd'), "", "")},
+       TextId::ImportCountryTooLong,
+       2},
+      {"GroupOfThree", {header, line("Lee Ann", "Bath", "UK", "A* x", "")}, TextId::ImportGroupTooLong, 2},
+      {"NoteOfSeventeen",
+       {header, line("Lee Ann", "Bath", "UK", "", std::string(17, 'n'))},
+       TextId::ImportNoteTooLong,
+       2},
+      {"TwoNamesAlikeUpToTheCut",
+       {header, line(longName + "x", "Bath", "UK", "", ""), line(longName + "y", "York", "UK", "", "")},
+       TextId::ImportDuplicateInFile,
+       3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectRefused(row.lines, row.message, row.line);
+  }
+
+  // At the limits everything is kept, and the list imported once cannot be
+  // imported again under names cut alike.
+  const ImportOutcome outcome = Import(
+      {header, line(longName + "x", std::string(250, 'c'), std::string(251, 'd'), "", std::string(16, 'n'))});
+  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  const GPlayer& player = PlayerNumbered(11);
+  EXPECT_EQ(TheTourMaster.ClubName(player.club).size(), 250u);
+  EXPECT_EQ(TheTourMaster.LandName(player.country).size(), 251u);
+  EXPECT_EQ(player.note, std::string(16, 'n'));
+  EXPECT_TRUE(ui_.boxes().empty());
+  const ImportOutcome again = ExpectRefused({header, line(longName + "y", "Bath", "UK", "", "")},
+                                            TextId::ImportDuplicateInRegister, 2);
+  EXPECT_NE(again.errorText.find("<Hart:Annabel"), std::string::npos) << again.errorText;
+}
+
+TEST_F(PlayerImportTest, TheLineWhoseNewClubTheCodesAreaCannotHoldIsRefused) {
+  // Every new club takes 255 bytes of the area; the country is in use.
+  std::list<std::string> inUse;
+  TheTourMaster.CodesInUse(inUse);
+  std::size_t bytes = 0;
+  for (const std::string& entry : inUse) bytes += entry.size() + 1;
+  const int fitting = static_cast<int>((TourFile::CodesSize - bytes) / 255);
+  std::vector<std::string> lines = {"NAME\tGRADE\tCLUB\tCOUNTRY"};
+  for (int i = 0; i <= fitting; ++i) {
+    const std::string letters = {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
+    lines.push_back("Anna Hart" + letters + "\t3d\t" + std::string(248, 'c') + letters + "\tWales");
+  }
+  const ImportOutcome outcome = ExpectRefused(lines, TextId::MessageCodesAreaFull, fitting + 2);
+  EXPECT_NE(outcome.errorText.find(Tools::LoadText(TextId::MessageCodesAreaFull)), std::string::npos);
+  lines.pop_back();
+  EXPECT_TRUE(Import(lines).Imported());
 }
 
 TEST_F(PlayerImportTest, CountryAndRegistrationBeforeTheClose) {

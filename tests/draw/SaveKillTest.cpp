@@ -13,6 +13,7 @@
 #include "model/TourMaster.h"
 #include "register/RegFind.h"
 #include "register/RegMaster.h"
+#include "tools/BinaryFile.h"
 #include "tools/Random.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,30 +44,19 @@ constexpr int ImmediateKills = 3;
 
 std::string TourFile() { return (TestSupport::TestFolder() / "kill.kpf").string(); }
 
-// Points the system's temporary folder at a folder in the test folder while
-// it lives: the lock files that killed children leave there (locks of every
-// name of the tournament file) then go with the test folder instead of
-// staying behind on the machine.
+// Moves the folder of the locks of every name of a file into the test
+// folder while it lives: the lock files that killed children leave there
+// then go with the test folder instead of staying behind on the machine.
 class TemporaryFolderInTestFolder {
  public:
   TemporaryFolderInTestFolder() {
     const std::filesystem::path folder = TestSupport::TestFolder() / "temporary";
     std::filesystem::create_directory(folder);
-    if (const char* old = std::getenv("TMPDIR")) old_ = old;
-    ::setenv("TMPDIR", folder.c_str(), 1);
+    Tools::SetSameFileLockFolder(folder);
   }
-  ~TemporaryFolderInTestFolder() {
-    if (old_) {
-      ::setenv("TMPDIR", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
+  ~TemporaryFolderInTestFolder() { Tools::SetSameFileLockFolder({}); }
   TemporaryFolderInTestFolder(const TemporaryFolderInTestFolder&) = delete;
   TemporaryFolderInTestFolder& operator=(const TemporaryFolderInTestFolder&) = delete;
-
- private:
-  std::optional<std::string> old_;  // TMPDIR before; none when it was unset
 };
 
 // How one run of a child ended.

@@ -547,8 +547,9 @@ TEST(Legacy, RefusesCorruptValues) {
        Corrupt(TextId::FunctionDecodeLegacyGames)},
       {"bad grade of the last player", patched(BlockOffset(4, 4) + 25, "0x "),
        Corrupt(TextId::FunctionGradeToInt)},
-      {"last block cut short", good.substr(0, good.size() - 1), ShortRead(TextId::FunctionLoadPlayerGames)},
-      {"more players announced than stored", patched(186, "  5"), ShortRead(TextId::FunctionLoadPlayerGames)},
+      // A file cut short is damaged like any other, not a fault of the program.
+      {"last block cut short", good.substr(0, good.size() - 1), Corrupt(TextId::FunctionLoadPlayerGames)},
+      {"more players announced than stored", patched(186, "  5"), Corrupt(TextId::FunctionLoadPlayerGames)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

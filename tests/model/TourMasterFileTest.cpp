@@ -14,6 +14,7 @@
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/BinaryFile.h"
+#include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -311,6 +312,25 @@ TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFil
   EXPECT_EQ(back.name, m.name);
   EXPECT_EQ(back.PlayerAt(1)->name, m.PlayerAt(1)->name);
   EXPECT_EQ(m.PlayerAt(1)->name, longName.substr(0, 44) + "XXX");
+}
+
+// A folder that refuses its sync after the rename: the change is in the
+// file and in memory, and the director is told once that it may not have
+// reached the disk.
+TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsReportedAndTheChangeKept) {
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("unsynced.kpf", 5, 3, 8)));
+  m.name = Tools::PadRight("Changed", GTour::NameLength);
+  TestSupport::FakeUiServices ui;
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::FolderSync ? EIO : 0; });
+  const bool saved = m.SaveTournament();
+  Tools::SetFileFaultHook({});
+  EXPECT_TRUE(saved) << "nothing to roll back: the new file is in place";
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
+  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+  EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).name, m.name);
+  EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
 }
 
 TEST_F(TourMasterFile, AFileHeldByAnotherOpenerOrReadOnlyIsNeverReplaced) {
@@ -637,6 +657,8 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
   // first game's opponent is no player.
   std::string badOpponent = good;
   TourFileTest::Set(badOpponent, TourFile::FileSize(4, 3) + TourFile::PlayerFixedSize + 4, 99, 4);
+  std::string cutLegacy = TestSupport::OneRoundLegacyBytes("CUT.95");
+  cutLegacy.pop_back();
 
   struct Case {
     const char* name;
@@ -649,14 +671,16 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
   const std::vector<Case> cases = {
       {"short.kpf", shortFile, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadFileStamp, TextId::MessageFileSizeTampered},
-      {"codes.kpf", badCodes, ErrorClasses::Software, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
-       TextId::MessageCorruptStringList},
+      {"codes.kpf", badCodes, ErrorClasses::Operator, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
+       TextId::MessageFileCorrupt},
       {"opponent.kpf", badOpponent, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt},
       {"other.txt", good, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoad,
        TextId::MessageBadFileExtension},
       {"RENAMED.95", TestSupport::OneRoundLegacyBytes("SPRING.95"), ErrorClasses::Operator,
        TextId::ModuleTour, TextId::FunctionLoadOldHeader, TextId::MessageFileCorrupt},
+      {"CUT.95", cutLegacy, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoadPlayerGames,
+       TextId::MessageFileCorrupt},
   };
   const std::string before = MasterState(m);
   const std::string openBytes = ReadFileBytes(open);
@@ -664,7 +688,16 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
     SCOPED_TRACE(c.name);
     const std::string path = PathOf(c.name);
     WriteFileBytes(path, c.bytes);
-    TourFileTest::ExpectError([&] { m.Load(path); }, c.cls, c.module, c.function, c.message);
+    // A damaged file is the director's to mend: its message names it.
+    std::string expected = ToolsGUI::ErrorText(c.cls, c.module, c.function, c.message);
+    if (c.message == TextId::MessageFileCorrupt) expected.insert(expected.size() - 1, "\r\n" + path);
+    try {
+      m.Load(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const ToolsGUI::ETour& error) {
+      EXPECT_EQ(error.errorClass(), c.cls);
+      EXPECT_EQ(error.what(), expected);
+    }
     EXPECT_EQ(MasterState(m), before);
     EXPECT_EQ(ReadFileBytes(path), c.bytes);
     EXPECT_EQ(ReadFileBytes(open), openBytes);

@@ -285,7 +285,7 @@ std::string EntryRunningPastTheArea() {
   return area;
 }
 
-TEST_F(TourStreamCrafted, ACorruptCodesEntryIsACorruptList) {
+TEST_F(TourStreamCrafted, ACorruptCodesEntryIsADamagedFile) {
   const struct {
     const char* what;
     std::string entries;
@@ -304,8 +304,8 @@ TEST_F(TourStreamCrafted, ACorruptCodesEntryIsACorruptList) {
     SCOPED_TRACE(c.what);
     std::string bytes = good_;
     bytes.replace(418, c.entries.size(), c.entries);
-    ExpectRefused(bytes, ErrorClasses::Software, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
-                  TextId::MessageCorruptStringList);
+    ExpectRefused(bytes, ErrorClasses::Operator, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
+                  TextId::MessageFileCorrupt);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,6 +330,35 @@ TEST(BinaryFileTest, FileLockHoldsEveryNameOfTheFileThroughItsSaves) {
   EXPECT_FALSE(fs::exists(sameFileLock)) << "the lock files go with the lock";
   Tools::FileLock next;
   EXPECT_EQ(next.Acquire(elsewhere / "second save.kpf"), FileResult::Ok);
+}
+
+// Two copies of the program started with different TMPDIR values still
+// meet at the lock of every name of one file.
+TEST(BinaryFileTest, TheLockOfEveryNameIsTheSameWhateverTmpdirSays) {
+  const fs::path path = FreshFile("shared.kpf", "content");
+  const fs::path linked = TestFolder() / "linked.kpf";
+  fs::create_hard_link(path, linked);
+  std::optional<std::string> tmpdir;
+  if (const char* value = std::getenv("TMPDIR")) tmpdir = value;
+  const auto pointTmpdirAt = [](const char* name) {
+    const fs::path folder = TestFolder() / name;
+    fs::create_directory(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  };
+  pointTmpdirAt("first-tmp");
+  Tools::FileLock first;
+  const FileResult firstResult = first.Acquire(path);
+  pointTmpdirAt("second-tmp");
+  Tools::FileLock second;
+  const FileResult secondResult = second.Acquire(linked);
+  if (tmpdir) {
+    ::setenv("TMPDIR", tmpdir->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(firstResult, FileResult::Ok);
+  EXPECT_EQ(secondResult, FileResult::InUse);
+  EXPECT_EQ(Tools::SameFileLockPath(path).parent_path(), fs::path("/tmp"));
 }
 
 }  // namespace
