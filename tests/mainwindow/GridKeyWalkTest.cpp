@@ -111,9 +111,13 @@ class GridKeyTest : public TestSupport::MainWindowFixture {
         return;
       case GridKey::DrawDrop: {
         auto* draw = Child<ToolsGUI::GGrid>("PairGrid");
+        // Qt delivers a drop only to a widget that takes drops: the grid
+        // takes them while its draw is edited.
+        if (!draw->viewport()->acceptDrops()) return;
         const PaneGUI::GPlace source = PaneGUI::GPlace::Cell(PairCells::Columns::Black, 1);
         const std::unique_ptr<QMimeData> data(
             PaneGUI::GDragPlayer::Carry(source, TheTourMaster.Boards[1].black));
+        ASSERT_NE(data, nullptr);
         const QPoint point = draw->CellRect(PairCells::Columns::White, 2).center();
         QDragEnterEvent enter(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(draw->viewport(), &enter);
