@@ -1,5 +1,6 @@
 #include "commands/Commands.h"
 
+#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <array>
@@ -35,6 +36,24 @@ constexpr std::array<const char*, MainCommands::Count> CommandStateTable = {
     ".111..1......",  // 22 Handicap bar
     ".111..1......",  // 23 Novice bar
     ".11.111......",  // 24 File Import item
+};
+
+// What a state waits for before a command it refuses may run, by state; 0
+// where the state's name says enough.
+constexpr std::array<int, StateColumns> StateHints = {
+    TextId::HintNoTournament,       // 0 no tournament
+    TextId::HintNoPlayers,          // 1 waiting to register players
+    0,                              // 2 registration in progress
+    0,                              // 3 registration closed
+    0,                              // 4 draw completed
+    0,                              // 5 entering results
+    0,                              // 6 round completed
+    0,                              // 7 tournament completed
+    TextId::HintWaitingToEditDraw,  // 8 waiting to edit draw
+    TextId::HintIncompleteDraw,     // 9 incomplete draw
+    TextId::HintEditingDraw,        // 10 editing draw
+    TextId::HintManualDraw,         // 11 manual draw
+    TextId::HintPastRound,          // 12 past round
 };
 
 constexpr bool RowsComplete() {
@@ -116,6 +135,15 @@ bool CommandAllowed(int command, TourState state) {
   const int column = static_cast<int>(ToByte(state));
   if (command < 0 || command >= MainCommands::Count || column < 0 || column >= StateColumns) return false;
   return CommandStateTable[static_cast<std::size_t>(command)][column] == '1';
+}
+
+std::string RefusalText(TourState state) {
+  const int column = static_cast<int>(ToByte(state));
+  std::string text = Tools::LoadTextFilled(TextId::MessageNotNowInState, '#',
+                                           Tools::LoadText(TextId::TourStateTexts + column));
+  if (column >= 0 && column < StateColumns && StateHints[static_cast<std::size_t>(column)] != 0)
+    text += "\n\n" + Tools::LoadText(StateHints[static_cast<std::size_t>(column)]);
+  return text;
 }
 
 const CommandRun& HowCommandRuns(int command) {

@@ -9,6 +9,7 @@
 #include "model/Values.h"
 
 #include <cstdint>
+#include <string>
 
 namespace MainCommands {
 inline constexpr int None = 0;
@@ -77,6 +78,11 @@ inline constexpr int RunCount = Count + 11;
 // Whether command may run in state. A command or state outside the table
 // (state 13, "Tournament file protected", has no column) may not.
 bool CommandAllowed(int command, TourState state);
+
+// The OPERATOR ERROR text that refuses a command the state table forbids in
+// state: the state's name and, where the state waits for something, what the
+// director does next (edit the draw or restore, end the manual draw, ...).
+std::string RefusalText(TourState state);
 
 // What a command asks of the Edit Player form before it begins.
 enum class EditCheck : std::uint8_t {

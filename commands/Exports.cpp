@@ -80,9 +80,14 @@ ExportOutcome WriteWebList(const std::filesystem::path& file) {
 RatingDraft DraftRatingFile() {
   GoRRankFile writer({}, &TheTourMaster);
   std::vector<std::string> read;
-  if (!Cp1252::ReadOutsideTextLines(AppPath(FileNames::RatingClubCodeFile), read)) {
+  const std::filesystem::path codes = AppPath(FileNames::RatingClubCodeFile);
+  if (!Cp1252::ReadOutsideTextLines(codes, read)) {
+    // A file that is not there is not "in use": the director must be told
+    // which file to put in place.
+    std::error_code error;
+    const bool present = std::filesystem::exists(codes, error);
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::FunctionRatingsExport, TextId::FunctionRatingsExport,
-                        TextId::MessageCannotOpenFile);
+                        present ? TextId::MessageCannotOpenFile : TextId::NoRatingClubCodeFile);
   }
   QStringList clubs;
   clubs.reserve(static_cast<qsizetype>(read.size()));

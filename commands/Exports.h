@@ -71,9 +71,10 @@ struct RatingDraft {
 };
 
 // Ranks the tournament and builds the lines of the rating file with the
-// club codes of "GoClubCodeR.kpi" in the start folder. A missing or
-// unreadable code file throws the OPERATOR ERROR "Cannot open file"; a
-// missing club or country code file shows its box and goes on.
+// club codes of "GoClubCodeR.kpi" in the start folder. A missing code file
+// throws the OPERATOR ERROR that names it and what it holds, an unreadable
+// one "Cannot open file"; a missing club or country code file shows its box
+// and goes on.
 RatingDraft DraftRatingFile();
 
 // Writes lines (as the director left them) to file; an empty file (the

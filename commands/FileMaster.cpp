@@ -116,12 +116,23 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
   try {
     if (TheTourMaster.state != TourStates::NoTournament) {
       const std::filesystem::path tourFile = TheTourMaster.fileName;
+      const std::filesystem::path copy = folder / tourFile.filename();
+      // A tournament opened from the backup folder has no copy to make
+      // there; the director must be told so, not that a device failed.
+      std::error_code error;
+      if (std::filesystem::equivalent(tourFile, copy, error))
+        return {TextId::MessageBackupTourInBackupFolder, TextId::MessageBackupAborted};
       // Without the tournament file the backup is worth nothing: stop here.
-      if (Tools::CopyFileByStreams(tourFile, folder / tourFile.filename()) == 0) return Aborted();
+      if (Tools::CopyFileByStreams(tourFile, copy) == 0) return Aborted();
     }
+    // The code and player files are optional: one that is not there has
+    // nothing to back up and is no failure.
     bool allCopied = true;
     for (const char* name : BackedUpFiles) {
-      if (Tools::CopyFileByStreams(AppPath(name), folder / name) == 0) allCopied = false;
+      const std::filesystem::path source = AppPath(name);
+      std::error_code error;
+      if (!std::filesystem::exists(source, error) && !error) continue;
+      if (Tools::CopyFileByStreams(source, folder / name) == 0) allCopied = false;
     }
     return {0, allCopied ? TextId::MessageBackedUp : TextId::MessageBackupSomeFileFailed};
   } catch (...) {

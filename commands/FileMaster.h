@@ -64,9 +64,10 @@ int BackupRefusal(TourState state, const std::filesystem::path& folder);
 
 // Copies the open tournament's file (when one is open) and the six files
 // beside the program into folder, each under its own name. A tournament
-// file that cannot be copied (onto itself, say) stops the backup before
-// the six: 12036 and status 12037. The six are all tried; any one missing
-// or not copied gives status 12039, else 12041.
+// file that is itself in folder stops the backup before the six with the
+// message that says so and status 12037; one that cannot be copied, with
+// 12036 and 12037. Of the six, those present are all tried; any one not
+// copied gives status 12039, else 12041 (one not there is no failure).
 CopyOutcome BackupTo(const std::filesystem::path& folder);
 
 // Copies the tournament file to file, which the tournament does not take

@@ -21,7 +21,8 @@ class MTrainTube {
   SettingsMaster::TrainingOutcome Apply() const;
   // Simulates, or clears, the results of every board of the viewed round,
   // then recounts and updates the state; false at the first board whose
-  // result could not be stored (earlier boards keep theirs).
+  // result could not be stored, the file's error raised when the file
+  // refused it (earlier boards keep theirs).
   bool SimulateResults();
   bool ClearResults();
   // Results may be entered in the tournament's state and the tournament's

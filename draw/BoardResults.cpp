@@ -3,6 +3,7 @@
 #include "model/Board.h"
 #include "model/BoardList.h"
 #include "model/Ranking.h"
+#include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "tools/Pictures.h"
 
@@ -107,13 +108,18 @@ bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode) {
 
   // Both records and the header reach the file in one save, so the file
   // never holds a result on one player only; a save that fails leaves the
-  // file as it was, and memory is put back to agree with it.
-  if (master.SavePlayers({pair.black, pair.white})) return true;
-  white.PutBack();
-  black.PutBack();
-  master.ResultsMissing = missingBefore;
-  master.state = stateBefore;
-  return false;
+  // file as it was, memory is put back to agree with it, and the file's
+  // error goes on to the command that reports it.
+  try {
+    Tours::Save(master);
+  } catch (...) {
+    white.PutBack();
+    black.PutBack();
+    master.ResultsMissing = missingBefore;
+    master.state = stateBefore;
+    throw;
+  }
+  return true;
 }
 
 short ClearResult(GGame& game, GPlayer& player) {

@@ -37,8 +37,8 @@ void BoardsFromGames();
 // board with an empty place (left alone). False before the first round, for
 // a board outside the list, a player without a game of the round, a missing
 // result to be entered while the missing count is already 0 (nothing
-// changed), and a save that failed: it has been reported, the file is as it
-// was and memory is put back to agree with it.
+// changed). A save that fails raises the file's error (ETour) unreported,
+// with the file as it was and memory put back to agree with it.
 bool SetBoardResult(int board, ResultCode blackCode, ResultCode whiteCode);
 
 // Takes the player's result of game away: the points of the stored code leave

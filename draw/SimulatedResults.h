@@ -43,12 +43,13 @@ void SimulatedBoardResult(int black, int white, DrawMode drawMode, ResultCode& b
 // round) a simulated result and stores it with both McMahon scores, the
 // missing count, the state and the two player records (and the header when
 // the state changed). True for a board with an empty place, which gets no
-// result; false for a board outside the round, before the first round, or
-// when the store fails.
+// result; false for a board outside the round or before the first round. A
+// store the file refuses raises the file's error (memory put back).
 bool SimulateBoard(int board);
 
 // SimulateBoard for boards 1, 2, ... of the current round, stopping at the
-// first that fails (false; earlier boards keep their results); when all
+// first that fails (false, or the file's error raised; earlier boards keep
+// their results); when all
 // succeeded the master is recounted and its state updated. The caller offers
 // it only in the draw modes Model and Test, while results may be entered.
 bool SimulateRoundResults();

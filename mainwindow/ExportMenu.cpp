@@ -73,6 +73,9 @@ void RatingsExport(QWidget* owner, GoRGUI::ExportDialog& dialog) {
       const Platform::WaitCursor wait;
       draft = ExportMaster::DraftRatingFile();
     }
+    // The dialog's Save As asks with the rating export's own title, not
+    // the one an earlier export of the run left in the chooser.
+    dialog.title = ExportMaster::ExportTitle(kind.title);
     GoRGUI::GoRTube tube(draft);
     {
       TGoRFrm form(owner, &tube, &dialog);

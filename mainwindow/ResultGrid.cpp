@@ -436,11 +436,14 @@ void GResGrid::StoreAsCommand(int row, std::int16_t function, std::int16_t messa
   const bool started = MainCommands::RunCommand(
       commands_, MainCommands::Results,
       [&] {
+        // A write the file would not take raises its own error, which the
+        // command reports once the row shows what is stored again.
         bool stored = false;
         try {
           stored = store();
         } catch (...) {
-          stored = false;
+          ShowStoredRow(row);
+          throw;
         }
         if (stored) return;
         ShowStoredRow(row);

@@ -184,8 +184,10 @@ class GResGrid final : public ToolsGUI::GGrid {
   void EnterResult(ToolsGUI::GField& field);
   // Runs store (true when the result of the board in row was stored and
   // shown) as the Results command. Refused while the Edit Player form holds
-  // changes; a store that fails or throws is reported under function with
-  // message, and the row shows the board as the tournament holds it.
+  // changes. A store that throws (a write the file would not take) is
+  // reported once, with its own error; one that fails without throwing is
+  // reported under function with message. Either way the row shows the
+  // board as the tournament holds it.
   void StoreAsCommand(int row, std::int16_t function, std::int16_t message,
                       const std::function<bool()>& store);
   // The end of an edit by Enter in a result field.

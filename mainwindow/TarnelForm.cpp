@@ -634,9 +634,9 @@ void TTarnelFrm::SaveCommandContext() {
 bool TTarnelFrm::BeginCommand(int command) {
   SaveCommandContext();
   if (CommandAllowed(command, TheTourMaster.state)) return true;
-  // A control left enabled by mistake must not run its command.
-  ToolsGUI::ReportSoftwareError(TextId::ModuleTarnelForm, TextId::FunctionBeginCommand,
-                                TextId::MessageBadCommand);
+  // Not every way to a command can be disabled (a key in a grid): the
+  // director is told what the state waits for, not of a fault.
+  ToolsGUI::MessageBox(ErrorClasses::Operator, RefusalText(TheTourMaster.state));
   return false;
 }
 

@@ -86,8 +86,9 @@ class TTarnelFrm final : public QMainWindow,
   // Clears the status line and remembers the state and the register sort.
   void SaveCommandContext();
   // SaveCommandContext, then the check against the command-by-state table:
-  // a command the state forbids is reported ("Bad Command") and false
-  // returned; the caller then does not run it.
+  // a command the state forbids is refused in an OPERATOR ERROR box saying
+  // what the state waits for, and false returned; the caller then does not
+  // run it.
   bool BeginCommand(int command);
   // The controls when the state changed, the register order put back
   // unless keepOrder, then the caption and the status line.

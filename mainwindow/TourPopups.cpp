@@ -370,7 +370,16 @@ namespace {
 void RoundResults(ResGUI::GResGrid& results, PopupHost& host, bool simulate) {
   TheTourMaster.PendingStatus = Tools::NoText;
   TrainMaster::MTrainTube tube;
-  if (!(simulate ? tube.SimulateResults() : tube.ClearResults())) {
+  bool stored = false;
+  try {
+    stored = simulate ? tube.SimulateResults() : tube.ClearResults();
+  } catch (...) {
+    // The file refused a board: the command reports its error; the grid
+    // shows the boards stored before it.
+    results.ShowRound();
+    throw;
+  }
+  if (!stored) {
     // Boards before the failure keep their results: show what the round
     // holds now.
     results.ShowRound();

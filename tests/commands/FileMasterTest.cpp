@@ -190,7 +190,7 @@ TEST_F(FileCopyCommandTest, BackupCopiesTheTournamentAndTheSixFilesBesideTheProg
   EXPECT_EQ(TheTourMaster.fileName, tourFile_.string());
 }
 
-TEST_F(FileCopyCommandTest, BackupIntoTheTournamentsOwnFolderStopsBeforeTheSix) {
+TEST_F(FileCopyCommandTest, BackupIntoTheTournamentsOwnFolderSaysSoAndStopsBeforeTheSix) {
   const fs::path folder = tourFile_.parent_path();
   const fs::path other = FreshFolder("other");
   // The six lie elsewhere, so that only the tournament file could be copied
@@ -199,22 +199,36 @@ TEST_F(FileCopyCommandTest, BackupIntoTheTournamentsOwnFolderStopsBeforeTheSix) 
   for (const char* name : Beside) TestSupport::WriteFileBytes(AppPath(name), "x");
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
   Platform::SetStartFolder(TestSupport::TestFolder());
-  EXPECT_EQ(outcome.message, TextId::MessageBackupDeviceNotReady);
+  EXPECT_EQ(outcome.message, TextId::MessageBackupTourInBackupFolder);
   EXPECT_EQ(outcome.status, TextId::MessageBackupAborted);
   EXPECT_EQ(ReadFileBytes(tourFile_), tourBytes_) << "the tournament file is untouched";
   for (const char* name : Beside)
     EXPECT_EQ(ReadFileBytes(folder / name), std::string("bytes of ") + name) << name;
 }
 
-TEST_F(FileCopyCommandTest, BackupWithAFileMissingCopiesTheRestAndSaysSo) {
+TEST_F(FileCopyCommandTest, BackupWithAFileAbsentCopiesThePresentOnesAndSucceeds) {
   fs::remove(AppPath(FileNames::RatingClubCodeFile));
+  fs::remove(AppPath(FileNames::KnownPlayersFile));
   const fs::path folder = FreshFolder("backups");
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
   EXPECT_EQ(outcome.message, 0);
-  EXPECT_EQ(outcome.status, TextId::MessageBackupSomeFileFailed);
+  EXPECT_EQ(outcome.status, TextId::MessageBackedUp);
   EXPECT_TRUE(fs::exists(folder / "Club.kpf"));
-  for (const char* name : Beside)
-    EXPECT_EQ(fs::exists(folder / name), name != FileNames::RatingClubCodeFile) << name;
+  for (const char* name : Beside) {
+    const bool present = name != FileNames::RatingClubCodeFile && name != FileNames::KnownPlayersFile;
+    EXPECT_EQ(fs::exists(folder / name), present) << name;
+  }
+}
+
+TEST_F(FileCopyCommandTest, BackupWithAPresentFileNotCopiedCopiesTheRestAndSaysSo) {
+  const fs::path folder = FreshFolder("backups");
+  // A folder in the way of one copy.
+  fs::create_directory(folder / FileNames::LandCodeFile);
+  const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
+  EXPECT_EQ(outcome.message, 0);
+  EXPECT_EQ(outcome.status, TextId::MessageBackupSomeFileFailed);
+  EXPECT_EQ(ReadFileBytes(folder / FileNames::KnownPlayersFile),
+            ReadFileBytes(AppPath(FileNames::KnownPlayersFile)));
 }
 
 TEST_F(FileCopyCommandTest, BackupWithoutATournamentCopiesOnlyTheSix) {

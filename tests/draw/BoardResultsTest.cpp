@@ -11,6 +11,7 @@
 #include "draw/PairOps.h"
 #include "model/TourMaster.h"
 #include "tools/BinaryFile.h"
+#include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -179,7 +180,7 @@ TEST_F(BoardResultsTest, EveryResultLeavesTheWholeFileAsMemoryAndTheLastResultCo
   EXPECT_TRUE(ui_.boxes().empty());
 }
 
-TEST_F(BoardResultsTest, AWriteTheFileRefusesIsReportedAndLeavesMemoryAndFileAsTheyWere) {
+TEST_F(BoardResultsTest, AWriteTheFileRefusesRaisesItsErrorAndLeavesMemoryAndFileAsTheyWere) {
   struct Refusal {
     const char* name;
     Tools::FileStep step;  // where the system refuses; Rename with error 0: the file is held
@@ -209,11 +210,17 @@ TEST_F(BoardResultsTest, AWriteTheFileRefusesIsReportedAndLeavesMemoryAndFileAsT
           Tools::SetFileFaultHook(
               [&](Tools::FileStep step) { return step == refusal.step ? refusal.error : 0; });
         }
-        EXPECT_FALSE(DrawMaster::SetBoardResult(1, Win, Loss));
+        // The file's error goes to the command that reports it, unshown.
+        std::string raised;
+        try {
+          DrawMaster::SetBoardResult(1, Win, Loss);
+        } catch (const ToolsGUI::ETour& error) {
+          raised = error.what();
+        }
         Tools::SetFileFaultHook({});
+        EXPECT_NE(raised.find("~" + Tools::LoadText(refusal.message) + "~"), std::string::npos) << raised;
       }
-      ASSERT_EQ(ui_.boxes().size(), 1u);
-      EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(refusal.message));
+      EXPECT_TRUE(ui_.boxes().empty());
       EXPECT_EQ(ResultState(TheTourMaster), memoryBefore);
       EXPECT_EQ(ReadFileBytes(Path()), fileBefore);
 

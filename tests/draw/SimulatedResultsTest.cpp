@@ -6,6 +6,7 @@
 #include "draw/PairOps.h"
 #include "model/PairPars.h"
 #include "model/TourMaster.h"
+#include "tools/ETour.h"
 #include "tools/Random.h"
 
 #include <gtest/gtest.h>
@@ -235,10 +236,10 @@ TEST_F(SimulatedResultsRoundTest, BoardsOutsideTheRoundGetNothing) {
   EXPECT_EQ(TheTourMaster.ResultsMissing, Players);
 }
 
-TEST_F(SimulatedResultsRoundTest, AFailedWriteStopsTheRunAndIsReported) {
+TEST_F(SimulatedResultsRoundTest, AFailedWriteStopsTheRunAndRaisesTheFilesError) {
   TheTourMaster.fileName = (TestSupport::TestFolder() / "missing" / "gone.kpf").string();
-  EXPECT_FALSE(SimulateRoundResults());
-  EXPECT_FALSE(ui_.boxes().empty());
+  EXPECT_THROW(SimulateRoundResults(), ToolsGUI::ETour);
+  EXPECT_TRUE(ui_.boxes().empty());
   // A board whose result cannot be written keeps none, so memory and file
   // agree; the later boards are untouched.
   for (int slot = 1; slot <= Players; ++slot) EXPECT_EQ(Slot(slot).games[0].result, ResultCodes::NoResult);

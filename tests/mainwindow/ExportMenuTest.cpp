@@ -199,6 +199,27 @@ TEST_F(ExportMenuTest, NothingToExportWithoutATournament) {
   EXPECT_EQ(Status(0), "");
 }
 
+TEST_F(ExportMenuTest, WithoutTheRatingClubCodesTheBoxNamesTheMissingFile) {
+  fs::remove(AppPath(FileNames::RatingClubCodeFile));
+  bool shown = false;
+  bool timedOut = false;
+  timers_.WhenModalIsActive<TGoRFrm>(
+      [&](TGoRFrm* form) {
+        shown = true;
+        form->reject();
+      },
+      timedOut);
+  Trigger("FileRatingFileMi");
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(ui_.boxes().size(), 1U);
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "No rating club file 'GoClubCodeR.kpi'\nIt holds the clubs' codes for the rating list.\n"
+            "Put it in the start folder and export again.");
+  EXPECT_FALSE(fs::exists(TestFolder() / "exp.h9"));
+  EXPECT_NE(Status(0), "Rating file created");
+}
+
 TEST_F(ExportMenuTest, TheRatingFileIsWrittenAsEditedInItsDialog) {
   Ratings([](TGoRFrm& form) {
     EXPECT_EQ(form.windowTitle().toStdString(), "EXPORT Ratings List - " + TheTourMaster.Title());
@@ -252,10 +273,16 @@ TEST_F(ExportMenuTest, TheRatingDialogAsksBeforeReplacingAndWritesNothingWhenCan
   EXPECT_EQ(ReadFileBytes(TestFolder() / "exp.h9"), "earlier");
   EXPECT_NE(Status(0), "Rating file created");
 
-  // Save As writes under the name as typed, no extension added.
+  // Save As writes under the name as typed, no extension added, and asks
+  // under the rating export's own title, also after another export set the
+  // chooser's.
+  Trigger("FileWebResultsMi");
   ui_.clear();
   ui_.setNextFileName(TestFolder() / "results");
   Ratings([](TGoRFrm& form) { Click(form, "SaveAsBtn"); });
+  ASSERT_EQ(ui_.fileRequests().size(), 1U);
+  EXPECT_EQ(ui_.fileRequests()[0].caption, "EXPORT Ratings List - " + TheTourMaster.Title());
+  EXPECT_EQ(ui_.fileRequests()[0].filter, "Results for Rating(*.h9)");
   EXPECT_EQ(ReadFileBytes(TestFolder() / "results"), RatingWriterText());
   EXPECT_EQ(ReadFileBytes(TestFolder() / "exp.h9"), "earlier");
   EXPECT_EQ(Status(0), "Rating file created");

@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
   }
 }
 
-TEST_F(MainWindowTest, AForbiddenCommandIsReportedAndDoesNotRun) {
+TEST_F(MainWindowTest, AForbiddenCommandIsRefusedAndDoesNotRun) {
   Start();
   // A control left enabled where its command may not run (state 0).
   auto* fastReg = Child<QPushButton>("FastRegBtn");
@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, AForbiddenCommandIsReportedAndDoesNotRun) {
   fastReg->setEnabled(true);
   fastReg->click();
   ASSERT_FALSE(ui_.boxes().empty());
-  EXPECT_EQ(ui_.boxes().back().caption, "SOFTWARE ERROR");
-  EXPECT_NE(ui_.boxes().back().text.find("Bad Command"), std::string::npos);
+  EXPECT_EQ(ui_.boxes().back().caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes().back().text, RefusalText(TourStates::NoTournament));
   EXPECT_EQ(Grid().Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(ui_.boxes().size(), 1u);
 }
@@ -441,7 +441,7 @@ TEST_F(MainWindowTest, BackupGoesToAFolderOfItsOwnAndReportsEachOutcome) {
   ui_.setWhileBoxShows([&](const TestSupport::RecordedBox&) { statusDuringBox = Status(0); });
   Trigger("FileBackup");
   ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].text, "Cannot backup - device not ready");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageBackupTourInBackupFolder));
   EXPECT_EQ(statusDuringBox, "Backing up files - please wait ...");
   EXPECT_EQ(Status(0), "Backup aborted - see Manual");
 
@@ -454,6 +454,36 @@ TEST_F(MainWindowTest, BackupGoesToAFolderOfItsOwnAndReportsEachOutcome) {
   Trigger("FileBackup");
   ASSERT_EQ(ui_.boxes().size(), 3u);
   EXPECT_EQ(ui_.boxes()[2].text, "Nothing to Backup");
+}
+
+// In a fresh start folder the code and player files are not there yet: a
+// backup copies what there is and reports no failure. A tournament opened
+// from the backup folder is told to be there already.
+TEST_F(MainWindowTest, BackupInAFreshStartFolderSucceedsAndFromTheBackupFolderSaysWhereTheTournamentIs) {
+  for (const char* name : {FileNames::TourNamesFile, FileNames::ClubCodeFile, FileNames::RatingClubCodeFile,
+                           FileNames::LandCodeFile, FileNames::KnownPlayersFile})
+    fs::remove(AppPath(name));
+  StartWithRegister(6, 0, "fresh.kpf");
+  const fs::path folder = ThePrefs.BackupPath;
+  Trigger("FileBackup");
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(Status(0), "Files backed up successfully");
+  EXPECT_TRUE(fs::exists(folder / "fresh.kpf"));
+  EXPECT_TRUE(fs::exists(folder / FileNames::PrefsFile));
+  EXPECT_FALSE(fs::exists(folder / FileNames::ClubCodeFile));
+
+  // The copy in the backup folder opened and backed up.
+  ASSERT_TRUE(FileMaster::OpenTournament(*window_, (folder / "fresh.kpf").string()));
+  const std::string bytes = ReadFileBytes(folder / "fresh.kpf");
+  ui_.clear();
+  Trigger("FileBackup");
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "Cannot backup - the tournament file is already in the backup folder - choose "
+            "another folder in Settings|Preferences");
+  EXPECT_EQ(Status(0), "Backup aborted - see Manual");
+  EXPECT_EQ(ReadFileBytes(folder / "fresh.kpf"), bytes);
 }
 
 TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) {

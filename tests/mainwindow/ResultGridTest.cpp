@@ -286,17 +286,17 @@ TEST_F(ResultGridTest, DeleteGivesTheBoardBackNoResult) {
   EXPECT_TRUE(ui_.boxTexts().empty());
 }
 
-TEST_F(ResultGridTest, AResultTheFileWillNotTakeIsNeverShown) {
+TEST_F(ResultGridTest, AResultTheFileWillNotTakeIsNeverShownAndReportedOnce) {
   StartWithRound(10, {}, "full.kpf");
   const std::string file = FileBytes();
   ClickResultCell(C::BlackResult, 2);
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Write ? ENOSPC : 0; });
   Type('1');
   Tools::SetFileFaultHook({});
-  // The write error and the grid's own report.
+  // One failure, one box: the file's.
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
   EXPECT_TRUE(BoxShown(TextId::MessageCannotWriteFile));
-  ASSERT_TRUE(BoxShown(TextId::MessageCannotEditResult));
-  EXPECT_EQ(ui_.boxes().back().caption, "SOFTWARE ERROR");
   // The old cells, memory and file as they were, the edit still on board 2.
   EXPECT_EQ(Cell(C::BlackResult, 2), "_");
   EXPECT_EQ(Cell(C::WhiteResult, 2), "_");
@@ -319,7 +319,8 @@ TEST_F(ResultGridTest, AResultTheFileWillNotTakeIsNeverShown) {
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Sync ? EIO : 0; });
   Press(Qt::Key_Delete);
   Tools::SetFileFaultHook({});
-  EXPECT_TRUE(BoxShown(TextId::MessageCannotDeleteResult));
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_TRUE(BoxShown(TextId::MessageCannotWriteFile));
   EXPECT_EQ(Stored(TheTourMaster, 2, false), Win);
   EXPECT_EQ(Stored(ReadBack(), 2, false), Win);
   Press(Qt::Key_Escape);
