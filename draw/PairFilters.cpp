@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ using PairTool::OrderPlayer;
 std::vector<std::pair<int, int>> scoredSlots;    // the score sort's slots and scores
 std::vector<int> scoreOffsets;                   // the score sort's buckets
 std::vector<std::pair<int, int>> stableEntries;  // slot and old position
+std::vector<std::uint64_t> slotKeys;             // a keyed sort's key of each slot
 
 // The score sort's mark of a player who is not waiting (beyond any score).
 constexpr int NotWaiting = -1'000'000;
@@ -62,6 +64,17 @@ std::size_t PlayedRounds() { return TheTourMaster.currentRound; }
 template <typename Less>
 void SortStretch(int first, int last, const Less& less) {
   std::sort(DrawOrder.begin() + first, DrawOrder.begin() + last + 1, less);
+}
+
+// Sorts the stretch as less would, which reads texts of the players: each
+// player's key is read once into slotKeys, and the sort compares those. key
+// must give a before b exactly when less does, so that the stretch comes out
+// as sorting with less would leave it, to the last tie.
+template <typename Key>
+void SortStretchByKey(int first, int last, const Key& key) {
+  slotKeys.resize(static_cast<std::size_t>(TheTourMaster.playerCount) + 1);
+  for (int p = first; p <= last; ++p) slotKeys[static_cast<std::size_t>(Slot(p))] = key(*OrderPlayer(p));
+  SortStretch(first, last, PairTool::Orders::BySlotKey{slotKeys});
 }
 
 // A stable sort without std::stable_sort's temporary buffer: ties are
@@ -192,7 +205,8 @@ bool SegregateCountryClub(int first, int& last, const std::string& countryKey, c
     const GPlayer& only = *OrderPlayer(first);
     return !(only.country == countryKey && only.club == clubKey);
   }
-  SortStretch(first, last, Orders::BySegregation{countryKey, clubKey});
+  const Orders::BySegregation segregation{countryKey, clubKey};
+  SortStretchByKey(first, last, [&segregation](const GPlayer& player) { return segregation.Rank(player); });
   const GPlayer& tail = *OrderPlayer(last);
   for (int p = last - 1; p >= first; --p) {
     const GPlayer& player = *OrderPlayer(p);

@@ -8,8 +8,10 @@
 #include "model/TourMaster.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace PairTool::Orders {
 
@@ -66,8 +68,19 @@ struct ByCountryClubSize {
   }
 };
 
+// The key each slot was given for one sort, the smaller first. A sort whose
+// rule reads the players' texts reads them once per player into such keys
+// and compares the keys, which give exactly the rule's order.
+struct BySlotKey {
+  const std::vector<std::uint64_t>& keys;
+
+  bool operator()(int a, int b) const {
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+  }
+};
+
 // Other countries before the key country; within each, players free of the
-// key club (no club, or another) before its members.
+// key club (no club, or another) before its members. Rank is its key.
 struct BySegregation {
   const std::string& countryKey;
   const std::string& clubKey;
