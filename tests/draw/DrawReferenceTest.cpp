@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct ReferenceField {
   bool segregation;
   int rounds;
 };
+
+// Names the field in test output instead of dumping its bytes.
+void PrintTo(const ReferenceField& field, std::ostream* out) { *out << field.name; }
 
 // Club and country names whose codes include bytes above 127, so that the
 // order of the codes is the unsigned order of their bytes.
