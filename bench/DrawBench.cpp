@@ -5,7 +5,11 @@
 // boards given in rank order. The whole-file save is not timed. Rounds 1
 // to 6 are drawn by the driver itself, with seeded results. The Draw button
 // must answer within a fraction of a second even for the largest fields.
+// Beside it the same draw on the Draw button benchmark's field (2000 players
+// of 20 clubs in one country, round 3), where the clubs are kept apart at
+// every pair.
 
+#include "bench/gui/BigTournament.h"
 #include "draw/DrawDriver.h"
 #include "draw/McMahonBars.h"
 #include "draw/PairTool.h"
@@ -15,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,11 +100,10 @@ void MakeTournament(int count) {
   master.pairing.SetStoredAttempts(kAttempts);
 }
 
-// One whole draw per iteration; every iteration starts from a copy of the
-// tournament taken before the first (restored untimed).
-void BM_AutomaticDraw(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  MakeTournament(count);
+// One whole draw per iteration (model counts, every attempt, the best drawn
+// again, the boards); every iteration starts from a copy of the tournament
+// taken before the first (restored untimed).
+void TimeDraws(benchmark::State& state) {
   const GTourMaster before = TheTourMaster;
   PairMaster::PairCount actual;
   int paired = 0;
@@ -120,6 +124,23 @@ void BM_AutomaticDraw(benchmark::State& state) {
   ResetTheTourMaster();
 }
 
+void BM_AutomaticDraw(benchmark::State& state) {
+  MakeTournament(static_cast<int>(state.range(0)));
+  TimeDraws(state);
+}
+
+void BM_DrawButtonField(benchmark::State& state) {
+  const std::filesystem::path folder = Bench::PrepareStartFolder("tarnel_draw_bench_", 2);
+  if (!TheTourMaster.Load(ThePrefs.AutostartFile)) {
+    state.SkipWithError("the tournament would not open");
+    return;
+  }
+  TheTourMaster.pairing.SetStoredAttempts(kAttempts);
+  TimeDraws(state);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AutomaticDraw)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawButtonField)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The sort-and-split filters of the draw toolkit and the counts and marks
 // that prepare their keys. The McMahon engine calls them several times for
-// every pair, so nothing here allocates once its module buffers have grown
-// to the largest stretch.
+// every pair, so nothing they call then allocates once its module buffers
+// have grown to the largest stretch; and each sort reads the players'
+// records once, into keys that the sort compares.
 
 #include "draw/PairOrders.h"
 #include "draw/PairTool.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,9 +22,13 @@ using PairTool::DrawOrder;
 using PairTool::OrderPlayer;
 
 // Scratch of the sorts, kept across calls.
-std::vector<std::pair<int, int>> scoredSlots;    // the score sort's slots and scores
-std::vector<int> scoreOffsets;                   // the score sort's buckets
-std::vector<std::pair<int, int>> stableEntries;  // slot and old position
+std::vector<std::pair<int, int>> scoredSlots;              // the score sort's slots and scores
+std::vector<int> scoreOffsets;                             // the score sort's buckets
+std::vector<std::pair<std::uint64_t, int>> stableEntries;  // key and old position, slot
+std::vector<std::uint64_t> slotKeys;                       // a keyed sort's key of each slot
+std::unordered_map<std::string, std::uint64_t> codeRanks;  // country and club codes as one text, and its rank
+std::vector<const std::string*> rankedCodes;               // those texts in their order
+std::string codesText;                                     // one player's codes as one text
 
 // The score sort's mark of a player who is not waiting (beyond any score).
 constexpr int NotWaiting = -1'000'000;
@@ -64,20 +71,56 @@ void SortStretch(int first, int last, const Less& less) {
   std::sort(DrawOrder.begin() + first, DrawOrder.begin() + last + 1, less);
 }
 
-// A stable sort without std::stable_sort's temporary buffer: ties are
-// broken by the old position.
-template <typename Less>
-void StableSortStretch(int first, int last, const Less& less) {
+// Sorts the stretch as less would, which reads texts of the players: each
+// player's key is read once into slotKeys, and the sort compares those. key
+// must give a before b exactly when less does, so that the stretch comes out
+// as sorting with less would leave it, to the last tie.
+template <typename Key>
+void SortStretchByKey(int first, int last, const Key& key) {
+  slotKeys.resize(static_cast<std::size_t>(TheTourMaster.playerCount) + 1);
+  for (int p = first; p <= last; ++p) slotKeys[static_cast<std::size_t>(Slot(p))] = key(*OrderPlayer(p));
+  SortStretch(first, last, PairTool::Orders::BySlotKey{slotKeys});
+}
+
+// A stable sort by key (below 2^32) without std::stable_sort's temporary
+// buffer: ties are broken by the old position. A stable sort has one result,
+// so it is the one the ordering rule whose key it is gives.
+template <typename Key>
+void StableSortStretchByKey(int first, int last, const Key& key) {
   stableEntries.clear();
-  for (int p = first; p <= last; ++p) stableEntries.emplace_back(Slot(p), p);
-  std::sort(stableEntries.begin(), stableEntries.end(), [&less](const auto& a, const auto& b) {
-    if (less(a.first, b.first)) return true;
-    return !less(b.first, a.first) && a.second < b.second;
-  });
+  for (int p = first; p <= last; ++p) {
+    const std::uint64_t position = static_cast<std::uint64_t>(p - first);
+    stableEntries.emplace_back((static_cast<std::uint64_t>(key(*OrderPlayer(p))) << 32) | position, Slot(p));
+  }
+  std::sort(stableEntries.begin(), stableEntries.end());
   for (std::size_t i = 0; i < stableEntries.size(); ++i) {
-    DrawOrder[static_cast<std::size_t>(first) + i] = stableEntries[i].first;
+    DrawOrder[static_cast<std::size_t>(first) + i] = stableEntries[i].second;
   }
 }
+
+// The text of a player's country code followed by his club code: its byte
+// order is the order of the codes.
+const std::string& CodesText(const GPlayer& player) {
+  codesText.assign(player.country).append(player.club);
+  return codesText;
+}
+
+// Ranks the codes texts of the players of the stretch in their byte order
+// (unsigned), equal texts alike, so that the sorts by codes compare ranks.
+// The model counts sort by codes once for each score group, not for every
+// pair, so the ranks are made afresh for each stretch.
+void RankCodes(int first, int last) {
+  codeRanks.clear();
+  for (int p = first; p <= last; ++p) codeRanks.emplace(CodesText(*OrderPlayer(p)), 0);
+  rankedCodes.clear();
+  for (const auto& entry : codeRanks) rankedCodes.push_back(&entry.first);
+  std::sort(rankedCodes.begin(), rankedCodes.end(),
+            [](const std::string* a, const std::string* b) { return *a < *b; });
+  for (std::size_t rank = 0; rank < rankedCodes.size(); ++rank) codeRanks[*rankedCodes[rank]] = rank;
+}
+
+// The rank RankCodes gave the player's codes.
+std::uint64_t CodesRank(const GPlayer& player) { return codeRanks.at(CodesText(player)); }
 
 // The end of the leading run: the position before the first one whose
 // player the rule puts strictly after the player at first; last when none.
@@ -177,12 +220,24 @@ void SortByMMS(int first, int& last) {
 void SortByCountryClub(int first, int& last) {
   CheckStretch(first, last, Errors::CountryClubRange);
   SortKeepingWaiting(first, last, Errors::CountryClubOneNotWaiting, Errors::CountryClubNoneWaiting,
-                     [first, last] { SortStretch(first, last, Orders::ByCountryClub{}); });
+                     [first, last] {
+                       // Waiting players first, then by codes.
+                       RankCodes(first, last);
+                       SortStretchByKey(first, last, [](const GPlayer& player) {
+                         return player.ReadyForDraw() ? CodesRank(player) : UINT64_MAX;
+                       });
+                     });
 }
 
 void SortByCountryClubSize(int first, int last) {
   CheckStretch(first, last, Errors::CountryClubSizeRange);
-  if (first != last) SortStretch(first, last, Orders::ByCountryClubSize{});
+  if (first == last) return;
+  // Larger country, then larger club, then by codes: the sizes are 16-bit.
+  RankCodes(first, last);
+  SortStretchByKey(first, last, [](const GPlayer& player) {
+    const auto falling = [](std::int16_t size) { return static_cast<std::uint64_t>(32767 - size); };
+    return falling(CountrySize(player)) << 48 | falling(ClubSize(player)) << 32 | CodesRank(player);
+  });
 }
 
 bool SegregateCountryClub(int first, int& last, const std::string& countryKey, const std::string& clubKey) {
@@ -192,7 +247,8 @@ bool SegregateCountryClub(int first, int& last, const std::string& countryKey, c
     const GPlayer& only = *OrderPlayer(first);
     return !(only.country == countryKey && only.club == clubKey);
   }
-  SortStretch(first, last, Orders::BySegregation{countryKey, clubKey});
+  const Orders::BySegregation segregation{countryKey, clubKey};
+  SortStretchByKey(first, last, [&segregation](const GPlayer& player) { return segregation.Rank(player); });
   const GPlayer& tail = *OrderPlayer(last);
   for (int p = last - 1; p >= first; --p) {
     const GPlayer& player = *OrderPlayer(p);
@@ -291,7 +347,7 @@ void FilterGroupAttribute(int first, int& last, char attribute, const std::strin
 void SortByGroupOptions(int first, int& last) {
   CheckStretch(first, last, Errors::GroupOptionsRange);
   if (first == last) return;
-  StableSortStretch(first, last, Orders::ByGroupOptions{});
+  StableSortStretchByKey(first, last, [](const GPlayer& player) { return player.inGroupOptions + 32768; });
   last = LeadingRunEnd(first, last, Orders::ByGroupOptions{});
 }
 
@@ -311,7 +367,8 @@ bool SortByFloatOption(int first, int& last, int direction) {
   if (direction != 1 && direction != 2) PairError(Errors::FloatOptionDirection);
   const Orders::ByFloatOption order{direction};
   if (first != last) {
-    StableSortStretch(first, last, order);
+    StableSortStretchByKey(first, last,
+                           [&order](const GPlayer& player) { return order.Matches(player) ? 0 : 1; });
     last = LeadingRunEnd(first, last, order);
   }
   return order.Matches(*OrderPlayer(first));
@@ -322,14 +379,15 @@ void SortByColourBalance(int first, int& last, int mode) {
   if (first == last) return;
   if (mode < 0 || mode > 2) PairError(Errors::ColourMode);
   const Orders::ByColourBalance order{mode};
-  SortStretch(first, last, order);
+  SortStretchByKey(first, last,
+                   [mode](const GPlayer& player) { return Orders::ByColourBalance::Key(player, mode); });
   last = LeadingRunEnd(first, last, order);
 }
 
 void SortAvailableFirst(int first, int& last) {
   CheckStretch(first, last, Errors::AvailableRange);
   if (first == last) return;
-  StableSortStretch(first, last, Orders::AvailableFirst{});
+  StableSortStretchByKey(first, last, [](const GPlayer& player) { return player.marks[0] == 0 ? 0 : 1; });
   while (last > first && UnavailableMark(*OrderPlayer(last)) != 0) --last;
 }
 

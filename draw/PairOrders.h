@@ -8,31 +8,15 @@
 #include "model/TourMaster.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace PairTool::Orders {
 
 // The player of a slot that the draw order holds.
 inline const GPlayer& At(int slot) { return *TheTourMaster.bySlot[static_cast<std::size_t>(slot)]; }
-
-// <0, 0 or >0 as the text country code followed by club code of a sorts
-// before, with or after that of b; byte values unsigned, nothing allocated.
-inline int CompareCodes(const GPlayer& a, const GPlayer& b) {
-  if (a.country.size() == b.country.size()) {
-    const int byCountry = a.country.compare(b.country);
-    return byCountry != 0 ? byCountry : a.club.compare(b.club);
-  }
-  const std::size_t lengthA = a.country.size() + a.club.size();
-  const std::size_t lengthB = b.country.size() + b.club.size();
-  const auto charAt = [](const GPlayer& p, std::size_t i) {
-    return static_cast<unsigned char>(i < p.country.size() ? p.country[i] : p.club[i - p.country.size()]);
-  };
-  for (std::size_t i = 0; i < lengthA && i < lengthB; ++i) {
-    if (charAt(a, i) != charAt(b, i)) return charAt(a, i) < charAt(b, i) ? -1 : 1;
-  }
-  return lengthA < lengthB ? -1 : (lengthA > lengthB ? 1 : 0);
-}
 
 // Waiting players first; among them the higher McMahon score first.
 struct ByScore {
@@ -44,30 +28,19 @@ struct ByScore {
   }
 };
 
-// Waiting players first; among them country code and club code ascending.
-struct ByCountryClub {
-  bool operator()(int a, int b) const {
-    const GPlayer& pa = At(a);
-    const GPlayer& pb = At(b);
-    if (pa.ReadyForDraw() != pb.ReadyForDraw()) return pa.ReadyForDraw();
-    return pa.ReadyForDraw() && CompareCodes(pa, pb) < 0;
-  }
-};
+// The key each slot was given for one sort, the smaller first. A sort whose
+// rule reads the players' texts reads them once per player into such keys
+// and compares the keys, which give exactly the rule's order.
+struct BySlotKey {
+  const std::vector<std::uint64_t>& keys;
 
-// Larger country, then larger club (sizes of the analysed stretch), then
-// the codes ascending.
-struct ByCountryClubSize {
   bool operator()(int a, int b) const {
-    const GPlayer& pa = At(a);
-    const GPlayer& pb = At(b);
-    if (CountrySize(pa) != CountrySize(pb)) return CountrySize(pa) > CountrySize(pb);
-    if (ClubSize(pa) != ClubSize(pb)) return ClubSize(pa) > ClubSize(pb);
-    return CompareCodes(pa, pb) < 0;
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
   }
 };
 
 // Other countries before the key country; within each, players free of the
-// key club (no club, or another) before its members.
+// key club (no club, or another) before its members. Rank is its key.
 struct BySegregation {
   const std::string& countryKey;
   const std::string& clubKey;
@@ -183,14 +156,14 @@ struct ByFloatOption {
 struct ByColourBalance {
   int mode;
 
-  bool operator()(int a, int b) const {
-    const int ca = At(a).colourBalance;
-    const int cb = At(b).colourBalance;
-    if (mode == 1) return ca < cb;
-    if (mode == 2) return ca > cb;
-    if (std::abs(ca) != std::abs(cb)) return std::abs(ca) > std::abs(cb);
-    return ca < cb;
+  // A key that rises as the order goes: balances are 8-bit.
+  static std::uint64_t Key(const GPlayer& p, int mode) {
+    const int balance = p.colourBalance;
+    if (mode == 1) return static_cast<std::uint64_t>(balance + 128);
+    if (mode == 2) return static_cast<std::uint64_t>(127 - balance);
+    return static_cast<std::uint64_t>((128 - std::abs(balance)) * 256 + balance + 128);
   }
+  bool operator()(int a, int b) const { return Key(At(a), mode) < Key(At(b), mode); }
 };
 
 // Players without the unavailable mark first.

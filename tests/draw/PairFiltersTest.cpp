@@ -83,8 +83,6 @@ TEST_F(PairFilters, EveryOrderingRuleIsAStrictWeakOrder) {
     const auto slots = AllSlots();
     SCOPED_TRACE(seed);
     EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::ByScore{}, slots));
-    EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::ByCountryClub{}, slots));
-    EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::ByCountryClubSize{}, slots));
     EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::BySegregation{country, club}, slots));
     EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::ByGroupCode{}, slots));
     EXPECT_TRUE(TestSupport::IsStrictWeakOrder(Orders::ByGroupOptions{}, slots));
@@ -540,6 +538,30 @@ TEST_F(PairFilters, CountryAndClubSortsAndSizes) {
   Slot(4).state = PlayerStates::Registered;
   ::PairTool::SortByCountryClub(1, last);
   ExpectPairError([] { ::PairTool::SortByCountryClubSize(1, 2); });
+}
+
+// The codes sort as one text, country code then club code, by unsigned
+// bytes: codes of other lengths interleave, the same text is one code, and
+// a byte above 127 comes after every letter. Equal sizes leave that order.
+TEST_F(PairFilters, CodesSortAsOneTextOfUnsignedBytes) {
+  SegregationTour({{"ZZ", "AAA"}, {"\xC4X", "AAA"}, {"AB", "C"}, {"A", "BC"}, {"A", "BB"}, {"ZZ", "AA"}});
+  for (const std::vector<int>& start :
+       {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{2, 6, 4, 1, 3, 5}}) {
+    SetOrder(start);
+    int last = 6;
+    ::PairTool::SortByCountryClub(1, last);
+    EXPECT_EQ(OrderSlots(1, 1), (std::vector<int>{5}));
+    EXPECT_EQ(AsSet(OrderSlots(2, 3)), (std::multiset<int>{3, 4}));
+    EXPECT_EQ(OrderSlots(4, 6), (std::vector<int>{6, 1, 2}));
+
+    ::PairTool::MarkCountrySize(1, 6);
+    ::PairTool::MarkClubSize(1, 6);
+    SetOrder(start);
+    ::PairTool::SortByCountryClubSize(1, 6);
+    EXPECT_EQ(OrderSlots(1, 1), (std::vector<int>{5}));
+    EXPECT_EQ(AsSet(OrderSlots(2, 3)), (std::multiset<int>{3, 4}));
+    EXPECT_EQ(OrderSlots(4, 6), (std::vector<int>{6, 1, 2}));
+  }
 }
 
 // Eight players in round 4 of 5: scores 8 (slots 1 to 4) and 4 (5 to 8).
