@@ -243,7 +243,9 @@ TEST_F(RulesFormTest, AdvancedRefusesSearchesOutsideOneToThirtyAndKeepsTheTakenN
   Advanced([this](TPairParsFrm& pars) {
     auto* edit = TestSupport::Child<QLineEdit>(pars, "TrialEd");
     EXPECT_EQ(edit->text().toStdString(), "3");
-    EXPECT_EQ(QApplication::focusWidget(), edit);
+    // The focus arrives with the window's activation, which a loaded
+    // machine may deliver a little later: waited for, not timed.
+    EXPECT_TRUE(QTest::qWaitFor([edit] { return QApplication::focusWidget() == edit; }, 5000));
     Retype(*edit, "31");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(pars.isVisible()) << "31 searches were taken";
