@@ -49,6 +49,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,6 +57,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,8 +100,23 @@ Object* Named(Object* object, const char* name) {
   return object;
 }
 
+// A disabled button's caption half way between the caption's colour and the
+// face: the style's own disabled grey is so close to the face that a
+// disabled button, most plainly a tall one, reads as a blank slab.
+void ReadableWhenDisabled(QPushButton* button) {
+  QPalette colours = button->palette();
+  const QColor face = colours.color(QPalette::Disabled, QPalette::Button);
+  const QColor text = colours.color(QPalette::Active, QPalette::ButtonText);
+  const auto half = [](int a, int b) { return (a + b) / 2; };
+  colours.setColor(
+      QPalette::Disabled, QPalette::ButtonText,
+      QColor(half(face.red(), text.red()), half(face.green(), text.green()), half(face.blue(), text.blue())));
+  button->setPalette(colours);
+}
+
 QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
   auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
+  ReadableWhenDisabled(button);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   button->setMinimumHeight(button->sizeHint().height());
   return button;

@@ -45,7 +45,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -659,6 +661,43 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
   TestSupport::ExpectNothingCut(*window_);
   TestSupport::ExpectHeadersWhole(Grid());
+}
+
+// The contrast of two colours as screens show it: 1 for the same colour, 21
+// for black on white.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double x = luminance(a);
+  const double y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// With no tournament the tall Find and Draw buttons are disabled, as they
+// are under the boxes that File New shows first.
+TEST_F(MainWindowTest, ADisabledBigButtonStillShowsItsCaption) {
+  Start();
+  window_->resize(1100, 700);
+  QApplication::processEvents();
+  for (const char* name : {"FindBtn", "PairBtn"}) {
+    auto* button = Child<QPushButton>(name);
+    ASSERT_FALSE(button->isEnabled()) << name;
+    const QImage picture = button->grab().toImage();
+    picture.save(QString::fromStdString(
+        TestSupport::ScreenshotFile(std::string("disabled-") + name + ".png").string()));
+    // The face is taken inside the frame at the middle of the left edge; the
+    // caption's darkest point lies in the middle of the button.
+    const QColor face = picture.pixelColor(4, picture.height() / 2);
+    QColor darkest = face;
+    for (int y = picture.height() / 3; y < 2 * picture.height() / 3; ++y)
+      for (int x = picture.width() / 4; x < 3 * picture.width() / 4; ++x)
+        if (qGray(picture.pixel(x, y)) < qGray(darkest.rgb())) darkest = picture.pixelColor(x, y);
+    EXPECT_GE(Contrast(face, darkest), 3.0) << name << ": the caption fades into the face";
+  }
 }
 
 TEST_F(MainWindowTest, StartUpLeavesTheKeysOnTheNewPlayerRow) {
