@@ -159,17 +159,16 @@ class TTarnelFrm final : public QMainWindow,
   void FillRoundBox() override;
   void RefreshResultGrid() override;
 
-  // The Edit Player form, which its tests reach through the window, and
-  // the pane that edits the draw through both grids.
-  TEditPlayerFrm* EditPlayerFrm = nullptr;
-  std::unique_ptr<PaneGUI::GPairPane> PairPane;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The Edit Player form (a child of the window, found by its class), and
+  // the pane that edits the draw through both grids (the draw grid's pane).
+  TEditPlayerFrm* EditPlayerFrm = nullptr;
+  std::unique_ptr<PaneGUI::GPairPane> PairPane;
   // The grids, each found by its name as well.
   RegGUI::GRegGrid* RegGrid = nullptr;
   ResGUI::GResGrid* ResGrid = nullptr;

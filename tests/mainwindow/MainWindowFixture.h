@@ -96,7 +96,7 @@ class MainWindowFixture : public testing::Test {
     Press(key);
     EXPECT_EQ(Grid().Row(), row);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+    EXPECT_TRUE(EditForm().isVisible());
     EXPECT_EQ(TheEditTube.RegisterRow, row);
   }
   // A click on a cell of the register grid as it lies on the screen.
@@ -104,6 +104,12 @@ class MainWindowFixture : public testing::Test {
     const QRect cell = Grid().CellRect(column, row);
     ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
+  }
+  // The Edit Player form, the window's child.
+  TEditPlayerFrm& EditForm() const {
+    auto* form = window_->findChild<TEditPlayerFrm*>();
+    EXPECT_NE(form, nullptr);
+    return *form;
   }
   QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
   ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }

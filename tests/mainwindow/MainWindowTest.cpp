@@ -263,14 +263,14 @@ TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
   // Dropped down while a changed player waits: said at once, and the round
   // then chosen from the list is not taken; the next choice is.
   window_->EditPlayer(2);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ui_.clear();
   box->showPopup();
   box->hidePopup();
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditPendingBeforeCommand)),
             std::string::npos);
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   choose(1);
   EXPECT_EQ(TheTourMaster.currentRound, 1u);
   EXPECT_EQ(box->currentIndex(), 0);
@@ -541,20 +541,20 @@ TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
 TEST_F(MainWindowTest, ExitWithAChangedPlayerAsksForTheEditFirst) {
   StartWithRegister(5, 0, "exit.kpf");
   window_->EditPlayer(2);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ui_.clear();
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   Trigger("FileExit");
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
-  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  EXPECT_TRUE(EditForm().isVisible());
+  EXPECT_EQ(EditForm().ChangedFields, 1U);
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditingBeforeFileMenu)),
             std::string::npos)
       << ui_.boxes()[0].text;
 
   // Unchanged, the form goes and the program ends without a question.
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   ui_.clear();
   Trigger("FileExit");
   EXPECT_FALSE(window_->isVisible());
@@ -731,7 +731,7 @@ TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
   // Player 15 is open in the Edit Player form when the director clicks the
   // numbers of players 7 to 9 in the main window.
   ClickGridCell(RegGUI::RegColumns::Name, 15);
-  ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+  ASSERT_TRUE(EditForm().isVisible());
   QApplication::setActiveWindow(window_.get());
   ClickGridCell(RegGUI::RegColumns::Id, 7);
   ClickGridCell(RegGUI::RegColumns::Id, 9, Qt::ShiftModifier);
