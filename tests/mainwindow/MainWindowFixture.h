@@ -3,6 +3,7 @@
 // folder, its deferred start-up run, with scripted boxes and file choosers,
 // and the ways a test reaches its controls, keys and status line.
 
+#include "commands/Commands.h"
 #include "common/FakeUiServices.h"
 #include "common/TourFixture.h"
 #include "guisupport/Children.h"
@@ -65,7 +66,7 @@ class MainWindowFixture : public testing::Test {
     }
   }
 
-  bool Enabled(int command) const {
+  bool Enabled(MainCommands::Command command) const {
     if (QWidget* widget = window_->CommandWidget(command)) return widget->isEnabled();
     if (QAction* action = window_->CommandAction(command)) return action->isEnabled();
     return false;

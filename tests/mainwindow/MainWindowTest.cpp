@@ -78,10 +78,11 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyFolder) {
   EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_EQ(Status(1), "No tournament selected");
-  for (int command = 0; command < MainCommands::Count; ++command) {
+  for (int row = 0; row < MainCommands::Count; ++row) {
+    const MainCommands::Command command = MainCommands::Numbered(row);
     const bool expected = command == MainCommands::FileNew || command == MainCommands::FileOpen ||
                           command == MainCommands::FileClose;
-    EXPECT_EQ(Enabled(command), expected) << "command " << command;
+    EXPECT_EQ(Enabled(command), expected) << "command " << row;
   }
   // The error log holds its header line only.
   const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
@@ -96,13 +97,17 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
   for (int state = 0; state <= 12; ++state) {
     TheTourMaster.state = static_cast<TourState>(state);
     window_->EnableCommands();
-    for (int command = 0; command < MainCommands::Count; ++command) {
+    for (int row = 0; row < MainCommands::Count; ++row) {
+      const MainCommands::Command command = MainCommands::Numbered(row);
       if (window_->CommandWidget(command) == nullptr && window_->CommandAction(command) == nullptr) continue;
-      bool allowed = StateTable[static_cast<std::size_t>(command)][state] == '1';
+      bool allowed = StateTable[static_cast<std::size_t>(row)][state] == '1';
       // The one Cancel button cancels a draw and an edit or manual pairing.
       if (command == MainCommands::CancelDraw)
-        allowed = allowed || StateTable[static_cast<std::size_t>(MainCommands::CancelEdit)][state] == '1';
-      EXPECT_EQ(Enabled(command), allowed) << "command " << command << " state " << state;
+        allowed =
+            allowed ||
+            StateTable[static_cast<std::size_t>(MainCommands::Number(MainCommands::CancelEdit))][state] ==
+                '1';
+      EXPECT_EQ(Enabled(command), allowed) << "command " << row << " state " << state;
     }
   }
 }
