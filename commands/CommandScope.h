@@ -7,6 +7,7 @@
 // finishes (the Edit Player check, the state check, the context) is the
 // host's, by the command's row of the command table (HowCommandRuns).
 
+#include "commands/Commands.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
 
@@ -24,9 +25,9 @@ class CommandHost {
   // Starts command as its row says; false (the director has been told why)
   // when it must not run: the Edit Player form holds changes, or the
   // tournament's state forbids it.
-  virtual bool StartCommand(int command) = 0;
+  virtual bool StartCommand(Command command) = 0;
   // Finishes a command that StartCommand started.
-  virtual void FinishCommand(int command) = 0;
+  virtual void FinishCommand(Command command) = 0;
 
  protected:
   CommandHost() = default;
@@ -39,8 +40,8 @@ class CommandHost {
 // end.
 class NoCommandHost final : public CommandHost {
  public:
-  bool StartCommand(int /*command*/) override { return true; }
-  void FinishCommand(int /*command*/) override {}
+  bool StartCommand(Command /*command*/) override { return true; }
+  void FinishCommand(Command /*command*/) override {}
 };
 
 // A window's link to a neighbour: link itself, or, when it is null (the
@@ -55,7 +56,7 @@ Link& LinkOrStandin(Link* link) {
 // unless it was refused.
 class CommandScope {
  public:
-  CommandScope(CommandHost& host, int command) : host_(host), command_(command) {
+  CommandScope(CommandHost& host, Command command) : host_(host), command_(command) {
     started_ = host_.StartCommand(command_);
   }
   ~CommandScope() {
@@ -77,7 +78,7 @@ class CommandScope {
 
  private:
   CommandHost& host_;
-  int command_;
+  Command command_;
   bool started_ = false;
 };
 
@@ -86,7 +87,7 @@ class CommandScope {
 // so the report sees the windows as the command left them. True when the
 // command was started.
 template <typename Work>
-bool RunCommand(CommandHost& host, int command, Work&& work, int module = TextId::ModuleTarnelForm,
+bool RunCommand(CommandHost& host, Command command, Work&& work, int module = TextId::ModuleTarnelForm,
                 int function = TextId::FunctionRunCommand) {
   bool started = false;
   ToolsGUI::ReportFailures(module, function, [&] {

@@ -72,10 +72,11 @@ namespace C = MainCommands;
 
 // The menus' items release the form, the panels' buttons and boxes only
 // refuse while it holds changes, and the grids' own commands ask to save.
-constexpr CommandRun Releases(int command, int message, bool keepOrder = false) {
+constexpr CommandRun Releases(MainCommands::Command command, int message, bool keepOrder = false) {
   return {command, Full, Release, message, keepOrder};
 }
-constexpr CommandRun Refuses(int command, int message = TextId::MessageEditPendingBeforeCommand) {
+constexpr CommandRun Refuses(MainCommands::Command command,
+                             int message = TextId::MessageEditPendingBeforeCommand) {
   return {command, Full, Refuse, message, false};
 }
 
@@ -131,10 +132,11 @@ constexpr std::array<CommandRun, MainCommands::RunCount> CommandRuns = {{
 
 }  // namespace
 
-bool CommandAllowed(int command, TourState state) {
+bool CommandAllowed(MainCommands::Command command, TourState state) {
+  const int row = MainCommands::Number(command);
   const int column = static_cast<int>(ToByte(state));
-  if (command < 0 || command >= MainCommands::Count || column < 0 || column >= StateColumns) return false;
-  return CommandStateTable[static_cast<std::size_t>(command)][column] == '1';
+  if (row >= MainCommands::Count || column < 0 || column >= StateColumns) return false;
+  return CommandStateTable[static_cast<std::size_t>(row)][column] == '1';
 }
 
 std::string RefusalText(TourState state) {
@@ -146,7 +148,8 @@ std::string RefusalText(TourState state) {
   return text;
 }
 
-const CommandRun& HowCommandRuns(int command) {
-  if (command < 0 || command >= static_cast<int>(CommandRuns.size())) return CommandRuns[0];
-  return CommandRuns[static_cast<std::size_t>(command)];
+const CommandRun& HowCommandRuns(MainCommands::Command command) {
+  const int row = MainCommands::Number(command);
+  if (row >= static_cast<int>(CommandRuns.size())) return CommandRuns[0];
+  return CommandRuns[static_cast<std::size_t>(row)];
 }

@@ -12,72 +12,80 @@
 #include <string>
 
 namespace MainCommands {
-inline constexpr int None = 0;
-inline constexpr int FileNew = 1;
-inline constexpr int FileOpen = 2;
-inline constexpr int SavePlayer = 3;    // save or change a player; import
-inline constexpr int RegisterEdit = 4;  // register-grid edits and deletes
-inline constexpr int CloseRegister = 5;
-inline constexpr int ReOpen = 6;
-inline constexpr int Restore = 7;
-inline constexpr int ViewRound = 8;
-inline constexpr int Draw = 9;  // Draw or End Manual
-inline constexpr int Manual = 10;
-inline constexpr int EditDraw = 11;
-inline constexpr int SaveDraw = 12;
-inline constexpr int CancelDraw = 13;
-inline constexpr int CancelEdit = 14;  // cancel a draw edit or a manual pairing
-inline constexpr int Results = 15;     // results, Simulate Results, Clear Results
-inline constexpr int FileClose = 16;
-inline constexpr int Find = 17;
-inline constexpr int RegAll = 18;
-inline constexpr int UnRegAll = 19;
-inline constexpr int FastReg = 20;
-inline constexpr int McMahonBar = 21;
-inline constexpr int HandicapBar = 22;
-inline constexpr int NoviceBar = 23;
-inline constexpr int FileImport = 24;
-// The commands with a row in the state table.
-inline constexpr int Count = 25;
-// Commands that only copy files: never checked against the states, so they
-// have no row in the state table.
-inline constexpr int FileBackup = Count;
-inline constexpr int FileSaveCopyAs = Count + 1;
-// The Settings menu's items: never checked against the states.
-inline constexpr int Settings = Count + 2;
-// The Tools menu's Simulate Results and Clear Results: the results command,
-// run from a menu.
-inline constexpr int ToolsResults = Count + 3;
-// The rank and prize list viewers: they rank the tournament, which reorders
-// the register, so the command context is kept and the order put back.
-inline constexpr int ToolsView = Count + 4;
-// The Tools menu's Groups and the register popup's Group: never checked
-// against the states.
-inline constexpr int ToolsGroups = Count + 5;
-// File|Export's three items: the context kept, no state check (each export
-// checks the state itself), the register order the ranking made put back.
-inline constexpr int FileExport = Count + 6;
-// The Print Shop's rank list, prize list and cards prints, the draw and
-// results prints, and the print buttons: the Edit Player form closed first,
-// the context kept (the state is checked by each print), the register order
-// the ranking made put back.
-inline constexpr int PrintShop = Count + 7;
-// The register print: as PrintShop, but the register order stays as the
-// print leaves it, since it puts the grid's sort back itself.
-inline constexpr int PrintRegister = Count + 8;
-// The printer set-up and the test page: the status line alone; they touch
-// no player, so the Edit Player form may stay open.
-inline constexpr int PrinterItems = Count + 9;
-// The register popup's Delete: the register-grid edit, but the Edit Player
-// form is let go of first rather than saved.
-inline constexpr int PopupDelete = Count + 10;
+enum class Command : std::uint8_t {
+  None,
+  FileNew,
+  FileOpen,
+  SavePlayer,    // save or change a player; import
+  RegisterEdit,  // register-grid edits and deletes
+  CloseRegister,
+  ReOpen,
+  Restore,
+  ViewRound,
+  Draw,  // Draw or End Manual
+  Manual,
+  EditDraw,
+  SaveDraw,
+  CancelDraw,
+  CancelEdit,  // cancel a draw edit or a manual pairing
+  Results,     // results, Simulate Results, Clear Results
+  FileClose,
+  Find,
+  RegAll,
+  UnRegAll,
+  FastReg,
+  McMahonBar,
+  HandicapBar,
+  NoviceBar,
+  FileImport,
+  // Commands that only copy files: never checked against the states, so they
+  // have no row in the state table.
+  FileBackup,
+  FileSaveCopyAs,
+  // The Settings menu's items: never checked against the states.
+  Settings,
+  // The Tools menu's Simulate Results and Clear Results: the results command,
+  // run from a menu.
+  ToolsResults,
+  // The rank and prize list viewers: they rank the tournament, which reorders
+  // the register, so the command context is kept and the order put back.
+  ToolsView,
+  // The Tools menu's Groups and the register popup's Group: never checked
+  // against the states.
+  ToolsGroups,
+  // File|Export's three items: the context kept, no state check (each export
+  // checks the state itself), the register order the ranking made put back.
+  FileExport,
+  // The Print Shop's rank list, prize list and cards prints, the draw and
+  // results prints, and the print buttons: the Edit Player form closed first,
+  // the context kept (the state is checked by each print), the register order
+  // the ranking made put back.
+  PrintShop,
+  // The register print: as PrintShop, but the register order stays as the
+  // print leaves it, since it puts the grid's sort back itself.
+  PrintRegister,
+  // The printer set-up and the test page: the status line alone; they touch
+  // no player, so the Edit Player form may stay open.
+  PrinterItems,
+  // The register popup's Delete: the register-grid edit, but the Edit Player
+  // form is let go of first rather than saved.
+  PopupDelete,
+};
+using enum Command;
+
+// The commands with a row in the state table: those before FileBackup.
+inline constexpr int Count = static_cast<int>(FileBackup);
 // Every command HowCommandRuns knows.
-inline constexpr int RunCount = Count + 11;
+inline constexpr int RunCount = static_cast<int>(PopupDelete) + 1;
+
+// The command numbered n (0 to RunCount - 1), for walking the commands.
+constexpr Command Numbered(int n) { return static_cast<Command>(n); }
+constexpr int Number(Command command) { return static_cast<int>(command); }
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
 // (state 13, "Tournament file protected", has no column) may not.
-bool CommandAllowed(int command, TourState state);
+bool CommandAllowed(MainCommands::Command command, TourState state);
 
 // The OPERATOR ERROR text that refuses a command the state table forbids in
 // state: the state's name and, where the state waits for something, what the
@@ -103,7 +111,7 @@ enum class CommandShape : std::uint8_t {
 
 // One command as it runs.
 struct CommandRun {
-  int permission = MainCommands::None;  // the row of the state table it is checked against
+  MainCommands::Command permission = MainCommands::None;  // the row of the state table it is checked against
   CommandShape shape = CommandShape::Full;
   EditCheck check = EditCheck::None;
   int message = 0;         // string-table number of the edit check's message; 0 none
@@ -112,4 +120,4 @@ struct CommandRun {
 
 // How command runs; a command outside the table runs as None (refused by
 // the state table in every state).
-const CommandRun& HowCommandRuns(int command);
+const CommandRun& HowCommandRuns(MainCommands::Command command);

@@ -273,7 +273,7 @@ void GPairGrid::UpdatePairRow(int row, int blackSlot, int whiteSlot) {
   InvalidateGridRow(row);
 }
 
-int GPairGrid::PaneMode() const { return pane_ == nullptr ? PaneModes::Idle : pane_->Mode(); }
+PaneModes GPairGrid::PaneMode() const { return pane_ == nullptr ? PaneModes::Idle : pane_->Mode(); }
 
 void GPairGrid::ActOnCell() {
   ClearMessage();
@@ -288,7 +288,7 @@ void GPairGrid::ActOnCell() {
     return;
   }
   if (column == Columns::Handicap) {
-    const int mode = PaneMode();
+    const PaneModes mode = PaneMode();
     if (mode == PaneModes::Ready || mode == PaneModes::Moved) {
       GGrid::Click();
     } else {

@@ -9,6 +9,7 @@
 // changed, from three ints that the pane points it at.
 
 #include "mainwindow/PairCells.h"
+#include "mainwindow/PaneModel.h"
 #include "model/Board.h"
 #include "widgets/Grid.h"
 
@@ -21,12 +22,7 @@ namespace PairGUI {
 namespace Columns = PairCells::Columns;
 
 // Modes of the draw-editing pane, as the grid sees them.
-namespace PaneModes {
-inline constexpr int Idle = 0;    // no editing
-inline constexpr int Ready = 1;   // nothing picked
-inline constexpr int Picked = 2;  // a player picked, waiting for his target
-inline constexpr int Moved = 3;   // a move has just been made
-}  // namespace PaneModes
+using PaneModes = PaneGUI::PaneModes;
 
 // Values of GPairGrid::Tag: whether the tournament's state lets the draw be
 // edited now (the main window sets it by state).
@@ -38,7 +34,7 @@ class PairPaneLink {
   virtual ~PairPaneLink() = default;
 
   // The pane's mode (PaneModes).
-  virtual int Mode() const = 0;
+  virtual PaneModes Mode() const = 0;
   // The check of a typed H+K text: 0 accepted, else the parse code
   // (PairCells::CheckHandicap).
   virtual int CheckHandicap(const std::string& text) = 0;
@@ -181,7 +177,7 @@ class GPairGrid : public ToolsGUI::GGrid {
   bool AcceptEnter(int key) override;
 
  private:
-  int PaneMode() const;
+  PaneModes PaneMode() const;
   void SetRow(int row, const PairCells::RowTexts& texts);
   void SetHeaders();
   void DrawFramed(QPainter& painter, int column, int row);

@@ -74,7 +74,7 @@ class GPairPane final : public PairGUI::PairPaneLink, public UpsetGUI::ListPaneL
   void Layout();
 
   // PairPaneLink
-  int Mode() const override { return model_.Mode(); }
+  PaneModes Mode() const override { return model_.Mode(); }
   int CheckHandicap(const std::string& text) override;
   void ClickPlayer() override { Pick.Click(GClickPlayer::FromGrid); }
   void DropPick() override;

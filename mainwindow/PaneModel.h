@@ -13,6 +13,7 @@
 #include "draw/DrawEdits.h"
 #include "model/Board.h"
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -20,12 +21,12 @@
 namespace PaneGUI {
 
 // The pane's modes.
-namespace PaneModes {
-inline constexpr int Idle = 0;    // no editing
-inline constexpr int Ready = 1;   // editing, nothing picked
-inline constexpr int Picked = 2;  // a player picked, waiting for his target
-inline constexpr int Moved = 3;   // a move has just been made
-}  // namespace PaneModes
+enum class PaneModes : std::uint8_t {
+  Idle,    // no editing
+  Ready,   // editing, nothing picked
+  Picked,  // a player picked, waiting for his target
+  Moved,   // a move has just been made
+};
 
 // The columns of the draw grid.
 namespace PairColumns {
@@ -151,7 +152,7 @@ class GPaneModel {
   // Every slot at most once in the copy and the list together.
   bool Consistent() const;
 
-  int Mode() const { return mode_; }
+  PaneModes Mode() const { return mode_; }
   bool Editing() const { return mode_ != PaneModes::Idle; }
   const std::vector<GBoard>& Copy() const { return copy_; }
   const std::vector<int>& List() const { return list_; }
@@ -179,7 +180,7 @@ class GPaneModel {
   void PairListed(GMoveOutcome& out, int first, int second);
   bool HandicapsGood(const std::vector<std::string>& texts, GSaveOutcome& out) const;
 
-  int mode_ = PaneModes::Idle;
+  PaneModes mode_ = PaneModes::Idle;
   std::vector<GBoard> copy_;
   std::vector<int> list_;
   int capacity_ = 0;

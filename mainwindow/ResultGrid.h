@@ -23,10 +23,7 @@ namespace ResultColumns = ResultLayout::ResultColumns;
 
 // Values of GResGrid::Tag: whether the tournament's state lets results be
 // typed now (set by the main window by state).
-namespace ResultTags {
-inline constexpr int Locked = 0;
-inline constexpr int Editable = 1;
-}  // namespace ResultTags
+enum class ResultTags : std::uint8_t { Locked, Editable };
 
 // What the results grid asks of the main window around it.
 class ResultGridLink {
@@ -138,7 +135,7 @@ class GResGrid final : public ToolsGUI::GGrid {
 
   // ResultTags::Editable while results may be typed (set by the main window
   // by state).
-  int Tag = ResultTags::Locked;
+  ResultTags Tag = ResultTags::Locked;
 
  protected:
   void DrawCell(QPainter& painter, int column, int row, const QRect& rect,

@@ -49,6 +49,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,6 +57,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,8 +100,23 @@ Object* Named(Object* object, const char* name) {
   return object;
 }
 
+// A disabled button's caption half way between the caption's colour and the
+// face: the style's own disabled grey is so close to the face that a
+// disabled button, most plainly a tall one, reads as a blank slab.
+void ReadableWhenDisabled(QPushButton* button) {
+  QPalette colours = button->palette();
+  const QColor face = colours.color(QPalette::Disabled, QPalette::Button);
+  const QColor text = colours.color(QPalette::Active, QPalette::ButtonText);
+  const auto half = [](int a, int b) { return (a + b) / 2; };
+  colours.setColor(
+      QPalette::Disabled, QPalette::ButtonText,
+      QColor(half(face.red(), text.red()), half(face.green(), text.green()), half(face.blue(), text.blue())));
+  button->setPalette(colours);
+}
+
 QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
   auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
+  ReadableWhenDisabled(button);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   button->setMinimumHeight(button->sizeHint().height());
   return button;
@@ -414,8 +431,8 @@ void TTarnelFrm::SetHelpContexts() {
 
 void TTarnelFrm::BuildCommandControls() {
   namespace C = MainCommands;
-  const auto control = [this](int command, QWidget* widget, QAction* action) {
-    commandControls_[static_cast<std::size_t>(command)] = {widget, action};
+  const auto control = [this](MainCommands::Command command, QWidget* widget, QAction* action) {
+    commandControls_[static_cast<std::size_t>(MainCommands::Number(command))] = {widget, action};
   };
   control(C::FileNew, nullptr, fileNew_);
   control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr);
@@ -455,22 +472,24 @@ void TTarnelFrm::BuildCommandControls() {
   connect(restoreBtn_, &QPushButton::clicked, this, [this] { RestoreBtnClick(); });
   connect(regAllBtn_, &QPushButton::clicked, this, [this] { RegAllBtnClick(MainCommands::RegAll, 1); });
   connect(unRegAllBtn_, &QPushButton::clicked, this, [this] { RegAllBtnClick(MainCommands::UnRegAll, -1); });
-  const std::array<int, 3> barCommands = {MainCommands::McMahonBar, MainCommands::HandicapBar,
-                                          MainCommands::NoviceBar};
+  const std::array<MainCommands::Command, 3> barCommands = {
+      MainCommands::McMahonBar, MainCommands::HandicapBar, MainCommands::NoviceBar};
   for (std::size_t b = 0; b < barBoxes_.size(); ++b) {
     connect(barBoxes_[b], &QComboBox::activated, this,
             [this, b, command = barCommands[b]] { BarClick(command, barBoxes_[b]); });
   }
 }
 
-QWidget* TTarnelFrm::CommandWidget(int command) const {
-  if (command < 0 || command >= MainCommands::Count) return nullptr;
-  return commandControls_[static_cast<std::size_t>(command)].widget;
+QWidget* TTarnelFrm::CommandWidget(MainCommands::Command command) const {
+  const int row = MainCommands::Number(command);
+  if (row >= MainCommands::Count) return nullptr;
+  return commandControls_[static_cast<std::size_t>(row)].widget;
 }
 
-QAction* TTarnelFrm::CommandAction(int command) const {
-  if (command < 0 || command >= MainCommands::Count) return nullptr;
-  return commandControls_[static_cast<std::size_t>(command)].action;
+QAction* TTarnelFrm::CommandAction(MainCommands::Command command) const {
+  const int row = MainCommands::Number(command);
+  if (row >= MainCommands::Count) return nullptr;
+  return commandControls_[static_cast<std::size_t>(row)].action;
 }
 
 // --- The deferred start-up -----------------------------------------------------
@@ -631,7 +650,7 @@ void TTarnelFrm::SaveCommandContext() {
   TheTourMaster.SavedSortDirection = TheTourMaster.sortDirection;
 }
 
-bool TTarnelFrm::BeginCommand(int command) {
+bool TTarnelFrm::BeginCommand(MainCommands::Command command) {
   SaveCommandContext();
   if (CommandAllowed(command, TheTourMaster.state)) return true;
   // Not every way to a command can be disabled (a key in a grid): the
@@ -640,8 +659,8 @@ bool TTarnelFrm::BeginCommand(int command) {
   return false;
 }
 
-void TTarnelFrm::EndCommand(int command, bool keepOrder) {
-  if (command > 0 && TheTourMaster.state != commandState_) EnableCommands();
+void TTarnelFrm::EndCommand(MainCommands::Command command, bool keepOrder) {
+  if (command != MainCommands::None && TheTourMaster.state != commandState_) EnableCommands();
   if (TheTourMaster.sortColumn != TheTourMaster.SavedSortColumn ||
       TheTourMaster.sortDirection != TheTourMaster.SavedSortDirection) {
     if (!keepOrder) RegGrid->SortByColumn(TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection);
@@ -653,7 +672,7 @@ void TTarnelFrm::EndCommand(int command, bool keepOrder) {
   ShowStatus();
 }
 
-bool TTarnelFrm::StartCommand(int command) {
+bool TTarnelFrm::StartCommand(MainCommands::Command command) {
   const CommandRun& run = HowCommandRuns(command);
   switch (run.check) {
     case EditCheck::None:
@@ -687,7 +706,7 @@ bool TTarnelFrm::StartCommand(int command) {
   return false;
 }
 
-void TTarnelFrm::FinishCommand(int command) {
+void TTarnelFrm::FinishCommand(MainCommands::Command command) {
   const CommandRun& run = HowCommandRuns(command);
   switch (run.shape) {
     case CommandShape::Full:
@@ -734,9 +753,9 @@ void TTarnelFrm::UpdateCaption() {
 
 void TTarnelFrm::EnableCommands() {
   const TourState state = TheTourMaster.state;
-  for (int command = 0; command < MainCommands::Count; ++command) {
-    const CommandControl& entry = commandControls_[static_cast<std::size_t>(command)];
-    const bool enabled = CommandAllowed(command, state);
+  for (int row = 0; row < MainCommands::Count; ++row) {
+    const CommandControl& entry = commandControls_[static_cast<std::size_t>(row)];
+    const bool enabled = CommandAllowed(MainCommands::Numbered(row), state);
     if (entry.widget != nullptr) entry.widget->setEnabled(enabled);
     if (entry.action != nullptr) entry.action->setEnabled(enabled);
   }
@@ -959,7 +978,7 @@ void TTarnelFrm::ShowBarLabels() {
 // --- Handlers -----------------------------------------------------------------------
 
 template <typename Work>
-bool TTarnelFrm::RunCommand(int command, Work work) {
+bool TTarnelFrm::RunCommand(MainCommands::Command command, Work work) {
   return MainCommands::RunCommand(*this, command, work);
 }
 
@@ -1177,14 +1196,14 @@ void TTarnelFrm::RestoreBtnClick() {
   });
 }
 
-void TTarnelFrm::RegAllBtnClick(int command, int direction) {
+void TTarnelFrm::RegAllBtnClick(MainCommands::Command command, int direction) {
   RunCommand(command, [this, direction] {
     RegPanelGUI::RegAllCmd(RegGrid, direction);
     RefreshEditPlayer();
   });
 }
 
-void TTarnelFrm::BarClick(int command, QComboBox* box) {
+void TTarnelFrm::BarClick(MainCommands::Command command, QComboBox* box) {
   bool taken = false;
   RunCommand(command, [this, box, &taken] { taken = RegPanelGUI::ChangeBar(box, statusBar_, RegGrid); });
   // The status line ends with what happened to the bar; the advice shown

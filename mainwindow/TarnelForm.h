@@ -89,14 +89,14 @@ class TTarnelFrm final : public QMainWindow,
   // a command the state forbids is refused in an OPERATOR ERROR box saying
   // what the state waits for, and false returned; the caller then does not
   // run it.
-  bool BeginCommand(int command);
+  bool BeginCommand(MainCommands::Command command);
   // The controls when the state changed, the register order put back
   // unless keepOrder, then the caption and the status line.
-  void EndCommand(int command, bool keepOrder);
+  void EndCommand(MainCommands::Command command, bool keepOrder);
   // A command as its row of the command table says: the Edit Player check,
   // then BeginCommand (or the context or status alone); and its end.
-  bool StartCommand(int command) override;
-  void FinishCommand(int command) override;
+  bool StartCommand(MainCommands::Command command) override;
+  void FinishCommand(MainCommands::Command command) override;
   // The Edit Player form let go of before a menu command; false when it
   // keeps an edit that must be saved or restored first.
   bool ReleasePlayerEdit(int message);
@@ -111,8 +111,8 @@ class TTarnelFrm final : public QMainWindow,
   void EnableCommands();
 
   // The control of a command (MainCommands), null for commands without one.
-  QWidget* CommandWidget(int command) const;
-  QAction* CommandAction(int command) const;
+  QWidget* CommandWidget(MainCommands::Command command) const;
+  QAction* CommandAction(MainCommands::Command command) const;
 
   // --- What the register grid asks of the Edit Player form ---
   bool CloseEdit(int message) override;
@@ -159,17 +159,16 @@ class TTarnelFrm final : public QMainWindow,
   void FillRoundBox() override;
   void RefreshResultGrid() override;
 
-  // The Edit Player form, which its tests reach through the window, and
-  // the pane that edits the draw through both grids.
-  TEditPlayerFrm* EditPlayerFrm = nullptr;
-  std::unique_ptr<PaneGUI::GPairPane> PairPane;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The Edit Player form (a child of the window, found by its class), and
+  // the pane that edits the draw through both grids (the draw grid's pane).
+  TEditPlayerFrm* EditPlayerFrm = nullptr;
+  std::unique_ptr<PaneGUI::GPairPane> PairPane;
   // The grids, each found by its name as well.
   RegGUI::GRegGrid* RegGrid = nullptr;
   ResGUI::GResGrid* ResGrid = nullptr;
@@ -249,9 +248,9 @@ class TTarnelFrm final : public QMainWindow,
   void ReOpenBtnClick();
   void RestoreBtnClick();
   // Reg All or Un-Reg All, by direction +1 or -1.
-  void RegAllBtnClick(int command, int direction);
+  void RegAllBtnClick(MainCommands::Command command, int direction);
   // A grade chosen in one of the bar boxes.
-  void BarClick(int command, QComboBox* box);
+  void BarClick(MainCommands::Command command, QComboBox* box);
   void SettingsRulesClick();
   // Settings|Preferences: after OK the grids take the colours, and the draw
   // grid is filled again when its names or marks changed.
@@ -287,7 +286,7 @@ class TTarnelFrm final : public QMainWindow,
   // Runs work as command (MainCommands) from one of the window's own
   // handlers.
   template <typename Work>
-  bool RunCommand(int command, Work work);
+  bool RunCommand(MainCommands::Command command, Work work);
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;

@@ -22,18 +22,19 @@ TEST(CommandsTest, TheTableDecidesAndStaysInsideItself) {
   EXPECT_TRUE(CommandAllowed(MainCommands::EditDraw, TourStates::PastRound));
   EXPECT_FALSE(CommandAllowed(MainCommands::EditDraw, TourStates::EditingDraw));
   EXPECT_FALSE(CommandAllowed(MainCommands::None, TourStates::NoTournament));
-  // Outside the table: no state 13 column, no command 25 or -1.
+  // Outside the table: no state 13 column, no row for the commands after
+  // the table's last.
   EXPECT_FALSE(CommandAllowed(MainCommands::FileClose, static_cast<TourState>(13)));
-  EXPECT_FALSE(CommandAllowed(MainCommands::Count, TourStates::Registering));
-  EXPECT_FALSE(CommandAllowed(-1, TourStates::Registering));
+  EXPECT_FALSE(CommandAllowed(MainCommands::FileBackup, TourStates::Registering));
+  EXPECT_FALSE(CommandAllowed(MainCommands::Numbered(MainCommands::RunCount), TourStates::Registering));
 }
 
 TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
   namespace C = MainCommands;
   struct Case {
     const char* what;
-    int command;
-    int permission;
+    MainCommands::Command command;
+    MainCommands::Command permission;
     CommandShape shape;
     EditCheck check;
     int message;
@@ -77,8 +78,7 @@ TEST(CommandsTest, EachCommandSaysWhatItAsksOfTheEditPlayerFormAndHowItRuns) {
        TextId::MessageEditingBeforePrintShop, true},
       {"printer set-up and test page", C::PrinterItems, C::None, CommandShape::Status, EditCheck::None, 0,
        false},
-      {"outside the table", C::RunCount, C::None, CommandShape::Full, EditCheck::None, 0, false},
-      {"below the table", -1, C::None, CommandShape::Full, EditCheck::None, 0, false},
+      {"outside the table", C::Numbered(C::RunCount), C::None, CommandShape::Full, EditCheck::None, 0, false},
   };
   for (const Case& c : cases) {
     const CommandRun& run = HowCommandRuns(c.command);
@@ -123,8 +123,10 @@ TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
 // out of its destructor, also while the work's own failure is on its way.
 class FailingFinish final : public MainCommands::CommandHost {
  public:
-  bool StartCommand(int /*command*/) override { return true; }
-  void FinishCommand(int /*command*/) override { throw std::runtime_error("finish failed"); }
+  bool StartCommand(MainCommands::Command /*command*/) override { return true; }
+  void FinishCommand(MainCommands::Command /*command*/) override {
+    throw std::runtime_error("finish failed");
+  }
 };
 
 TEST(CommandScopeTest, AFinishThatFailsIsReportedNotLetOut) {

@@ -20,17 +20,22 @@ struct CallLog {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
   bool Called(const std::string& call, int value) const { return Called(call + " " + std::to_string(value)); }
+  bool Called(const std::string& call, MainCommands::Command command) const {
+    return Called(call, MainCommands::Number(command));
+  }
 };
 
 class FakeCommandHost final : public MainCommands::CommandHost {
  public:
   explicit FakeCommandHost(CallLog& log) : log_(log) {}
 
-  bool StartCommand(int command) override {
-    log_.Add("StartCommand", command);
+  bool StartCommand(MainCommands::Command command) override {
+    log_.Add("StartCommand", MainCommands::Number(command));
     return startAnswer;
   }
-  void FinishCommand(int command) override { log_.Add("FinishCommand", command); }
+  void FinishCommand(MainCommands::Command command) override {
+    log_.Add("FinishCommand", MainCommands::Number(command));
+  }
 
   bool startAnswer = true;
 

@@ -34,7 +34,7 @@ enum class GridKey { Result, RegisterR, RegisterDelete, RegisterEnter, DrawDrop 
 struct KeyCase {
   const char* name;
   GridKey key;
-  int command;  // the command the key runs; None: it runs none of its own
+  MainCommands::Command command;  // the command the key runs; None: it runs none of its own
 };
 
 const KeyCase Keys[] = {

@@ -3,6 +3,7 @@
 // folder, its deferred start-up run, with scripted boxes and file choosers,
 // and the ways a test reaches its controls, keys and status line.
 
+#include "commands/Commands.h"
 #include "common/FakeUiServices.h"
 #include "common/TourFixture.h"
 #include "guisupport/Children.h"
@@ -65,7 +66,7 @@ class MainWindowFixture : public testing::Test {
     }
   }
 
-  bool Enabled(int command) const {
+  bool Enabled(MainCommands::Command command) const {
     if (QWidget* widget = window_->CommandWidget(command)) return widget->isEnabled();
     if (QAction* action = window_->CommandAction(command)) return action->isEnabled();
     return false;
@@ -96,7 +97,7 @@ class MainWindowFixture : public testing::Test {
     Press(key);
     EXPECT_EQ(Grid().Row(), row);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+    EXPECT_TRUE(EditForm().isVisible());
     EXPECT_EQ(TheEditTube.RegisterRow, row);
   }
   // A click on a cell of the register grid as it lies on the screen.
@@ -104,6 +105,12 @@ class MainWindowFixture : public testing::Test {
     const QRect cell = Grid().CellRect(column, row);
     ASSERT_FALSE(cell.isEmpty()) << "cell " << column << "," << row << " not in view";
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
+  }
+  // The Edit Player form, the window's child.
+  TEditPlayerFrm& EditForm() const {
+    auto* form = window_->findChild<TEditPlayerFrm*>();
+    EXPECT_NE(form, nullptr);
+    return *form;
   }
   QComboBox& RoundBox() const { return *Child<QComboBox>("RoundBox"); }
   ResGUI::GResGrid& Results() const { return *Child<ResGUI::GResGrid>("ResGrid"); }

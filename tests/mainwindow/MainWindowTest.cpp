@@ -45,7 +45,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -76,10 +78,11 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyFolder) {
   EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_EQ(Status(1), "No tournament selected");
-  for (int command = 0; command < MainCommands::Count; ++command) {
+  for (int row = 0; row < MainCommands::Count; ++row) {
+    const MainCommands::Command command = MainCommands::Numbered(row);
     const bool expected = command == MainCommands::FileNew || command == MainCommands::FileOpen ||
                           command == MainCommands::FileClose;
-    EXPECT_EQ(Enabled(command), expected) << "command " << command;
+    EXPECT_EQ(Enabled(command), expected) << "command " << row;
   }
   // The error log holds its header line only.
   const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
@@ -94,13 +97,17 @@ TEST_F(MainWindowTest, EveryControlIsEnabledExactlyWhenItsCommandMayRun) {
   for (int state = 0; state <= 12; ++state) {
     TheTourMaster.state = static_cast<TourState>(state);
     window_->EnableCommands();
-    for (int command = 0; command < MainCommands::Count; ++command) {
+    for (int row = 0; row < MainCommands::Count; ++row) {
+      const MainCommands::Command command = MainCommands::Numbered(row);
       if (window_->CommandWidget(command) == nullptr && window_->CommandAction(command) == nullptr) continue;
-      bool allowed = StateTable[static_cast<std::size_t>(command)][state] == '1';
+      bool allowed = StateTable[static_cast<std::size_t>(row)][state] == '1';
       // The one Cancel button cancels a draw and an edit or manual pairing.
       if (command == MainCommands::CancelDraw)
-        allowed = allowed || StateTable[static_cast<std::size_t>(MainCommands::CancelEdit)][state] == '1';
-      EXPECT_EQ(Enabled(command), allowed) << "command " << command << " state " << state;
+        allowed =
+            allowed ||
+            StateTable[static_cast<std::size_t>(MainCommands::Number(MainCommands::CancelEdit))][state] ==
+                '1';
+      EXPECT_EQ(Enabled(command), allowed) << "command " << row << " state " << state;
     }
   }
 }
@@ -261,14 +268,14 @@ TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
   // Dropped down while a changed player waits: said at once, and the round
   // then chosen from the list is not taken; the next choice is.
   window_->EditPlayer(2);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ui_.clear();
   box->showPopup();
   box->hidePopup();
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditPendingBeforeCommand)),
             std::string::npos);
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   choose(1);
   EXPECT_EQ(TheTourMaster.currentRound, 1u);
   EXPECT_EQ(box->currentIndex(), 0);
@@ -539,20 +546,20 @@ TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
 TEST_F(MainWindowTest, ExitWithAChangedPlayerAsksForTheEditFirst) {
   StartWithRegister(5, 0, "exit.kpf");
   window_->EditPlayer(2);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ui_.clear();
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   Trigger("FileExit");
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
-  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  EXPECT_TRUE(EditForm().isVisible());
+  EXPECT_EQ(EditForm().ChangedFields, 1U);
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditingBeforeFileMenu)),
             std::string::npos)
       << ui_.boxes()[0].text;
 
   // Unchanged, the form goes and the program ends without a question.
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   ui_.clear();
   Trigger("FileExit");
   EXPECT_FALSE(window_->isVisible());
@@ -661,6 +668,43 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
   TestSupport::ExpectHeadersWhole(Grid());
 }
 
+// The contrast of two colours as screens show it: 1 for the same colour, 21
+// for black on white.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double x = luminance(a);
+  const double y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// With no tournament the tall Find and Draw buttons are disabled, as they
+// are under the boxes that File New shows first.
+TEST_F(MainWindowTest, ADisabledBigButtonStillShowsItsCaption) {
+  Start();
+  window_->resize(1100, 700);
+  QApplication::processEvents();
+  for (const char* name : {"FindBtn", "PairBtn"}) {
+    auto* button = Child<QPushButton>(name);
+    ASSERT_FALSE(button->isEnabled()) << name;
+    const QImage picture = button->grab().toImage();
+    picture.save(QString::fromStdString(
+        TestSupport::ScreenshotFile(std::string("disabled-") + name + ".png").string()));
+    // The face is taken inside the frame at the middle of the left edge; the
+    // caption's darkest point lies in the middle of the button.
+    const QColor face = picture.pixelColor(4, picture.height() / 2);
+    QColor darkest = face;
+    for (int y = picture.height() / 3; y < 2 * picture.height() / 3; ++y)
+      for (int x = picture.width() / 4; x < 3 * picture.width() / 4; ++x)
+        if (qGray(picture.pixel(x, y)) < qGray(darkest.rgb())) darkest = picture.pixelColor(x, y);
+    EXPECT_GE(Contrast(face, darkest), 3.0) << name << ": the caption fades into the face";
+  }
+}
+
 TEST_F(MainWindowTest, StartUpLeavesTheKeysOnTheNewPlayerRow) {
   StartWithRegister(5, 4, "keys.kpf");
   RegGUI::GRegGrid& grid = Grid();
@@ -692,7 +736,7 @@ TEST_F(MainWindowTest, DeleteActsOnTheRowsWhoseNumbersWereClickedAndNamesThem) {
   // Player 15 is open in the Edit Player form when the director clicks the
   // numbers of players 7 to 9 in the main window.
   ClickGridCell(RegGUI::RegColumns::Name, 15);
-  ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+  ASSERT_TRUE(EditForm().isVisible());
   QApplication::setActiveWindow(window_.get());
   ClickGridCell(RegGUI::RegColumns::Id, 7);
   ClickGridCell(RegGUI::RegColumns::Id, 9, Qt::ShiftModifier);

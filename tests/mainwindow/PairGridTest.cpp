@@ -31,12 +31,12 @@ namespace Col = PairCells::Columns;
 // H+K check of the logic, and the picks handed to it counted.
 class FakePane final : public PairGUI::PairPaneLink {
  public:
-  int Mode() const override { return mode; }
+  PairGUI::PaneModes Mode() const override { return mode; }
   int CheckHandicap(const std::string& text) override { return PairCells::CheckHandicap(text); }
   void ClickPlayer() override { ++picks; }
   void DropPick() override { ++drops; }
 
-  int mode = PairGUI::PaneModes::Ready;
+  PairGUI::PaneModes mode = PairGUI::PaneModes::Ready;
   int picks = 0;
   int drops = 0;
 };

@@ -40,7 +40,12 @@ class PairPaneTest : public TestSupport::MainWindowFixture {
     ASSERT_TRUE(Pane().StartEdit());
   }
 
-  PaneGUI::GPairPane& Pane() const { return *window_->PairPane; }
+  // The pane the draw grid edits through.
+  PaneGUI::GPairPane& Pane() const {
+    auto* pane = dynamic_cast<PaneGUI::GPairPane*>(Child<PairGUI::GPairGrid>("PairGrid")->Pane());
+    EXPECT_NE(pane, nullptr);
+    return *pane;
+  }
   PairGUI::GPairGrid& Draw() const { return *Child<PairGUI::GPairGrid>("PairGrid"); }
   UpsetGUI::GUpsetList& List() const { return *Child<UpsetGUI::GUpsetList>("UpsetList"); }
   GBoard Board(int n) const { return Pane().Model().Copy().at(static_cast<std::size_t>(n)); }
@@ -300,10 +305,10 @@ TEST_F(PairPaneTest, APairedPlayerOpensViewOnlyUnderHisColour) {
   TheTourMaster.state = TourStates::EnteringResults;
   window_->EnableCommands();
   window_->EditPairedPlayer(+1, 3);
-  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
-  EXPECT_TRUE(window_->EditPlayerFrm->ViewOnly);
+  EXPECT_TRUE(EditForm().isVisible());
+  EXPECT_TRUE(EditForm().ViewOnly);
   EXPECT_EQ(TheEditTube.RegisterRow, 3);
-  EXPECT_EQ(Tools::ToStd(window_->EditPlayerFrm->windowTitle()),
+  EXPECT_EQ(Tools::ToStd(EditForm().windowTitle()),
             Tools::LoadText(TextId::CaptionWhitePlayer) + TheEditTube.NameText);
 }
 

@@ -204,9 +204,9 @@ TEST_F(PopupTest, EditOpensThePlayerAndDeleteAsksThenDeletes) {
   QMenu* menu = RightClick(Grid(), Name, 5);
   ASSERT_NE(menu, nullptr);
   Choose(*menu, "RegPopupEdit");
-  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
+  EXPECT_TRUE(EditForm().isVisible());
   EXPECT_EQ(TheEditTube.RegisterRow, 5);
-  window_->EditPlayerFrm->close();
+  EditForm().close();
 
   QApplication::setActiveWindow(window_.get());
   menu = RightClick(Grid(), Name, 6);
@@ -229,7 +229,7 @@ TEST_F(PopupTest, EditOpensThePlayerAndDeleteAsksThenDeletes) {
 TEST_F(PopupTest, DeleteWaitsForAChangedPlayerToBeFinished) {
   StartWithRegister(8, 0, "pending.kpf");
   window_->EditPlayer(2);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   QApplication::setActiveWindow(window_.get());
   QMenu* menu = RightClick(Grid(), Name, 6);
   ASSERT_NE(menu, nullptr);
@@ -241,17 +241,17 @@ TEST_F(PopupTest, DeleteWaitsForAChangedPlayerToBeFinished) {
             std::string::npos)
       << ui_.boxes()[0].text;
   EXPECT_EQ(TheTourMaster.playerCount, 8U);
-  EXPECT_TRUE(window_->EditPlayerFrm->isVisible());
-  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  EXPECT_TRUE(EditForm().isVisible());
+  EXPECT_EQ(EditForm().ChangedFields, 1U);
 
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   QApplication::setActiveWindow(window_.get());
   menu = RightClick(Grid(), Name, 6);
   ASSERT_NE(menu, nullptr);
   ui_.clear();
   ui_.setNextAnswer(Platform::BoxResult::Ok);
   Choose(*menu, "RegPopupDelete");
-  EXPECT_FALSE(window_->EditPlayerFrm->isVisible());
+  EXPECT_FALSE(EditForm().isVisible());
   EXPECT_EQ(TheTourMaster.playerCount, 7U);
 }
 
@@ -263,13 +263,13 @@ TEST_F(PopupTest, BlackAndWhiteDetailsShowTheBoardsPlayers) {
     QMenu* menu = RightClick(Draw(), PairGUI::Columns::Black, 2);
     ASSERT_NE(menu, nullptr);
     Choose(*menu, colour < 0 ? "PairPopupBlack" : "PairPopupWhite");
-    ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+    ASSERT_TRUE(EditForm().isVisible());
     EXPECT_EQ(TheEditTube.Player.number,
               TheTourMaster.PlayerAt(colour < 0 ? board.black : board.white)->number);
-    EXPECT_TRUE(window_->EditPlayerFrm->ViewOnly);
-    EXPECT_TRUE(window_->EditPlayerFrm->windowTitle().startsWith(
+    EXPECT_TRUE(EditForm().ViewOnly);
+    EXPECT_TRUE(EditForm().windowTitle().startsWith(
         Tools::ToAnsi(Text(colour < 0 ? TextId::CaptionBlackPlayer : TextId::CaptionWhitePlayer))));
-    window_->EditPlayerFrm->close();
+    EditForm().close();
     QApplication::setActiveWindow(window_.get());
   }
   // The header row names no player.

@@ -307,7 +307,7 @@ TEST_F(RegPanelTest, ABarBoxDroppedDownPointsOutAChangedPlayer) {
   window_->EditPlayer(2);
   const std::string pending = Tools::LoadText(TextId::MessageEditPendingBeforeCommand);
   for (const bool changed : {true, false}) {
-    window_->EditPlayerFrm->ChangedFields = changed ? 1 : 0;
+    EditForm().ChangedFields = changed ? 1 : 0;
     for (const char* name : {"MacBox", "KomiBox", "NoviceBox"}) {
       SCOPED_TRACE(std::string(name) + (changed ? " changed" : " unchanged"));
       QComboBox& box = BarBox(name);

@@ -332,24 +332,24 @@ TEST_F(ResultGridTest, UnsavedChangesInTheEditPlayerFormAreNeverLostToAResult) {
   StartWithRound(10, {}, "pending.kpf");
   const std::string file = FileBytes();
   window_->EditPlayer(3);
-  ASSERT_TRUE(window_->EditPlayerFrm->isVisible());
+  ASSERT_TRUE(EditForm().isVisible());
   QApplication::setActiveWindow(window_.get());
   // The director changed the player and has not saved him.
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ClickResultCell(C::BlackResult, 1);
   EXPECT_TRUE(BoxShown(TextId::MessageEditPendingBeforeCommand));
   EXPECT_EQ(ToolsGUI::GField::ActiveField, nullptr);
 
   // An edit begun before the change stores nothing either.
-  window_->EditPlayerFrm->ChangedFields = 0;
+  EditForm().ChangedFields = 0;
   ClickResultCell(C::BlackResult, 1);
   ASSERT_NE(ToolsGUI::GField::ActiveField, nullptr);
-  window_->EditPlayerFrm->ChangedFields = 1;
+  EditForm().ChangedFields = 1;
   ui_.clear();
   QTest::keyClick(&Editor("RESULTB"), '1');
   EXPECT_TRUE(BoxShown(TextId::MessageEditPendingBeforeCommand));
   EXPECT_EQ(Stored(TheTourMaster, 1, false), NoResult);
-  EXPECT_EQ(window_->EditPlayerFrm->ChangedFields, 1U);
+  EXPECT_EQ(EditForm().ChangedFields, 1U);
   EXPECT_TRUE(FileBytes() == file);
   QTest::keyClick(&Editor("RESULTB"), Qt::Key_Escape);
   EXPECT_EQ(Cell(C::BlackResult, 1), "_");

@@ -21,7 +21,7 @@ using PaneGUI::GPaneModel;
 using PaneGUI::GPlace;
 using PaneGUI::GSaveOutcome;
 namespace Col = PaneGUI::PairColumns;
-namespace Modes = PaneGUI::PaneModes;
+using Modes = PaneGUI::PaneModes;
 
 // Boards as pairs of slots, board 1 first.
 using Boards = std::vector<std::pair<int, int>>;
@@ -153,9 +153,9 @@ TEST(PaneModelTest, PickAndPlaceFollowsTheTable) {
     EXPECT_EQ(model.List(), c.list);
     EXPECT_EQ(model.MarkedRow(), c.marked);
     EXPECT_EQ(out.updateRow, c.marked);
-    const int mode = c.kind == GMoveOutcome::Moved     ? Modes::Moved
-                     : c.kind == GMoveOutcome::Ignored ? Modes::Picked
-                                                       : Modes::Ready;
+    const Modes mode = c.kind == GMoveOutcome::Moved     ? Modes::Moved
+                       : c.kind == GMoveOutcome::Ignored ? Modes::Picked
+                                                         : Modes::Ready;
     EXPECT_EQ(model.Mode(), mode);
     EXPECT_TRUE(model.Consistent());
   }

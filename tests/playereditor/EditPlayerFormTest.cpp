@@ -86,7 +86,7 @@ class EditPlayerFormTest : public testing::Test {
     for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
     ASSERT_TRUE(window_->Ready());
     ASSERT_EQ(TheTourMaster.fileName, file);
-    form_ = window_->EditPlayerFrm;
+    form_ = window_->findChild<TEditPlayerFrm*>();
     ASSERT_NE(form_, nullptr);
   }
 
