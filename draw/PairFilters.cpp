@@ -25,7 +25,8 @@ using PairTool::OrderPlayer;
 std::vector<std::pair<int, int>> scoredSlots;              // the score sort's slots and scores
 std::vector<int> scoreOffsets;                             // the score sort's buckets
 std::vector<std::pair<std::uint64_t, int>> stableEntries;  // key and old position, slot
-std::vector<std::uint64_t> slotKeys;                       // a keyed sort's key of each slot
+std::vector<int> keyOffsets;                               // the stable sort's buckets
+std::vector<std::pair<std::uint64_t, int>> keyedSlots;     // a keyed sort's key and slot
 std::unordered_map<std::string, std::uint64_t> codeRanks;  // country and club codes as one text, and its rank
 std::vector<const std::string*> rankedCodes;               // those texts in their order
 std::string codesText;                                     // one player's codes as one text
@@ -33,8 +34,9 @@ std::string codesText;                                     // one player's codes
 // The score sort's mark of a player who is not waiting (beyond any score).
 constexpr int NotWaiting = -1'000'000;
 
-// A score spread beyond which counting by score would cost more than a
-// comparison sort (a tournament's scores span a few hundred quarter points).
+// A spread of keys beyond which counting by key would cost more than a
+// comparison sort (a tournament's scores span a few hundred quarter points,
+// a score group's options no more than its size).
 constexpr int MaxCountedSpread = 4096;
 
 int Slot(int position) { return DrawOrder[static_cast<std::size_t>(position)]; }
@@ -72,25 +74,50 @@ void SortStretch(int first, int last, const Less& less) {
 }
 
 // Sorts the stretch as less would, which reads texts of the players: each
-// player's key is read once into slotKeys, and the sort compares those. key
-// must give a before b exactly when less does, so that the stretch comes out
-// as sorting with less would leave it, to the last tie.
+// player's key is read once, beside his slot, and the sort compares those
+// keys alone. key must give a before b exactly when less does; std::sort
+// then makes the same comparisons and moves as it would over the slots, so
+// the stretch comes out as sorting with less would leave it, to the last tie.
 template <typename Key>
 void SortStretchByKey(int first, int last, const Key& key) {
-  slotKeys.resize(static_cast<std::size_t>(TheTourMaster.playerCount) + 1);
-  for (int p = first; p <= last; ++p) slotKeys[static_cast<std::size_t>(Slot(p))] = key(*OrderPlayer(p));
-  SortStretch(first, last, PairTool::Orders::BySlotKey{slotKeys});
+  keyedSlots.clear();
+  for (int p = first; p <= last; ++p) keyedSlots.emplace_back(key(*OrderPlayer(p)), Slot(p));
+  std::sort(keyedSlots.begin(), keyedSlots.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyedSlots.size(); ++i)
+    DrawOrder[static_cast<std::size_t>(first) + i] = keyedSlots[i].second;
 }
 
 // A stable sort by key (below 2^32) without std::stable_sort's temporary
-// buffer: ties are broken by the old position. A stable sort has one result,
-// so it is the one the ordering rule whose key it is gives.
+// buffer. A stable sort has one result, so it is the one the ordering rule
+// whose key it is gives, however it is reached: a stretch already in order
+// stays as it is, keys within MaxCountedSpread of one another are counted
+// out, and wider ones are sorted with the old position breaking ties.
 template <typename Key>
 void StableSortStretchByKey(int first, int last, const Key& key) {
   stableEntries.clear();
+  bool inOrder = true;
+  std::uint64_t low = UINT64_MAX;
+  std::uint64_t high = 0;
   for (int p = first; p <= last; ++p) {
+    const std::uint64_t k = key(*OrderPlayer(p));
+    inOrder = inOrder && (stableEntries.empty() || k >= stableEntries.back().first >> 32);
+    low = std::min(low, k);
+    high = std::max(high, k);
     const std::uint64_t position = static_cast<std::uint64_t>(p - first);
-    stableEntries.emplace_back((static_cast<std::uint64_t>(key(*OrderPlayer(p))) << 32) | position, Slot(p));
+    stableEntries.emplace_back(k << 32 | position, Slot(p));
+  }
+  if (inOrder) return;
+  const std::uint64_t spread = high - low;
+  if (spread <= MaxCountedSpread && spread <= 8 * stableEntries.size()) {
+    // keyOffsets[k - low] becomes the next free position for key k.
+    keyOffsets.assign(static_cast<std::size_t>(spread) + 1, 0);
+    for (const auto& entry : stableEntries) ++keyOffsets[static_cast<std::size_t>((entry.first >> 32) - low)];
+    int offset = first;
+    for (int& bucket : keyOffsets) offset += std::exchange(bucket, offset);
+    for (const auto& [keyed, slot] : stableEntries)
+      DrawOrder[static_cast<std::size_t>(keyOffsets[static_cast<std::size_t>((keyed >> 32) - low)]++)] = slot;
+    return;
   }
   std::sort(stableEntries.begin(), stableEntries.end());
   for (std::size_t i = 0; i < stableEntries.size(); ++i) {
