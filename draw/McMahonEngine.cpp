@@ -78,6 +78,15 @@ int RoundsLeft() { return TheTourMaster.rules.rounds - static_cast<int>(TheTourM
 // Group codes are two characters; only those two count.
 bool SameCode(const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) == 0; }
 
+// The characters SameCode compares, and how many, as one number: equal
+// numbers for the same code.
+int CodeKey(const std::string& group) {
+  const std::size_t counted = std::min<std::size_t>(group.size(), 2);
+  int key = static_cast<int>(counted);
+  for (std::size_t i = 0; i < counted; ++i) key |= static_cast<unsigned char>(group[i]) << (8 * (i + 1));
+  return key;
+}
+
 int SizeOf(const std::vector<MMGroup>& groups, int g) {
   return g >= 0 && g < static_cast<int>(groups.size()) ? Item(groups, g).size : 0;
 }
@@ -548,7 +557,8 @@ void PMcMahon::BuildGroups() {
 // (PairTool::NextGroupRun). The code order ends on the player number, so
 // it puts any set of waiting players in one order only: the run ranks the
 // waiting players by it once, and each sort orders by those ranks instead
-// of the codes. The stretch comes out exactly as the filter leaves it.
+// of the codes; the run is found by the codes' keys. The stretch comes out
+// exactly as the filter leaves it.
 void PMcMahon::KeepFirstCodeRun(int first, int& last) {
   if (codeRanks_.empty()) {
     std::vector<int> waiting(PairTool::DrawOrder.begin() + rangeFirst_,
@@ -558,13 +568,19 @@ void PMcMahon::KeepFirstCodeRun(int first, int& last) {
     for (std::size_t rank = 0; rank < waiting.size(); ++rank)
       Item(codeRanks_, waiting[rank]) = static_cast<int>(rank);
     slotsByRank_.assign(codeRanks_.size(), 0);
+    codeKeys_.assign(codeRanks_.size(), 0);
+    for (int slot = 1; slot <= PlayerCount(); ++slot) Item(codeKeys_, slot) = CodeKey(PlayerOf(slot).group);
   }
   OrderByCodeRank(first, last);
-  std::string code;
-  int runFirst = 0;
-  int runLast = 0;
-  PairTool::NextGroupRun(first, last, code, runFirst, runLast);
-  if (runLast >= first && runLast <= last) last = runLast;
+  // NextGroupRun's first run: from first while the players wait and have
+  // his code.
+  const auto waiting = [](int position) { return PlayerOf(SlotAt(position)).ReadyForDraw(); };
+  const int code = Item(codeKeys_, SlotAt(first));
+  int run = first;
+  if (waiting(first)) {
+    while (run < last && waiting(run + 1) && Item(codeKeys_, SlotAt(run + 1)) == code) ++run;
+  }
+  last = run;
 }
 
 // Sorts the stretch by code rank. No two waiting players share a rank, so

@@ -347,8 +347,15 @@ TEST_F(PairFilters, SegregateCountryClubPrefersOtherCountriesThenOtherClubs) {
   EXPECT_EQ(::PairTool::DrawOrder[5], 1);
   EXPECT_EQ(last, 4);
 
+  // Nobody of both keys: the players of the last one's codes are cut.
+  SegregationTour({{"UK", "BBB"}, {"DE", "CCC"}, {"UK", "BBB"}});
+  last = 3;
+  EXPECT_TRUE(::PairTool::SegregateCountryClub(1, last, "UK", "AAA"));
+  EXPECT_EQ(OrderSlots(1, 3), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(last, 1);
+
   // No club: nothing to keep apart.
-  SetOrder({1, 2, 3, 4, 5});
+  SegregationTour({{"UK", "AAA"}, {"DE", "AAA"}, {"UK", "BBB"}, {"DE", "CCC"}, {"UK", "NOC"}});
   last = 5;
   EXPECT_TRUE(::PairTool::SegregateCountryClub(1, last, "UK", "NOC"));
   EXPECT_EQ(OrderSlots(1, 5), (std::vector<int>{1, 2, 3, 4, 5}));
