@@ -78,6 +78,15 @@ int RoundsLeft() { return TheTourMaster.rules.rounds - static_cast<int>(TheTourM
 // Group codes are two characters; only those two count.
 bool SameCode(const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) == 0; }
 
+// The characters SameCode compares, and how many, as one number: equal
+// numbers for the same code.
+int CodeKey(const std::string& group) {
+  const std::size_t counted = std::min<std::size_t>(group.size(), 2);
+  int key = static_cast<int>(counted);
+  for (std::size_t i = 0; i < counted; ++i) key |= static_cast<unsigned char>(group[i]) << (8 * (i + 1));
+  return key;
+}
+
 int SizeOf(const std::vector<MMGroup>& groups, int g) {
   return g >= 0 && g < static_cast<int>(groups.size()) ? Item(groups, g).size : 0;
 }
@@ -547,8 +556,9 @@ void PMcMahon::BuildGroups() {
 // PairTool::SortByGroupCode, then the first run of one code
 // (PairTool::NextGroupRun). The code order ends on the player number, so
 // it puts any set of waiting players in one order only: the run ranks the
-// waiting players by it once, and each sort compares those ranks instead
-// of the codes. The stretch comes out exactly as the filter leaves it.
+// waiting players by it once, and each sort orders by those ranks instead
+// of the codes; the run is found by the codes' keys. The stretch comes out
+// exactly as the filter leaves it.
 void PMcMahon::KeepFirstCodeRun(int first, int& last) {
   if (codeRanks_.empty()) {
     std::vector<int> waiting(PairTool::DrawOrder.begin() + rangeFirst_,
@@ -557,14 +567,50 @@ void PMcMahon::KeepFirstCodeRun(int first, int& last) {
     codeRanks_.assign(static_cast<std::size_t>(PlayerCount()) + 1, 0);
     for (std::size_t rank = 0; rank < waiting.size(); ++rank)
       Item(codeRanks_, waiting[rank]) = static_cast<int>(rank);
+    slotsByRank_.assign(codeRanks_.size(), 0);
+    codeKeys_.assign(codeRanks_.size(), 0);
+    for (int slot = 1; slot <= PlayerCount(); ++slot) Item(codeKeys_, slot) = CodeKey(PlayerOf(slot).group);
   }
-  std::sort(PairTool::DrawOrder.begin() + first, PairTool::DrawOrder.begin() + last + 1,
-            [this](int a, int b) { return Item(codeRanks_, a) < Item(codeRanks_, b); });
-  std::string code;
-  int runFirst = 0;
-  int runLast = 0;
-  PairTool::NextGroupRun(first, last, code, runFirst, runLast);
-  if (runLast >= first && runLast <= last) last = runLast;
+  OrderByCodeRank(first, last);
+  // NextGroupRun's first run: from first while the players wait and have
+  // his code.
+  const auto waiting = [](int position) { return PlayerOf(SlotAt(position)).ReadyForDraw(); };
+  const int code = Item(codeKeys_, SlotAt(first));
+  int run = first;
+  if (waiting(first)) {
+    while (run < last && waiting(run + 1) && Item(codeKeys_, SlotAt(run + 1)) == code) ++run;
+  }
+  last = run;
+}
+
+// Sorts the stretch by code rank. No two waiting players share a rank, so
+// the sorted stretch is one order however it is reached: the slots are laid
+// out by rank through slotsByRank_ (all 0 between calls), and only a stretch
+// whose ranks lie far apart, or repeat, is left to the sort.
+void PMcMahon::OrderByCodeRank(int first, int last) {
+  const auto begin = PairTool::DrawOrder.begin() + first;
+  const auto end = PairTool::DrawOrder.begin() + last + 1;
+  const auto rankOf = [this](int slot) { return Item(codeRanks_, slot); };
+  const auto [lowest, highest] =
+      std::minmax_element(begin, end, [&rankOf](int a, int b) { return rankOf(a) < rankOf(b); });
+  const int low = rankOf(*lowest);
+  const int high = rankOf(*highest);
+  const bool close = high - low < 8 * (last - first + 1);
+  bool distinct = close;
+  for (auto it = begin; distinct && it != end; ++it) {
+    int& place = Item(slotsByRank_, rankOf(*it));
+    distinct = place == 0;
+    place = *it;
+  }
+  rankOrdered_.clear();
+  for (int rank = low; close && rank <= high; ++rank) {
+    if (Item(slotsByRank_, rank) != 0) rankOrdered_.push_back(std::exchange(Item(slotsByRank_, rank), 0));
+  }
+  if (distinct) {
+    std::copy(rankOrdered_.begin(), rankOrdered_.end(), begin);
+  } else {
+    std::sort(begin, end, [&rankOf](int a, int b) { return rankOf(a) < rankOf(b); });
+  }
 }
 
 // Which waiting players have a club repeat as the repeat preference counts

@@ -66,6 +66,7 @@ class PMcMahon {
   void ChooseGroup();
   void ChoosePlayer();
   void KeepFirstCodeRun(int first, int& last);
+  void OrderByCodeRank(int first, int last);
   void PreferFloat(int first, int& last);
   int NeighbourGroup(int step, int& distance) const;
   int NextOpenGroup(int step, int& distance) const;
@@ -123,6 +124,12 @@ class PMcMahon {
   // Per slot: the waiting player's place in the group-code order; empty
   // until the first player choice that needs it.
   std::vector<int> codeRanks_;
+  // Per code rank: a slot while OrderByCodeRank lays a stretch out, else 0.
+  std::vector<int> slotsByRank_;
+  // The stretch OrderByCodeRank laid out, in rank order.
+  std::vector<int> rankOrdered_;
+  // Per slot: his group code as CodeKey gives it; filled with codeRanks_.
+  std::vector<int> codeKeys_;
   // Per slot: 1 when the waiting player has a club repeat, else 0; empty
   // until the first build.
   std::vector<std::uint8_t> clubRepeats_;

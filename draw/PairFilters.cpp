@@ -25,7 +25,7 @@ using PairTool::OrderPlayer;
 std::vector<std::pair<int, int>> scoredSlots;              // the score sort's slots and scores
 std::vector<int> scoreOffsets;                             // the score sort's buckets
 std::vector<std::pair<std::uint64_t, int>> stableEntries;  // key and old position, slot
-std::vector<std::uint64_t> slotKeys;                       // a keyed sort's key of each slot
+std::vector<int> keyOffsets;                               // the stable sort's buckets
 std::unordered_map<std::string, std::uint64_t> codeRanks;  // country and club codes as one text, and its rank
 std::vector<const std::string*> rankedCodes;               // those texts in their order
 std::string codesText;                                     // one player's codes as one text
@@ -33,8 +33,9 @@ std::string codesText;                                     // one player's codes
 // The score sort's mark of a player who is not waiting (beyond any score).
 constexpr int NotWaiting = -1'000'000;
 
-// A score spread beyond which counting by score would cost more than a
-// comparison sort (a tournament's scores span a few hundred quarter points).
+// A spread of keys beyond which counting by key would cost more than a
+// comparison sort (a tournament's scores span a few hundred quarter points,
+// a score group's options no more than its size).
 constexpr int MaxCountedSpread = 4096;
 
 int Slot(int position) { return DrawOrder[static_cast<std::size_t>(position)]; }
@@ -71,31 +72,76 @@ void SortStretch(int first, int last, const Less& less) {
   std::sort(DrawOrder.begin() + first, DrawOrder.begin() + last + 1, less);
 }
 
+// The player at a position of a stretch CheckStretch has passed.
+const GPlayer& StretchPlayer(int position) { return PairTool::Orders::At(Slot(position)); }
+
+// The keyed sorts' entries of keys of one type beside their slots, kept
+// across calls.
+template <typename KeyType>
+std::vector<std::pair<KeyType, int>>& KeyedSlots() {
+  static std::vector<std::pair<KeyType, int>> entries;
+  return entries;
+}
+
 // Sorts the stretch as less would, which reads texts of the players: each
-// player's key is read once into slotKeys, and the sort compares those. key
-// must give a before b exactly when less does, so that the stretch comes out
-// as sorting with less would leave it, to the last tie.
+// player's key is read once, beside his slot, and the sort compares those
+// keys alone. key must give a before b exactly when less does; std::sort
+// then makes the same comparisons and moves as it would over the slots, so
+// the stretch comes out as sorting with less would leave it, to the last
+// tie. Returns how many lead with the first player's key.
 template <typename Key>
-void SortStretchByKey(int first, int last, const Key& key) {
-  slotKeys.resize(static_cast<std::size_t>(TheTourMaster.playerCount) + 1);
-  for (int p = first; p <= last; ++p) slotKeys[static_cast<std::size_t>(Slot(p))] = key(*OrderPlayer(p));
-  SortStretch(first, last, PairTool::Orders::BySlotKey{slotKeys});
+int SortStretchByKey(int first, int last, const Key& key) {
+  auto& entries = KeyedSlots<decltype(key(StretchPlayer(first)))>();
+  entries.clear();
+  for (int p = first; p <= last; ++p) entries.emplace_back(key(StretchPlayer(p)), Slot(p));
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    DrawOrder[static_cast<std::size_t>(first) + i] = entries[i].second;
+  const auto leading = std::find_if(entries.begin(), entries.end(), [&entries](const auto& entry) {
+    return entry.first != entries.front().first;
+  });
+  return static_cast<int>(leading - entries.begin());
 }
 
 // A stable sort by key (below 2^32) without std::stable_sort's temporary
-// buffer: ties are broken by the old position. A stable sort has one result,
-// so it is the one the ordering rule whose key it is gives.
+// buffer. A stable sort has one result, so it is the one the ordering rule
+// whose key it is gives, however it is reached: a stretch already in order
+// stays as it is, keys within MaxCountedSpread of one another are counted
+// out, and wider ones are sorted with the old position breaking ties.
+// Returns how many have the lowest key, who lead the stretch after it.
 template <typename Key>
-void StableSortStretchByKey(int first, int last, const Key& key) {
+int StableSortStretchByKey(int first, int last, const Key& key) {
   stableEntries.clear();
+  bool inOrder = true;
+  std::uint64_t low = UINT64_MAX;
+  std::uint64_t high = 0;
+  int lowest = 0;
   for (int p = first; p <= last; ++p) {
+    const std::uint64_t k = key(StretchPlayer(p));
+    inOrder = inOrder && (stableEntries.empty() || k >= stableEntries.back().first >> 32);
+    lowest = k < low ? 1 : lowest + (k == low ? 1 : 0);
+    low = std::min(low, k);
+    high = std::max(high, k);
     const std::uint64_t position = static_cast<std::uint64_t>(p - first);
-    stableEntries.emplace_back((static_cast<std::uint64_t>(key(*OrderPlayer(p))) << 32) | position, Slot(p));
+    stableEntries.emplace_back(k << 32 | position, Slot(p));
+  }
+  if (inOrder) return lowest;
+  const std::uint64_t spread = high - low;
+  if (spread <= MaxCountedSpread && spread <= 8 * stableEntries.size()) {
+    // keyOffsets[k - low] becomes the next free position for key k.
+    keyOffsets.assign(static_cast<std::size_t>(spread) + 1, 0);
+    for (const auto& entry : stableEntries) ++keyOffsets[static_cast<std::size_t>((entry.first >> 32) - low)];
+    int offset = first;
+    for (int& bucket : keyOffsets) offset += std::exchange(bucket, offset);
+    for (const auto& [keyed, slot] : stableEntries)
+      DrawOrder[static_cast<std::size_t>(keyOffsets[static_cast<std::size_t>((keyed >> 32) - low)]++)] = slot;
+    return lowest;
   }
   std::sort(stableEntries.begin(), stableEntries.end());
   for (std::size_t i = 0; i < stableEntries.size(); ++i) {
     DrawOrder[static_cast<std::size_t>(first) + i] = stableEntries[i].second;
   }
+  return lowest;
 }
 
 // The text of a player's country code followed by his club code: its byte
@@ -248,7 +294,18 @@ bool SegregateCountryClub(int first, int& last, const std::string& countryKey, c
     return !(only.country == countryKey && only.club == clubKey);
   }
   const Orders::BySegregation segregation{countryKey, clubKey};
-  SortStretchByKey(first, last, [&segregation](const GPlayer& player) { return segregation.Rank(player); });
+  int keyPlayers = 0;  // of the key country and the key club, all alike
+  SortStretchByKey(first, last, [&segregation, &keyPlayers](const GPlayer& player) {
+    const int rank = segregation.Rank(player);
+    if (rank == 3) ++keyPlayers;
+    return rank;
+  });
+  // The key players sort last, and everybody before them differs from them.
+  if (keyPlayers > 0) {
+    if (keyPlayers == last - first + 1) return false;
+    last -= keyPlayers;
+    return true;
+  }
   const GPlayer& tail = *OrderPlayer(last);
   for (int p = last - 1; p >= first; --p) {
     const GPlayer& player = *OrderPlayer(p);
@@ -347,8 +404,9 @@ void FilterGroupAttribute(int first, int& last, char attribute, const std::strin
 void SortByGroupOptions(int first, int& last) {
   CheckStretch(first, last, Errors::GroupOptionsRange);
   if (first == last) return;
-  StableSortStretchByKey(first, last, [](const GPlayer& player) { return player.inGroupOptions + 32768; });
-  last = LeadingRunEnd(first, last, Orders::ByGroupOptions{});
+  last = first - 1 + StableSortStretchByKey(first, last, [](const GPlayer& player) {
+           return player.inGroupOptions + 32768;
+         });
 }
 
 int SortByFloat(int first, int& last, int mode) {
@@ -367,9 +425,10 @@ bool SortByFloatOption(int first, int& last, int direction) {
   if (direction != 1 && direction != 2) PairError(Errors::FloatOptionDirection);
   const Orders::ByFloatOption order{direction};
   if (first != last) {
-    StableSortStretchByKey(first, last,
-                           [&order](const GPlayer& player) { return order.Matches(player) ? 0 : 1; });
-    last = LeadingRunEnd(first, last, order);
+    // Those who can float lead, or nobody can and all stay.
+    last = first - 1 + StableSortStretchByKey(first, last, [&order](const GPlayer& player) {
+             return order.Matches(player) ? 0 : 1;
+           });
   }
   return order.Matches(*OrderPlayer(first));
 }
@@ -378,10 +437,9 @@ void SortByColourBalance(int first, int& last, int mode) {
   CheckStretch(first, last, Errors::ColourRange);
   if (first == last) return;
   if (mode < 0 || mode > 2) PairError(Errors::ColourMode);
-  const Orders::ByColourBalance order{mode};
-  SortStretchByKey(first, last,
-                   [mode](const GPlayer& player) { return Orders::ByColourBalance::Key(player, mode); });
-  last = LeadingRunEnd(first, last, order);
+  last = first - 1 + SortStretchByKey(first, last, [mode](const GPlayer& player) {
+           return static_cast<std::uint32_t>(Orders::ByColourBalance::Key(player, mode));
+         });
 }
 
 void SortAvailableFirst(int first, int& last) {

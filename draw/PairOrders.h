@@ -28,17 +28,6 @@ struct ByScore {
   }
 };
 
-// The key each slot was given for one sort, the smaller first. A sort whose
-// rule reads the players' texts reads them once per player into such keys
-// and compares the keys, which give exactly the rule's order.
-struct BySlotKey {
-  const std::vector<std::uint64_t>& keys;
-
-  bool operator()(int a, int b) const {
-    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-  }
-};
-
 // Other countries before the key country; within each, players free of the
 // key club (no club, or another) before its members. Rank is its key.
 struct BySegregation {

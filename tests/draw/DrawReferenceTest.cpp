@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReferenceField{"mcmahon-many-clubs", DrawSystems::McMahon, 180, 60, 14, false, 5},
                     ReferenceField{"mcmahon-segregated", DrawSystems::McMahon, 120, 25, 3, true, 4},
                     ReferenceField{"mcmahon-one-country", DrawSystems::McMahon, 160, 20, 1, false, 4},
+                    // Score groups of a hundred and more, as a large field has.
+                    ReferenceField{"mcmahon-large-groups", DrawSystems::McMahon, 600, 20, 2, false, 4},
                     ReferenceField{"barlow", DrawSystems::BarLow, 120, 40, 8, false, 4},
                     ReferenceField{"swiss", DrawSystems::Swiss, 80, 30, 6, false, 4}),
     [](const testing::TestParamInfo<ReferenceField>& param) {

@@ -347,8 +347,15 @@ TEST_F(PairFilters, SegregateCountryClubPrefersOtherCountriesThenOtherClubs) {
   EXPECT_EQ(::PairTool::DrawOrder[5], 1);
   EXPECT_EQ(last, 4);
 
+  // Nobody of both keys: the players of the last one's codes are cut.
+  SegregationTour({{"UK", "BBB"}, {"DE", "CCC"}, {"UK", "BBB"}});
+  last = 3;
+  EXPECT_TRUE(::PairTool::SegregateCountryClub(1, last, "UK", "AAA"));
+  EXPECT_EQ(OrderSlots(1, 3), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(last, 1);
+
   // No club: nothing to keep apart.
-  SetOrder({1, 2, 3, 4, 5});
+  SegregationTour({{"UK", "AAA"}, {"DE", "AAA"}, {"UK", "BBB"}, {"DE", "CCC"}, {"UK", "NOC"}});
   last = 5;
   EXPECT_TRUE(::PairTool::SegregateCountryClub(1, last, "UK", "NOC"));
   EXPECT_EQ(OrderSlots(1, 5), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -561,6 +568,76 @@ TEST_F(PairFilters, CodesSortAsOneTextOfUnsignedBytes) {
     EXPECT_EQ(OrderSlots(1, 1), (std::vector<int>{5}));
     EXPECT_EQ(AsSet(OrderSlots(2, 3)), (std::multiset<int>{3, 4}));
     EXPECT_EQ(OrderSlots(4, 6), (std::vector<int>{6, 1, 2}));
+  }
+}
+
+// Stretches longer than the few players a sort orders one by one, full of
+// equal keys, come out exactly as sorting their slots by each rule does: the
+// stable filters as a stable sort, the others as std::sort itself, whose
+// order of equals the draws hang on. Group options of a narrow spread, of a
+// wide one and already in order take each way the stable sort has.
+TEST_F(PairFilters, LargeStretchesComeOutAsSortingByTheirRules) {
+  constexpr int count = 300;
+  struct Spread {
+    const char* name;
+    int low;
+    int high;
+    bool inOrder;
+  };
+  for (const Spread& spread : {Spread{"narrow", 0, 4, false}, Spread{"wide", -30000, 30000, false},
+                               Spread{"in order", 0, 60, true}}) {
+    SCOPED_TRACE(spread.name);
+    Tools::RandomGenerator random(static_cast<unsigned>(spread.high));
+    Players(count, [&random, &spread](int, GPlayer& p) {
+      p.inGroupOptions = static_cast<std::int16_t>(random.RandomBetween(spread.low, spread.high));
+      p.colourBalance = static_cast<std::int8_t>(random.RandomBetween(-3, 3));
+      p.floatOption = static_cast<std::int8_t>(random.RandomBelow(4));
+      ::PairTool::UnavailableMark(p) = static_cast<std::uint8_t>(random.RandomBelow(2));
+      p.country = random.RandomBelow(2) == 0 ? "XX" : "YY";
+      p.club = random.RandomBelow(3) == 0 ? "AMB" : "BIR";
+    });
+    std::vector<int> start;
+    for (int slot = 1; slot <= count; ++slot) start.push_back(slot);
+    for (int i = count - 1; i > 0; --i) std::swap(start[i], start[random.RandomBelow(i + 1)]);
+    if (spread.inOrder) std::stable_sort(start.begin(), start.end(), Orders::ByGroupOptions{});
+
+    const auto expectSortedBy = [&start](const char* filter, const std::function<void(int&)>& run,
+                                         const std::function<void(std::vector<int>&)>& sort) {
+      SCOPED_TRACE(filter);
+      SetOrder(start);
+      int last = count;
+      run(last);
+      std::vector<int> expected = start;
+      sort(expected);
+      EXPECT_EQ(OrderSlots(1, count), expected);
+    };
+    const auto stableBy = [](const auto& rule) {
+      return [rule](std::vector<int>& slots) { std::stable_sort(slots.begin(), slots.end(), rule); };
+    };
+    const auto sortBy = [](const auto& rule) {
+      return [rule](std::vector<int>& slots) { std::sort(slots.begin(), slots.end(), rule); };
+    };
+    expectSortedBy(
+        "group options", [](int& last) { ::PairTool::SortByGroupOptions(1, last); },
+        stableBy(Orders::ByGroupOptions{}));
+    expectSortedBy(
+        "available", [](int& last) { ::PairTool::SortAvailableFirst(1, last); },
+        stableBy(Orders::AvailableFirst{}));
+    for (int direction : {1, 2}) {
+      expectSortedBy(
+          "float option", [direction](int& last) { ::PairTool::SortByFloatOption(1, last, direction); },
+          stableBy(Orders::ByFloatOption{direction}));
+    }
+    for (int mode : {0, 1, 2}) {
+      expectSortedBy(
+          "colour balance", [mode](int& last) { ::PairTool::SortByColourBalance(1, last, mode); },
+          sortBy(Orders::ByColourBalance{mode}));
+    }
+    const std::string country = "XX";
+    const std::string club = "AMB";
+    expectSortedBy(
+        "segregation", [&](int& last) { ::PairTool::SegregateCountryClub(1, last, country, club); },
+        sortBy(Orders::BySegregation{country, club}));
   }
 }
 
