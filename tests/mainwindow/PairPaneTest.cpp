@@ -210,6 +210,10 @@ TEST_F(PairPaneTest, ADragAboveTheGridPagesUpUntilItComesBack) {
   ASSERT_TRUE(List().isVisible());
   moveOver(List().viewport(), List().viewport()->rect().center());
   EXPECT_EQ(Draw().DragScrollColumns(), 0);
+  // A drag always ends: Qt keeps the widget under it until it leaves, and
+  // this list is gone after the test.
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(List().viewport(), &leave);
   EXPECT_TRUE(FileUnchanged());
 }
 

@@ -404,5 +404,8 @@ TEST_F(GridTest, DropsReachTheHooksOnlyWhereTheyAreTakenAndEdgesScroll) {
   EXPECT_EQ(grid_->DragScrollRows(), 1);
   dragMove(grid_->CellRect(1, grid_->TopRow() + 1).center());
   EXPECT_EQ(grid_->DragScrollRows(), 0);
+  // A drag always ends: Qt keeps the widget under it until it leaves, and
+  // this grid is gone after the test.
+  QApplication::sendEvent(grid_->viewport(), &leave);
   grid_->RemoveDragHooks();
 }
