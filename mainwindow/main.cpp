@@ -22,6 +22,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TarnelApp::NameApplication();
+  TarnelApp::GiveApplicationIcon();
   Platform::SetStartFolder(std::filesystem::current_path());
   QtUiServices ui;
   Platform::SetCurrentUi(&ui);

@@ -1,12 +1,16 @@
-// Help|About through the real main window: the box shows the version and
-// the memory, and OK, Esc or the frame close it.
+// Help|About through the real main window: the box shows the program's
+// icon, the version and the memory, and OK, Esc or the frame close it.
 
 #include "dialogs/AboutForm.h"
 #include "guisupport/Children.h"
 #include "guisupport/Screenshots.h"
+#include "mainwindow/Application.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
 
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,8 +19,24 @@
 
 namespace {
 
+// The share of an image's pixels that are fully opaque.
+double OpaqueShare(const QImage& image) {
+  int opaque = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+  }
+  return image.isNull() ? 0.0 : static_cast<double>(opaque) / (image.width() * image.height());
+}
+
 class HelpAboutTest : public TestSupport::MainWindowFixture {
  protected:
+  // The application as the program's start-up dresses it.
+  void SetUp() override { TarnelApp::GiveApplicationIcon(); }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    QApplication::setWindowIcon(QIcon());
+  }
+
   // Help|About chosen; act works on the box once it is active.
   void About(const std::function<void(TAboutFrm&)>& act) {
     bool timedOut = false;
@@ -51,6 +71,34 @@ TEST_F(HelpAboutTest, ShowsTheVersionAndTheMemoryWhole) {
     EXPECT_TRUE(
         box.grab().save(QString::fromStdString(TestSupport::ScreenshotFile("AboutForm.png").string())));
     QTest::mouseClick(TestSupport::Child<QPushButton>(box, "OkBtn"), Qt::LeftButton);
+  });
+}
+
+TEST_F(HelpAboutTest, TheProgramsIconMarksTheWindowsAndStandsTopRightInTheBox) {
+  Start();
+  // Drawn for the sizes the window system asks for, each a picture and no
+  // blank: the board's wood fills most of it.
+  const QIcon icon = window_->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    EXPECT_GT(OpaqueShare(icon.pixmap(size, size).toImage()), 0.8);
+  }
+  About([](TAboutFrm& box) {
+    EXPECT_FALSE(box.windowIcon().isNull());
+    const auto* image = TestSupport::Child<QLabel>(box, "TarnelImage");
+    ASSERT_FALSE(image->pixmap().isNull());
+    EXPECT_EQ(image->size(), QSize(32, 32));
+    EXPECT_GT(OpaqueShare(image->pixmap().toImage()), 0.8);
+    // In the upper frame's top right corner, above the contact lines.
+    const auto* upper = TestSupport::Child<QFrame>(box, "AboutBvl");
+    const QRect place = image->geometry();
+    EXPECT_EQ(image->parentWidget(), upper);
+    EXPECT_LE(upper->width() - place.right(), 20);
+    EXPECT_LE(place.top(), 20);
+    EXPECT_LT(place.bottom(), TestSupport::Child<QLabel>(box, "ContactMemo")->geometry().top());
+    box.close();
   });
 }
 
