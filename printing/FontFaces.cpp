@@ -32,6 +32,25 @@ QStringList SameFaces(const QString& name) {
   return faces;
 }
 
+// Every family name that the font configuration has a face of.
+QStringList ConfiguredFamilies() {
+  QStringList families;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* faces = pattern != nullptr && wanted != nullptr ? FcFontList(nullptr, pattern, wanted) : nullptr;
+  if (faces != nullptr) {
+    for (int i = 0; i < faces->nfont; ++i) {
+      FcChar8* family = nullptr;
+      for (int n = 0; FcPatternGetString(faces->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+        families << QString::fromUtf8(reinterpret_cast<const char*>(family));
+    }
+    FcFontSetDestroy(faces);
+  }
+  if (wanted != nullptr) FcObjectSetDestroy(wanted);
+  if (pattern != nullptr) FcPatternDestroy(pattern);
+  return families;
+}
+
 // The family of families that is name, case aside; empty when none is.
 QString Listed(const QStringList& families, const QString& name) {
   for (const QString& family : families)
@@ -41,17 +60,20 @@ QString Listed(const QStringList& families, const QString& name) {
 
 }  // namespace
 
-QStringList PlainFamilies(const QStringList& families) {
+QStringList PlainFamilies(const QStringList& families, const QStringList& installed) {
   static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
   QStringList plain;
   for (QString family : families) {
     family.remove(foundry);
-    if (!family.isEmpty() && Listed(plain, family).isEmpty()) plain << family;
+    if (!family.isEmpty() && Listed(plain, family).isEmpty() && !Listed(installed, family).isEmpty())
+      plain << family;
   }
   return plain;
 }
 
-QStringList Families() { return PlainFamilies(QFontDatabase::families(QFontDatabase::Latin)); }
+QStringList Families() {
+  return PlainFamilies(QFontDatabase::families(QFontDatabase::Latin), ConfiguredFamilies());
+}
 
 QString InstalledFamily(const QString& name) {
   if (name.trimmed().isEmpty()) return {};

@@ -12,12 +12,15 @@
 namespace FontFaces {
 
 // families with a foundry suffix dropped ("Nimbus Sans [urw]" is "Nimbus
-// Sans") and each family once, case aside, in the order first met.
-QStringList PlainFamilies(const QStringList& families);
+// Sans") and each family once, case aside, in the order first met; only
+// those of installed, the families that have a face of their own.
+QStringList PlainFamilies(const QStringList& families, const QStringList& installed);
 
 // The font database's families of Latin script, each once: Qt lists a
 // family made by several foundries once per foundry, and it prints the
-// same under its plain name.
+// same under its plain name. Qt's generic names ("Sans Serif", "Serif",
+// "Monospace") are left out: they are no face, and Qt prints them in
+// whatever face it picks for them.
 QStringList Families();
 
 // The installed family that prints name: name itself, spelt as Families()

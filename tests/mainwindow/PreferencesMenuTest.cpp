@@ -1,23 +1,27 @@
 // Settings|Preferences through the real main window: OK saves and applies,
-// a failed save keeps the old file, and a fresh start reads them back.
+// a failed save keeps the old file, a fresh start reads them back, and the
+// printouts print in the face chosen.
 
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
 #include "dialogs/PrefForm.h"
+#include "guisupport/ScriptedPrinters.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "prefs/Paths.h"
+#include "printing/PdfReadBack.h"
 #include "printing/PrinterAPI.h"
 #include "tools/Text.h"
 #include "widgets/Colours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,14 @@ class PreferencesMenuTest : public TestSupport::MainWindowFixture {
     for (const std::string& face : PrinterAPI::ListPrinterFonts())
       if (face != ThePrefs.PrintFont) return face;
     return {};
+  }
+  // The printing font chosen in the Preferences dialog and OK pressed.
+  void ChooseFont(const std::string& font) {
+    Preferences([&font](TPrefFrm& form) {
+      auto* fonts = TestSupport::Child<QComboBox>(form, "FontBox");
+      fonts->setCurrentIndex(fonts->findText(Tools::ToAnsi(font)));
+      QTest::mouseClick(TestSupport::Child<QWidget>(form, "OkBtn"), Qt::LeftButton);
+    });
   }
 };
 
@@ -94,11 +106,7 @@ TEST_F(PreferencesMenuTest, AFreshStartPrintsWithTheFontSavedLastTime) {
   Start();
   const std::string font = OtherFont();
   ASSERT_FALSE(font.empty());
-  Preferences([&font](TPrefFrm& form) {
-    auto* fonts = TestSupport::Child<QComboBox>(form, "FontBox");
-    fonts->setCurrentIndex(fonts->findText(Tools::ToAnsi(font)));
-    QTest::mouseClick(TestSupport::Child<QWidget>(form, "OkBtn"), Qt::LeftButton);
-  });
+  ChooseFont(font);
   window_->close();
   window_.reset();
 
@@ -107,6 +115,29 @@ TEST_F(PreferencesMenuTest, AFreshStartPrintsWithTheFontSavedLastTime) {
   Start();
   EXPECT_EQ(ThePrefs.PrintFont, font);
   EXPECT_EQ(PrinterAPI::PrinterFontName(), font);
+}
+
+// Every face the dialog offers, whatever fonts the machine has, is the one
+// the register then prints in: the PDF uses only that family's faces (its
+// condensed ones where the register asks for narrow letters).
+TEST_F(PreferencesMenuTest, TheRegisterPrintsInEachFaceChosen) {
+  TestSupport::WriteFileBytes(AppPath(FileNames::ClubCodeFile), "C1=No such club\r\n");
+  TestSupport::WriteFileBytes(AppPath(FileNames::LandCodeFile), "L1=No such country\r\n");
+  StartWithRegister(6, 0, "fonts.kpf");
+  TestSupport::ScriptedPrinters printers;
+  for (const std::string& font : PrinterAPI::ListPrinterFonts()) {
+    SCOPED_TRACE(font);
+    ChooseFont(font);
+    ASSERT_EQ(PrinterAPI::PrinterFontName(), font);
+    printers.pdfFile = TestSupport::TestFolder() / "register.pdf";
+    Trigger("PrShopReg");
+    ASSERT_TRUE(ui_.boxes().empty()) << ui_.boxes().front().text;
+    const std::vector<std::string> used = PrintTest::PdfFontNames(printers.pdfFile);
+    const std::vector<std::string> faces = PrintTest::PostScriptNames(Tools::ToAnsi(font));
+    EXPECT_FALSE(used.empty());
+    for (const std::string& name : used)
+      EXPECT_NE(std::find(faces.begin(), faces.end(), name), faces.end()) << name << " printed";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 #include <sstream>
 
 namespace PrintTest {
@@ -77,6 +80,39 @@ int PdfPageCount(const std::filesystem::path& pdf) {
       QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
           .match(info);
   return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf) {
+  std::vector<std::string> names;
+  // Two heading lines, then one font a line, its name first.
+  const QStringList lines = Run(QStringLiteral("pdffonts"), {Native(pdf)}).split(QLatin1Char('\n'));
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    QString name = lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (name.isEmpty()) continue;
+    if (const qsizetype plus = name.indexOf(QLatin1Char('+')); plus == 6) name = name.mid(plus + 1);
+    if (std::find(names.begin(), names.end(), name.toStdString()) == names.end())
+      names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+std::vector<std::string> PostScriptNames(const QString& family) {
+  std::vector<std::string> names;
+  const QByteArray utf8 = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+  FcObjectSet* wanted = FcObjectSetBuild(FC_POSTSCRIPT_NAME, nullptr);
+  if (FcFontSet* faces = FcFontList(nullptr, pattern, wanted); faces != nullptr) {
+    for (int i = 0; i < faces->nfont; ++i) {
+      FcChar8* face = nullptr;
+      if (FcPatternGetString(faces->fonts[i], FC_POSTSCRIPT_NAME, 0, &face) == FcResultMatch)
+        names.emplace_back(reinterpret_cast<const char*>(face));
+    }
+    FcFontSetDestroy(faces);
+  }
+  FcObjectSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  return names;
 }
 
 bool PdfPictures(const std::filesystem::path& pdf, const std::string& name) {

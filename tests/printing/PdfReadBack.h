@@ -1,7 +1,8 @@
 #pragma once
 // Reading a printout back from the PDF it was printed to: its text laid out
 // as on the page, its page count, and pictures of its pages for a person to
-// look at. The tools are poppler's (pdftotext, pdfinfo, pdftoppm).
+// look at. The tools are poppler's (pdftotext, pdfinfo, pdftoppm,
+// pdffonts).
 
 #include "printing/PageTarget.h"
 
@@ -53,6 +54,15 @@ std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf);
 
 // The number of pages pdfinfo reports; -1 when it cannot be read.
 int PdfPageCount(const std::filesystem::path& pdf);
+
+// The PostScript names of the fonts the PDF uses, each once, without the
+// tag that marks an embedded subset ("ABCDEF+DejaVuSans" is "DejaVuSans").
+std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf);
+
+// The PostScript names of the installed faces of family (regular, bold,
+// condensed and the rest), as the font configuration lists them; none for a
+// name that is no family of its own.
+std::vector<std::string> PostScriptNames(const QString& family);
 
 // Renders every page at 60 dots an inch to PNG files named name-1.png,
 // name-2.png ... in the build folder's screenshots/; false when it fails.

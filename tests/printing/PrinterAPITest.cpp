@@ -14,7 +14,6 @@
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -191,15 +190,6 @@ TEST(PrinterAPINotCreated, EveryPrinterCallRaisesPrintDlgInit) {
 }
 
 TEST(PrinterFonts, AMissingOrEmptyFaceBecomesTheStandardOneAndAnExistingOneStays) {
-  const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
-  ASSERT_FALSE(families.isEmpty());
-  std::string existing;
-  for (const QString& family : families) {
-    if (family.size() < 32 && family != QStringLiteral("Arial")) {
-      existing = Tools::ToStd(family);
-      break;
-    }
-  }
   const std::string standard = StandardFace();
   const struct {
     std::string given, chosen;
@@ -207,7 +197,6 @@ TEST(PrinterFonts, AMissingOrEmptyFaceBecomesTheStandardOneAndAnExistingOneStays
       {"", standard},
       {"No Such Face In Tarnel", standard},
       {std::string(40, 'x'), standard},  // too long for any face
-      {existing, existing},
   };
   for (const auto& [given, chosen] : cases) {
     std::string name = given;
@@ -215,14 +204,24 @@ TEST(PrinterFonts, AMissingOrEmptyFaceBecomesTheStandardOneAndAnExistingOneStays
     EXPECT_EQ(name, chosen) << "given '" << given << "'";
   }
 
+  // Each face the director is offered stays his choice, whatever fonts the
+  // machine has (Qt names some with their foundry, which the list leaves
+  // out).
+  const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
+  ASSERT_FALSE(listed.empty());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), standard), listed.end());
+  for (const std::string& face : listed) {
+    EXPECT_LT(face.size(), 32u) << face;
+    EXPECT_TRUE(PrinterAPI::FontExists(face)) << face;
+    std::string name = face;
+    PrinterAPI::SelectFontName(name);
+    EXPECT_EQ(name, face);
+  }
+
   EXPECT_FALSE(PrinterAPI::FontExists(std::string(31, 'x')));
   const Raised tooLong = RaisedBy([] { PrinterAPI::FontExists(std::string(32, 'x')); });
   EXPECT_EQ(tooLong.function, "FontExists");
   EXPECT_EQ(tooLong.message, "Length");
-
-  const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
-  EXPECT_NE(std::find(listed.begin(), listed.end(), existing), listed.end());
-  for (const std::string& font : listed) EXPECT_LT(font.size(), 32u) << font;
 }
 
 // The printouts' layouts are measured for Arial: whatever family the
@@ -253,10 +252,12 @@ TEST(PrinterFonts, TheStandardFacePrintsWithArialsWidths) {
       << standard;
 }
 
-TEST(PrinterFonts, EachFamilyIsListedOnce) {
-  // Qt names a family made by several foundries once for each.
-  EXPECT_EQ(FontFaces::PlainFamilies({"Nimbus Sans [urw]", "DejaVu Sans", "Nimbus Sans [URW ]",
-                                      "Nimbus Sans [UKWN]", "dejavu sans", "Liberation Sans"}),
+TEST(PrinterFonts, EachFamilyIsListedOnceAndOnlyFamiliesWithFaces) {
+  // Qt names a family made by several foundries once for each, and adds
+  // generic names that are no face of their own.
+  EXPECT_EQ(FontFaces::PlainFamilies({"Nimbus Sans [urw]", "DejaVu Sans", "Nimbus Sans [URW ]", "Sans Serif",
+                                      "Nimbus Sans [UKWN]", "dejavu sans", "Liberation Sans", "Monospace"},
+                                     {"Liberation Sans", "DejaVu Sans", "Nimbus Sans"}),
             (QStringList{"Nimbus Sans", "DejaVu Sans", "Liberation Sans"}));
   const std::vector<std::string> listed = PrinterAPI::ListPrinterFonts();
   std::set<QString> seen;
