@@ -2,6 +2,7 @@
 
 #include "prefs/Paths.h"
 #include "printing/FontFaces.h"
+#include "printing/PdfPageSetup.h"
 #include "printing/PrinterPageTarget.h"
 #include "printing/TestPage.h"
 #include "tools/Text.h"
@@ -24,19 +25,7 @@
 namespace PrinterAPI {
 namespace {
 
-// Qt's printer dialogs, modal over the active window.
-class QtPrinterSystem final : public PrinterSystem {
- public:
-  QPrinterInfo DefaultPrinter() override { return QPrinterInfo::defaultPrinter(); }
-  bool PageSetupDialog(QPrinter& printer) override {
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
-  }
-  bool PrintDialog(QPrinter& printer) override {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
-  }
-};
+bool InPdf(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
 
 // The module's state, alive for the whole run.
 struct PrinterState {
@@ -72,8 +61,6 @@ PrinterSystem& System() {
   PrinterSystem* installed = State().system;
   return installed != nullptr ? *installed : qt;
 }
-
-bool InPdf(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
 
 // A PDF file is named anew for every printout, so one never overwrites
 // another without the director knowing.
@@ -145,6 +132,19 @@ std::string PrintedFace(const std::string& name) {
 }
 
 }  // namespace
+
+QPrinterInfo QtPrinterSystem::DefaultPrinter() { return QPrinterInfo::defaultPrinter(); }
+
+bool QtPrinterSystem::PageSetupDialog(QPrinter& printer) {
+  if (InPdf(printer)) return PdfPageSetup::Ask(printer, QApplication::activeWindow());
+  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinterSystem::PrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
+}
 
 void SetPrinterSystem(PrinterSystem* system) { State().system = system; }
 

@@ -56,6 +56,16 @@ class PrinterSystem {
   PrinterSystem& operator=(const PrinterSystem&) = default;
 };
 
+// Qt's: the system's default printer and Qt's printer dialogs, modal over
+// the active window. A printer that writes PDF gets a page set-up of its own
+// (PdfPageSetup), since Qt's is meant for the system's printers only.
+class QtPrinterSystem : public PrinterSystem {
+ public:
+  QPrinterInfo DefaultPrinter() override;
+  bool PageSetupDialog(QPrinter& printer) override;
+  bool PrintDialog(QPrinter& printer) override;
+};
+
 // Installs system (not owned) as the one asked from now on; nullptr puts
 // Qt's back.
 void SetPrinterSystem(PrinterSystem* system);

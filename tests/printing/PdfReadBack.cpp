@@ -82,6 +82,13 @@ int PdfPageCount(const std::filesystem::path& pdf) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+std::string PdfPageSize(const std::filesystem::path& pdf) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption)
+          .match(Run(QStringLiteral("pdfinfo"), {Native(pdf)}));
+  return match.hasMatch() ? match.captured(1).trimmed().toStdString() : std::string();
+}
+
 std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf) {
   std::vector<std::string> names;
   // Two heading lines, then one font a line, its name first.

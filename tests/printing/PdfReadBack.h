@@ -55,6 +55,10 @@ std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf);
 // The number of pages pdfinfo reports; -1 when it cannot be read.
 int PdfPageCount(const std::filesystem::path& pdf);
 
+// The first page's size as pdfinfo reports it ("595.276 x 841.89 pts
+// (A4)"); empty when it cannot be read.
+std::string PdfPageSize(const std::filesystem::path& pdf);
+
 // The PostScript names of the fonts the PDF uses, each once, without the
 // tag that marks an embedded subset ("ABCDEF+DejaVuSans" is "DejaVuSans").
 std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf);
