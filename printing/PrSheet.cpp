@@ -269,7 +269,7 @@ void PrSheet::DrawCross(int x, int y, int arm) {
 
 void PrSheet::CornerMarks() {
   constexpr int Leg = 20;
-  constexpr int Arm = 40;
+  constexpr int Arm = MarginCrossArm;
   const int w = page_.printWidth;
   const int h = page_.printHeight;
   const int corners[4][3][2] = {{{0, Leg}, {0, 0}, {Leg, 0}},

@@ -118,9 +118,11 @@ class PrSheet {
   void DrawBox(int left, int top, int bottom, int right);
   // A cross of arms arm long about (x, y).
   void DrawCross(int x, int y, int arm);
-  // L marks in the corners of the printable area, crosses on the corners of
-  // the margins and a box on the middle of the bottom margin.
+  // L marks in the corners of the printable area, crosses of arms
+  // MarginCrossArm long on the corners of the margins and a box on the
+  // middle of the bottom margin.
   void CornerMarks();
+  static constexpr int MarginCrossArm = 40;
 
   // --- Metrics ----------------------------------------------------------------------
   const FontShape& logFont() const { return logFont_; }

@@ -105,7 +105,9 @@ void PrintTestPage(PageTarget& target, const QString& fontFamily) {
   sheet.StartPage();
   sheet.SelFont(sheet.curFont());
   const int h = sheet.lineHeight();
-  int y = sheet.topMargin();
+  // The first table starts below the crosses on the margins' top corners,
+  // half a line clear of them: its last heading ends at the right margin.
+  int y = sheet.topMargin() + PrSheet::MarginCrossArm + h / 2;
   for (std::size_t b = 0; b < SampleBlocks().size(); ++b) {
     if (b > 0) y += LinesBetweenBlocks * h;
     const SampleBlock& block = SampleBlocks()[b];

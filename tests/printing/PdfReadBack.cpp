@@ -82,6 +82,22 @@ int PdfPageCount(const std::filesystem::path& pdf) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  const QString boxes = Run(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                             QStringLiteral("-l"), QStringLiteral("1"), Native(pdf), QStringLiteral("-")});
+  for (auto match = word.globalMatch(boxes); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    words.push_back({found.captured(5).toStdString(), found.captured(1).toDouble(),
+                     found.captured(2).toDouble(), found.captured(3).toDouble(),
+                     found.captured(4).toDouble()});
+  }
+  return words;
+}
+
 std::string PdfPageSize(const std::filesystem::path& pdf) {
   const QRegularExpressionMatch match =
       QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption)
@@ -122,10 +138,10 @@ std::vector<std::string> PostScriptNames(const QString& family) {
   return names;
 }
 
-bool PdfPictures(const std::filesystem::path& pdf, const std::string& name) {
+bool PdfPictures(const std::filesystem::path& pdf, const std::string& name, int dotsPerInch) {
   const std::filesystem::path prefix = TestSupport::ScreenshotFile(name);
   QProcess process;
-  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dotsPerInch),
                                              QStringLiteral("-png"), Native(pdf), Native(prefix)});
   return process.waitForFinished(60000) && process.exitCode() == 0;
 }

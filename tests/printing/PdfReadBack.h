@@ -55,6 +55,17 @@ std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf);
 // The number of pages pdfinfo reports; -1 when it cannot be read.
 int PdfPageCount(const std::filesystem::path& pdf);
 
+// A word of a PDF page and its box, in points from the page's top left, as
+// pdftotext -bbox gives it (the box of the font's ascent and descent).
+struct PdfWord {
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of the first page, in pdftotext's order; none when it cannot be
+// read.
+std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
+
 // The first page's size as pdfinfo reports it ("595.276 x 841.89 pts
 // (A4)"); empty when it cannot be read.
 std::string PdfPageSize(const std::filesystem::path& pdf);
@@ -68,9 +79,9 @@ std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf);
 // name that is no family of its own.
 std::vector<std::string> PostScriptNames(const QString& family);
 
-// Renders every page at 60 dots an inch to PNG files named name-1.png,
+// Renders every page at dotsPerInch to PNG files named name-1.png,
 // name-2.png ... in the build folder's screenshots/; false when it fails.
-bool PdfPictures(const std::filesystem::path& pdf, const std::string& name);
+bool PdfPictures(const std::filesystem::path& pdf, const std::string& name, int dotsPerInch = 60);
 
 // The words of text in their order (runs of non-blank characters).
 std::vector<std::string> Words(const std::string& text);

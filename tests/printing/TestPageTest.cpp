@@ -2,13 +2,16 @@
 
 #include "PdfReadBack.h"
 #include "common/TestFolder.h"
+#include "printing/PagePlan.h"
 #include "printing/PrSheet.h"
 #include "tools/ETour.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +64,40 @@ TEST(TestPageTest, MarksTheCornersOfThePrintableAreaAndOfTheMargins) {
     EXPECT_EQ(page.pixelColor(left - 30, bottom), QColor(Qt::black));
     EXPECT_EQ(page.pixelColor(left, bottom - 30), QColor(Qt::black));
     EXPECT_EQ(page.pixelColor(w - left + 30, h / 30), QColor(Qt::black));
+  }
+}
+
+// At a printer's resolution, where the crosses on the margins' corners are
+// small, no text comes within a point of one: the last heading of the
+// first table ends at the right margin, under the top right cross.
+TEST(TestPageTest, NoTextTouchesTheCrossesOnTheMarginsCorners) {
+  constexpr int Resolution = 1200;
+  const std::filesystem::path pdf = TestSupport::TestFolder() / "corners.pdf";
+  std::vector<QRectF> crosses;
+  {
+    PdfPageTarget target(Native(pdf), Resolution);
+    const Printing::PageMetrics page = target.Metrics();
+    const Printing::PageMargins margins = Printing::MarginsOf(page);
+    const double point = 72.0 / Resolution;
+    const double arm = PrSheet::MarginCrossArm * point;
+    for (const int x : {margins.left, margins.right}) {
+      for (const int y : {margins.top, margins.bottom}) {
+        const QPointF centre((page.physOffsetX + x) * point, (page.physOffsetY + y) * point);
+        crosses.emplace_back(centre - QPointF(arm, arm), centre + QPointF(arm, arm));
+      }
+    }
+    TestPage::PrintTestPage(target, PrintTest::Arial);
+  }
+  ASSERT_TRUE(PrintTest::PdfPictures(pdf, "testpage-corners", 200));
+  const std::vector<PrintTest::PdfWord> words = PrintTest::PdfWords(pdf);
+  ASSERT_FALSE(words.empty());
+  ASSERT_EQ(std::count_if(words.begin(), words.end(), [](const auto& word) { return word.text == "REG"; }),
+            1);
+  for (const PrintTest::PdfWord& word : words) {
+    const QRectF box =
+        QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax)).adjusted(-1, -1, 1, 1);
+    for (const QRectF& cross : crosses)
+      EXPECT_FALSE(box.intersects(cross)) << word.text << " at " << word.xMax << "," << word.yMin;
   }
 }
 
