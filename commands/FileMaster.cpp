@@ -148,4 +148,12 @@ CopyOutcome SaveCopyTo(const std::filesystem::path& file) {
   return {0, TextId::MessageFileSavedOk};
 }
 
+std::filesystem::path ProposedCopyName(const CopyNames& names, const std::filesystem::path& tourFile) {
+  std::error_code error;
+  const bool sameTournament =
+      !names.tourFile.empty() &&
+      (names.tourFile == tourFile || std::filesystem::equivalent(names.tourFile, tourFile, error));
+  return sameTournament ? names.chosen : tourFile;
+}
+
 }  // namespace FileMaster

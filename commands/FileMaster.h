@@ -75,4 +75,17 @@ CopyOutcome BackupTo(const std::filesystem::path& folder);
 // tournament, or file is the tournament file itself).
 CopyOutcome SaveCopyTo(const std::filesystem::path& file);
 
+// What Save Copy As remembers for the run: the name chosen last and the
+// tournament it was a copy of.
+struct CopyNames {
+  std::filesystem::path tourFile;  // the tournament file copied; empty before the first copy
+  std::filesystem::path chosen;    // the name chosen for its copy
+};
+
+// The name Save Copy As proposes for the open tournament tourFile: the name
+// chosen last when it was a copy of the same tournament (the same file,
+// under this or another name), else the tournament file itself, so that a
+// copy of one tournament is never proposed for another one to replace.
+std::filesystem::path ProposedCopyName(const CopyNames& names, const std::filesystem::path& tourFile);
+
 }  // namespace FileMaster

@@ -527,6 +527,47 @@ TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) 
   EXPECT_EQ(ReadFileBytes(TestSupport::TestFolder() / "bare.kpf"), ReadFileBytes(tourFile));
 }
 
+// The copy of one tournament is never proposed for another to replace: each
+// tournament is first proposed its own name, and the name chosen last is
+// proposed again only for the tournament it was chosen for.
+TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameOnlyForTheTournamentCopied) {
+  TestSupport::BuildRegister(8, 0, "beta.kpf");
+  const fs::path beta = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  StartWithRegister(6, 0, "alpha.kpf");
+  const fs::path alpha = TheTourMaster.fileName;
+  const fs::path alphaCopy = TestSupport::TestFolder() / "AlphaCopy.kpf";
+  const fs::path betaCopy = TestSupport::TestFolder() / "BetaCopy.kpf";
+  const auto proposed = [this] {
+    const TestSupport::FileRequest& request = ui_.fileRequests().back();
+    return request.startFolder / request.suggestedName;
+  };
+
+  ui_.setNextFileName(alphaCopy);
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(proposed(), alpha);
+  ASSERT_EQ(ReadFileBytes(alphaCopy), ReadFileBytes(alpha));
+
+  ui_.setNextFileName(beta);
+  Trigger("FileOpen");
+  ASSERT_EQ(fs::path(TheTourMaster.fileName), beta);
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), beta) << "A's copy proposed for B";
+  ui_.setNextFileName(betaCopy);
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(proposed(), beta);
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), betaCopy) << "the same tournament keeps its last name";
+  EXPECT_EQ(ReadFileBytes(betaCopy), ReadFileBytes(beta));
+  EXPECT_EQ(ReadFileBytes(alphaCopy), ReadFileBytes(alpha)) << "A's copy was replaced";
+
+  ui_.setNextFileName(alpha);
+  Trigger("FileOpen");
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), alpha);
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
 TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {
   TestSupport::BuildRegister(5, 4, "done.kpf");
   const std::string file = TheTourMaster.fileName;
