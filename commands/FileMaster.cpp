@@ -123,7 +123,10 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
       if (std::filesystem::equivalent(tourFile, copy, error))
         return {TextId::MessageBackupTourInBackupFolder, TextId::MessageBackupAborted};
       // Without the tournament file the backup is worth nothing: stop here.
-      if (Tools::CopyFileByStreams(tourFile, copy) == 0) return Aborted();
+      const Tools::CopyResult copied = Tools::CopyWholeFile(tourFile, copy);
+      if (copied == Tools::CopyResult::FolderReadOnly)
+        return {TextId::MessageBackupFolderReadOnly, TextId::MessageBackupAborted};
+      if (copied != Tools::CopyResult::Copied) return Aborted();
     }
     // The code and player files are optional: one that is not there has
     // nothing to back up and is no failure.
@@ -143,9 +146,25 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
 }
 
 CopyOutcome SaveCopyTo(const std::filesystem::path& file) {
-  if (Tools::CopyFileByStreams(TheTourMaster.fileName, file) == 0)
-    return {TextId::MessageCannotCopyTourFile, 0};
-  return {0, TextId::MessageFileSavedOk};
+  switch (Tools::CopyWholeFile(TheTourMaster.fileName, file)) {
+    case Tools::CopyResult::Copied:
+      return {0, TextId::MessageFileSavedOk};
+    case Tools::CopyResult::SameFile:
+      return {TextId::MessageCopyIsTheOpenTourFile, 0};
+    case Tools::CopyResult::FolderReadOnly:
+      return {TextId::MessageCopyFolderReadOnly, 0};
+    case Tools::CopyResult::Failed:
+      break;
+  }
+  return {TextId::MessageCannotCopyTourFile, 0};
+}
+
+std::filesystem::path ProposedCopyName(const CopyNames& names, const std::filesystem::path& tourFile) {
+  std::error_code error;
+  const bool sameTournament =
+      !names.tourFile.empty() &&
+      (names.tourFile == tourFile || std::filesystem::equivalent(names.tourFile, tourFile, error));
+  return sameTournament ? names.chosen : tourFile;
 }
 
 }  // namespace FileMaster

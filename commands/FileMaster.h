@@ -65,14 +65,29 @@ int BackupRefusal(TourState state, const std::filesystem::path& folder);
 // Copies the open tournament's file (when one is open) and the six files
 // beside the program into folder, each under its own name. A tournament
 // file that is itself in folder stops the backup before the six with the
-// message that says so and status 12037; one that cannot be copied, with
-// 12036 and 12037. Of the six, those present are all tried; any one not
+// message that says so and status 12037; a folder that cannot be written,
+// with 12064 and 12037; a file that cannot be copied for any other reason,
+// with 12036 and 12037. Of the six, those present are all tried; any one not
 // copied gives status 12039, else 12041 (one not there is no failure).
 CopyOutcome BackupTo(const std::filesystem::path& folder);
 
 // Copies the tournament file to file, which the tournament does not take
-// as its name: status 12052, or 12051 when it cannot be copied (no
-// tournament, or file is the tournament file itself).
+// as its name: status 12052. When it cannot be copied the message says why:
+// 12061 file is the open tournament's own file, 12062 its folder cannot be
+// written, 12051 anything else (no tournament, a failed write).
 CopyOutcome SaveCopyTo(const std::filesystem::path& file);
+
+// What Save Copy As remembers for the run: the name chosen last and the
+// tournament it was a copy of.
+struct CopyNames {
+  std::filesystem::path tourFile;  // the tournament file copied; empty before the first copy
+  std::filesystem::path chosen;    // the name chosen for its copy
+};
+
+// The name Save Copy As proposes for the open tournament tourFile: the name
+// chosen last when it was a copy of the same tournament (the same file,
+// under this or another name), else the tournament file itself, so that a
+// copy of one tournament is never proposed for another one to replace.
+std::filesystem::path ProposedCopyName(const CopyNames& names, const std::filesystem::path& tourFile);
 
 }  // namespace FileMaster

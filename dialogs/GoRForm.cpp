@@ -2,6 +2,7 @@
 
 #include "commands/Exports.h"
 #include "dialogs/GoRTube.h"
+#include "dialogs/ReportHelp.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -64,6 +65,8 @@ TGoRFrm::TGoRFrm(QWidget* owner, GoRGUI::GoRTube* tube, GoRGUI::ExportDialog* di
   FileLbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   FileLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
   GlossLbl->setWordWrap(true);
+  // F1 opens the glossary the label speaks of.
+  SetHelp(ReportHelp::File, ReportHelp::RatingFile);
 
   ReportFailuresAs(TextId::FunctionRatingsExport, TextId::FunctionRatingsExport);
   connect(SaveBtn, &QPushButton::clicked, this, Guarded(&TGoRFrm::SaveBtnClick));

@@ -1,6 +1,7 @@
 #include "dialogs/MonitorForm.h"
 
 #include "dialogs/MonitorTube.h"
+#include "dialogs/ReportHelp.h"
 #include "dialogs/ViewGrid.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -48,6 +49,8 @@ TMonitorFrm::TMonitorFrm(QWidget* owner, const MonitorMaster::MMonitorTube* tube
   SleepLbl->setFrameStyle(QFrame::Box | QFrame::Raised);
   SleepLbl->setMargin(BevelMargin);
   SleepLbl->setMinimumWidth(SleepLabelWidth);
+  // F1 explains the headings.
+  SetHelp(ReportHelp::File, ReportHelp::PairingReport);
   LayOut();
 }
 

@@ -2,6 +2,7 @@
 // The topics of the main window in the main help file: those the Help menu
 // opens and those F1 opens on the window and its controls.
 
+#include "dialogs/ReportHelp.h"
 #include "widgets/HelpViewer.h"
 
 namespace MainHelp {
@@ -12,6 +13,14 @@ inline constexpr int MainScreen = 15040;  // also F1 anywhere else in the window
 inline constexpr int ErrorMessages = ToolsGUI::ErrorMessagesTopic;
 inline constexpr int Menus = 15200;
 inline constexpr int RegisterEdits = 15300;
+
+// The topics that messages and labels send the director to: the player
+// list's format, the start folder and its files with the copies made of a
+// tournament, and the glossaries of the pairing report and the rating file.
+inline constexpr int ImportFormat = 15400;
+inline constexpr int FilesAndFolders = 15410;
+inline constexpr int RatingGlossary = ReportHelp::RatingFile;
+inline constexpr int PairingGlossary = ReportHelp::PairingReport;
 
 // The register panel.
 inline constexpr int FindBtn = 15001;

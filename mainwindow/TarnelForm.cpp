@@ -1019,16 +1019,15 @@ void TTarnelFrm::FileBackupClick() {
 
 void TTarnelFrm::SaveCopyAsClick() {
   RunCommand(MainCommands::FileSaveCopyAs, [this] {
-    // The first copy proposes the tournament file itself; later ones the
-    // name chosen last.
-    if (saveCopyName_.empty()) saveCopyName_ = TheTourMaster.fileName;
+    const std::filesystem::path tourFile = TheTourMaster.fileName;
+    const std::filesystem::path proposed = FileMaster::ProposedCopyName(copyNames_, tourFile);
     std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
-        "SAVE COPY AS", "Tournament(*.kpf);;Any(*.*)", saveCopyName_.parent_path(),
-        Cp1252::FromUtf8(saveCopyName_.filename().string()));
+        "SAVE COPY AS", "Tournament(*.kpf);;Any(*.*)", proposed.parent_path(),
+        Cp1252::FromUtf8(proposed.filename().string()));
     if (chosen.empty()) return;
     // A name typed without an extension is a tournament file.
     if (!chosen.has_extension()) chosen += ".kpf";
-    saveCopyName_ = chosen;
+    copyNames_ = {tourFile, chosen};
     const Platform::WaitCursor wait;
     ShowCopyOutcome(FileMaster::SaveCopyTo(chosen));
   });

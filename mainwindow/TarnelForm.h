@@ -289,12 +289,11 @@ class TTarnelFrm final : public QMainWindow,
   bool RunCommand(MainCommands::Command command, Work work);
 
   bool layoutEnabled_ = false;
-  bool reopened_ = false;
+  bool reopened_ = false;  // the start-up re-opened the last tournament
   // The round box's list dropped down while a changed player was pending.
   bool roundDropRefused_ = false;
-  // The name Save Copy As chose last, proposed the next time; empty until
-  // the first use.
-  std::filesystem::path saveCopyName_;  // the start-up re-opened the last tournament
+  // The name Save Copy As chose last and the tournament it was a copy of.
+  FileMaster::CopyNames copyNames_;
   // The save chooser the exports share for the whole run.
   GoRGUI::ExportDialog exportDlg_;
   TourState commandState_{};

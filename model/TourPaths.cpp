@@ -9,8 +9,11 @@
 
 bool BackupTourFile() {
   const std::string& source = TheTourMaster.fileName;
-  if (Tools::CopyFileByStreams(source, source + FileNames::BackupExtension) == 1) return true;
-  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageCannotCopyTourFile));
+  const Tools::CopyResult copied = Tools::CopyWholeFile(source, source + FileNames::BackupExtension);
+  if (copied == Tools::CopyResult::Copied) return true;
+  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(copied == Tools::CopyResult::FolderReadOnly
+                                                                   ? TextId::MessageBakFolderReadOnly
+                                                                   : TextId::MessageCannotCopyTourFile));
   return false;
 }
 

@@ -4,10 +4,11 @@
 // order of its players by name.
 
 // Copies the current tournament file to its full name with ".bak" appended,
-// replacing an older copy. A copy that fails (no tournament file, a file in
-// use, a full disk) shows "Cannot copy tournament file - see Manual" in an
-// operator error box and returns false; the tournament file is never changed
-// and the caller goes on with its command either way.
+// replacing an older copy. A copy that fails shows why in an operator error
+// box and returns false: 12063 when the tournament's folder cannot be
+// written, else (no tournament file, a file in use, a full disk) 12051
+// "Cannot copy tournament file - press Help". The tournament file is never
+// changed by it.
 bool BackupTourFile();
 
 namespace FileMaster {

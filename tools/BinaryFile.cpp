@@ -285,6 +285,8 @@ fs::path FolderOf(const fs::path& file) {
 
 bool IsWritableFile(const fs::path& file) { return HasWriteAccess(file) && !MarkedReadOnly(FolderOf(file)); }
 
+bool IsWritableFolderOf(const fs::path& file) { return HasWriteAccess(FolderOf(file)); }
+
 FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
   std::error_code error;
   // Replace what a link points at, not the link.

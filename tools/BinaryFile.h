@@ -140,6 +140,11 @@ FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view by
 // write, since a save replaces the file in its folder).
 bool IsWritableFile(const std::filesystem::path& file);
 
+// True when the folder that file is in (or would be in) exists, the system
+// allows writing into it and its bits do not all say read-only (respected
+// even for a user whom the system would let write, as for a file).
+bool IsWritableFolderOf(const std::filesystem::path& file);
+
 // The lock that marks a file as open in one program for as long as it is
 // open. It is two exclusive locks, both let go by the system when the
 // program dies:

@@ -25,22 +25,30 @@ bool CopyRest(BinaryFile& in, BinaryFile& out) {
 
 }  // namespace
 
-int CopyFileByStreams(const fs::path& source, const fs::path& destination) noexcept {
+CopyResult CopyWholeFile(const fs::path& source, const fs::path& destination) noexcept {
   try {
     std::error_code error;
-    if (!fs::is_regular_file(source, error)) return 0;
+    if (!fs::is_regular_file(source, error)) return CopyResult::Failed;
     // Creating the destination would empty the source: refuse before any
     // open. A missing destination is simply not the same file.
-    if (fs::equivalent(source, destination, error)) return 0;
+    if (fs::equivalent(source, destination, error)) return CopyResult::SameFile;
     BinaryFile in;
-    if (in.Open(source, BinaryFile::Mode::ReadOnly) != FileResult::Ok) return 0;
+    if (in.Open(source, BinaryFile::Mode::ReadOnly) != FileResult::Ok) return CopyResult::Failed;
     const FileResult copied =
         SaveFileSafely(destination, [&in](BinaryFile& out) { return CopyRest(in, out); });
-    return copied == FileResult::Ok ? 1 : 0;
+    if (copied == FileResult::Ok) return CopyResult::Copied;
+    // A read-only old copy in a folder that may be written is no fault of
+    // the folder's.
+    if (copied == FileResult::ReadOnly && !IsWritableFolderOf(destination)) return CopyResult::FolderReadOnly;
+    return CopyResult::Failed;
   } catch (...) {
     // Only an allocation can throw here; the copy has then simply failed.
-    return 0;
+    return CopyResult::Failed;
   }
+}
+
+int CopyFileByStreams(const fs::path& source, const fs::path& destination) noexcept {
+  return CopyWholeFile(source, destination) == CopyResult::Copied ? 1 : 0;
 }
 
 }  // namespace Tools

@@ -125,7 +125,7 @@ TEST_F(PlayerImportTest, HeaderChecks) {
   EXPECT_EQ(ExpectRefused({"Name Grade Club", ""}, TextId::ImportTooFewFields, 0).errorText,
             "ERROR IN HEADER FOR FILE " + list + "\r\n\r\n<NAME:GRADE:CLUB>\r\n\r\n" +
                 "Minimum fields required are NAME GRADE CLUB.\n\n" +
-                "Please see the Manual for the format of the header.\n");
+                "Please press Help for the format of the header.\n");
 }
 
 TEST_F(PlayerImportTest, AnUnknownKeywordIsNamedWithoutAdviceOnEncodings) {
@@ -192,11 +192,11 @@ TEST_F(PlayerImportTest, LineChecksCountSkippedLines) {
   EXPECT_EQ(ExpectRefused({header, "", "Anna Hart\t3d\tBath"}, TextId::ImportFieldCountDiffers, 3).errorText,
             "PLAYER ERROR AT LINE 3\r\n\r\n" + list + "\r\n\r\n<Anna:Hart~3d~Bath>\r\n\r\n" +
                 "Player field count not same as header fields.\n\n\r\n\r\n" +
-                "Please see the Manual for player format.\n\n");
+                "Please press Help for player format.\n\n");
   const ImportOutcome duplicate = ExpectRefused({"GIVEN\tFAMILY\tGRADE\tCLUB", "alan\tabbot\t2k\tYork"},
                                                 TextId::ImportDuplicateInRegister, 2);
   EXPECT_NE(duplicate.errorText.find("Imported player abbot,alan is duplicated in existing register.\n\n"
-                                     "Please see the Manual"),
+                                     "Please press Help"),
             std::string::npos)
       << duplicate.errorText;
 }

@@ -6,6 +6,7 @@
 #include "commands/RegPanelMaster.h"
 #include "common/FakeUiServices.h"
 #include "common/FullDisk.h"
+#include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
 #include "draw/BoardResults.h"
@@ -21,6 +22,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -393,6 +395,31 @@ TEST_F(RegPanelMasterTest, ACloseThatDeletesAndIsNotWrittenLosesNobody) {
     EXPECT_EQ(TheTourMaster.PendingStatus, 0);
     EXPECT_EQ(FileOnDisk().playerCount, 10u);
   }
+}
+
+// A tournament whose folder has become read-only (a write-protected disk)
+// cannot be copied beside itself: the box says why, and nobody is deleted.
+TEST_F(RegPanelMasterTest, ACloseThatDeletesInAReadOnlyFolderSaysSoAndLosesNobody) {
+  TestSupport::BuildRegister(10, 5, "read-only-folder.kpf");
+  ASSERT_TRUE(CheckClose().latePlayers);
+  ui_.clear();
+  const std::string file = FileBytes();
+  const std::filesystem::path folder = std::filesystem::path(TheTourMaster.fileName).parent_path();
+  {
+    const TestSupport::ReadOnlyFolder locked(folder);
+    EXPECT_EQ(CloseRegistration(LateChoices::Delete).result, CloseResult::NotWritten);
+  }
+  EXPECT_EQ(ui_.boxTexts(),
+            std::vector<std::string>{
+                "Cannot copy tournament file to its .bak copy - the tournament's folder cannot "
+                "be written - make the folder writable"});
+  EXPECT_TRUE(FileBytes() == file) << "the tournament file changed";
+  EXPECT_FALSE(std::filesystem::exists(TheTourMaster.fileName + ".bak"));
+  EXPECT_EQ(TheTourMaster.playerCount, 10u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  // Writable again, the same close goes through.
+  EXPECT_EQ(CloseRegistration(LateChoices::Delete).result, CloseResult::Closed);
+  EXPECT_EQ(TheTourMaster.playerCount, 8u);
 }
 
 // --- The top-group mark follows the bar ------------------------------------------

@@ -4,8 +4,11 @@
 #include "common/TourFixture.h"
 #include "dialogs/MonitorTube.h"
 #include "dialogs/PairMUI.h"
+#include "dialogs/ReportHelp.h"
 #include "dialogs/ViewGrid.h"
 #include "guisupport/Children.h"
+#include "guisupport/HelpKey.h"
+#include "guisupport/HelpSection.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
@@ -16,6 +19,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -84,6 +89,29 @@ TEST_F(MonitorFormTest, TheGridsShowTheCountsHandedInAndTheSleepers) {
   EXPECT_TRUE(looked);
   EXPECT_EQ(TheTourMaster.PendingStatus, 0) << "the report leaves no status";
   EXPECT_TRUE(ui_.boxes().empty());
+}
+
+// F1 on the report opens the glossary of its headings, and every heading
+// the report shows is explained there.
+TEST_F(MonitorFormTest, F1OpensTheGlossaryThatExplainsEveryHeading) {
+  TestSupport::InstallHelpPage(ReportHelp::File);
+  const TestSupport::HelpSection glossary =
+      TestSupport::ReadHelpSection("Tarnel.html", ReportHelp::PairingReport);
+  EXPECT_EQ(glossary.heading, "Glossary: the pairing report");
+  const auto explained = [&glossary](const std::string& heading) {
+    return std::find(glossary.terms.begin(), glossary.terms.end(), heading) != glossary.terms.end();
+  };
+  Show({{1, 2, 3}}, [&](TMonitorFrm& form) {
+    EXPECT_EQ(TestSupport::TopicOnF1(form), ReportHelp::PairingReport);
+    GViewGrid& counts = Grid(form, "CountGrid");
+    for (const auto& [column, row] : {std::pair{1, 0}, {2, 0}, {3, 0}, {0, 1}, {0, 2}, {0, 3}})
+      EXPECT_TRUE(explained(counts.Cell(column, row))) << counts.Cell(column, row);
+    GViewGrid& sleepers = Grid(form, "SleeperGrid");
+    for (const int column : {0, 1})
+      EXPECT_TRUE(explained(sleepers.Cell(column, 0))) << sleepers.Cell(column, 0);
+    EXPECT_TRUE(explained(TestSupport::Child<QLabel>(form, "SleepLbl")->text().toStdString()));
+  });
+  ToolsGUI::CloseHelpViewer();
 }
 
 TEST_F(MonitorFormTest, NoCellIsChosenAndOnlyTheScrollBarAndKeysScroll) {

@@ -7,6 +7,9 @@
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
 #include "dialogs/GoRForm.h"
+#include "dialogs/ReportHelp.h"
+#include "guisupport/HelpKey.h"
+#include "guisupport/HelpSection.h"
 #include "guisupport/Screenshots.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
@@ -22,8 +25,10 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,7 +237,7 @@ TEST_F(ExportMenuTest, TheRatingFileIsWrittenAsEditedInItsDialog) {
     EXPECT_EQ(TestSupport::Child<QLabel>(form, "FileLbl")->text().toStdString(),
               (TestFolder() / "exp.h9").string());
     EXPECT_EQ(Tools::ToStd(TestSupport::Child<QLabel>(form, "GlossLbl")->text()),
-              "See Glossary in the manual for definitions of headings");
+              "See Glossary in the Help (F1) for definitions of headings");
     TestSupport::ExpectNothingCut(form);
     EXPECT_TRUE(
         form.grab().save(QString::fromStdString(TestSupport::ScreenshotFile("GoRForm.png").string())));
@@ -255,6 +260,41 @@ TEST_F(ExportMenuTest, TheRatingFileIsWrittenAsEditedInItsDialog) {
   expected.replace(expected.find(";EV[tourname]"), 13, ";EV[Spring Cup]");
   EXPECT_EQ(ReadFileBytes(TestFolder() / "exp.h9"), expected);
   EXPECT_EQ(Status(0), "Rating file created");
+}
+
+// The label sends the director to the glossary, F1 opens it, and every
+// heading of the file's lines is explained there.
+TEST_F(ExportMenuTest, F1InTheRatingDialogOpensTheGlossaryOfEveryHeading) {
+  TestSupport::InstallHelpPage(ReportHelp::File);
+  const TestSupport::HelpSection glossary =
+      TestSupport::ReadHelpSection("Tarnel.html", ReportHelp::RatingFile);
+  EXPECT_EQ(glossary.heading, "Glossary: the rating file");
+  std::vector<std::string> headings;
+  std::istringstream lines(RatingWriterText());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] != ';') continue;
+    if (const std::size_t bracket = line.find('['); bracket != std::string::npos) {
+      headings.push_back(line.substr(1, bracket - 1));  // ";EV[tourname]"
+    } else if (line.find("POSN") == std::string::npos) {
+      headings.push_back("McMahon Bar");
+      EXPECT_EQ(line.rfind(";McMahon Bar ", 0), 0u) << line;
+    } else {
+      // The column head: its words, and the round numbers 1 and 2.
+      std::istringstream words(line.substr(1));
+      for (std::string word; words >> word;) headings.push_back(word);
+    }
+  }
+  ASSERT_GT(headings.size(), 15u);
+  Ratings([&](TGoRFrm& form) {
+    EXPECT_EQ(TestSupport::TopicOnF1(*TestSupport::Child<QPlainTextEdit>(form, "GoRMem")),
+              ReportHelp::RatingFile);
+    Click(form, "CancelBtn");
+  });
+  ToolsGUI::CloseHelpViewer();
+  for (const std::string& heading : headings) {
+    EXPECT_NE(std::find(glossary.terms.begin(), glossary.terms.end(), heading), glossary.terms.end())
+        << heading;
+  }
 }
 
 TEST_F(ExportMenuTest, TheRatingDialogAsksBeforeReplacingAndWritesNothingWhenCancelled) {

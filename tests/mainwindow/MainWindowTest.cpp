@@ -8,6 +8,7 @@
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
 #include "common/LegacyFixture.h"
+#include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
@@ -450,17 +451,31 @@ TEST_F(MainWindowTest, BackupGoesToAFolderOfItsOwnAndReportsEachOutcome) {
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageBackupTourInBackupFolder));
   EXPECT_EQ(statusDuringBox, "Backing up files - please wait ...");
-  EXPECT_EQ(Status(0), "Backup aborted - see Manual");
+  EXPECT_EQ(Status(0), "Backup aborted - see Help");
 
   ThePrefs.BackupPath = (folder / "gone").string();
   Trigger("FileBackup");
   ASSERT_EQ(ui_.boxes().size(), 2u);
   EXPECT_EQ(ui_.boxes()[1].text, "Cannot backup - path does not exist - see Settings|Preferences");
 
+  // A folder that cannot be written is named as the cause, not a device.
+  {
+    const TestSupport::ReadOnlyFolder locked(folder / "write-protected");
+    ThePrefs.BackupPath = locked.Path().string();
+    Trigger("FileBackup");
+    ASSERT_EQ(ui_.boxes().size(), 3u);
+    EXPECT_EQ(ui_.boxes()[2].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[2].text,
+              "Cannot backup - the backup folder cannot be written - choose another folder in "
+              "Settings|Preferences");
+    EXPECT_EQ(Status(0), "Backup aborted - see Help");
+    EXPECT_TRUE(fs::is_empty(locked.Path()));
+  }
+
   Trigger("FileClose");
   Trigger("FileBackup");
-  ASSERT_EQ(ui_.boxes().size(), 3u);
-  EXPECT_EQ(ui_.boxes()[2].text, "Nothing to Backup");
+  ASSERT_EQ(ui_.boxes().size(), 4u);
+  EXPECT_EQ(ui_.boxes()[3].text, "Nothing to Backup");
 }
 
 // In a fresh start folder the code and player files are not there yet: a
@@ -489,7 +504,7 @@ TEST_F(MainWindowTest, BackupInAFreshStartFolderSucceedsAndFromTheBackupFolderSa
   EXPECT_EQ(ui_.boxes()[0].text,
             "Cannot backup - the tournament file is already in the backup folder - choose "
             "another folder in Settings|Preferences");
-  EXPECT_EQ(Status(0), "Backup aborted - see Manual");
+  EXPECT_EQ(Status(0), "Backup aborted - see Help");
   EXPECT_EQ(ReadFileBytes(folder / "fresh.kpf"), bytes);
 }
 
@@ -505,7 +520,9 @@ TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) 
   EXPECT_TRUE(ui_.fileRequests()[0].save);
   EXPECT_EQ(ui_.fileRequests()[0].startFolder / ui_.fileRequests()[0].suggestedName, tourFile);
   ASSERT_EQ(ui_.boxes().size(), 1u) << "a copy onto the tournament file itself";
-  EXPECT_EQ(ui_.boxes()[0].text, "Cannot copy tournament file - see Manual");
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "Cannot copy tournament file - it is the open tournament's own file - choose another name");
 
   ui_.setNextFileName(copy);
   Trigger("FileSaveCopyAs");
@@ -525,6 +542,57 @@ TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameAndLeavesTheTournamentFile) 
   ui_.setNextFileName(TestSupport::TestFolder() / "bare");
   Trigger("FileSaveCopyAs");
   EXPECT_EQ(ReadFileBytes(TestSupport::TestFolder() / "bare.kpf"), ReadFileBytes(tourFile));
+
+  // Into a folder that cannot be written: the box says so.
+  const TestSupport::ReadOnlyFolder locked(TestSupport::TestFolder() / "write-protected");
+  ui_.setNextFileName(locked.Path() / "copy.kpf");
+  Trigger("FileSaveCopyAs");
+  ASSERT_EQ(ui_.boxes().size(), 2u);
+  EXPECT_EQ(ui_.boxes()[1].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[1].text,
+            "Cannot copy tournament file - the folder cannot be written - choose another folder");
+  EXPECT_FALSE(fs::exists(locked.Path() / "copy.kpf"));
+}
+
+// The copy of one tournament is never proposed for another to replace: each
+// tournament is first proposed its own name, and the name chosen last is
+// proposed again only for the tournament it was chosen for.
+TEST_F(MainWindowTest, SaveCopyAsProposesTheLastNameOnlyForTheTournamentCopied) {
+  TestSupport::BuildRegister(8, 0, "beta.kpf");
+  const fs::path beta = TheTourMaster.fileName;
+  TheTourMaster.New(TourStates::NoTournament);
+  StartWithRegister(6, 0, "alpha.kpf");
+  const fs::path alpha = TheTourMaster.fileName;
+  const fs::path alphaCopy = TestSupport::TestFolder() / "AlphaCopy.kpf";
+  const fs::path betaCopy = TestSupport::TestFolder() / "BetaCopy.kpf";
+  const auto proposed = [this] {
+    const TestSupport::FileRequest& request = ui_.fileRequests().back();
+    return request.startFolder / request.suggestedName;
+  };
+
+  ui_.setNextFileName(alphaCopy);
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(proposed(), alpha);
+  ASSERT_EQ(ReadFileBytes(alphaCopy), ReadFileBytes(alpha));
+
+  ui_.setNextFileName(beta);
+  Trigger("FileOpen");
+  ASSERT_EQ(fs::path(TheTourMaster.fileName), beta);
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), beta) << "A's copy proposed for B";
+  ui_.setNextFileName(betaCopy);
+  Trigger("FileSaveCopyAs");
+  EXPECT_EQ(proposed(), beta);
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), betaCopy) << "the same tournament keeps its last name";
+  EXPECT_EQ(ReadFileBytes(betaCopy), ReadFileBytes(beta));
+  EXPECT_EQ(ReadFileBytes(alphaCopy), ReadFileBytes(alpha)) << "A's copy was replaced";
+
+  ui_.setNextFileName(alpha);
+  Trigger("FileOpen");
+  Trigger("FileSaveCopyAs");  // cancelled
+  EXPECT_EQ(proposed(), alpha);
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
 TEST_F(MainWindowTest, ExitOfACompletedTournamentForgetsItAndLogsOnce) {

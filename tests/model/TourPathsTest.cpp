@@ -57,7 +57,7 @@ TEST_F(BackupTourFileTest, AMissingTournamentFileIsReportedAndTheCommandGoesOn) 
   EXPECT_FALSE(BackupTourFile());
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
-  EXPECT_EQ(ui_.boxes()[0].text, "Cannot copy tournament file - see Manual");
+  EXPECT_EQ(ui_.boxes()[0].text, "Cannot copy tournament file - press Help");
   EXPECT_EQ(TestSupport::ReadFileBytes(Backup()), "the last good copy") << "an old copy survives";
 
   TheTourMaster.fileName.clear();

@@ -1,6 +1,7 @@
 #include "tools/FileCopy.h"
 
 #include "common/FileSizeLimit.h"
+#include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
 #include "tools/BinaryFile.h"
 
@@ -21,6 +22,7 @@ using TestSupport::TestFolder;
 using TestSupport::WriteFileBytes;
 using Tools::BinaryFile;
 using Tools::CopyFileByStreams;
+using Tools::CopyResult;
 
 // Larger than one copy block, so the copy takes several reads and writes.
 std::string LargeContent() {
@@ -83,15 +85,35 @@ TEST(FileCopyTest, DestinationInAMissingFolderGivesZero) {
   EXPECT_EQ(CopyFileByStreams(source, TestFolder() / "no-such-folder" / "any.bak"), 0);
 }
 
-TEST(FileCopyTest, DestinationInAReadOnlyFolderGivesZero) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  const fs::path source = TestFolder() / "any.kpf";
+// The reason a copy failed, for the callers that tell the director what to
+// do: only a folder that may not be written is the folder's fault.
+TEST(FileCopyTest, AFailedCopySaysWhetherTheFolderCannotBeWritten) {
+  const fs::path source = TestFolder() / "reason.kpf";
   WriteFileBytes(source, "content");
-  const fs::path locked = TestFolder() / "read-only";
-  fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(CopyFileByStreams(source, locked / "any.bak"), 0);
-  fs::permissions(locked, fs::perms::owner_all);
+  const TestSupport::ReadOnlyFolder locked(TestFolder() / "read-only");
+  const fs::path readOnlyCopy = TestFolder() / "read-only-copy.kpf";
+  WriteFileBytes(readOnlyCopy, "old copy");
+  fs::permissions(readOnlyCopy, fs::perms::owner_read);
+  const struct {
+    const char* name;
+    fs::path source, destination;
+    CopyResult expected;
+  } cases[] = {
+      {"a fresh copy", source, TestFolder() / "reason-copy.kpf", CopyResult::Copied},
+      {"onto itself", source, source, CopyResult::SameFile},
+      {"into a read-only folder", source, locked.Path() / "reason.kpf", CopyResult::FolderReadOnly},
+      {"over a read-only copy in a folder that may be written", source, readOnlyCopy, CopyResult::Failed},
+      {"into a missing folder", source, TestFolder() / "no-such-folder" / "reason.kpf", CopyResult::Failed},
+      {"from a missing file", TestFolder() / "missing.kpf", TestFolder() / "reason-copy.kpf",
+       CopyResult::Failed},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Tools::CopyWholeFile(c.source, c.destination), c.expected) << c.name;
+    EXPECT_EQ(CopyFileByStreams(c.source, c.destination), c.expected == CopyResult::Copied ? 1 : 0) << c.name;
+  }
+  EXPECT_FALSE(fs::exists(locked.Path() / "reason.kpf"));
+  EXPECT_EQ(ReadFileBytes(readOnlyCopy), "old copy");
+  fs::permissions(readOnlyCopy, fs::perms::owner_all);
 }
 
 TEST(FileCopyTest, FailureHalfWayLeavesTheOldDestination) {

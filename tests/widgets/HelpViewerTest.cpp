@@ -2,8 +2,11 @@
 
 #include "common/TestFolder.h"
 #include "dialogs/NewFormHelp.h"
+#include "guisupport/HelpSection.h"
 #include "mainwindow/MainHelp.h"
 #include "prefs/Paths.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -35,13 +38,14 @@ struct HelpFileTopics {
 const std::vector<HelpFileTopics>& AllTopics() {
   static const std::vector<HelpFileTopics> topics = {
       {FileNames::MainHelpFile,
-       {MainHelp::Overview,      MainHelp::MainScreen,    MainHelp::ErrorMessages, MainHelp::Menus,
-        MainHelp::RegisterEdits, MainHelp::FindBtn,       MainHelp::RegAllBtn,     MainHelp::UnRegAllBtn,
-        MainHelp::FastRegBtn,    MainHelp::CloseBtn,      MainHelp::PrRegBtn,      MainHelp::ReOpenBtn,
-        MainHelp::RestoreBtn,    MainHelp::RoundBox,      MainHelp::PairBtn,       MainHelp::ManualBtn,
-        MainHelp::EditBtn,       MainHelp::SaveBtn,       MainHelp::CancelBtn,     MainHelp::PrDrawBtn,
-        MainHelp::PrRankBtn,     MainHelp::PrPrizesBtn,   MainHelp::MacBox,        MainHelp::KomiBox,
-        MainHelp::NoviceBox,     MainHelp::RegisterPopup, MainHelp::ResultGrids}},
+       {MainHelp::Overview,        MainHelp::MainScreen,     MainHelp::ErrorMessages,  MainHelp::Menus,
+        MainHelp::RegisterEdits,   MainHelp::FindBtn,        MainHelp::RegAllBtn,      MainHelp::UnRegAllBtn,
+        MainHelp::FastRegBtn,      MainHelp::CloseBtn,       MainHelp::PrRegBtn,       MainHelp::ReOpenBtn,
+        MainHelp::RestoreBtn,      MainHelp::RoundBox,       MainHelp::PairBtn,        MainHelp::ManualBtn,
+        MainHelp::EditBtn,         MainHelp::SaveBtn,        MainHelp::CancelBtn,      MainHelp::PrDrawBtn,
+        MainHelp::PrRankBtn,       MainHelp::PrPrizesBtn,    MainHelp::MacBox,         MainHelp::KomiBox,
+        MainHelp::NoviceBox,       MainHelp::RegisterPopup,  MainHelp::ResultGrids,    MainHelp::ImportFormat,
+        MainHelp::FilesAndFolders, MainHelp::RatingGlossary, MainHelp::PairingGlossary}},
       {"EdPlayer.hlp", {19000, 19001, 19002, 19003, 19004, 19005, 19010, 19011, 19020, 19021, 19022,
                         19023, 19024, 19026, 19027, 19030, 19040, 19041, 19042, 19043, 19050}},
       {NewFormHelp::File,
@@ -159,6 +163,60 @@ TEST_F(HelpViewerTest, EveryPageIsPlainWellFormedAndHoldsExactlyItsTopicsWithCon
       linked.insert(link.mid(1));
     }
     EXPECT_EQ(Sorted(linked), Sorted(expected));
+  }
+}
+
+// A message that sends the director to the Help finds itself there, word
+// for word, with what to do.
+TEST_F(HelpViewerTest, TheMessagesThatSendToTheHelpAreExplainedUnderErrorMessages) {
+  const TestSupport::HelpSection errors =
+      TestSupport::ReadHelpSection("Tarnel.html", MainHelp::ErrorMessages);
+  for (const int message :
+       {TextId::MessageBackupPathMissing, TextId::MessageBackupTourInBackupFolder,
+        TextId::MessageBackupAborted, TextId::MessageBackupSomeFileFailed, TextId::MessageCannotCopyTourFile,
+        TextId::MessageCopyIsTheOpenTourFile, TextId::MessageCopyFolderReadOnly,
+        TextId::MessageBakFolderReadOnly, TextId::MessageBackupFolderReadOnly}) {
+    const std::string text = Tools::LoadText(message);
+    EXPECT_NE(std::find(errors.terms.begin(), errors.terms.end(), text), errors.terms.end())
+        << message << " " << text;
+  }
+  // The import's errors send there too, and on to the list's format.
+  for (const int lead : {TextId::ImportHeaderErrorTitle, TextId::ImportLineErrorTitle}) {
+    const std::string title = QString::fromStdString(Tools::LoadText(lead)).trimmed().toStdString();
+    EXPECT_NE(std::find(errors.terms.begin(), errors.terms.end(), title), errors.terms.end()) << title;
+  }
+  for (const int pointer : {TextId::ImportSeeHeaderFormat, TextId::ImportSeePlayerFormat})
+    EXPECT_NE(Tools::LoadText(pointer).find("press Help"), std::string::npos) << "no Help button on the box";
+  EXPECT_NE(std::find(errors.links.begin(), errors.links.end(), std::to_string(MainHelp::ImportFormat)),
+            errors.links.end());
+}
+
+// Every keyword of a player list's header is explained with the list's
+// format.
+TEST_F(HelpViewerTest, TheImportTopicExplainsEveryHeaderKeyword) {
+  const TestSupport::HelpSection import = TestSupport::ReadHelpSection("Tarnel.html", MainHelp::ImportFormat);
+  EXPECT_EQ(import.heading, "Importing a player list");
+  for (const int keyword :
+       {TextId::HeadId, TextId::HeadReg, TextId::HeadGiven, TextId::HeadFamily, TextId::HeadName,
+        TextId::HeadNameGF, TextId::HeadNameFG, TextId::HeadGrade, TextId::HeadClub, TextId::HeadCountry,
+        TextId::HeadRounds, TextId::HeadGroup, TextId::HeadNote, TextId::HeadRating}) {
+    const std::string text = Tools::LoadText(keyword);
+    EXPECT_NE(std::find(import.terms.begin(), import.terms.end(), text), import.terms.end()) << text;
+  }
+}
+
+// The start folder is named where the Help speaks of the files kept in it.
+TEST_F(HelpViewerTest, TheHelpSaysWhichFolderTheStartFolderIs) {
+  const struct {
+    const char* page;
+    int topic;
+  } places[] = {
+      {"Tarnel.html", MainHelp::FilesAndFolders}, {"Preferences.html", 17530}, {"FileNew.html", 16000}};
+  for (const auto& place : places) {
+    const std::string text = TestSupport::ReadHelpSection(place.page, place.topic).text;
+    SCOPED_TRACE(place.page);
+    for (const char* words : {"the folder Tarnel is started in", "~/Tarnel", "TARNEL_HOME"})
+      EXPECT_NE(text.find(words), std::string::npos) << words;
   }
 }
 
