@@ -8,6 +8,7 @@
 #include "model/Tour.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,20 @@ void Save(GTour& tour);
 // writes the converted tournament file while the legacy file is still open.
 // Any other kind raises OPERATOR ERROR 804 "Bad file extension" (module
 // "Tour", function "Load") before anything is opened. The errors of the
-// stream and of the conversion pass to the caller, a damaged file's (OPERATOR
-// ERROR 821) with the file name on a line below its message; tour is replaced only
-// when everything succeeded, and a failed conversion writes no file. True
-// when tour holds the file's tournament.
+// stream and of the conversion pass to the caller, each refusal (an OPERATOR
+// ERROR: a damaged file 821, an incompatible one 825, one cut short 826, a
+// file in use 822, ...) with the name of the file refused on a line below its
+// message (NamingRefusedFile): the converted file's when it cannot be
+// written, else fileName. tour is replaced only when everything succeeded,
+// and a failed conversion writes no file. True when tour holds the file's
+// tournament.
 bool Load(const std::string& fileName, GTour& tour);
+
+// Runs open, a step of opening the file fileName. An OPERATOR ERROR it
+// raises is that file's refusal and is raised again with the file's name on
+// a line below its message, so that the director knows which file to mend,
+// free or replace by its backup; any other error passes as it was raised.
+void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open);
 
 // The names and notes of players, kept so that a save that fails can put
 // back what the record writer cut (Tours::FitPlayerTexts cuts the player

@@ -21,6 +21,7 @@
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
+#include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
@@ -306,16 +307,37 @@ TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
   EXPECT_NE(window_->windowTitle().toStdString().find("(" + file + ")"), std::string::npos);
   EXPECT_TRUE(Enabled(MainCommands::FastReg));
 
-  // A file that is not a tournament: reported, and the open one kept.
-  const fs::path bad = TestSupport::TestFolder() / "bad.kpf";
-  TestSupport::WriteFileBytes(bad, "not a tournament");
-  ui_.setNextFileName(bad);
-  Trigger("FileOpen");
-  EXPECT_EQ(TheTourMaster.fileName, file);
-  EXPECT_EQ(TheTourMaster.playerCount, 12u);
-  EXPECT_EQ(Grid().RowCount(), 14);
-  EXPECT_EQ(ThePrefs.AutostartFile, file);
-  EXPECT_FALSE(ui_.boxes().empty());
+  // A file that is not a tournament, one cut short (a copy that stopped
+  // half way) and one of another version: each is refused in one box that
+  // names it, and the open one is kept.
+  const std::string whole = ReadFileBytes(file);
+  std::string newer = whole;
+  newer[TourFile::StampLength + TourFile::VersionLength - 1] = '9';
+  const struct {
+    const char* name;
+    std::string bytes;
+    int message;
+  } refused[] = {
+      {"bad.kpf", "not a tournament", TextId::MessageFileCorrupt},
+      {"cut short.kpf", whole.substr(0, whole.size() - 100), TextId::MessageFileSizeTampered},
+      {"newer.kpf", newer, TextId::MessageFileIncompatible},
+  };
+  for (const auto& damaged : refused) {
+    SCOPED_TRACE(damaged.name);
+    const fs::path path = TestSupport::TestFolder() / damaged.name;
+    TestSupport::WriteFileBytes(path, damaged.bytes);
+    ui_.clear();
+    ui_.setNextFileName(path);
+    Trigger("FileOpen");
+    ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(damaged.message) + "\r\n" + path.string());
+    EXPECT_EQ(TheTourMaster.fileName, file);
+    EXPECT_EQ(TheTourMaster.playerCount, 12u);
+    EXPECT_EQ(Grid().RowCount(), 14);
+    EXPECT_EQ(ThePrefs.AutostartFile, file);
+    EXPECT_EQ(ReadFileBytes(path), damaged.bytes);
+  }
 }
 
 TEST_F(MainWindowTest, OpenConvertsALegacyFile) {
