@@ -15,6 +15,14 @@
 
 namespace Tours {
 
+namespace {
+
+// A save whose new file the system could not confirm on the disk, not yet
+// told.
+bool unconfirmedSave = false;
+
+}  // namespace
+
 void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open) {
   try {
     open();
@@ -37,13 +45,16 @@ void Save(GTour& tour) {
   KeptPlayerTexts texts;
   texts.KeepAll(tour);
   try {
-    GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); });
+    if (!GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); }))
+      unconfirmedSave = true;
   } catch (...) {
     // The file was not replaced, so its players keep the texts it holds.
     texts.PutBack();
     throw;
   }
 }
+
+bool TakeUnconfirmedSave() { return std::exchange(unconfirmedSave, false); }
 
 bool Load(const std::string& fileName, GTour& tour) {
   const int kind = FileKind(fileName);

@@ -315,9 +315,9 @@ TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFil
 }
 
 // A folder that refuses its sync after the rename: the change is in the
-// file and in memory, and the director is told once that it may not have
-// reached the disk.
-TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsReportedAndTheChangeKept) {
+// file and in memory, no failure; the save is noted for the command to tell,
+// and the model shows nothing itself.
+TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsNotedAndTheChangeKept) {
   GTourMaster& m = TheTourMaster;
   ASSERT_TRUE(m.Load(WriteSample("unsynced.kpf", 5, 3, 8)));
   m.name = Tools::PadRight("Changed", GTour::NameLength);
@@ -326,11 +326,15 @@ TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsReportedAndTheChangeKept) {
   const bool saved = m.SaveTournament();
   Tools::SetFileFaultHook({});
   EXPECT_TRUE(saved) << "nothing to roll back: the new file is in place";
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
-  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+  EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());
+  EXPECT_TRUE(Tours::TakeUnconfirmedSave());
+  EXPECT_FALSE(Tours::TakeUnconfirmedSave()) << "told once";
   EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).name, m.name);
   EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
+
+  // A save the disk confirms leaves no note.
+  ASSERT_TRUE(m.SaveTournament());
+  EXPECT_FALSE(Tours::TakeUnconfirmedSave());
 }
 
 TEST_F(TourMasterFile, AFileHeldByAnotherOpenerOrReadOnlyIsNeverReplaced) {
