@@ -105,8 +105,9 @@ class GTourMaster : public GTour {
   // the master and every file as they were. A file open in another program,
   // under this or another name, raises OPERATOR ERROR 822, a tournament file
   // or folder that may not be written 828 (module "Tour", function "Load");
-  // every refusal names the file refused (Tours::NamingRefusedFile). False, with nothing changed or opened,
-  // when the director would not let a conversion overwrite its file.
+  // every refusal names the file refused (Tours::NamingRefusedFile). False,
+  // with nothing changed or opened, when the director would not let a
+  // conversion overwrite its file.
   bool Load(const std::string& path);
   // Reads path as Load does, but neither takes its lock nor checks that it
   // may be written, and keeps the lock held so far: a look at a file open
