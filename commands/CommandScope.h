@@ -82,19 +82,30 @@ class CommandScope {
   bool started_ = false;
 };
 
+// Tells the director once, in a WARNING box, that a tournament save of the
+// command that has just ended put its change into the file but the system
+// could not confirm that it is on the disk (Tours::TakeUnconfirmedSave).
+// Nothing when the command failed: its failure is the one box. Throws
+// nothing.
+void ReportUnconfirmedSave(bool commandFailed);
+
 // Runs work as command: not at all when it is refused. The command is
 // finished before what work throws is reported under module and function,
-// so the report sees the windows as the command left them. True when the
-// command was started.
+// so the report sees the windows as the command left them; a save it could
+// not confirm on the disk is told after that. True when the command was
+// started.
 template <typename Work>
 bool RunCommand(CommandHost& host, Command command, Work&& work, int module = TextId::ModuleTarnelForm,
                 int function = TextId::FunctionRunCommand) {
   bool started = false;
+  bool failed = true;
   ToolsGUI::ReportFailures(module, function, [&] {
     const CommandScope scope(host, command);
     started = scope.Started();
     if (started) std::forward<Work>(work)();
+    failed = false;
   });
+  ReportUnconfirmedSave(failed);
   return started;
 }
 

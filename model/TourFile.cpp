@@ -10,22 +10,28 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Tours {
 
 namespace {
 
-// Runs read; a damaged file that it refuses is refused again with the file's
-// name below the message, so that the director knows which file to mend or
-// to replace by its backup.
-void NamingDamagedFile(const std::string& fileName, const std::function<void()>& read) {
+// A save whose new file the system could not confirm on the disk, not yet
+// told.
+bool unconfirmedSave = false;
+
+}  // namespace
+
+void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open) {
   try {
-    read();
+    open();
   } catch (const ToolsGUI::ETour& error) {
+    // A refusal is an operator error; a fault of ours, or a plain text that
+    // is no error text, passes as it was raised.
     std::string caption, module, function, text;
-    if (!ToolsGUI::SplitErrorText(error.what(), caption, module, function, text) ||
-        text != Tools::LoadText(TextId::MessageFileCorrupt))
+    if (error.errorClass() != ErrorClasses::Operator ||
+        !ToolsGUI::SplitErrorText(error.what(), caption, module, function, text))
       throw;
     const std::string mark = Tools::TextConstants::Tilde;
     std::string named;
@@ -35,13 +41,12 @@ void NamingDamagedFile(const std::string& fileName, const std::function<void()>&
   }
 }
 
-}  // namespace
-
 void Save(GTour& tour) {
   KeptPlayerTexts texts;
   texts.KeepAll(tour);
   try {
-    GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); });
+    if (!GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); }))
+      unconfirmedSave = true;
   } catch (...) {
     // The file was not replaced, so its players keep the texts it holds.
     texts.PutBack();
@@ -49,17 +54,22 @@ void Save(GTour& tour) {
   }
 }
 
+bool TakeUnconfirmedSave() { return std::exchange(unconfirmedSave, false); }
+
 bool Load(const std::string& fileName, GTour& tour) {
   const int kind = FileKind(fileName);
-  if (kind == FileKinds::Other)
-    Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageBadFileExtension);
+  if (kind == FileKinds::Other) {
+    NamingRefusedFile(fileName, [] {
+      Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageBadFileExtension);
+    });
+  }
 
   GTour loaded;
   if (kind == FileKinds::Tour) {
     // The register sort is not stored; the file's tournament keeps tour's.
     loaded.sortColumn = tour.sortColumn;
     loaded.sortDirection = tour.sortDirection;
-    NamingDamagedFile(fileName, [&] {
+    NamingRefusedFile(fileName, [&] {
       GTourStream stream(kind, fileName);
       stream.LoadTour(loaded);
       stream.Close();
@@ -68,12 +78,16 @@ bool Load(const std::string& fileName, GTour& tour) {
     // Asked before anything is opened: a director who keeps the converted
     // file (it may hold the rounds played since) loses nothing.
     if (!MayReplaceConverted(std::filesystem::path(fileName))) return false;
-    GTourStream legacy(kind, fileName);
-    NamingDamagedFile(fileName, [&] { LoadLegacy(legacy.File(), loaded); });
+    std::unique_ptr<GTourStream> legacy;
+    NamingRefusedFile(fileName, [&] {
+      legacy = std::make_unique<GTourStream>(kind, fileName);
+      LoadLegacy(legacy->File(), loaded);
+    });
     // Written while the legacy file is still held, so nobody changes it
-    // between reading and writing; a failed conversion writes nothing.
-    Save(loaded);
-    legacy.Close();
+    // between reading and writing; a failed conversion writes nothing. What
+    // refuses it is the converted file, and that is the one named.
+    NamingRefusedFile(loaded.fileName, [&] { Save(loaded); });
+    legacy->Close();
   }
   tour = std::move(loaded);
   return true;

@@ -8,6 +8,7 @@
 #include "model/Tour.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ namespace Tours {
 // over any old file. Errors of the stream pass to the caller (a file held by
 // another opener OPERATOR ERROR 822, a read-only file or folder 828, a write
 // the system refuses 6041); the old file then stays whole and the players'
-// names and notes are as they were before the call.
+// names and notes are as they were before the call. A new file put in place
+// whose folder then refused its sync is no failure (file and memory agree)
+// and is noted for TakeUnconfirmedSave.
 void Save(GTour& tour);
+
+// True when a save since the last call put its new file in place but the
+// system could not confirm that it is on the disk; the note is cleared. The
+// command that saved tells the director, once, when it ends.
+bool TakeUnconfirmedSave();
 
 // Reads fileName into tour. Kind 1 (Tours::FileKinds): the tournament file.
 // Kind 0: first asks whether an existing converted file may be replaced
@@ -28,11 +36,20 @@ void Save(GTour& tour);
 // writes the converted tournament file while the legacy file is still open.
 // Any other kind raises OPERATOR ERROR 804 "Bad file extension" (module
 // "Tour", function "Load") before anything is opened. The errors of the
-// stream and of the conversion pass to the caller, a damaged file's (OPERATOR
-// ERROR 821) with the file name on a line below its message; tour is replaced only
-// when everything succeeded, and a failed conversion writes no file. True
-// when tour holds the file's tournament.
+// stream and of the conversion pass to the caller, each refusal (an OPERATOR
+// ERROR: a damaged file 821, an incompatible one 825, one cut short 826, a
+// file in use 822, ...) with the name of the file refused on a line below its
+// message (NamingRefusedFile): the converted file's when it cannot be
+// written, else fileName. tour is replaced only when everything succeeded,
+// and a failed conversion writes no file. True when tour holds the file's
+// tournament.
 bool Load(const std::string& fileName, GTour& tour);
+
+// Runs open, a step of opening the file fileName. An OPERATOR ERROR it
+// raises is that file's refusal and is raised again with the file's name on
+// a line below its message, so that the director knows which file to mend,
+// free or replace by its backup; any other error passes as it was raised.
+void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open);
 
 // The names and notes of players, kept so that a save that fails can put
 // back what the record writer cut (Tours::FitPlayerTexts cuts the player

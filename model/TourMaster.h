@@ -104,8 +104,9 @@ class GTourMaster : public GTour {
   // and taken over only at the end: an error passes to the caller and leaves
   // the master and every file as they were. A file open in another program,
   // under this or another name, raises OPERATOR ERROR 822, a tournament file
-  // or folder that may not be written 828 (module "Tour", function "Load").
-  // False, with nothing changed or opened, when the director would not let a
+  // or folder that may not be written 828 (module "Tour", function "Load");
+  // every refusal names the file refused (Tours::NamingRefusedFile). False,
+  // with nothing changed or opened, when the director would not let a
   // conversion overwrite its file.
   bool Load(const std::string& path);
   // Reads path as Load does, but neither takes its lock nor checks that it

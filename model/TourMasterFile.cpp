@@ -131,19 +131,24 @@ bool GTourMaster::Load(const std::string& path) {
   // second program (or window) writing it too would erase our changes.
   const int kind = Tours::FileKind(path);
   const bool legacy = kind == Tours::FileKinds::Legacy;
-  std::shared_ptr<Tools::FileLock> lock =
-      LockFor(fileLock_, legacy ? Tours::ConvertedFilePath(path) : std::filesystem::path(path));
-  // A file that may not be written cannot take the next result: say so now
-  // rather than at the first change.
-  // A name the system cannot resolve (a link loop, a folder we may not
-  // search) is a file that cannot be opened, reported before anything is
-  // read.
-  std::error_code error;
-  const bool exists = std::filesystem::exists(path, error);
-  if (error) Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotOpenFile);
-  if (kind == Tours::FileKinds::Tour && exists && !Tools::IsWritableFile(path)) {
-    Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
-  }
+  // Each refusal names the file refused: a legacy file's lock is that of the
+  // file it is converted into.
+  const std::string locked = legacy ? Tours::ConvertedFilePath(path).string() : path;
+  std::shared_ptr<Tools::FileLock> lock;
+  Tours::NamingRefusedFile(locked, [&] { lock = LockFor(fileLock_, locked); });
+  Tours::NamingRefusedFile(path, [&] {
+    // A name the system cannot resolve (a link loop, a folder we may not
+    // search) is a file that cannot be opened, reported before anything is
+    // read.
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+    // A file that may not be written cannot take the next result: say so
+    // now rather than at the first change.
+    if (kind == Tours::FileKinds::Tour && exists && !Tools::IsWritableFile(path)) {
+      Tours::Throw(ErrorClasses::Operator, TextId::FunctionLoad, TextId::MessageFileReadOnly);
+    }
+  });
   if (!LoadAside(path)) return false;
   fileLock_ = std::move(lock);
   return true;

@@ -1,7 +1,6 @@
 #include "model/TourStream.h"
 
 #include "tools/ETour.h"
-#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -236,7 +235,7 @@ GTourStream::GTourStream(Tools::BinaryFile& created, const std::string& fileName
   SaveCodes();
 }
 
-void GTourStream::WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write) {
+bool GTourStream::WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write) {
   std::exception_ptr failure;
   const Tools::FileResult result = Tools::SaveFileSafely(fileName, [&](Tools::BinaryFile& out) {
     try {
@@ -253,12 +252,11 @@ void GTourStream::WriteNewFile(const std::string& fileName, const std::function<
   if (failure) std::rethrow_exception(failure);
   switch (result) {
     case Tools::FileResult::Ok:
-      return;
+      return true;
     case Tools::FileResult::NotDurable:
       // The new file is in place and memory holds what it holds: nothing to
-      // undo, but the director must know it may not have reached the disk.
-      ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageCannotWriteFile));
-      return;
+      // undo and no failure, but the director must be told (by the command).
+      return false;
     case Tools::FileResult::InUse:
       Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
     case Tools::FileResult::ReadOnly:

@@ -82,22 +82,28 @@ std::string LogDateTime() {
 }
 
 void ErrorLog::Start(const std::string& header, const std::string& fileName) {
-  path_ = Platform::StartFolder() / fileName;
-  // A second copy started in the same folder (and refused the tournament
-  // the first one has open) must not take away the first one's log.
-  const bool ownRun = (runLock_.Held() && runLock_.LockedFile() == path_) ||
-                      runLock_.Acquire(path_) != Tools::FileResult::InUse;
+  const std::filesystem::path log = Platform::StartFolder() / fileName;
+  count_ = 0;
+  // The log of a start folder belongs to the running copy of the program
+  // that holds it. A second copy started in the same folder (and refused
+  // the tournament the first one has open) keeps no log at all: it neither
+  // moves the first one's aside nor writes into it, and its errors still
+  // show in their boxes.
+  const bool held = runLock_.Held() && runLock_.LockedFile() == log;
+  if (!held && runLock_.Acquire(log) == Tools::FileResult::InUse) {
+    path_.clear();
+    return;
+  }
+  path_ = log;
   // The file's lock is taken before the log is moved aside, so a log that
   // another process is writing is left as it is. Nothing is ever emptied:
   // an earlier text is either moved aside or written after.
   LockedFile file(path_, O_WRONLY | O_CREAT | O_APPEND);
-  if (file.isOpen() && ownRun && file.holdsText() &&
-      ::rename(path_.c_str(), PreviousLogPath(path_).c_str()) == 0)
+  if (file.isOpen() && file.holdsText() && ::rename(path_.c_str(), PreviousLogPath(path_).c_str()) == 0)
     file.open(path_, O_WRONLY | O_CREAT | O_APPEND);
   const bool ok = file.isOpen() &&
                   file.writeAll(Line(LogDateTime() + Tools::TextConstants::Blank + header)) && file.close();
   if (!ok) throw std::runtime_error(Tools::LoadText(TextId::CannotStartErrorLog));
-  count_ = 0;
 }
 
 void ErrorLog::Log(const std::string& text) {

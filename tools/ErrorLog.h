@@ -28,10 +28,10 @@ class ErrorLog {
   // tournament has). A log left by an earlier run is first renamed to its
   // previous name (PreviousLogPath), replacing the one there; one that
   // cannot be renamed is written on at its end. A log that another running
-  // copy of the program holds is left as it stands: this run's header and
-  // entries go at its end. Throws std::runtime_error with string 122 when
-  // the file cannot be written or another process holds the file itself
-  // locked (writing an entry); the log is then left as it is.
+  // copy of the program holds is left as it stands: this run then keeps no
+  // log (path empty, every entry dropped). Throws std::runtime_error with
+  // string 122 when the file cannot be written or another process holds the
+  // file itself locked (writing an entry); the log is then left as it is.
   void Start(const std::string& header, const std::string& fileName);
 
   // Appends the date-and-time line and text (1252) while fewer than 32
@@ -45,7 +45,7 @@ class ErrorLog {
 
   // Entries written since Start, 0 to MaxErrorLogEntries.
   int count() const { return count_; }
-  // The log file; empty until Start.
+  // The log file; empty until Start, and when another running copy holds it.
   const std::filesystem::path& path() const { return path_; }
 
  private:

@@ -359,6 +359,7 @@ inline constexpr int SyntaxErrorsInLine = 6033;
 inline constexpr int MessageNotEnoughMemory = 6040;
 inline constexpr int MessageCannotWriteFile = 6041;
 inline constexpr int MessageCannotCreateToursFolder = 6043;
+inline constexpr int MessageSaveNotConfirmed = 6044;
 inline constexpr int MessageTooManyClubs = 6090;
 inline constexpr int MessageTooManyCountries = 6091;
 inline constexpr int EditPlayerBehaviour = 7004;

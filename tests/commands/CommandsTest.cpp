@@ -2,7 +2,14 @@
 #include "commands/Commands.h"
 #include "common/FakeCommandHost.h"
 #include "common/FakeUiServices.h"
+#include "common/TestFolder.h"
+#include "model/TourFile.h"
+#include "model/TourMaster.h"
+#include "tools/BinaryFile.h"
+#include "tools/Text.h"
 #include "tools/TextIds.h"
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +124,42 @@ TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"StartCommand 6"}));
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A save whose new file is in place but whose folder refused its sync is
+// told once, in its own words, after the command has finished; a command
+// that then failed shows its failure alone, and the note goes with it.
+TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenTheCommandEnds) {
+  TestSupport::FakeUiServices ui;
+  CallLog log;
+  FakeCommandHost host(log);
+  GTourMaster tour;
+  tour.New(TourStates::WaitingToRegister);
+  tour.fileName = (TestSupport::TestFolder() / "unsynced.kpf").string();
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::FolderSync ? EIO : 0; });
+  const auto save = [&] {
+    tour.name = Tools::PadRight("Saved", GTour::NameLength);
+    Tours::Save(tour);
+    EXPECT_TRUE(ui.boxes().empty()) << "told when the command ends, not by the save";
+  };
+  MainCommands::RunCommand(host, MainCommands::FastReg, save);
+  ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
+  EXPECT_EQ(ui.boxes()[0].caption, "WARNING");
+  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed));
+  EXPECT_EQ(log.calls.back(), "FinishCommand 20");
+
+  ui.clear();
+  MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
+    save();
+    throw std::runtime_error("the draw failed");
+  });
+  ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
+  EXPECT_NE(ui.boxes()[0].text.find("the draw failed"), std::string::npos);
+
+  Tools::SetFileFaultHook({});
+  ui.clear();
+  MainCommands::RunCommand(host, MainCommands::FastReg, save);
+  EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());
 }
 
 // A host whose finishing fails: the scope reports it instead of letting it

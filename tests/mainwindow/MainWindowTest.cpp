@@ -1,9 +1,10 @@
-// The main window on real widgets: start-up in an empty start folder and
-// with a tournament to re-open, the enabling of every command control in
-// every state, a forbidden command refused, Open (current and legacy), a
-// failed Open, Close and the exit check, the register's keys after start-up
-// and a header click, Delete of rows picked by their numbers, the menus'
-// letters, and pictures of the window.
+// The main window on real widgets: start-up in an empty start folder, with a
+// tournament to re-open and beside a running copy of the program, the
+// enabling of every command control in every state, a forbidden command
+// refused, Open (current and legacy), Open refusing damaged files, Close and
+// the exit check, the register's keys after start-up and a header click,
+// Delete of rows picked by their numbers, the menus' letters, and pictures of
+// the window.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
+#include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
@@ -38,11 +40,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +55,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,6 +78,57 @@ constexpr std::array<const char*, MainCommands::Count> StateTable = {
 };
 
 class MainWindowTest : public TestSupport::MainWindowFixture {};
+
+#ifdef TARNEL_PROGRAM
+// The program itself, started in folder on the offscreen platform, as the
+// copy a director has running; killed when the test ends.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const fs::path& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(QString::fromStdString(folder.string()));
+    // Never read, so never a pipe that fills and stops the program.
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start(QStringLiteral(TARNEL_PROGRAM), {});
+    process_.waitForStarted(SafetyMs);
+  }
+  ~RunningProgram() {
+    process_.kill();
+    process_.waitForFinished(SafetyMs);
+    std::error_code ignored;
+    for (const fs::path& lock : locks_) fs::remove(lock, ignored);
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Waits until done holds; false when the program ended first or it did
+  // not hold within the safety time (a start-up many times slower than on
+  // a loaded machine).
+  bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+      if (!Running() || waited.hasExpired(SafetyMs)) return false;
+      QTest::qWait(20);
+    }
+    return true;
+  }
+  bool Running() const { return process_.state() == QProcess::Running; }
+  // The lock files of files in the folder every copy of the program shares,
+  // which a killed copy leaves there: removed once it is gone.
+  void LeavesLocksOf(std::initializer_list<fs::path> files) {
+    for (const fs::path& file : files) locks_.push_back(Tools::SameFileLockPath(file));
+  }
+
+ private:
+  static constexpr int SafetyMs = 60000;
+  QProcess process_;
+  std::vector<fs::path> locks_;
+};
+#endif
 
 TEST_F(MainWindowTest, FirstStartInAnEmptyFolder) {
   Start();
@@ -307,16 +365,37 @@ TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {
   EXPECT_NE(window_->windowTitle().toStdString().find("(" + file + ")"), std::string::npos);
   EXPECT_TRUE(Enabled(MainCommands::FastReg));
 
-  // A file that is not a tournament: reported, and the open one kept.
-  const fs::path bad = TestSupport::TestFolder() / "bad.kpf";
-  TestSupport::WriteFileBytes(bad, "not a tournament");
-  ui_.setNextFileName(bad);
-  Trigger("FileOpen");
-  EXPECT_EQ(TheTourMaster.fileName, file);
-  EXPECT_EQ(TheTourMaster.playerCount, 12u);
-  EXPECT_EQ(Grid().RowCount(), 14);
-  EXPECT_EQ(ThePrefs.AutostartFile, file);
-  EXPECT_FALSE(ui_.boxes().empty());
+  // A file that is not a tournament, one cut short (a copy that stopped
+  // half way) and one of another version: each is refused in one box that
+  // names it, and the open one is kept.
+  const std::string whole = ReadFileBytes(file);
+  std::string newer = whole;
+  newer[TourFile::StampLength + TourFile::VersionLength - 1] = '9';
+  const struct {
+    const char* name;
+    std::string bytes;
+    int message;
+  } refused[] = {
+      {"bad.kpf", "not a tournament", TextId::MessageFileCorrupt},
+      {"cut short.kpf", whole.substr(0, whole.size() - 100), TextId::MessageFileSizeTampered},
+      {"newer.kpf", newer, TextId::MessageFileIncompatible},
+  };
+  for (const auto& damaged : refused) {
+    SCOPED_TRACE(damaged.name);
+    const fs::path path = TestSupport::TestFolder() / damaged.name;
+    TestSupport::WriteFileBytes(path, damaged.bytes);
+    ui_.clear();
+    ui_.setNextFileName(path);
+    Trigger("FileOpen");
+    ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(damaged.message) + "\r\n" + path.string());
+    EXPECT_EQ(TheTourMaster.fileName, file);
+    EXPECT_EQ(TheTourMaster.playerCount, 12u);
+    EXPECT_EQ(Grid().RowCount(), 14);
+    EXPECT_EQ(ThePrefs.AutostartFile, file);
+    EXPECT_EQ(ReadFileBytes(path), damaged.bytes);
+  }
 }
 
 TEST_F(MainWindowTest, OpenConvertsALegacyFile) {
@@ -359,9 +438,8 @@ TEST_F(MainWindowTest, StartUpDropsARememberedFileThatIsNoTournament) {
 }
 
 // The log of a run that crashed is still there once the program is started
-// again; a second copy started in the same folder, refused the tournament
-// the first one has open, leaves the first one's log where it is.
-TEST_F(MainWindowTest, StartUpKeepsTheLastRunsLogAndLeavesARunningCopysLog) {
+// again.
+TEST_F(MainWindowTest, StartUpKeepsTheLastRunsLog) {
   const fs::path log = AppPath(FileNames::ErrorLogFile);
   const fs::path kept = ToolsGUI::PreviousLogPath(log);
   TestSupport::WriteFileBytes(log, "01/03/2024 10:00:00 Version 6.5.1\r\nthe crashed run's error\r\n");
@@ -370,33 +448,45 @@ TEST_F(MainWindowTest, StartUpKeepsTheLastRunsLogAndLeavesARunningCopysLog) {
   const std::string fresh = ReadFileBytes(log);
   EXPECT_NE(fresh.find(FileNames::VersionText), std::string::npos);
   EXPECT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 1);
-  // That run ends.
-  window_.reset();
-  ToolsGUI::GlobalErrorLog().Reset();
+}
 
-  // The first copy runs: its tournament open, an error in its log.
+#ifdef TARNEL_PROGRAM
+// The program runs in the start folder with its tournament open; a second
+// copy started in the same folder (this test's window) is told that the
+// tournament is in use, by its name, and leaves the running copy's log as it
+// stands: not moved aside, nothing written into it, also at its exit.
+TEST_F(MainWindowTest, ASecondCopyNamesTheTournamentInUseAndLeavesTheRunningCopysLog) {
   TestSupport::BuildRegister(5, 0, "held.kpf");
   const std::string file = TheTourMaster.fileName;
   TheTourMaster.New(TourStates::NoTournament);
-  Tools::FileLock tournamentOpen;
-  ASSERT_EQ(tournamentOpen.Acquire(file), Tools::FileResult::Ok);
-  ToolsGUI::ErrorLog first;
-  first.Start(FileNames::VersionText, FileNames::ErrorLogFile);
-  first.Log("the first copy's error");
+  // Only the tournament to reopen: the running copy writes every setting
+  // back at the end of its start-up, once the tournament is open.
+  const fs::path prefs = AppPath(FileNames::PrefsFile);
+  const std::string startPrefs = "TOURFILE=" + file + "\r\n";
+  TestSupport::WriteFileBytes(prefs, startPrefs);
+  const fs::path log = AppPath(FileNames::ErrorLogFile);
+
+  RunningProgram first(TestSupport::TestFolder());
+  ASSERT_TRUE(first.WaitFor([&] { return ReadFileBytes(prefs) != startPrefs; }))
+      << "the running copy did not finish its start-up";
   const std::string firstLog = ReadFileBytes(log);
-  const std::string keptBefore = ReadFileBytes(kept);
-  ThePrefs.AutostartFile = file;
-  ThePrefs.Save();
+  ASSERT_NE(firstLog.find(FileNames::VersionText), std::string::npos);
+  // Its locks, which a copy that is killed leaves behind in the folder all
+  // copies share.
+  first.LeavesLocksOf({file, log});
 
   Start();
+  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile) + "\r\n" + file);
   EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
-  ASSERT_FALSE(ui_.boxes().empty());
-  EXPECT_EQ(ui_.boxes().front().caption, "OPERATOR ERROR");
-  const std::string shared = ReadFileBytes(log);
-  EXPECT_EQ(shared.substr(0, firstLog.size()), firstLog);
-  EXPECT_NE(shared.find(FileNames::VersionText, firstLog.size()), std::string::npos);
-  EXPECT_EQ(ReadFileBytes(kept), keptBefore);
+  window_->close();
+  window_.reset();
+  EXPECT_TRUE(first.Running());
+  EXPECT_EQ(ReadFileBytes(log), firstLog);
+  EXPECT_FALSE(fs::exists(ToolsGUI::PreviousLogPath(log)));
 }
+#endif
 
 TEST_F(MainWindowTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
   TestSupport::BuildRegister(5, 4, "close.kpf");

@@ -328,6 +328,32 @@ TEST_F(ResultGridTest, AResultTheFileWillNotTakeIsNeverShownAndReportedOnce) {
   EXPECT_EQ(Cell(C::WhiteResult, 2), "0");
 }
 
+// The folder refuses its sync once the new file is in place: the result is
+// in the file and on the screen, and the director is told so once, not that
+// the file could not be written.
+TEST_F(ResultGridTest, AResultTheDiskCouldNotConfirmIsKeptAndToldOnce) {
+  StartWithRound(10, {}, "unsynced.kpf");
+  ClickResultCell(C::BlackResult, 2);
+  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::FolderSync ? EIO : 0; });
+  Type('1');
+  Tools::SetFileFaultHook({});
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "WARNING");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed));
+  EXPECT_EQ(Cell(C::BlackResult, 2), "1");
+  EXPECT_EQ(Cell(C::WhiteResult, 2), "0");
+  EXPECT_EQ(Stored(TheTourMaster, 2, false), Win);
+  EXPECT_EQ(Stored(ReadBack(), 2, false), Win);
+  EXPECT_EQ(TheTourMaster.ResultsMissing, 8);
+
+  // The next result, confirmed, says nothing more.
+  ui_.clear();
+  ClickResultCell(C::BlackResult, 3);
+  Type('0');
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(Stored(ReadBack(), 3, true), Win);
+}
+
 TEST_F(ResultGridTest, UnsavedChangesInTheEditPlayerFormAreNeverLostToAResult) {
   StartWithRound(10, {}, "pending.kpf");
   const std::string file = FileBytes();

@@ -37,4 +37,9 @@ void Set(std::string& bytes, std::size_t offset, long long value, int width);
 // names the module, function and message of these string-table ids.
 void ExpectError(const std::function<void()>& action, ErrorClass cls, int module, int function, int message);
 
+// The same for a file refused as it is opened: an OPERATOR ERROR whose
+// message has the refused file's name on a line below it.
+void ExpectRefusal(const std::function<void()>& action, int module, int function, int message,
+                   const std::string& fileName);
+
 }  // namespace TourFileTest

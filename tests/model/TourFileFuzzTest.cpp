@@ -1,13 +1,14 @@
 // Damaged tournament files: a seeded loop cuts and mutates a valid file at
 // random and loads each result. Every case must end in a clean load or the
 // program's own error, never a crash, a hang or a sanitizer report, and a
-// load must never change the file or, when it fails, the tournament.
+// load must never change the file or, when it fails, the tournament; a
+// refusal is the director's error and names the file.
 
 #include "TourFileFixtures.h"
 
 #include "common/TestFolder.h"
 #include "common/TourFileMutator.h"
-#include "model/TourStream.h"
+#include "model/TourFile.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,15 @@ TEST(TourFileFuzz, DamagedFilesLoadOrAreRefusedCleanly) {
     WriteFileBytes("fuzz.kpf", bytes);
     GTour tour = held;
     try {
-      GTourStream stream(Tours::FileKinds::Tour, "fuzz.kpf");
-      stream.LoadTour(tour);
+      ASSERT_TRUE(Tours::Load("fuzz.kpf", tour));
       ++loaded;
       ASSERT_EQ(tour.fileName, "fuzz.kpf");
-    } catch (const ToolsGUI::ETour&) {
+    } catch (const ToolsGUI::ETour& error) {
       ++refused;
       ASSERT_EQ(Dump(tour), heldDump);
+      // The director's file, refused: the box names it.
+      ASSERT_EQ(error.errorClass(), ErrorClasses::Operator) << error.what();
+      ASSERT_TRUE(std::string(error.what()).ends_with("\r\nfuzz.kpf~")) << error.what();
     } catch (const std::exception& other) {
       FAIL() << "not the program's error: " << other.what();
     }

@@ -315,9 +315,9 @@ TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFil
 }
 
 // A folder that refuses its sync after the rename: the change is in the
-// file and in memory, and the director is told once that it may not have
-// reached the disk.
-TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsReportedAndTheChangeKept) {
+// file and in memory, no failure; the save is noted for the command to tell,
+// and the model shows nothing itself.
+TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsNotedAndTheChangeKept) {
   GTourMaster& m = TheTourMaster;
   ASSERT_TRUE(m.Load(WriteSample("unsynced.kpf", 5, 3, 8)));
   m.name = Tools::PadRight("Changed", GTour::NameLength);
@@ -326,11 +326,15 @@ TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsReportedAndTheChangeKept) {
   const bool saved = m.SaveTournament();
   Tools::SetFileFaultHook({});
   EXPECT_TRUE(saved) << "nothing to roll back: the new file is in place";
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
-  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+  EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());
+  EXPECT_TRUE(Tours::TakeUnconfirmedSave());
+  EXPECT_FALSE(Tours::TakeUnconfirmedSave()) << "told once";
   EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).name, m.name);
   EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
+
+  // A save the disk confirms leaves no note.
+  ASSERT_TRUE(m.SaveTournament());
+  EXPECT_FALSE(Tours::TakeUnconfirmedSave());
 }
 
 TEST_F(TourMasterFile, AFileHeldByAnotherOpenerOrReadOnlyIsNeverReplaced) {
@@ -513,8 +517,8 @@ TEST_F(TourMasterFile, AnOpenTournamentIsLockedUntilAnotherIsOpenedOrItIsClosed)
   GTourMaster other;
   ASSERT_TRUE(other.Load(second));
   const std::string otherBefore = MasterState(other);
-  TourFileTest::ExpectError([&] { other.Load(first); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  TourFileTest::ExpectRefusal([&] { other.Load(first); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageCannotOpenFile, first);
   EXPECT_EQ(MasterState(other), otherBefore);
   EXPECT_EQ(other.fileName, second);
   TourFileTest::ExpectError([&] { m.SaveAs(second); }, ErrorClasses::Operator, TextId::ModuleTour,
@@ -530,8 +534,8 @@ TEST_F(TourMasterFile, AnOpenTournamentIsLockedUntilAnotherIsOpenedOrItIsClosed)
   const std::string renamed = PathOf("renamed.kpf");
   m.SaveAs(renamed);
   EXPECT_TRUE(other.Load(first));
-  TourFileTest::ExpectError([&] { other.Load(renamed); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  TourFileTest::ExpectRefusal([&] { other.Load(renamed); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageCannotOpenFile, renamed);
   // Closed: free for the other.
   m.New(TourStates::NoTournament);
   EXPECT_FALSE(m.HoldsFileLock());
@@ -554,8 +558,8 @@ TEST_F(TourMasterFile, EveryNameOfAnOpenTournamentIsRefusedUntilItIsClosed) {
   GTourMaster other;
   const auto expectInUse = [&](const fs::path& name, const std::string& what) {
     SCOPED_TRACE(what);
-    TourFileTest::ExpectError([&] { other.Load(name.string()); }, ErrorClasses::Operator, TextId::ModuleTour,
-                              TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+    TourFileTest::ExpectRefusal([&] { other.Load(name.string()); }, TextId::ModuleTour, TextId::FunctionLoad,
+                                TextId::MessageCannotOpenFile, name.string());
     EXPECT_FALSE(other.HoldsFileLock());
   };
   expectInUse(elsewhere / "linked.kpf", "a hard link in another folder");
@@ -588,8 +592,8 @@ TEST_F(TourMasterFile, AReadOnlyTournamentIsRefusedAtOpenWithItsOwnMessage) {
   const std::string before = MasterState(m);
   const std::string path = WriteSample("readonly.kpf", 4, 3, 2);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  TourFileTest::ExpectError([&] { m.Load(path); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  TourFileTest::ExpectRefusal([&] { m.Load(path); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageFileReadOnly, path);
   EXPECT_EQ(MasterState(m), before);
   EXPECT_EQ(m.fileName, open);
   EXPECT_FALSE(std::filesystem::exists(Tools::LockFilePath(path)));
@@ -604,8 +608,8 @@ TEST_F(TourMasterFile, ALockThatCannotBeMadeIsReportedForWhatItIs) {
   const std::string before = MasterState(m);
   const std::string other = WriteSample("other.kpf", 4, 3, 2);
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Lock ? ENOSPC : 0; });
-  TourFileTest::ExpectError([&] { m.Load(other); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageCannotWriteFile);
+  TourFileTest::ExpectRefusal([&] { m.Load(other); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageCannotWriteFile, other);
   Tools::SetFileFaultHook({});
 
   const std::filesystem::path folder = TestFolder() / "sealed";
@@ -615,8 +619,8 @@ TEST_F(TourMasterFile, ALockThatCannotBeMadeIsReportedForWhatItIs) {
   const std::string sealedBefore = ReadFileBytes(sealed);
   std::filesystem::permissions(folder,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  TourFileTest::ExpectError([&] { m.Load(sealed); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageFileReadOnly);
+  TourFileTest::ExpectRefusal([&] { m.Load(sealed); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageFileReadOnly, sealed);
   TourFileTest::ExpectError([&] { m.SaveAs(sealed); }, ErrorClasses::Operator, TextId::ModuleTour,
                             TextId::FunctionLoad, TextId::MessageFileReadOnly);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -634,8 +638,8 @@ TEST_F(TourMasterFile, ANameThatIsALinkLoopIsAFileThatCannotBeOpened) {
   const std::string before = MasterState(m);
   const std::string loop = PathOf("self.kpf");
   std::filesystem::create_symlink("self.kpf", loop);
-  TourFileTest::ExpectError([&] { m.Load(loop); }, ErrorClasses::Operator, TextId::ModuleTour,
-                            TextId::FunctionLoad, TextId::MessageCannotOpenFile);
+  TourFileTest::ExpectRefusal([&] { m.Load(loop); }, TextId::ModuleTour, TextId::FunctionLoad,
+                              TextId::MessageCannotOpenFile, loop);
   EXPECT_EQ(MasterState(m), before);
   EXPECT_EQ(m.fileName, open);
   EXPECT_TRUE(m.HoldsFileLock());
@@ -651,6 +655,8 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
 
   std::string shortFile = good;
   shortFile.pop_back();
+  std::string newerVersion = good;
+  newerVersion[TourFile::StampLength + TourFile::VersionLength - 1] = '9';
   std::string badCodes = good;
   badCodes.replace(TourFile::CodesOffset, 3, std::string("\x03=X", 3));
   // The last record is read after everything else has been taken in: its
@@ -671,6 +677,8 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
   const std::vector<Case> cases = {
       {"short.kpf", shortFile, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadFileStamp, TextId::MessageFileSizeTampered},
+      {"newer.kpf", newerVersion, ErrorClasses::Operator, TextId::ModuleTourStream,
+       TextId::FunctionLoadFileStamp, TextId::MessageFileIncompatible},
       {"codes.kpf", badCodes, ErrorClasses::Operator, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
        TextId::MessageFileCorrupt},
       {"opponent.kpf", badOpponent, ErrorClasses::Operator, TextId::ModuleTourStream,
@@ -688,9 +696,9 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
     SCOPED_TRACE(c.name);
     const std::string path = PathOf(c.name);
     WriteFileBytes(path, c.bytes);
-    // A damaged file is the director's to mend: its message names it.
+    // A refused file is the director's to mend: its message names it.
     std::string expected = ToolsGUI::ErrorText(c.cls, c.module, c.function, c.message);
-    if (c.message == TextId::MessageFileCorrupt) expected.insert(expected.size() - 1, "\r\n" + path);
+    expected.insert(expected.size() - 1, "\r\n" + path);
     try {
       m.Load(path);
       ADD_FAILURE() << "loaded";
@@ -765,8 +773,8 @@ TEST_F(TourMasterFile, LegacyFileIsConvertedSavedBesideItAndOpened) {
     Tools::BinaryFile held;
     ASSERT_EQ(held.Open(converted, Tools::BinaryFile::Mode::ReadWrite), Tools::FileResult::Ok);
     ui.setNextAnswer(Platform::BoxResult::Yes);
-    TourFileTest::ExpectError([&] { Tours::Load(legacy, m); }, ErrorClasses::Operator, TextId::ModuleTour,
-                              TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
+    TourFileTest::ExpectRefusal([&] { Tours::Load(legacy, m); }, TextId::ModuleTour,
+                                TextId::FunctionGTourStream, TextId::MessageCannotOpenFile, converted);
   }
   EXPECT_EQ(MasterState(m), before);
   EXPECT_EQ(ReadFileBytes(converted), convertedBytes);

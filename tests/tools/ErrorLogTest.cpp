@@ -58,28 +58,32 @@ TEST_F(ErrorLogTest, EachStartKeepsTheLogOfTheRunBeforeAside) {
 }
 
 // A second copy of the program in the same folder, refused the tournament
-// the first one has open, leaves the first one's log where it is and adds
-// its own run at the end; once the first has ended, the next start keeps
-// the whole log aside as usual.
-TEST_F(ErrorLogTest, ALogHeldByAnotherRunningCopyIsLeftWhereItIs) {
+// the first one has open, leaves the first one's log as it stands and keeps
+// none of its own; once the first has ended, the next start keeps the
+// first's log aside as usual.
+TEST_F(ErrorLogTest, ALogHeldByAnotherRunningCopyIsLeftAsItStands) {
   GlobalErrorLog().Reset();
   ToolsGUI::ErrorLog first;
   first.Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
   first.Log("the first copy's error");
   const std::string keptBefore = PreviousLog();
+  const std::string firstLog = Header() + Entry("the first copy's error");
+  const auto firstsLog = [&first] { return TestSupport::ReadFileBytes(first.path()); };
 
   GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
+  EXPECT_TRUE(GlobalErrorLog().path().empty());
   GlobalErrorLog().Log("the second copy's error");
-  const std::string both =
-      Header() + Entry("the first copy's error") + Header() + Entry("the second copy's error");
-  EXPECT_EQ(LogFile(), both);
+  GlobalErrorLog().Log(Tools::LoadText(TextId::Shutdown));
+  EXPECT_EQ(GlobalErrorLog().count(), 0);
+  EXPECT_EQ(firstsLog(), firstLog);
   EXPECT_EQ(PreviousLog(), keptBefore);
+  first.Log("the first copy's next error");
+  EXPECT_EQ(firstsLog(), firstLog + Entry("the first copy's next error"));
 
   first.Reset();
-  GlobalErrorLog().Reset();
   GlobalErrorLog().Start(ToolsGUI::ErrorLogHeader, ToolsGUI::ErrorLogFileName);
   EXPECT_EQ(LogFile(), Header());
-  EXPECT_EQ(PreviousLog(), both);
+  EXPECT_EQ(PreviousLog(), firstLog + Entry("the first copy's next error"));
 }
 
 TEST_F(ErrorLogTest, ALogThatCannotBeMovedAsideIsWrittenOnAtItsEnd) {
