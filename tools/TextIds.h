@@ -116,6 +116,7 @@ inline constexpr int FunctionJoinDrawForm = 1251;
 inline constexpr int CaptionJoiningDraw = 1252;
 inline constexpr int JoiningDrawText = 1253;
 inline constexpr int MessageDrawAbandonedJoining = 1254;
+inline constexpr int MessageDrawAbandonedUnanswered = 1255;
 inline constexpr int ModulePrinterAPI = 1501;
 inline constexpr int FunctionTestPage = 1502;
 inline constexpr int FunctionSelectFontName = 1503;

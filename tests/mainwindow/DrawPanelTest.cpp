@@ -286,6 +286,22 @@ TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
   EXPECT_TRUE(FileBytes() == played);
   EXPECT_GE(ui_.beeps(), 1);
 
+  // Esc answers nothing: the status says only that no round was drawn.
+  asked = false;
+  timers_.WhenModalIsActive<TJoinDrawFrm>(
+      [&asked](TJoinDrawFrm* form) {
+        asked = true;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+      },
+      timedOut);
+  Click("PairBtn");
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawAbandonedUnanswered));
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_EQ(RoundBox().count(), 1);
+  EXPECT_TRUE(FileBytes() == played);
+
   // Asked again, Yes: the round is drawn with the joiners on the boards.
   asked = false;
   bool reportShown = false;
