@@ -545,6 +545,8 @@ inline constexpr int CaptionCancel = 10773;
 inline constexpr int CaptionCancelDraw = 10774;
 inline constexpr int CaptionCancelEdit = 10775;
 inline constexpr int CaptionCancelManual = 10776;
+// The refusal of Edit with an odd number in the round, with its ways out.
+inline constexpr int MessageUnevenThisRoundWaysOut = 10777;
 inline constexpr int FunctionFileNew = 12001;
 inline constexpr int FunctionFileOpen = 12002;
 inline constexpr int FunctionFileBackup = 12003;
