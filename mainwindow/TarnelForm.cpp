@@ -1164,10 +1164,17 @@ void TTarnelFrm::CancelBtnClick() {
   if (state == TourStates::DrawCompleted || state == TourStates::IncompleteDraw) {
     RunCommand(MainCommands::CancelDraw, [this] {
       PairPanelGUI::CancelDraw(DrawPanel());
+      // The Reg marks and the new-player row follow the round now viewed:
+      // a player added now plays the cancelled round.
+      RegGrid->Reload();
       RefreshEditPlayer();
     });
   } else {
-    RunCommand(MainCommands::CancelEdit, [this] { PairPanelGUI::CancelCmd(DrawPanel()); });
+    RunCommand(MainCommands::CancelEdit, [this] {
+      PairPanelGUI::CancelCmd(DrawPanel());
+      // A cancelled manual pairing takes its round back as well.
+      RegGrid->Reload();
+    });
   }
   FillRoundBox();
 }
