@@ -120,7 +120,7 @@ int BeginEdit() {
   stateBeforeEdit = TheTourMaster.state;
   BackupTourFile();
   if (TheTourMaster.state == TourStates::WaitingToEditDraw && TheTourMaster.PlayingNow % 2 != 0)
-    return TextId::MessageUnevenThisRound;
+    return TextId::MessageUnevenThisRoundWaysOut;
   return 0;
 }
 

@@ -73,8 +73,9 @@ DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired);
 
 // Begins an edit of the viewed round: the state remembered, the file
 // copied to its backup. "Cannot edit draw - uneven number of players this
-// round" when players joined or left the round and their number to pair is
-// odd; 0 when the pane may open the edit.
+// round", with the ways out (Restore, or one more player joining), when
+// players joined or left the round and their number to pair is odd; 0 when
+// the pane may open the edit.
 int BeginEdit();
 
 // The pane holds the edit: state "Editing draw" and its message.

@@ -36,9 +36,9 @@ constexpr int Gap = 11;  // between the text, the list and the buttons
 TJoinDrawFrm::TJoinDrawFrm(QWidget* owner, TourJoinMaster::MJoinDrawTube* tube)
     : TDialogForm(owner, Tools::ToAnsi(Tools::LoadText(TextId::CaptionJoiningDraw) + tube->Title)),
       JoiningText(QuestionText(TextId::JoiningDrawText, "JoiningText", TextWidth, TextHeight, this)),
-      YesBtn(DesignedButton("Yes", "YesBtn", this)),
-      NoBtn(DesignedButton("No", "NoBtn", this)),
-      HelpBtn(DesignedButton("Help", "HelpBtn", this)),
+      YesBtn(DesignedButton("&Yes", "YesBtn", this)),
+      NoBtn(DesignedButton("&No", "NoBtn", this)),
+      HelpBtn(DesignedButton("&Help", "HelpBtn", this)),
       tube_(tube) {
   QFont bold = JoiningText->font();
   bold.setBold(true);
@@ -109,6 +109,6 @@ void TJoinDrawFrm::LayOut() {
 
 void TJoinDrawFrm::YesBtnClick() { accept(); }
 
-void TJoinDrawFrm::NoBtnClick() { reject(); }
+void TJoinDrawFrm::NoBtnClick() { done(NotPresent); }
 
 void TJoinDrawFrm::HelpBtnClick() { ShowMainHelp(); }

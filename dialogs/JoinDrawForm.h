@@ -20,9 +20,12 @@ class TJoinDrawFrm final : public TDialogForm {
   Q_OBJECT
 
  public:
+  // What exec() gives after No.
+  static constexpr int NotPresent = 2;
+
   // The form on tube, which must outlive it, listing the joining players in
   // alphabetical order of their lines. exec() gives QDialog::Accepted after
-  // Yes, Rejected after No, Esc or a close by the frame.
+  // Yes, NotPresent after No, Rejected after Esc or a close by the frame.
   TJoinDrawFrm(QWidget* owner, TourJoinMaster::MJoinDrawTube* tube);
 
   // The handlers of the buttons.

@@ -35,11 +35,16 @@ bool CloseRegForm(QWidget* owner, int& status) {
   return status < TextId::StatusRegisterLeftOpen;
 }
 
-bool JoinDrawForm(QWidget* owner) {
+bool JoinDrawForm(QWidget* owner, int& status) {
+  // Only No says the joining players are missing; a question left
+  // unanswered says no more than that nothing was drawn.
+  status = TextId::MessageDrawAbandonedUnanswered;
   try {
     TourJoinMaster::MJoinDrawTube tube;
     TJoinDrawFrm form(owner, &tube);
-    return form.exec() == QDialog::Accepted;
+    const int answer = form.exec();
+    if (answer == TJoinDrawFrm::NotPresent) status = TextId::MessageDrawAbandonedJoining;
+    return answer == QDialog::Accepted;
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTourMUI, TextId::FunctionJoinDrawForm);
     return false;

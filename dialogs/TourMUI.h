@@ -19,10 +19,11 @@ namespace TourMUI {
 // "TourMUI" / "CloseRegForm"). True for a choice made: status below 1207.
 bool CloseRegForm(QWidget* owner, int& status);
 
-// The Joining Draw question: true when the director answered Yes; false
-// after No, Esc or a close, and when the dialog failed (reported as
-// "TourMUI" / "JoinDrawForm").
-bool JoinDrawForm(QWidget* owner);
+// The Joining Draw question: true when the director answered Yes. Else
+// status is the reason the draw stops: MessageDrawAbandonedJoining (1254)
+// after No, MessageDrawAbandonedUnanswered (1255) after Esc or a close, and
+// when the dialog failed (reported as "TourMUI" / "JoinDrawForm").
+bool JoinDrawForm(QWidget* owner, int& status);
 
 // The Pair Details command for row of the draw or results grid, whose board
 // the grid found (boardFound) to be board: refused with an OPERATOR ERROR

@@ -32,10 +32,12 @@ void Abandon(int message) {
   TheTourMaster.SetPendingStatus(message);
 }
 
-// The joining-draw question; false (beep and message) unless answered Yes.
+// The joining-draw question; false (beep and the reason) unless answered
+// Yes.
 bool JoinersPresent(QWidget* owner) {
-  if (TourMUI::JoinDrawForm(owner)) return true;
-  Abandon(TextId::MessageDrawAbandonedJoining);
+  int status = 0;
+  if (TourMUI::JoinDrawForm(owner, status)) return true;
+  Abandon(status);
   return false;
 }
 

@@ -520,7 +520,12 @@ void GRegGrid::ToggleRegistration(int row) {
   const auto toggle = [this, row] {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
+      // A change waiting for the draw is what the director has to see to
+      // first, and the ways to it are named.
+      std::string refusal = Tools::LoadText(TextId::MessageCannotChangeRegistration);
+      if (TheTourMaster.state == TourStates::WaitingToEditDraw)
+        refusal += "\n\n" + Tools::LoadText(TextId::HintWaitingToEditDraw);
+      ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
       return;
     }
     TheTourMaster.Recount();

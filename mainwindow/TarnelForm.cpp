@@ -8,6 +8,7 @@
 #include "dialogs/SeekForm.h"
 #include "dialogs/TourMUI.h"
 #include "dialogs/TrainMUI.h"
+#include "mainwindow/DropDownBox.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/ExportMenu.h"
 #include "mainwindow/FileMenu.h"
@@ -143,22 +144,6 @@ Side MakeSide(QWidget* parent, const char* groupName, const char* panelName) {
   side.column->addWidget(side.panel);
   return side;
 }
-
-// A drop-down list that first tells the window it is dropping down, so
-// that a changed player in the Edit Player form is pointed out at once.
-class DropDownBox final : public QComboBox {
- public:
-  DropDownBox(QWidget* parent, std::function<void()> dropping)
-      : QComboBox(parent), dropping_(std::move(dropping)) {}
-
-  void showPopup() override {
-    ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, dropping_);
-    QComboBox::showPopup();
-  }
-
- private:
-  std::function<void()> dropping_;
-};
 
 QLabel* ValueLabel(QWidget* parent) {
   auto* label = new QLabel(QStringLiteral("0"), parent);
@@ -320,7 +305,8 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   roundColumn->setContentsMargins(0, 0, 0, 0);
   auto* roundLbl = new QLabel(QStringLiteral("Round"), roundPan_);
   roundLbl->setAlignment(Qt::AlignCenter);
-  roundBox_ = Named(new DropDownBox(roundPan_, [this] { ComboBoxDropDown(roundBox_); }), "RoundBox");
+  roundBox_ =
+      Named(new RegPanelGUI::DropDownBox(roundPan_, [this] { return ComboBoxDropDown(); }), "RoundBox");
   roundBox_->setMinimumContentsLength(2);
   roundColumn->addWidget(roundLbl);
   roundColumn->addWidget(roundBox_);
@@ -351,9 +337,8 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
     bars->addWidget(new QLabel(QString::fromLatin1(barNames[static_cast<std::size_t>(b)]), barGroup_), b, 0);
     barPopLabels_[static_cast<std::size_t>(b)] = ValueLabel(barGroup_);
     bars->addWidget(barPopLabels_[static_cast<std::size_t>(b)], b, 1);
-    auto* box = Named(
-        new DropDownBox(barGroup_, [this, b] { ComboBoxDropDown(barBoxes_[static_cast<std::size_t>(b)]); }),
-        boxNames[static_cast<std::size_t>(b)]);
+    auto* box = Named(new RegPanelGUI::DropDownBox(barGroup_, [this] { return ComboBoxDropDown(); }),
+                      boxNames[static_cast<std::size_t>(b)]);
     box->setProperty("Tag", b + 1);
     barBoxes_[static_cast<std::size_t>(b)] = box;
     bars->addWidget(box, b, 2);
@@ -1105,13 +1090,18 @@ void TTarnelFrm::FastRegBtnClick() {
   RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
 }
 
-void TTarnelFrm::ComboBoxDropDown(const QComboBox* box) {
-  // The list still drops down; only a round chosen from it is ignored.
-  if (CheckEditPending(TextId::MessageEditPendingBeforeCommand) && box == roundBox_) roundDropRefused_ = true;
+bool TTarnelFrm::ComboBoxDropDown() {
+  bool refused = false;
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [this, &refused] {
+    refused = CheckEditPending(TextId::MessageEditPendingBeforeCommand);
+  });
+  return refused;
 }
 
 void TTarnelFrm::RoundBoxClick() {
-  if (std::exchange(roundDropRefused_, false)) {
+  // A round chosen from a list refused as it dropped down is ignored: the
+  // director has been told why.
+  if (roundBox_->TakeRefusedChoice()) {
     FillRoundBox();
     return;
   }
@@ -1173,10 +1163,17 @@ void TTarnelFrm::CancelBtnClick() {
   if (state == TourStates::DrawCompleted || state == TourStates::IncompleteDraw) {
     RunCommand(MainCommands::CancelDraw, [this] {
       PairPanelGUI::CancelDraw(DrawPanel());
+      // The Reg marks and the new-player row follow the round now viewed:
+      // a player added now plays the cancelled round.
+      RegGrid->Reload();
       RefreshEditPlayer();
     });
   } else {
-    RunCommand(MainCommands::CancelEdit, [this] { PairPanelGUI::CancelCmd(DrawPanel()); });
+    RunCommand(MainCommands::CancelEdit, [this] {
+      PairPanelGUI::CancelCmd(DrawPanel());
+      // A cancelled manual pairing takes its round back as well.
+      RegGrid->Reload();
+    });
   }
   FillRoundBox();
 }
@@ -1202,7 +1199,11 @@ void TTarnelFrm::RegAllBtnClick(MainCommands::Command command, int direction) {
   });
 }
 
-void TTarnelFrm::BarClick(MainCommands::Command command, QComboBox* box) {
+void TTarnelFrm::BarClick(MainCommands::Command command, RegPanelGUI::DropDownBox* box) {
+  if (box->TakeRefusedChoice()) {
+    ShowBarLabels();
+    return;
+  }
   bool taken = false;
   RunCommand(command, [this, box, &taken] { taken = RegPanelGUI::ChangeBar(box, statusBar_, RegGrid); });
   // The status line ends with what happened to the bar; the advice shown

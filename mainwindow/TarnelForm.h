@@ -28,13 +28,16 @@
 #include <string>
 
 class QAction;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class TEditPlayerFrm;
 class TSeekFrm;
+
+namespace RegPanelGUI {
+class DropDownBox;
+}
 
 namespace ToolsGUI {
 class StatusLine;
@@ -231,10 +234,10 @@ class TTarnelFrm final : public QMainWindow,
   void ShowCopyOutcome(const FileMaster::CopyOutcome& outcome);
   void FindBtnClick();
   void FastRegBtnClick();
-  // A box's list about to drop down: a changed player in the Edit Player
-  // form is pointed out, and a round then chosen from the round box's list
-  // is ignored once.
-  void ComboBoxDropDown(const QComboBox* box);
+  // The list of the round box or of a bar box about to drop down: true
+  // (and the director told why) while a changed player waits in the Edit
+  // Player form; a choice from that list is then ignored.
+  bool ComboBoxDropDown();
   void RoundBoxClick();
   void CloseBtnClick();
   // The draw panel: Draw (or End Manual), Manual, Edit, Save, and Cancel of
@@ -250,7 +253,7 @@ class TTarnelFrm final : public QMainWindow,
   // Reg All or Un-Reg All, by direction +1 or -1.
   void RegAllBtnClick(MainCommands::Command command, int direction);
   // A grade chosen in one of the bar boxes.
-  void BarClick(MainCommands::Command command, QComboBox* box);
+  void BarClick(MainCommands::Command command, RegPanelGUI::DropDownBox* box);
   void SettingsRulesClick();
   // Settings|Preferences: after OK the grids take the colours, and the draw
   // grid is filled again when its names or marks changed.
@@ -290,8 +293,6 @@ class TTarnelFrm final : public QMainWindow,
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;  // the start-up re-opened the last tournament
-  // The round box's list dropped down while a changed player was pending.
-  bool roundDropRefused_ = false;
   // The name Save Copy As chose last and the tournament it was a copy of.
   FileMaster::CopyNames copyNames_;
   // The save chooser the exports share for the whole run.
@@ -308,7 +309,7 @@ class TTarnelFrm final : public QMainWindow,
 
   // Every control carries its designed name as its objectName.
   ToolsGUI::StatusLine* statusBar_ = nullptr;
-  QComboBox* roundBox_ = nullptr;
+  RegPanelGUI::DropDownBox* roundBox_ = nullptr;
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;
   QAction* fileClose_ = nullptr;
@@ -336,7 +337,7 @@ class TTarnelFrm final : public QMainWindow,
   QPushButton* prDrawBtn_ = nullptr;
   QPushButton* prRankBtn_ = nullptr;
   QPushButton* prPrizesBtn_ = nullptr;
-  std::array<QComboBox*, 3> barBoxes_{};   // McMahon, handicap, novice
-  std::array<QLabel*, 3> barPopLabels_{};  // players beyond each bar
-  std::array<QLabel*, 8> popLabels_{};     // the statistics, in their order
+  std::array<RegPanelGUI::DropDownBox*, 3> barBoxes_{};  // McMahon, handicap, novice
+  std::array<QLabel*, 3> barPopLabels_{};                // players beyond each bar
+  std::array<QLabel*, 8> popLabels_{};                   // the statistics, in their order
 };

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -208,7 +209,12 @@ void TEditPlayerFrm::MakeScoreControls() {
   // Only its arrows are seen: the score stands in the text beside it. Its
   // own text is in quarter points and hidden, so typing never sets it; the
   // arrows and the arrow and page keys move it by whole points.
-  mmSpin_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+  // The text is hidden by the palette, not by a style sheet: a style sheet
+  // would draw the arrows alike whether the spin may be used or not.
+  QPalette hidden = mmSpin_->palette();
+  for (const QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    hidden.setColor(state, QPalette::Text, Qt::transparent);
+  mmSpin_->setPalette(hidden);
   if (auto* typed = mmSpin_->findChild<QLineEdit*>()) typed->setReadOnly(true);
   cMMSText_ = Sunken(group, "cMMSText", CurrentTextWidth);
   tie1Lbl_ = new QLabel(group);

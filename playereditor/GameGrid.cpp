@@ -44,8 +44,7 @@ constexpr std::array<unsigned char, Columns::Count> ColumnAlign = {
 constexpr int GridRowHeight = 21;
 constexpr int GridColumns = Columns::Count;
 constexpr int GridRows = 7;
-// The designed size of the grid, a minimum: every round of a long
-// tournament in view.
+// The designed size of the grid, a minimum; it grows to show every round.
 constexpr int GridWidth = 398;
 constexpr int GridHeight = 158;
 
@@ -235,6 +234,11 @@ void GGameGrid::LayoutGrid() {
   for (int column = 0; column < GridColumns; ++column)
     SetCell(column, 0, Tools::LoadText(TextId::GameTitleRound + column));
   for (int row = 1; row <= rounds; ++row) SetCell(Columns::Round, row, std::to_string(row));
+  // Every round in view without scrolling, up to the longest tournament,
+  // the designed height at the least: the form grows to hold them.
+  int rowsHeight = 0;
+  for (int row = 0; row < RowCount(); ++row) rowsHeight += GetRowHeight(row) + GridLineWidth();
+  setMinimumHeight(std::max(GridHeight, rowsHeight + 2 * frameWidth()));
   SetTopRow(1);
   FitColumns();
 }

@@ -116,6 +116,7 @@ inline constexpr int FunctionJoinDrawForm = 1251;
 inline constexpr int CaptionJoiningDraw = 1252;
 inline constexpr int JoiningDrawText = 1253;
 inline constexpr int MessageDrawAbandonedJoining = 1254;
+inline constexpr int MessageDrawAbandonedUnanswered = 1255;
 inline constexpr int ModulePrinterAPI = 1501;
 inline constexpr int FunctionTestPage = 1502;
 inline constexpr int FunctionSelectFontName = 1503;
@@ -545,6 +546,8 @@ inline constexpr int CaptionCancel = 10773;
 inline constexpr int CaptionCancelDraw = 10774;
 inline constexpr int CaptionCancelEdit = 10775;
 inline constexpr int CaptionCancelManual = 10776;
+// The refusal of Edit with an odd number in the round, with its ways out.
+inline constexpr int MessageUnevenThisRoundWaysOut = 10777;
 inline constexpr int FunctionFileNew = 12001;
 inline constexpr int FunctionFileOpen = 12002;
 inline constexpr int FunctionFileBackup = 12003;

@@ -133,7 +133,7 @@ TEST_F(DrawPanelMasterTest, EditRemembersTheStateAndAFailedOpeningPutsItBack) {
   // Players joined the round and their number is now odd.
   TheTourMaster.state = TourStates::WaitingToEditDraw;
   TheTourMaster.PlayingNow = 9;
-  EXPECT_EQ(BeginEdit(), TextId::MessageUnevenThisRound);
+  EXPECT_EQ(BeginEdit(), TextId::MessageUnevenThisRoundWaysOut);
   EditFailed();
   EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToEditDraw);
 }

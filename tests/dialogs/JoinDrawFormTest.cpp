@@ -7,6 +7,7 @@
 #include "dialogs/TourMUI.h"
 #include "guisupport/Children.h"
 #include "guisupport/FormHelpCheck.h"
+#include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
@@ -91,34 +92,52 @@ TEST_F(JoinDrawFormTest, ListsTheJoiningPlayersAlphabeticallyWithNothingSelected
   EXPECT_EQ(form->MainHelpContext(), JoinDrawFormHelp::Form);
 }
 
-TEST_F(JoinDrawFormTest, TheOpenerIsTrueOnlyForYes) {
+// Only No says that joining players are missing; Esc and a close leave the
+// question unanswered.
+TEST_F(JoinDrawFormTest, TheOpenerIsTrueOnlyForYesAndGivesTheReasonOtherwise) {
   const auto click = [](const char* button) {
     return [button](TJoinDrawFrm& f) {
       QTest::mouseClick(TestSupport::Child<QPushButton>(f, button), Qt::LeftButton);
     };
   };
-  const auto press = [](Qt::Key key) {
-    return [key](TJoinDrawFrm& f) { QTest::keyClick(f.focusWidget(), key); };
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    return [key, modifiers](TJoinDrawFrm& f) { QTest::keyClick(f.focusWidget(), key, modifiers); };
   };
+  const int unset = -1;
   const struct {
     const char* name;
     std::function<void(TJoinDrawFrm&)> answer;
     bool yes;
+    int status;
   } cases[] = {
-      {"Yes", click("YesBtn"), true},
-      {"Enter", press(Qt::Key_Return), true},
-      {"No", click("NoBtn"), false},
-      {"Esc", press(Qt::Key_Escape), false},
-      {"closed by the frame", [](TJoinDrawFrm& f) { f.close(); }, false},
+      {"Yes", click("YesBtn"), true, unset},
+      {"Enter", press(Qt::Key_Return), true, unset},
+      {"Alt+Y", press(Qt::Key_Y, Qt::AltModifier), true, unset},
+      {"No", click("NoBtn"), false, TextId::MessageDrawAbandonedJoining},
+      {"Alt+N", press(Qt::Key_N, Qt::AltModifier), false, TextId::MessageDrawAbandonedJoining},
+      {"Esc", press(Qt::Key_Escape), false, TextId::MessageDrawAbandonedUnanswered},
+      {"closed by the frame", [](TJoinDrawFrm& f) { f.close(); }, false,
+       TextId::MessageDrawAbandonedUnanswered},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bool timedOut = false;
     timers_.WhenModalShows<TJoinDrawFrm>([&c](TJoinDrawFrm* shown) { c.answer(*shown); }, timedOut);
-    EXPECT_EQ(TourMUI::JoinDrawForm(nullptr), c.yes);
+    int status = unset;
+    EXPECT_EQ(TourMUI::JoinDrawForm(nullptr, status), c.yes);
+    if (!c.yes) {
+      EXPECT_EQ(status, c.status);
+    }
     EXPECT_FALSE(timedOut);
   }
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(JoinDrawFormTest, EveryButtonHasItsOwnUnderlinedLetter) {
+  TestSupport::ExpectMnemonicsWithoutClashes(Open());
+  EXPECT_EQ(Child<QPushButton>("YesBtn")->text(), QStringLiteral("&Yes"));
+  EXPECT_EQ(Child<QPushButton>("NoBtn")->text(), QStringLiteral("&No"));
+  EXPECT_EQ(Child<QPushButton>("HelpBtn")->text(), QStringLiteral("&Help"));
 }
 
 TEST_F(JoinDrawFormTest, HelpOpensTheMainTopicAndF1TheTopicOfEachButton) {

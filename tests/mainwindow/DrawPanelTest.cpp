@@ -170,8 +170,13 @@ TEST_F(DrawPanelTest, CancelDrawStepsTheRoundBackInMemoryAndFile) {
   ASSERT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
   ASSERT_TRUE(DrawWithReport());
   ASSERT_EQ(TheTourMaster.currentRound, 2u);
+  ASSERT_EQ(TheTourMaster.rules.rounds, 3);
+  const int newRow = Grid().RowCount() - 1;
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Rounds, newRow), "_ _ 3");
 
   Click("CancelBtn");
+  // The new-player row: a player added now plays the cancelled round.
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Rounds, newRow), "_ 2 3");
   EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
   EXPECT_EQ(TheTourMaster.currentRound, 1u);
   EXPECT_EQ(TheTourMaster.latestRound, 1u);
@@ -201,9 +206,11 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
   EXPECT_EQ(RoundBox().count(), 1);
   EXPECT_TRUE(Child<UpsetGUI::GUpsetList>("UpsetList")->isVisible());
 
+  ASSERT_EQ(TheTourMaster.rules.rounds, 3);
   Click("CancelBtn");
   EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
   EXPECT_EQ(TheTourMaster.currentRound, 0u);
+  EXPECT_EQ(Grid().Cell(RegGUI::RegColumns::Rounds, Grid().RowCount() - 1), "1 2 3");
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageManualCancelled));
   EXPECT_EQ(Caption("PairBtn"), "Draw");
   EXPECT_EQ(RoundBox().count(), 0);
@@ -285,6 +292,22 @@ TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
   EXPECT_EQ(Caption("CancelBtn"), "Cancel");
   EXPECT_TRUE(FileBytes() == played);
   EXPECT_GE(ui_.beeps(), 1);
+
+  // Esc answers nothing: the status says only that no round was drawn.
+  asked = false;
+  timers_.WhenModalIsActive<TJoinDrawFrm>(
+      [&asked](TJoinDrawFrm* form) {
+        asked = true;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+      },
+      timedOut);
+  Click("PairBtn");
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageDrawAbandonedUnanswered));
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_EQ(RoundBox().count(), 1);
+  EXPECT_TRUE(FileBytes() == played);
 
   // Asked again, Yes: the round is drawn with the joiners on the boards.
   asked = false;

@@ -12,6 +12,7 @@
 #include "mainwindow/PairCells.h"
 #include "mainwindow/PaneModel.h"
 #include "model/TourMaster.h"
+#include "playereditor/GameGrid.h"
 #include "prefs/Paths.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -188,6 +189,47 @@ TEST_F(GridKeyTest, AResultWhileTheDrawWaitsToBeEditedSaysWhatToDo) {
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::HintWaitingToEditDraw)), std::string::npos);
   EXPECT_EQ(Results().Cell(ResGUI::ResultColumns::BlackResult, Results().RowOfBoard(1)), "_");
   EXPECT_TRUE(ReadFileBytes(TheTourMaster.fileName) == file);
+}
+
+// A player withdrawn from the drawn round in the Edit Player form leaves
+// the draw waiting to be edited, with eleven players in the round: R on a
+// Reg cell and Edit each say what to do.
+TEST_F(GridKeyTest, AWithdrawalFromTheDrawnRoundIsFollowedByRefusalsThatNameTheWaysOut) {
+  ASSERT_NO_FATAL_FAILURE(StartIn(TourStates::DrawCompleted));
+  Grid().GoToCell(Reg::Name, 1);
+  Grid().setFocus();
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(EditForm().isVisible());
+  auto* rounds = EditForm().findChild<PlayerEditGUI::GGameGrid*>();
+  ASSERT_NE(rounds, nullptr);
+  const QRect drawn = rounds->CellRect(PlayerMaster::GameColumns::Playing, 2);
+  ASSERT_FALSE(drawn.isEmpty());
+  QTest::mouseClick(rounds->viewport(), Qt::LeftButton, {}, drawn.center());
+  TestSupport::Child<QPushButton>(EditForm(), "OKBtn")->click();
+  ASSERT_EQ(TheTourMaster.state, TourStates::WaitingToEditDraw);
+  ASSERT_EQ(TheTourMaster.PlayingNow % 2, 1);
+  const std::string file = ReadFileBytes(TheTourMaster.fileName);
+
+  ui_.clear();
+  PressKey(GridKey::RegisterR);
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotChangeRegistration) + "\n\n" +
+                                     Tools::LoadText(TextId::HintWaitingToEditDraw));
+
+  ui_.clear();
+  QTest::mouseClick(Child<QPushButton>("EditBtn"), Qt::LeftButton);
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  const std::string& refusal = ui_.boxes()[0].text;
+  EXPECT_NE(refusal.find(Tools::LoadText(TextId::MessageUnevenThisRound)), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("(Restore)"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("bye player"), std::string::npos) << refusal;
+  EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToEditDraw);
+  EXPECT_TRUE(ReadFileBytes(TheTourMaster.fileName) == file);
+
+  // Restore, the first way out, takes the tournament back to its draw.
+  QTest::mouseClick(Child<QPushButton>("RestoreBtn"), Qt::LeftButton);
+  EXPECT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
 }
 
 }  // namespace

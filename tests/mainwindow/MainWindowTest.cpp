@@ -1,10 +1,10 @@
 // The main window on real widgets: start-up in an empty start folder, with a
 // tournament to re-open and beside a running copy of the program, the
 // enabling of every command control in every state, a forbidden command
-// refused, Open (current and legacy), Open refusing damaged files, Close and
-// the exit check, the register's keys after start-up and a header click,
-// Delete of rows picked by their numbers, the menus' letters, and pictures of
-// the window.
+// refused, the round box (also while a changed player waits), Open (current
+// and legacy), Open refusing damaged files, Close and the exit check, the
+// register's keys after start-up and a header click, Delete of rows picked by
+// their numbers, the menus' letters, and pictures of the window.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
@@ -37,6 +37,7 @@
 #include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -77,7 +78,23 @@ constexpr std::array<const char*, MainCommands::Count> StateTable = {
     "..1..........", ".111.........", ".111..1......", ".111..1......", ".11.111......",
 };
 
-class MainWindowTest : public TestSupport::MainWindowFixture {};
+class MainWindowTest : public TestSupport::MainWindowFixture {
+ protected:
+  // Ten players with two rounds played, opened in a window started
+  // afresh; returns the tournament's file.
+  std::string OpenTwoRoundsPlayed(const char* fileName) {
+    TestSupport::BuildRegister(10, 0, fileName);
+    TestSupport::PlayRounds(2);
+    const std::string file = TheTourMaster.fileName;
+    TheTourMaster.New(TourStates::NoTournament);
+    Start();
+    EXPECT_TRUE(FileMaster::OpenTournament(*window_, file));
+    window_->EnableCommands();
+    EXPECT_EQ(RoundBox().count(), 2);
+    EXPECT_EQ(RoundBox().currentIndex(), 1);
+    return file;
+  }
+};
 
 #ifdef TARNEL_PROGRAM
 // The program itself, started in folder on the offscreen platform, as the
@@ -292,16 +309,9 @@ TEST_F(MainWindowTest, NewSeededKeepsThePlayersWithoutTheirRegistration) {
 }
 
 TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
-  TestSupport::BuildRegister(10, 0, "rounds.kpf");
-  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
-  const std::string file = TheTourMaster.fileName;
-  TheTourMaster.New(TourStates::NoTournament);
-  Start();
-  ASSERT_TRUE(FileMaster::OpenTournament(*window_, file));
-  window_->EnableCommands();
+  const std::string file = OpenTwoRoundsPlayed("rounds.kpf");
+  ASSERT_FALSE(HasFailure());
   QComboBox* box = &RoundBox();
-  ASSERT_EQ(box->count(), 2);
-  EXPECT_EQ(box->currentIndex(), 1);
   ASSERT_TRUE(Enabled(MainCommands::ViewRound));
 
   const auto choose = [box](int index) {
@@ -324,26 +334,85 @@ TEST_F(MainWindowTest, TheRoundBoxShowsAnEarlierRoundAndTheLatestAgain) {
   EXPECT_EQ(box->currentIndex(), 0);
 
   ASSERT_TRUE(DrawMaster::SetBoardResult(1, ResultCodes::Win, ResultCodes::Loss));
-  // Dropped down while a changed player waits: said at once, and the round
-  // then chosen from the list is not taken; the next choice is.
-  window_->EditPlayer(2);
-  EditForm().ChangedFields = 1;
-  ui_.clear();
-  box->showPopup();
-  box->hidePopup();
-  ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::MessageEditPendingBeforeCommand)),
-            std::string::npos);
-  EditForm().ChangedFields = 0;
-  choose(1);
-  EXPECT_EQ(TheTourMaster.currentRound, 1u);
-  EXPECT_EQ(box->currentIndex(), 0);
-  EXPECT_EQ(ui_.boxes().size(), 1u);
-
   choose(1);
   EXPECT_EQ(TheTourMaster.currentRound, 2u);
   EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageLatestRoundRestored));
+}
+
+// While a changed player waits in the Edit Player form, the round box's list
+// is refused as it drops down and a round chosen from it is ignored without
+// a second word; the arrow keys on the closed box are refused as any other
+// command is. Once the change is saved, the next round chosen is taken, from
+// the list or with the keys, also after a refused list closed by Esc.
+TEST_F(MainWindowTest, OnlyARoundChosenFromARefusedListIsIgnored) {
+  OpenTwoRoundsPlayed("refused.kpf");
+  ASSERT_FALSE(HasFailure());
+  QComboBox* box = &RoundBox();
+  const std::string refusal = Tools::LoadText(TextId::MessageEditPendingBeforeCommand);
+  QLineEdit* club = TestSupport::Child<QComboBox>(EditForm(), "ClubBox")->lineEdit();
+  const auto change = [&] {
+    window_->EditPlayer(2);
+    club->setFocus();
+    QTest::keyClicks(club, "Zz");
+    ASSERT_NE(EditForm().ChangedFields, 0u);
+  };
+  const auto save = [&] {
+    TestSupport::Child<QPushButton>(EditForm(), "OKBtn")->click();
+    ASSERT_EQ(EditForm().ChangedFields, 0u);
+  };
+  // F4 drops the list down; the list takes the keys while it is open.
+  const auto dropDown = [box] {
+    QTest::keyClick(box, Qt::Key_F4);
+    return box->view()->isVisible();
+  };
+  const auto refusals = [&] {
+    return std::count_if(ui_.boxes().begin(), ui_.boxes().end(),
+                         [&](const auto& shown) { return shown.text.find(refusal) != std::string::npos; });
+  };
+
+  ASSERT_NO_FATAL_FAILURE(change());
+  ui_.clear();
+  ASSERT_TRUE(dropDown());
+  EXPECT_EQ(refusals(), 1);
+  QTest::keyClick(box->view(), Qt::Key_Up);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_EQ(TheTourMaster.currentRound, 2u);
+  EXPECT_EQ(box->currentIndex(), 1);
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+
+  // Closed by Esc, the refused list leaves the keys on the box to the
+  // command's own check, which names the change again.
+  ASSERT_TRUE(dropDown());
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  EXPECT_FALSE(box->view()->isVisible());
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(refusals(), 3);
+  EXPECT_EQ(TheTourMaster.currentRound, 2u);
+  EXPECT_EQ(box->currentIndex(), 1);
+
+  // Saved after a refused list closed by Esc: the next choice is taken, with
+  // the keys on the closed box and from the list.
+  ASSERT_TRUE(dropDown());
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  ASSERT_NO_FATAL_FAILURE(save());
+  ui_.clear();
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(TheTourMaster.currentRound, 1u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::PastRound);
+
+  ASSERT_NO_FATAL_FAILURE(change());
+  ASSERT_TRUE(dropDown());
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  ASSERT_NO_FATAL_FAILURE(save());
+  ui_.clear();
+  ASSERT_TRUE(dropDown());
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(TheTourMaster.currentRound, 2u);
+  EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
 TEST_F(MainWindowTest, OpenShowsTheTournamentAndRemembersIt) {

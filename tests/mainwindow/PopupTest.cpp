@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -255,6 +257,16 @@ TEST_F(PopupTest, DeleteWaitsForAChangedPlayerToBeFinished) {
   EXPECT_EQ(TheTourMaster.playerCount, 7U);
 }
 
+// The grey level of the darkest pixel of a picture (the arrows of a spin
+// box whose text is hidden).
+int Darkest(const QImage& picture) {
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  }
+  return darkest;
+}
+
 TEST_F(PopupTest, BlackAndWhiteDetailsShowTheBoardsPlayers) {
   StartWithDrawnRound(DrawModes::Normal);
   const GBoard board = TheTourMaster.Boards[2];
@@ -269,6 +281,20 @@ TEST_F(PopupTest, BlackAndWhiteDetailsShowTheBoardsPlayers) {
     EXPECT_TRUE(EditForm().ViewOnly);
     EXPECT_TRUE(EditForm().windowTitle().startsWith(
         Tools::ToAnsi(Text(colour < 0 ? TextId::CaptionBlackPlayer : TextId::CaptionWhitePlayer))));
+    // The Initial MMS arrows may not be used, and look it, as the fields
+    // beside them do.
+    auto* spin = TestSupport::Child<QSpinBox>(EditForm(), "MMSpin");
+    EXPECT_FALSE(spin->isEnabled());
+    const int viewOnly = Darkest(spin->grab().toImage());
+    spin->setEnabled(true);
+    const int inUse = Darkest(spin->grab().toImage());
+    spin->setEnabled(false);
+    EXPECT_GT(viewOnly, inUse + 40) << "the arrows look the same in use and not";
+    if (colour < 0) {
+      QApplication::processEvents();
+      ASSERT_TRUE(EditForm().grab().save(
+          QString::fromStdString(TestSupport::ScreenshotFile("black-details.png").string())));
+    }
     EditForm().close();
     QApplication::setActiveWindow(window_.get());
   }

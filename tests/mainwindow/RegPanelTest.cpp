@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -301,26 +303,48 @@ TEST_F(RegPanelTest, TheBarBoxesChangeTheBarsOrSayWhyNot) {
 }
 
 // A bar box dropped down while the Edit Player form holds a changed player
-// says so at once; its list still drops down.
-TEST_F(RegPanelTest, ABarBoxDroppedDownPointsOutAChangedPlayer) {
+// says so at once; its list still drops down, and a bar chosen from it is
+// ignored without a second word. Unchanged, the list is the director's.
+TEST_F(RegPanelTest, ABarBoxDroppedDownPointsOutAChangedPlayerAndIgnoresItsChoice) {
   StartWithRegister(8, 0, "dropped.kpf");
   window_->EditPlayer(2);
   const std::string pending = Tools::LoadText(TextId::MessageEditPendingBeforeCommand);
-  for (const bool changed : {true, false}) {
-    EditForm().ChangedFields = changed ? 1 : 0;
-    for (const char* name : {"MacBox", "KomiBox", "NoviceBox"}) {
-      SCOPED_TRACE(std::string(name) + (changed ? " changed" : " unchanged"));
-      QComboBox& box = BarBox(name);
-      ui_.clear();
-      box.showPopup();
-      EXPECT_TRUE(box.view()->isVisible());
-      box.hidePopup();
-      ASSERT_EQ(ui_.boxes().size(), changed ? 1u : 0u);
-      if (changed) {
-        EXPECT_NE(ui_.boxes()[0].text.find(pending), std::string::npos) << ui_.boxes()[0].text;
-      }
-    }
+  const std::array<GradeCode, 3> bars = {TheTourMaster.rules.mcmahonBar, TheTourMaster.rules.handicapBar,
+                                         TheTourMaster.rules.noviceBar};
+  // F4 drops the list; the arrow keys and Enter choose in it.
+  const auto chooseFromList = [](QComboBox& box, int target) {
+    QTest::keyClick(&box, Qt::Key_F4);
+    ASSERT_TRUE(box.view()->isVisible());
+    const Qt::Key step = target > box.currentIndex() ? Qt::Key_Down : Qt::Key_Up;
+    for (int moves = std::abs(target - box.currentIndex()); moves > 0; --moves)
+      QTest::keyClick(box.view(), step);
+    QTest::keyClick(box.view(), Qt::Key_Return);
+    EXPECT_FALSE(box.view()->isVisible());
+  };
+  EditForm().ChangedFields = 1;
+  for (const char* name : {"MacBox", "KomiBox", "NoviceBox"}) {
+    SCOPED_TRACE(name);
+    QComboBox& box = BarBox(name);
+    const int shown = box.currentIndex();
+    ui_.clear();
+    ASSERT_NO_FATAL_FAILURE(chooseFromList(box, shown == 0 ? 1 : shown - 1));
+    ASSERT_EQ(ui_.boxes().size(), 1u);
+    EXPECT_NE(ui_.boxes()[0].text.find(pending), std::string::npos) << ui_.boxes()[0].text;
+    EXPECT_EQ(box.currentIndex(), shown);
   }
+  EXPECT_EQ(TheTourMaster.rules.mcmahonBar, bars[0]);
+  EXPECT_EQ(TheTourMaster.rules.handicapBar, bars[1]);
+  EXPECT_EQ(TheTourMaster.rules.noviceBar, bars[2]);
+
+  EditForm().ChangedFields = 0;
+  ui_.clear();
+  QComboBox& mcmahon = BarBox("MacBox");
+  const auto higher = static_cast<GradeCode>(bars[0] + 4);
+  ASSERT_NO_FATAL_FAILURE(
+      chooseFromList(mcmahon, mcmahon.findText(QString::fromStdString(Tours::GradeShortText(higher)))));
+  EXPECT_EQ(TheTourMaster.rules.mcmahonBar, higher);
+  EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageBarChanged));
+  for (const auto& shown : ui_.boxes()) EXPECT_EQ(shown.text.find(pending), std::string::npos) << shown.text;
 }
 
 TEST_F(RegPanelTest, RegAllAndUnRegAllMarkEveryPlayerAndKeepTheOrder) {

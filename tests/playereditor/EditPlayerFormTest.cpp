@@ -20,6 +20,7 @@
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
 #include "playereditor/EditPlayerTube.h"
+#include "playereditor/GameGrid.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "register/RegFind.h"
@@ -34,7 +35,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -768,6 +772,53 @@ TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player.png").string())));
   TestSupport::ExpectNothingCut(*form_);
 }
+
+// A laptop's 1366x768 screen less a task bar and the form's title bar: the
+// form shows every round of the tournament, up to the longest, without
+// scrolling. The picture shows the form over the main window on such a
+// screen.
+class EditPlayerFormOnALaptopTest : public EditPlayerFormTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EditPlayerFormOnALaptopTest, EveryRoundShowsWithoutScrolling) {
+  const QSize screen(1366, 768);
+  const int taskBar = 40;
+  const int titleBar = 32;
+  const int rounds = GetParam();
+  TestSupport::BuildRegister(10, 0, "laptop.kpf");
+  TheTourMaster.rules.rounds = rounds;
+  for (GPlayer& player : TheTourMaster.players) player.games.resize(static_cast<std::size_t>(rounds));
+  ASSERT_TRUE(TheTourMaster.SaveTournament());
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  window_->resize(screen.width(), screen.height() - taskBar - titleBar);
+  window_->EditPlayer(3);
+  QApplication::processEvents();
+
+  auto* games = Child<PlayerEditGUI::GGameGrid>("GameGrid");
+  EXPECT_FALSE(games->verticalScrollBar()->isVisible());
+  EXPECT_EQ(games->TopRow(), 1);
+  const QRect last = games->CellRect(PlayerMaster::GameColumns::Round, rounds);
+  EXPECT_FALSE(last.isEmpty());
+  EXPECT_TRUE(games->viewport()->rect().contains(last)) << "round " << rounds << " cut";
+  EXPECT_LE(form_->frameGeometry().height(), screen.height() - taskBar - titleBar);
+  TestSupport::ExpectNothingCut(*form_);
+
+  QImage picture(screen, QImage::Format_RGB32);
+  picture.fill(Qt::darkGray);
+  QPainter painter(&picture);
+  painter.drawPixmap(0, titleBar, window_->grab());
+  const QPixmap form = form_->grab();
+  painter.drawPixmap((screen.width() - form.width()) / 2,
+                     titleBar + (screen.height() - taskBar - titleBar - form.height()) / 2, form);
+  painter.end();
+  const std::string name = "edit-player-1366x768-" + std::to_string(rounds) + "-rounds.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile(name).string())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, EditPlayerFormOnALaptopTest, testing::Values(7, 12),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::to_string(param.param);
+                         });
 
 // The reset between tests gives both of the program's tubes a new tube's
 // content, so that no test sees a player another one left loaded.
