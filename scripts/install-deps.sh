@@ -1,36 +1,79 @@
 #!/usr/bin/env bash
-# Installs what Tarnel needs to build and test on Debian 12; does nothing when all is there.
+# Installs the Debian 12 packages Tarnel needs that are missing; does nothing
+# when all are there. Without an argument, what building and running the
+# program need (scripts/run.sh); with --tests, also what the tests need
+# (scripts/test.sh). Installing needs root: the script runs apt-get itself
+# as root, else through sudo.
+#
+#   scripts/install-deps.sh [--tests]
 set -euo pipefail
 
+# Each package is named for what uses it; what they depend on comes with them
+# (qt6-base-dev brings Qt's build tools and the OpenGL headers its CMake files
+# ask for; the X11 platform plugin is in Qt's own GUI library).
 packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils fonts-dejavu-core clang-format
-  # The printouts are laid out for Arial's and Times New Roman's widths:
-  # faces made with the same widths, which the font configuration puts in
-  # their place.
-  fonts-liberation2
-  # A real X display for the window checks: a virtual screen, a small window
-  # manager, keys typed from a script and pictures of the screen.
-  xvfb xauth evilwm xdotool imagemagick
+  # The compiler, CMake and Ninja.
+  build-essential cmake ninja-build
+  # Qt's widgets and printing, and the font configuration the printing faces
+  # are looked up in.
+  qt6-base-dev libfontconfig-dev
+  # The face the windows are drawn in (the font configuration's standard
+  # one), and the faces the printouts are laid out for: made with Arial's
+  # and Times New Roman's widths, which the font configuration puts in their
+  # place.
+  fonts-dejavu-core fonts-liberation2
 )
+case "${1:-}" in
+  "") ;;
+  --tests)
+    packages+=(
+      # The tests and benchmarks, and the check that the sources are laid out
+      # as .clang-format says.
+      libgmock-dev libbenchmark-dev clang-format
+      # pdftotext and pdftoppm, which read the printouts back.
+      poppler-utils
+      # A real X display for the window checks: a virtual screen, a small
+      # window manager, keys typed from a script, xprop that asks whether the
+      # window manager is up, and pictures of the screen (import).
+      xvfb evilwm xdotool x11-utils imagemagick
+    )
+    ;;
+  *)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
+as_root=()
+how="as root"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Tarnel needs these Debian packages: ${missing[*]}" >&2
+    echo "Installing them needs root, and this system has no sudo. As root, run" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "then run this command again." >&2
+    exit 1
+  fi
+  as_root=(sudo)
+  how="as root, through sudo"
+fi
+echo "Installing the missing packages ($how): ${missing[*]}"
+# sudo passes on no variables of the caller's: apt-get is given its own.
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 
 # Refresh the package lists only when something has no install candidate.
+# (The policy is read whole first: "grep -q" would stop reading at its first
+# match, and apt-cache, cut off, would fail the pipe.)
 for p in "${missing[@]}"; do
-  if ! apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then
-    "${sudo_cmd[@]}" apt-get update -q
+  if [[ "$(apt-cache policy "$p" 2>/dev/null)" != *"Candidate: "[!\(]* ]]; then
+    "${apt_get[@]}" update -q
     break
   fi
 done
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${apt_get[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release program and starts it in its
-# own folder (~/Tarnel, made when missing), where it keeps its preferences,
-# its error log and the "Tours" folder of tournament files.
+# Installs what building and running the program need and is missing (not
+# the tests' packages: scripts/test.sh adds those), builds the release
+# program and starts it in its own folder (~/Tarnel, or the folder TARNEL_HOME
+# names; made when missing), where it keeps its preferences, its error log
+# and the "Tours" folder of tournament files.
 #
 # The package check and the build write into build/run.log; the terminal shows
 # one line of progress and then only what the program itself says. A failure
@@ -23,12 +25,12 @@ failed() {
 echo "Checking the packages Tarnel needs ..."
 ./scripts/install-deps.sh >>"$log" 2>&1 || failed "Installing the packages"
 
-# The program alone (its help pages come with it), not the tests and
-# benchmarks the release preset also builds.
+# The program alone (its help pages come with it): its build needs neither
+# the tests' nor the benchmarks' packages.
 echo "Building Tarnel (the first build takes a few minutes) ..."
-cmake --preset release >>"$log" 2>&1 || failed "Configuring the build"
+cmake --preset program >>"$log" 2>&1 || failed "Configuring the build"
 # Ninja numbers each step "[done/all]": only that count reaches the terminal.
-if ! cmake --build --preset release --target tarnel 2>&1 | tee -a "$log" |
+if ! cmake --build --preset program --target tarnel 2>&1 | tee -a "$log" |
   awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  %d of %d steps", $2, $3; fflush() }'; then
   failed "The build"
 fi
@@ -49,4 +51,4 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 echo "Starting Tarnel in $home_folder"
-exec "$source_dir/build/release/mainwindow/tarnel" "$@"
+exec "$source_dir/build/program/mainwindow/tarnel" "$@"

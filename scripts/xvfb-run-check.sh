@@ -15,8 +15,8 @@
 #
 #   scripts/xvfb-run-check.sh PROGRAM PICTURE_FOLDER
 #
-# Needs Xvfb, evilwm, xdotool and ImageMagick's import
-# (scripts/install-deps.sh installs them).
+# Needs Xvfb, evilwm, xdotool, xprop and xwininfo, and ImageMagick's import
+# (scripts/install-deps.sh --tests installs them).
 set -euo pipefail
 shopt -s inherit_errexit
 
@@ -30,20 +30,18 @@ mkdir -p "$pictures"
 pictures="$(realpath "$pictures")"
 
 # Never the caller's display: the script runs itself again on a screen of
-# its own.
+# its own, with its window manager (scripts/on-x-server.sh).
 if [ -z "${TARNEL_XVFB_CHECK_SCREEN:-}" ]; then
   export TARNEL_XVFB_CHECK_SCREEN=1
-  exec "$(dirname "$0")/on-x-server.sh" "$0" "$program" "$pictures"
+  exec "$(dirname "$0")/on-x-server.sh" --window-manager "$0" "$program" "$pictures"
 fi
 
 folder="$(mktemp -d)"
-window_manager=""
 app=""
 # Whatever is still running goes, and the folder with it; the script's own
 # result stands.
 finish() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-  if [ -n "$window_manager" ]; then kill "$window_manager" 2>/dev/null || true; fi
   rm -rf "$folder"
 }
 trap finish EXIT
@@ -165,14 +163,22 @@ no_error_box() {
   [ -z "$id" ] || fail "an error box is up: '$(xdotool getwindowname "$id")'"
 }
 
+# Whether the window has a frame: the window manager puts each window it
+# manages into a frame of its own; a window nobody manages stays a child of
+# the screen's root window.
+framed() {
+  local tree
+  tree="$(xwininfo -children -id "$1" 2>/dev/null)" || return 1
+  [ "$(awk '/Parent window id:/ { print $4 }' <<<"$tree")" != "$(awk '/Root window id:/ { print $4 }' <<<"$tree")" ]
+}
+
 cd "$folder"
-evilwm >/dev/null 2>&1 &
-window_manager=$!
 QT_QPA_PLATFORM=xcb "$program" >"$folder/program.log" 2>&1 &
 app=$!
 
 # A first start: no tournament, and the caption is the program's own.
 main="$(take_window '^Tarnel - $')"
+framed "$main" || fail "the main window has no frame: no window manager manages it"
 
 # File > New: Alt+F opens the File menu, whose first item is New.
 open_menu alt+f

@@ -1,6 +1,6 @@
 // Entry of the window test program: the offscreen platform unless another is
-// asked for, a QApplication, a temporary start folder, and fresh globals for
-// each test.
+// asked for, a QApplication, a temporary start folder, fresh globals for each
+// test, and the offscreen platform's own warnings kept out of the output.
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QString>
+#include <QtGlobal>
 
 #include <cstdlib>
 
@@ -26,12 +28,29 @@ class WindowGlobalsReset final : public testing::EmptyTestEventListener {
   }
 };
 
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform answers each window call it does not carry out
+// (raise, grabbing the keyboard, size hints for a window manager) with a
+// warning "This plugin does not support ...": thousands in a whole run,
+// which would bury a failing test's output. Those alone are dropped; every
+// other message goes on as Qt would show it.
+void DropOffscreenPlatformWarnings(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")) &&
+      QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    return;
+  }
+  passOn(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  passOn = qInstallMessageHandler(DropOffscreenPlatformWarnings);
   TestSupport::InstallGlobalsReset();
   testing::UnitTest::GetInstance()->listeners().Append(new WindowGlobalsReset);
   return TestSupport::RunTestsInTestFolder();
