@@ -652,6 +652,13 @@ void TTarnelFrm::SaveCommandContext() {
 
 bool TTarnelFrm::BeginCommand(MainCommands::Command command) {
   SaveCommandContext();
+  if (!MainCommands::HasStateRow(command)) {
+    // A command the table does not know is the program's fault: logged and
+    // shown as one, and not run.
+    ToolsGUI::ReportSoftwareError(TextId::ModuleTarnelForm, TextId::FunctionBeginCommand,
+                                  TextId::MessageBadCommand);
+    return false;
+  }
   if (CommandAllowed(command, TheTourMaster.state)) return true;
   // Not every way to a command can be disabled (a key in a grid): the
   // director is told what the state waits for, not of a fault.
