@@ -75,7 +75,8 @@ using enum Command;
 
 // The commands with a row in the state table: those before FileBackup.
 inline constexpr int Count = static_cast<int>(FileBackup);
-// Every command HowCommandRuns knows.
+// Every command HowCommandRuns knows (PopupDelete is the last: a command
+// added after it moves the count to itself).
 inline constexpr int RunCount = static_cast<int>(PopupDelete) + 1;
 
 // The command numbered n (0 to RunCount - 1), for walking the commands.
