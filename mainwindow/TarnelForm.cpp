@@ -694,12 +694,6 @@ bool TTarnelFrm::StartCommand(MainCommands::Command command) {
       if (!CloseEdit(run.message)) return false;
       break;
   }
-  if (run.permission == MainCommands::Draw && TheTourMaster.state == TourStates::ManualDraw) {
-    // End Manual: the register goes back, at its end, to the order it had
-    // before the manual pairing began, not to one it took on the way.
-    TheTourMaster.sortColumn = manualSort_.column;
-    TheTourMaster.sortDirection = manualSort_.direction;
-  }
   switch (run.shape) {
     case CommandShape::Full:
       return BeginCommand(run.permission);
@@ -1145,7 +1139,15 @@ PairPanelGUI::DrawPanel TTarnelFrm::DrawPanel() {
 
 void TTarnelFrm::PairBtnClick() {
   RunCommand(MainCommands::Draw, [this] {
+    const bool endingManual = TheTourMaster.state == TourStates::ManualDraw;
     PairPanelGUI::PairCmd(DrawPanel());
+    if (endingManual && TheTourMaster.state != TourStates::ManualDraw) {
+      // End Manual: the command's end puts the register back in the order
+      // it had before the manual pairing began, not in one it took on the
+      // way. A pairing that goes on keeps the order it has.
+      TheTourMaster.SavedSortColumn = manualSort_.column;
+      TheTourMaster.SavedSortDirection = manualSort_.direction;
+    }
     RefreshEditPlayer();
   });
   FillRoundBox();
