@@ -75,12 +75,21 @@ using enum Command;
 
 // The commands with a row in the state table: those before FileBackup.
 inline constexpr int Count = static_cast<int>(FileBackup);
-// Every command HowCommandRuns knows.
+// Every command HowCommandRuns knows (PopupDelete is the last: a command
+// added after it moves the count to itself).
 inline constexpr int RunCount = static_cast<int>(PopupDelete) + 1;
 
 // The command numbered n (0 to RunCount - 1), for walking the commands.
 constexpr Command Numbered(int n) { return static_cast<Command>(n); }
 constexpr int Number(Command command) { return static_cast<int>(command); }
+
+// Whether the state table has a row for command. None and the commands after
+// the table's last have none: no control may start one as a checked
+// command, so one that is started so is a fault of the program, not a
+// refusal the director could act on.
+constexpr bool HasStateRow(Command command) {
+  return Number(command) > Number(None) && Number(command) < Count;
+}
 }  // namespace MainCommands
 
 // Whether command may run in state. A command or state outside the table
@@ -118,6 +127,6 @@ struct CommandRun {
   bool keepOrder = false;  // the register order the command made stays at its end
 };
 
-// How command runs; a command outside the table runs as None (refused by
-// the state table in every state).
+// How command runs; a command outside the table runs as None, checked
+// against a row the state table does not have (a fault of the program).
 const CommandRun& HowCommandRuns(MainCommands::Command command);

@@ -637,6 +637,13 @@ void TTarnelFrm::SaveCommandContext() {
 
 bool TTarnelFrm::BeginCommand(MainCommands::Command command) {
   SaveCommandContext();
+  if (!MainCommands::HasStateRow(command)) {
+    // A command the table does not know is the program's fault: logged and
+    // shown as one, and not run.
+    ToolsGUI::ReportSoftwareError(TextId::ModuleTarnelForm, TextId::FunctionBeginCommand,
+                                  TextId::MessageBadCommand);
+    return false;
+  }
   if (CommandAllowed(command, TheTourMaster.state)) return true;
   // Not every way to a command can be disabled (a key in a grid): the
   // director is told what the state waits for, not of a fault.
@@ -671,12 +678,6 @@ bool TTarnelFrm::StartCommand(MainCommands::Command command) {
     case EditCheck::Close:
       if (!CloseEdit(run.message)) return false;
       break;
-  }
-  if (run.permission == MainCommands::Draw && TheTourMaster.state == TourStates::ManualDraw) {
-    // End Manual: the register goes back, at its end, to the order it had
-    // before the manual pairing began, not to one it took on the way.
-    TheTourMaster.sortColumn = manualSort_.column;
-    TheTourMaster.sortDirection = manualSort_.direction;
   }
   switch (run.shape) {
     case CommandShape::Full:
@@ -1127,7 +1128,15 @@ PairPanelGUI::DrawPanel TTarnelFrm::DrawPanel() {
 
 void TTarnelFrm::PairBtnClick() {
   RunCommand(MainCommands::Draw, [this] {
+    const bool endingManual = TheTourMaster.state == TourStates::ManualDraw;
     PairPanelGUI::PairCmd(DrawPanel());
+    if (endingManual && TheTourMaster.state != TourStates::ManualDraw) {
+      // End Manual: the command's end puts the register back in the order
+      // it had before the manual pairing began, not in one it took on the
+      // way. A pairing that goes on keeps the order it has.
+      TheTourMaster.SavedSortColumn = manualSort_.column;
+      TheTourMaster.SavedSortDirection = manualSort_.direction;
+    }
     RefreshEditPlayer();
   });
   FillRoundBox();

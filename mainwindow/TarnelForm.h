@@ -90,8 +90,9 @@ class TTarnelFrm final : public QMainWindow,
   void SaveCommandContext();
   // SaveCommandContext, then the check against the command-by-state table:
   // a command the state forbids is refused in an OPERATOR ERROR box saying
-  // what the state waits for, and false returned; the caller then does not
-  // run it.
+  // what the state waits for, one without a row in the table is logged and
+  // shown as the SOFTWARE ERROR "Bad Command"; either way false is
+  // returned and the caller does not run it.
   bool BeginCommand(MainCommands::Command command);
   // The controls when the state changed, the register order put back
   // unless keepOrder, then the caption and the status line.

@@ -1,8 +1,9 @@
 // The draw panel's commands through the real main window: whole rounds
 // drawn, their results typed and the next round drawn, read back from the
 // file each time; an edit saved and an edit cancelled; a draw cancelled; a
-// manual pairing cancelled and ended; the question before a round that
-// players join; and draws the file will not take.
+// manual pairing cancelled and ended, and the register order End Manual
+// puts back; the question before a round that players join; and draws the
+// file will not take.
 
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -227,23 +229,48 @@ TEST_F(DrawPanelTest, AManualPairingIsCancelledOrEndedByTheEngine) {
 }
 
 // End Manual leaves the register in the order it had before Manual, not
-// in one it was given during the manual pairing.
+// in one it was given during the manual pairing; the same button's Draw,
+// and any other command, leaves the order the director chose.
 TEST_F(DrawPanelTest, EndManualPutsBackTheRegisterOrderOfBeforeTheManualPairing) {
   namespace Reg = RegGUI::RegColumns;
   StartClosed(20, "sorted.kpf");
+  const auto shownOrder = [this] {
+    std::vector<std::string> ids;
+    for (int row = 1; row < Grid().RowCount() - 1; ++row) ids.push_back(Grid().Cell(Reg::Id, row));
+    return ids;
+  };
   ClickGridCell(Reg::Name, 0);
   ASSERT_EQ(TheTourMaster.sortColumn, Reg::Name);
-  const std::int32_t direction = TheTourMaster.sortDirection;
+  const std::int32_t byName = TheTourMaster.sortDirection;
+  const std::vector<std::string> beforeManual = shownOrder();
   Click("ManualBtn");
   ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
-  ClickGridCell(Reg::Grade, 0);
-  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Grade);
+  ClickGridCell(Reg::Id, 0);
+  ASSERT_EQ(TheTourMaster.sortColumn, Reg::Id);
+  ASSERT_NE(shownOrder(), beforeManual);
   EXPECT_TRUE(DrawWithReport());
   ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
   EXPECT_EQ(TheTourMaster.sortColumn, Reg::Name);
-  EXPECT_EQ(TheTourMaster.sortDirection, direction);
-  for (int row = 2; row < Grid().RowCount() - 1; ++row)
-    EXPECT_LE(Grid().Cell(Reg::Name, row - 1), Grid().Cell(Reg::Name, row)) << "row " << row;
+  EXPECT_EQ(TheTourMaster.sortDirection, byName);
+  EXPECT_EQ(shownOrder(), beforeManual);
+
+  // Not in a manual pairing, Cancel Draw and Draw leave the order of their
+  // start: the names the other way round.
+  ClickGridCell(Reg::Name, 0);
+  ASSERT_EQ(TheTourMaster.sortDirection, -byName);
+  const std::vector<std::string> reversed = shownOrder();
+  ASSERT_NE(reversed, beforeManual);
+  const auto expectReversed = [&] {
+    EXPECT_EQ(TheTourMaster.sortColumn, Reg::Name);
+    EXPECT_EQ(TheTourMaster.sortDirection, -byName);
+    EXPECT_EQ(shownOrder(), reversed);
+  };
+  Click("CancelBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  expectReversed();
+  EXPECT_TRUE(DrawWithReport());
+  ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
+  expectReversed();
 }
 
 TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {

@@ -1,10 +1,11 @@
 // The main window on real widgets: start-up in an empty start folder, with a
 // tournament to re-open and beside a running copy of the program, the
 // enabling of every command control in every state, a forbidden command
-// refused, the round box (also while a changed player waits), Open (current
-// and legacy), Open refusing damaged files, Close and the exit check, the
-// register's keys after start-up and a header click, Delete of rows picked by
-// their numbers, the menus' letters, and pictures of the window.
+// refused and one the table does not know reported as a fault, the round box
+// (also while a changed player waits), Open (current and legacy), Open
+// refusing damaged files, Close and the exit check, the register's keys after
+// start-up and a header click, Delete of rows picked by their numbers, the
+// menus' letters, and pictures of the window.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
@@ -200,6 +201,27 @@ TEST_F(MainWindowTest, AForbiddenCommandIsRefusedAndDoesNotRun) {
   EXPECT_EQ(ui_.boxes().back().text, RefusalText(TourStates::NoTournament));
   EXPECT_EQ(Grid().Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(ui_.boxes().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ACommandUnknownToTheTableIsALoggedSoftwareErrorAndDoesNotRun) {
+  Start();
+  const std::string badCommand = "~SOFTWARE ERROR~TarnelForm~BeginCommand~Bad Command~";
+  // Command 0 and a number past the table's last: no state refuses them,
+  // the program started what it does not know.
+  for (const MainCommands::Command command :
+       {MainCommands::None, MainCommands::Numbered(MainCommands::RunCount)}) {
+    ui_.clear();
+    bool ran = false;
+    EXPECT_FALSE(MainCommands::RunCommand(*window_, command, [&ran] { ran = true; }));
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(ui_.boxes().size(), 1u) << MainCommands::Number(command);
+    EXPECT_EQ(ui_.boxes()[0].caption, "SOFTWARE ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, badCommand);
+  }
+  const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
+  size_t logged = 0;
+  for (size_t at = log.find(badCommand); at != std::string::npos; at = log.find(badCommand, at + 1)) ++logged;
+  EXPECT_EQ(logged, 2u);
 }
 
 TEST_F(MainWindowTest, ACommandWhoseWorkThrowsIsEndedAndItsFailureShown) {
