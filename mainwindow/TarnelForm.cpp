@@ -173,10 +173,10 @@ TTarnelFrm::TTarnelFrm() {
     sides->addWidget(BuildRegisterSide(), 489);
     sides->addWidget(BuildDrawSide(), 279);
     setCentralWidget(centre);
-    EditPlayerFrm = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
-    SeekFrm = Named(new TSeekFrm(this, &RegMaster::TheRegisterLists, RegGrid), "SeekFrm");
-    RegPopup = new TourMUI::MRegPopup(*RegGrid, *this, *this);
-    PairPopup = new TourMUI::MPairPopup(this, *PairPane, *PairGrid, *ResGrid, *this, *this);
+    editPlayerFrm_ = new TEditPlayerFrm(this, TheEditTube, TheSavedTube, *this, *this);
+    seekFrm_ = Named(new TSeekFrm(this, &RegMaster::TheRegisterLists, regGrid_), "SeekFrm");
+    regPopup_ = new TourMUI::MRegPopup(*regGrid_, *this, *this);
+    pairPopup_ = new TourMUI::MPairPopup(this, *pairPane_, *pairGrid_, *resGrid_, *this, *this);
     ToolsGUI::GField::ClearActive();
   } catch (...) {
     ToolsGUI::ThrowTour(ErrorClasses::Operator, TextId::ModuleTarnelForm, TextId::FunctionNewPaneFields,
@@ -324,9 +324,9 @@ QWidget* TTarnelFrm::BuildRegisterSide() {
   const std::array<int, 7> stretch = {3, 4, 5, 2, 4, 4, 4};
   for (int c = 0; c < static_cast<int>(stretch.size()); ++c) panel->setColumnStretch(c, stretch[c]);
 
-  RegGrid = Named(new RegGUI::GRegGrid(regGroup, fastRegBtn_, statusBar_, {this, this, this}), "RegGrid");
-  column->addWidget(RegGrid, 1);
-  RegGrid->show();
+  regGrid_ = Named(new RegGUI::GRegGrid(regGroup, fastRegBtn_, statusBar_, {this, this, this}), "RegGrid");
+  column->addWidget(regGrid_, 1);
+  regGrid_->show();
 
   auto* lower = new QHBoxLayout;
   barGroup_ = Named(new QGroupBox(QStringLiteral("Bars"), regGroup), "BarGroup");
@@ -389,14 +389,14 @@ QWidget* TTarnelFrm::BuildDrawSide() {
   panel->addWidget(prPrizesBtn_, 2, 3);
   for (int c : {0, 3}) panel->setColumnStretch(c, 2);
   for (int c : {1, 2}) panel->setColumnStretch(c, 1);
-  PairGrid = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
-  PairGrid->show();
-  ResGrid = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
-  ResGrid->show();
-  column->addWidget(PairGrid, 258);
-  column->addWidget(ResGrid, 113);
-  UpsetList = Named(new UpsetGUI::GUpsetList(pairGroup), "UpsetList");
-  PairPane = std::make_unique<PaneGUI::GPairPane>(PairGrid, ResGrid, UpsetList);
+  pairGrid_ = Named(new PairGUI::GPairGrid(pairGroup, statusBar_), "PairGrid");
+  pairGrid_->show();
+  resGrid_ = Named(new ResGUI::GResGrid(pairGroup, statusBar_, {this, this}), "ResGrid");
+  resGrid_->show();
+  column->addWidget(pairGrid_, 258);
+  column->addWidget(resGrid_, 113);
+  upsetList_ = Named(new UpsetGUI::GUpsetList(pairGroup), "UpsetList");
+  pairPane_ = std::make_unique<PaneGUI::GPairPane>(pairGrid_, resGrid_, upsetList_);
   return pairGroup;
 }
 
@@ -420,7 +420,7 @@ void TTarnelFrm::BuildCommandControls() {
     commandControls_[static_cast<std::size_t>(MainCommands::Number(command))] = {widget, action};
   };
   control(C::FileNew, nullptr, fileNew_);
-  control(C::SavePlayer, EditPlayerFrm->OKBtn(), nullptr);
+  control(C::SavePlayer, editPlayerFrm_->OKBtn(), nullptr);
   control(C::FileOpen, nullptr, fileOpen_);
   control(C::FileClose, nullptr, fileClose_);
   control(C::CloseRegister, closeBtn_, nullptr);
@@ -505,7 +505,7 @@ void TTarnelFrm::DeferredStartup() {
         TheTourMaster.PendingStatus = TextId::MessageReady;
       }
     }
-    EditPlayerFrm->PublishLists();
+    editPlayerFrm_->PublishLists();
     LoadEditLists();
     // The bar boxes: every grade from 9 pro to 99 kyu, the bars selected.
     for (QComboBox* box : barBoxes_) {
@@ -520,11 +520,11 @@ void TTarnelFrm::DeferredStartup() {
     layoutEnabled_ = true;
     PlaceWindow();
     ThePrefs.Save();
-    RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
-    RegGrid->ScrollToCurrent();
+    regGrid_->GoToCell(RegGUI::RegColumns::Name, regGrid_->RowCount() - 1);
+    regGrid_->ScrollToCurrent();
     // The keys work on the register at once, unless the Find button took
     // them as the window showed.
-    if (!findBtn_->hasFocus()) RegGrid->setFocus();
+    if (!findBtn_->hasFocus()) regGrid_->setFocus();
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
   }
@@ -550,9 +550,9 @@ void TTarnelFrm::StartPrinter() {
 
 void TTarnelFrm::SetGridColours() {
   const QColor pane = ToolsGUI::ScreenColour(ThePrefs.PaneColor);
-  RegGrid->SetPaneColour(pane);
-  PairGrid->SetPaneColour(pane);
-  ResGrid->SetPaneColour(pane);
+  regGrid_->SetPaneColour(pane);
+  pairGrid_->SetPaneColour(pane);
+  resGrid_->SetPaneColour(pane);
 }
 
 void TTarnelFrm::PlaceWindow() {
@@ -580,7 +580,7 @@ void TTarnelFrm::showEvent(QShowEvent* event) {
 
 void TTarnelFrm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (PairPane != nullptr) PairPane->Layout();
+  if (pairPane_ != nullptr) pairPane_->Layout();
   // Before the start-up has placed the window nothing is remembered.
   if (!layoutEnabled_) return;
   StoreWindowRect();
@@ -590,14 +590,14 @@ void TTarnelFrm::resizeEvent(QResizeEvent* event) {
 
 void TTarnelFrm::closeEvent(QCloseEvent* event) {
   StoreWindowRect();
-  const bool edited = TheEditTube.State != PlayerMaster::TubeStates::Empty && EditPlayerFrm->IsEdited();
+  const bool edited = TheEditTube.State != PlayerMaster::TubeStates::Empty && editPlayerFrm_->IsEdited();
   if (!FileMaster::ExitCheck(edited)) {
     event->ignore();
     return;
   }
   // The exit check asked for the player's changes as well: the form goes
   // with the program without a question of its own.
-  EditPlayerFrm->CloseDroppingChanges();
+  editPlayerFrm_->CloseDroppingChanges();
   if (TheTourMaster.state == TourStates::TournamentCompleted) {
     ThePrefs.ClearAutostart();
   } else {
@@ -655,11 +655,11 @@ void TTarnelFrm::EndCommand(MainCommands::Command command, bool keepOrder) {
   if (command != MainCommands::None && TheTourMaster.state != commandState_) EnableCommands();
   if (TheTourMaster.sortColumn != TheTourMaster.SavedSortColumn ||
       TheTourMaster.sortDirection != TheTourMaster.SavedSortDirection) {
-    if (!keepOrder) RegGrid->SortByColumn(TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection);
-    RegGrid->viewport()->update();
+    if (!keepOrder) regGrid_->SortByColumn(TheTourMaster.SavedSortColumn, TheTourMaster.SavedSortDirection);
+    regGrid_->viewport()->update();
   }
-  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
-  if (EditPlayerFrm->isVisible()) EditPlayerFrm->update();
+  editPlayerFrm_->EnableEditing(!editPlayerFrm_->ViewOnly);
+  if (editPlayerFrm_->isVisible()) editPlayerFrm_->update();
   UpdateCaption();
   ShowStatus();
 }
@@ -710,14 +710,14 @@ void TTarnelFrm::FinishCommand(MainCommands::Command command) {
 }
 
 bool TTarnelFrm::ReleasePlayerEdit(int message) {
-  if (EditPlayerFrm == nullptr || !EditPlayerFrm->isVisible()) return true;
-  if (EditPlayerFrm->CheckEditPending(message)) return false;
-  EditPlayerFrm->close();
-  return !EditPlayerFrm->isVisible();
+  if (editPlayerFrm_ == nullptr || !editPlayerFrm_->isVisible()) return true;
+  if (editPlayerFrm_->CheckEditPending(message)) return false;
+  editPlayerFrm_->close();
+  return !editPlayerFrm_->isVisible();
 }
 
 bool TTarnelFrm::CheckEditPending(int message) {
-  return EditPlayerFrm != nullptr && EditPlayerFrm->CheckEditPending(message);
+  return editPlayerFrm_ != nullptr && editPlayerFrm_->CheckEditPending(message);
 }
 
 void TTarnelFrm::UpdateCaption() {
@@ -750,27 +750,27 @@ void TTarnelFrm::EnableCommands() {
   // The draw panel's captions follow the state, whichever command moved it.
   SetCancelCaption();
   const bool pairing = state == TourStates::EditingDraw || state == TourStates::ManualDraw;
-  RegGrid->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
-                                                                             : RegGUI::RegTags::Locked;
-  EditPlayerFrm->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
-  PairGrid->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
+  regGrid_->Tag = !pairing && CommandAllowed(MainCommands::SavePlayer, state) ? RegGUI::RegTags::Editable
+                                                                              : RegGUI::RegTags::Locked;
+  editPlayerFrm_->ViewOnly = pairing || !CommandAllowed(MainCommands::SavePlayer, state);
+  pairGrid_->Tag = pairing ? PairGUI::PairTags::Editable : PairGUI::PairTags::Locked;
   // Results are typed in the states in which a player may be saved.
-  ResGrid->Tag =
-      RegGrid->Tag == RegGUI::RegTags::Editable ? ResGUI::ResultTags::Editable : ResGUI::ResultTags::Locked;
+  resGrid_->Tag =
+      regGrid_->Tag == RegGUI::RegTags::Editable ? ResGUI::ResultTags::Editable : ResGUI::ResultTags::Locked;
 }
 
 // --- What the grids ask -----------------------------------------------------------
 
 bool TTarnelFrm::CloseEdit(int message) {
-  return EditPlayerFrm == nullptr || EditPlayerFrm->CloseEdit(message);
+  return editPlayerFrm_ == nullptr || editPlayerFrm_->CloseEdit(message);
 }
 
 bool TTarnelFrm::ValidateEditField() {
-  return EditPlayerFrm == nullptr || EditPlayerFrm->ValidateActiveField();
+  return editPlayerFrm_ == nullptr || editPlayerFrm_->ValidateActiveField();
 }
 
 void TTarnelFrm::EditPlayer(int row) {
-  if (EditPlayerFrm == nullptr) {
+  if (editPlayerFrm_ == nullptr) {
     ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessageEditFormUnavailable));
     return;
   }
@@ -778,56 +778,56 @@ void TTarnelFrm::EditPlayer(int row) {
     ToolsGUI::MessageBox(ErrorClasses::Software, Tools::LoadText(TextId::MessagePlayerNumberCorrupt));
     return;
   }
-  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
+  regGrid_->InvalidateRow(TheEditTube.RegisterRow);
   TheEditTube.SelectPlayer(row);
-  EditPlayerFrm->ShowPlayer();
-  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
-  if (EditPlayerFrm->isVisible()) {
-    EditPlayerFrm->update();
+  editPlayerFrm_->ShowPlayer();
+  editPlayerFrm_->EnableEditing(!editPlayerFrm_->ViewOnly);
+  if (editPlayerFrm_->isVisible()) {
+    editPlayerFrm_->update();
   } else {
-    EditPlayerFrm->show();
+    editPlayerFrm_->show();
   }
-  RegGrid->Mode = EditPlayerFrm->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
+  regGrid_->Mode = editPlayerFrm_->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
   const int column = TheEditTube.CurrentField >= 0 && TheEditTube.CurrentField < RegGUI::RegColumns::Count
                          ? TheEditTube.CurrentField
                          : RegGUI::RegColumns::Id;
-  RegGrid->GoToCell(std::max(column, 1), TheEditTube.RegisterRow);
-  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
-  RegGrid->viewport()->update();
+  regGrid_->GoToCell(std::max(column, 1), TheEditTube.RegisterRow);
+  regGrid_->InvalidateRow(TheEditTube.RegisterRow);
+  regGrid_->viewport()->update();
 }
 
 void TTarnelFrm::EditPlayerFocus(int row) {
   EditPlayer(row);
-  if (EditPlayerFrm != nullptr) EditPlayerFrm->FocusField();
+  if (editPlayerFrm_ != nullptr) editPlayerFrm_->FocusField();
 }
 
 void TTarnelFrm::ShowEditForm() {
-  if (EditPlayerFrm == nullptr) return;
-  EditPlayerFrm->show();
-  EditPlayerFrm->raise();
-  EditPlayerFrm->FocusField();
+  if (editPlayerFrm_ == nullptr) return;
+  editPlayerFrm_->show();
+  editPlayerFrm_->raise();
+  editPlayerFrm_->FocusField();
 }
 
 void TTarnelFrm::EditCurrentRow() {
-  if (EditPlayerFrm == nullptr) return;
-  RegGrid->GoToCell(RegGrid->Col(), RegGrid->Row());
-  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
-  RegGrid->InvalidateRow(RegGrid->Row());
-  EditPlayerFrm->show();
-  EditPlayerFrm->GoToPlayer(RegGrid->Row());
-  RegGrid->InvalidateRow(RegGrid->Row());
-  RegGrid->Mode = EditPlayerFrm->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
-  RegGrid->InvalidateRow(TheEditTube.RegisterRow);
-  EditPlayerFrm->FocusField();
+  if (editPlayerFrm_ == nullptr) return;
+  regGrid_->GoToCell(regGrid_->Col(), regGrid_->Row());
+  regGrid_->InvalidateRow(TheEditTube.RegisterRow);
+  regGrid_->InvalidateRow(regGrid_->Row());
+  editPlayerFrm_->show();
+  editPlayerFrm_->GoToPlayer(regGrid_->Row());
+  regGrid_->InvalidateRow(regGrid_->Row());
+  regGrid_->Mode = editPlayerFrm_->ViewOnly ? RegGUI::RegModes::Normal : RegGUI::RegModes::Editing;
+  regGrid_->InvalidateRow(TheEditTube.RegisterRow);
+  editPlayerFrm_->FocusField();
 }
 
 void TTarnelFrm::FillEditIdList() {
-  if (EditPlayerFrm != nullptr) EditPlayerFrm->FillNumberList();
+  if (editPlayerFrm_ != nullptr) editPlayerFrm_->FillNumberList();
 }
 
 void TTarnelFrm::FollowEditedPlayer(int row) {
   TheEditTube.RegisterRow = row;
-  if (EditPlayerFrm != nullptr) EditPlayerFrm->SelectNumberItem(row);
+  if (editPlayerFrm_ != nullptr) editPlayerFrm_->SelectNumberItem(row);
 }
 
 void TTarnelFrm::SetEditField(int column) { TheEditTube.CurrentField = column; }
@@ -836,85 +836,85 @@ int TTarnelFrm::EditedRow() const {
   return TheEditTube.State != PlayerMaster::TubeStates::Empty ? TheEditTube.RegisterRow : -1;
 }
 
-void TTarnelFrm::ShowPlayerRow(const GPlayer& player, int row) { RegGrid->LoadRow(&player, row); }
+void TTarnelFrm::ShowPlayerRow(const GPlayer& player, int row) { regGrid_->LoadRow(&player, row); }
 
 void TTarnelFrm::EndRegRowEdit(bool addRow) {
-  RegGrid->InvalidateRow(RegGrid->Row());
-  RegGrid->EndEdit(addRow);
+  regGrid_->InvalidateRow(regGrid_->Row());
+  regGrid_->EndEdit(addRow);
 }
 
 void TTarnelFrm::EndPlayerEdit() {
-  RegGrid->Mode = RegGUI::RegModes::Normal;
-  RegGrid->InvalidateRow(RegGrid->Row());
+  regGrid_->Mode = RegGUI::RegModes::Normal;
+  regGrid_->InvalidateRow(regGrid_->Row());
 }
 
-std::string TTarnelFrm::RegRowLabel(int row) { return RegGrid->RowLabel(row); }
+std::string TTarnelFrm::RegRowLabel(int row) { return regGrid_->RowLabel(row); }
 
 // The edited player's board shown anew in both grids, and their selections
 // cleared.
 void TTarnelFrm::RefreshPlayerBoard() {
   const int board = DrawMaster::FindBoard(TheTourMaster, TheTourMaster.Boards, TheEditTube.Player.number);
   if (board < 0) return;
-  PairGrid->RefreshRow(board);
-  ResGrid->ShowBoard(board);
+  pairGrid_->RefreshRow(board);
+  resGrid_->ShowBoard(board);
 }
 
 void TTarnelFrm::ClearDrawSelection() {
-  PairGrid->ClearSelection();
-  ResGrid->ClearSelection();
+  pairGrid_->ClearSelection();
+  resGrid_->ClearSelection();
 }
 
 void TTarnelFrm::EditPairedPlayer(int colour, int row) {
   TheEditTube.CurrentField = PlayerMaster::FocusFields::Name;
   EditPlayer(row);
-  if (EditPlayerFrm == nullptr) return;
-  EditPlayerFrm->ViewOnly = true;
-  EditPlayerFrm->EnableEditing(false);
+  if (editPlayerFrm_ == nullptr) return;
+  editPlayerFrm_->ViewOnly = true;
+  editPlayerFrm_->EnableEditing(false);
   const std::string caption = colour < 0   ? Tools::LoadText(TextId::CaptionBlackPlayer)
                               : colour > 0 ? Tools::LoadText(TextId::CaptionWhitePlayer)
                                            : std::string();
-  EditPlayerFrm->setWindowTitle(Tools::ToAnsi(caption + TheEditTube.NameText));
+  editPlayerFrm_->setWindowTitle(Tools::ToAnsi(caption + TheEditTube.NameText));
 }
 
 void TTarnelFrm::LoadEditLists() {
-  if (EditPlayerFrm == nullptr) return;
+  if (editPlayerFrm_ == nullptr) return;
   TheEditTube.Players = static_cast<int>(TheTourMaster.playerCount);
   TheEditTube.UpdateRounds();
-  EditPlayerFrm->LoadLists();
-  EditPlayerFrm->LoadFromTour();
+  editPlayerFrm_->LoadLists();
+  editPlayerFrm_->LoadFromTour();
 }
 
 void TTarnelFrm::RefreshEditPlayer() {
-  if (EditPlayerFrm == nullptr || TheEditTube.State == PlayerMaster::TubeStates::Empty) return;
+  if (editPlayerFrm_ == nullptr || TheEditTube.State == PlayerMaster::TubeStates::Empty) return;
   TheEditTube.SelectPlayer(TheEditTube.RegisterRow);
-  EditPlayerFrm->ShowPlayer();
-  EditPlayerFrm->EnableEditing(!EditPlayerFrm->ViewOnly);
+  editPlayerFrm_->ShowPlayer();
+  editPlayerFrm_->EnableEditing(!editPlayerFrm_->ViewOnly);
 }
 
 void TTarnelFrm::ReloadRegisterGrid() {
   // Fast registration belongs to the register it was started on.
-  if (RegGrid->Mode == RegGUI::RegModes::FastReg) RegGrid->EndFastReg();
-  RegGrid->ResetSort();
-  RegGrid->Reload();
+  if (regGrid_->Mode == RegGUI::RegModes::FastReg) regGrid_->EndFastReg();
+  regGrid_->ResetSort();
+  regGrid_->Reload();
   // The reload takes the cursor away; it waits on the new-player row's
   // Name, as after start-up, so that the keys work on the new register.
-  RegGrid->GoToCell(RegGUI::RegColumns::Name, RegGrid->RowCount() - 1);
-  RegGrid->ScrollToCurrent();
-  RegGrid->viewport()->update();
+  regGrid_->GoToCell(RegGUI::RegColumns::Name, regGrid_->RowCount() - 1);
+  regGrid_->ScrollToCurrent();
+  regGrid_->viewport()->update();
 }
 
-void TTarnelFrm::ShowRegisterMessage(int message) { RegGrid->ShowMessage(message); }
+void TTarnelFrm::ShowRegisterMessage(int message) { regGrid_->ShowMessage(message); }
 
 void TTarnelFrm::ShowRegisterText(const std::string& text) {
-  RegGrid->ClearMessage();
-  RegGrid->ShowText(text);
+  regGrid_->ClearMessage();
+  regGrid_->ShowText(text);
 }
 
-void TTarnelFrm::FillDrawGrid() { PairGrid->FillDraw(); }
+void TTarnelFrm::FillDrawGrid() { pairGrid_->FillDraw(); }
 
 void TTarnelFrm::FillRoundBox() { RegPanelGUI::FillRoundBox(roundBox_); }
 
-void TTarnelFrm::RefreshResultGrid() { ResGrid->ShowRound(); }
+void TTarnelFrm::RefreshResultGrid() { resGrid_->ShowRound(); }
 
 void TTarnelFrm::SetCancelCaption() {
   PairPanelGUI::SetDrawCaption(pairBtn_);
@@ -1048,7 +1048,7 @@ void TTarnelFrm::ToolsMuClick() {
 }
 
 void TTarnelFrm::ToolsGroupsClick() {
-  RunCommand(MainCommands::ToolsGroups, [this] { TourMUI::GroupsCmd(this, *RegGrid, *this, 0); });
+  RunCommand(MainCommands::ToolsGroups, [this] { TourMUI::GroupsCmd(this, *regGrid_, *this, 0); });
 }
 
 void TTarnelFrm::ToolsRankClick() {
@@ -1060,11 +1060,11 @@ void TTarnelFrm::ToolsPrizesClick() {
 }
 
 void TTarnelFrm::ToolsSimClick() {
-  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::SimulateResults(*ResGrid, *this); });
+  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::SimulateResults(*resGrid_, *this); });
 }
 
 void TTarnelFrm::ToolsClearClick() {
-  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::ClearResults(*ResGrid, *this); });
+  RunCommand(MainCommands::ToolsResults, [this] { TourMUI::ClearResults(*resGrid_, *this); });
 }
 
 void TTarnelFrm::ToolsMonitorClick() {
@@ -1084,11 +1084,11 @@ void TTarnelFrm::ShowCopyOutcome(const FileMaster::CopyOutcome& outcome) {
 }
 
 void TTarnelFrm::FindBtnClick() {
-  RunCommand(MainCommands::Find, [this] { RegPanelGUI::ShowFind(SeekFrm); });
+  RunCommand(MainCommands::Find, [this] { RegPanelGUI::ShowFind(seekFrm_); });
 }
 
 void TTarnelFrm::FastRegBtnClick() {
-  RunCommand(MainCommands::FastReg, [this] { RegGrid->ToggleFastReg(); });
+  RunCommand(MainCommands::FastReg, [this] { regGrid_->ToggleFastReg(); });
 }
 
 bool TTarnelFrm::ComboBoxDropDown() {
@@ -1108,7 +1108,7 @@ void TTarnelFrm::RoundBoxClick() {
   }
   // A refused command leaves the box showing the round viewed.
   if (!RunCommand(MainCommands::ViewRound, [this] {
-        RegPanelGUI::ListBoards(roundBox_, RegGrid, PairGrid, ResGrid);
+        RegPanelGUI::ListBoards(roundBox_, regGrid_, pairGrid_, resGrid_);
         RefreshEditPlayer();
       }))
     FillRoundBox();
@@ -1116,14 +1116,14 @@ void TTarnelFrm::RoundBoxClick() {
 
 void TTarnelFrm::CloseBtnClick() {
   RunCommand(MainCommands::CloseRegister, [this] {
-    RegPanelGUI::CloseReg(this, barBoxes_[0], RegGrid);
-    PairGrid->FillDraw();
+    RegPanelGUI::CloseReg(this, barBoxes_[0], regGrid_);
+    pairGrid_->FillDraw();
     RefreshResultGrid();
   });
 }
 
 PairPanelGUI::DrawPanel TTarnelFrm::DrawPanel() {
-  return {this, pairBtn_, cancelBtn_, PairPane.get(), PairGrid};
+  return {this, pairBtn_, cancelBtn_, pairPane_.get(), pairGrid_};
 }
 
 void TTarnelFrm::PairBtnClick() {
@@ -1163,7 +1163,7 @@ void TTarnelFrm::SaveDrawClick() {
   RunCommand(MainCommands::SaveDraw, [this] {
     PairPanelGUI::SaveCmd(DrawPanel());
     RefreshEditPlayer();
-    if (TheTourMaster.DrawEditsApplied != 0) RegPanelGUI::ResetMarks(RegGrid);
+    if (TheTourMaster.DrawEditsApplied != 0) RegPanelGUI::ResetMarks(regGrid_);
   });
 }
 
@@ -1174,14 +1174,14 @@ void TTarnelFrm::CancelBtnClick() {
       PairPanelGUI::CancelDraw(DrawPanel());
       // The Reg marks and the new-player row follow the round now viewed:
       // a player added now plays the cancelled round.
-      RegGrid->Reload();
+      regGrid_->Reload();
       RefreshEditPlayer();
     });
   } else {
     RunCommand(MainCommands::CancelEdit, [this] {
       PairPanelGUI::CancelCmd(DrawPanel());
       // A cancelled manual pairing takes its round back as well.
-      RegGrid->Reload();
+      regGrid_->Reload();
     });
   }
   FillRoundBox();
@@ -1193,8 +1193,8 @@ void TTarnelFrm::ReOpenBtnClick() {
 
 void TTarnelFrm::RestoreBtnClick() {
   RunCommand(MainCommands::Restore, [this] {
-    RegPanelGUI::RestoreCmd(RegGrid);
-    PairGrid->FillDraw();
+    RegPanelGUI::RestoreCmd(regGrid_);
+    pairGrid_->FillDraw();
     // A player back on his board has his result back.
     RefreshResultGrid();
     RefreshEditPlayer();
@@ -1203,7 +1203,7 @@ void TTarnelFrm::RestoreBtnClick() {
 
 void TTarnelFrm::RegAllBtnClick(MainCommands::Command command, int direction) {
   RunCommand(command, [this, direction] {
-    RegPanelGUI::RegAllCmd(RegGrid, direction);
+    RegPanelGUI::RegAllCmd(regGrid_, direction);
     RefreshEditPlayer();
   });
 }
@@ -1214,7 +1214,7 @@ void TTarnelFrm::BarClick(MainCommands::Command command, RegPanelGUI::DropDownBo
     return;
   }
   bool taken = false;
-  RunCommand(command, [this, box, &taken] { taken = RegPanelGUI::ChangeBar(box, statusBar_, RegGrid); });
+  RunCommand(command, [this, box, &taken] { taken = RegPanelGUI::ChangeBar(box, statusBar_, regGrid_); });
   // The status line ends with what happened to the bar; the advice shown
   // in a box stays until the director closed it. A refused bar changed
   // nothing and is not reported as changed.
@@ -1223,7 +1223,7 @@ void TTarnelFrm::BarClick(MainCommands::Command command, RegPanelGUI::DropDownBo
 
 void TTarnelFrm::SettingsRulesClick() {
   RunCommand(MainCommands::Settings, [this] {
-    if (SettingsMUI::Rules(this, *RegGrid, CancelResultEdit())) RefreshDrawSide();
+    if (SettingsMUI::Rules(this, *regGrid_, CancelResultEdit())) RefreshDrawSide();
   });
 }
 
@@ -1233,7 +1233,7 @@ void TTarnelFrm::SettingsPreferencesClick() {
     if (!outcome.saved) return;
     SetGridColours();
     // The names and the same-club and same-country marks of the draw.
-    if (outcome.drawViewChanged) PairGrid->FillDraw();
+    if (outcome.drawViewChanged) pairGrid_->FillDraw();
   });
 }
 
@@ -1241,15 +1241,15 @@ bool TTarnelFrm::CancelResultEdit() {
   // A result half typed is dropped, not stored, and the rules are then only
   // shown: the director finishes the result before he changes the rules.
   ToolsGUI::GField* active = ToolsGUI::GField::ActiveField;
-  if (active == nullptr || active->Grid != ResGrid) return false;
+  if (active == nullptr || active->Grid != resGrid_) return false;
   active->CancelEdit();
   return true;
 }
 
 void TTarnelFrm::RefreshDrawSide() {
   // The rounds, the bars or the stones and komi of the round may have moved.
-  PairGrid->FillDraw();
-  ResGrid->ShowRound();
+  pairGrid_->FillDraw();
+  resGrid_->ShowRound();
 }
 
 void TTarnelFrm::HelpAboutClick() {
@@ -1294,7 +1294,7 @@ void TTarnelFrm::PrRankBtnClick() { PrintRank(false); }
 void TTarnelFrm::PrPrizesBtnClick() { PrintPrizes(false); }
 
 void TTarnelFrm::PrintRegister(bool dialog) {
-  RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*RegGrid, dialog); });
+  RunCommand(MainCommands::PrintRegister, [this, dialog] { PrintMUI::PrintRegisterCmd(*regGrid_, dialog); });
 }
 
 void TTarnelFrm::PrintDraw(int kind, bool dialog) {

@@ -171,22 +171,22 @@ class TTarnelFrm final : public QMainWindow,
  private:
   // The Edit Player form (a child of the window, found by its class), and
   // the pane that edits the draw through both grids (the draw grid's pane).
-  TEditPlayerFrm* EditPlayerFrm = nullptr;
-  std::unique_ptr<PaneGUI::GPairPane> PairPane;
+  TEditPlayerFrm* editPlayerFrm_ = nullptr;
+  std::unique_ptr<PaneGUI::GPairPane> pairPane_;
   // The grids, each found by its name as well.
-  RegGUI::GRegGrid* RegGrid = nullptr;
-  ResGUI::GResGrid* ResGrid = nullptr;
-  PairGUI::GPairGrid* PairGrid = nullptr;
+  RegGUI::GRegGrid* regGrid_ = nullptr;
+  ResGUI::GResGrid* resGrid_ = nullptr;
+  PairGUI::GPairGrid* pairGrid_ = nullptr;
   // The Find form, made hidden with the window and kept for the whole run;
   // the Find button shows it.
-  TSeekFrm* SeekFrm = nullptr;
+  TSeekFrm* seekFrm_ = nullptr;
   // The players without a board while the draw is edited, laid over the
   // results.
-  UpsetGUI::GUpsetList* UpsetList = nullptr;
+  UpsetGUI::GUpsetList* upsetList_ = nullptr;
   // The popup menus of the register grid and of the draw and results
   // grids; owned by the grid and the window.
-  TourMUI::MRegPopup* RegPopup = nullptr;
-  TourMUI::MPairPopup* PairPopup = nullptr;
+  TourMUI::MRegPopup* regPopup_ = nullptr;
+  TourMUI::MPairPopup* pairPopup_ = nullptr;
 
   struct CommandControl {
     QWidget* widget = nullptr;
