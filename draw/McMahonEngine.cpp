@@ -75,18 +75,6 @@ bool McMahonLike() {
 
 int RoundsLeft() { return TheTourMaster.rules.rounds - static_cast<int>(TheTourMaster.currentRound) + 1; }
 
-// Group codes are two characters; only those two count.
-bool SameCode(const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) == 0; }
-
-// The characters SameCode compares, and how many, as one number: equal
-// numbers for the same code.
-int CodeKey(const std::string& group) {
-  const std::size_t counted = std::min<std::size_t>(group.size(), 2);
-  int key = static_cast<int>(counted);
-  for (std::size_t i = 0; i < counted; ++i) key |= static_cast<unsigned char>(group[i]) << (8 * (i + 1));
-  return key;
-}
-
 int SizeOf(const std::vector<MMGroup>& groups, int g) {
   return g >= 0 && g < static_cast<int>(groups.size()) ? Item(groups, g).size : 0;
 }
@@ -268,7 +256,7 @@ void GroupTracker::Start(const std::vector<MMGroup>& groups) {
     const GPlayer& player = PlayerOf(slot);
     if (Item(groupOf_, slot) < 0 || PairTool::Attribute(player.group) != '~') continue;
     const auto known = std::find_if(classCodes.begin(), classCodes.end(), [&player](const std::string& code) {
-      return SameCode(code, player.group);
+      return PairTool::SameCode(code, player.group);
     });
     const std::size_t index = static_cast<std::size_t>(known - classCodes.begin());
     if (known == classCodes.end()) {
@@ -569,7 +557,8 @@ void PMcMahon::KeepFirstCodeRun(int first, int& last) {
       Item(codeRanks_, waiting[rank]) = static_cast<int>(rank);
     slotsByRank_.assign(codeRanks_.size(), 0);
     codeKeys_.assign(codeRanks_.size(), 0);
-    for (int slot = 1; slot <= PlayerCount(); ++slot) Item(codeKeys_, slot) = CodeKey(PlayerOf(slot).group);
+    for (int slot = 1; slot <= PlayerCount(); ++slot)
+      Item(codeKeys_, slot) = PairTool::CodeKey(PlayerOf(slot).group);
   }
   OrderByCodeRank(first, last);
   // NextGroupRun's first run: from first while the players wait and have
@@ -675,7 +664,7 @@ void PMcMahon::CountOptions(int position) {
     for (int n = std::max(0, g - 2); n <= g + 2 && n < static_cast<int>(groups_.size()); ++n) {
       const MMGroup& near = Item(groups_, n);
       for (int p = near.first; p <= LastOf(near); ++p) {
-        if (p != position && SameCode(PairTool::OrderPlayer(p)->group, player.group)) lower(n);
+        if (p != position && PairTool::SameCode(PairTool::OrderPlayer(p)->group, player.group)) lower(n);
       }
     }
   }

@@ -128,7 +128,8 @@ class PMcMahon {
   std::vector<int> slotsByRank_;
   // The stretch OrderByCodeRank laid out, in rank order.
   std::vector<int> rankOrdered_;
-  // Per slot: his group code as CodeKey gives it; filled with codeRanks_.
+  // Per slot: his group code as PairTool::CodeKey gives it; filled with
+  // codeRanks_.
   std::vector<int> codeKeys_;
   // Per slot: 1 when the waiting player has a club repeat, else 0; empty
   // until the first build.

@@ -1,8 +1,11 @@
 // The sort-and-split filters of the draw toolkit and the counts and marks
-// that prepare their keys. The McMahon engine calls them several times for
-// every pair, so nothing they call then allocates once its module buffers
-// have grown to the largest stretch; and each sort reads the players'
-// records once, into keys that the sort compares.
+// that prepare their keys. The McMahon engine calls its filters several
+// times for every pair: they allocate nothing once their module buffers
+// have grown to the largest stretch. The sorts by country and club codes,
+// which the model counts make once for each score group, rank the codes in
+// a map and so allocate its entries each time. Each sort reads the
+// players' records once, into keys that it compares; a sort that stands
+// for an ordering rule (PairOrders.h) takes the rule's own key.
 
 #include "draw/PairOrders.h"
 #include "draw/PairTool.h"
@@ -30,9 +33,6 @@ std::unordered_map<std::string, std::uint64_t> codeRanks;  // country and club c
 std::vector<const std::string*> rankedCodes;               // those texts in their order
 std::string codesText;                                     // one player's codes as one text
 
-// The score sort's mark of a player who is not waiting (beyond any score).
-constexpr int NotWaiting = -1'000'000;
-
 // A spread of keys beyond which counting by key would cost more than a
 // comparison sort (a tournament's scores span a few hundred quarter points,
 // a score group's options no more than its size).
@@ -51,9 +51,6 @@ void CheckStretch(int first, int last, int rangeError) {
     if (Slot(p) < 1 || Slot(p) > players) PairTool::PairError(PairTool::Errors::BadSlot);
   }
 }
-
-// Group codes are two characters; only those two count.
-bool SameCode(const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) == 0; }
 
 // Whether the player met the player of slot in one of his first rounds games.
 bool HasMet(const GPlayer& player, int slot, std::size_t rounds) {
@@ -83,11 +80,17 @@ std::vector<std::pair<KeyType, int>>& KeyedSlots() {
   return entries;
 }
 
-// Sorts the stretch as less would, which reads texts of the players: each
-// player's key is read once, beside his slot, and the sort compares those
-// keys alone. key must give a before b exactly when less does; std::sort
-// then makes the same comparisons and moves as it would over the slots, so
-// the stretch comes out as sorting with less would leave it, to the last
+// An ordering rule's key as the keyed sorts read it.
+template <typename Order>
+auto KeyOf(Order order) {
+  return [order](const GPlayer& player) { return order.Key(player); };
+}
+
+// Sorts the stretch by rising key: each player's key is read once, beside
+// his slot, and the sort compares those keys alone. When key is the Key of
+// an ordering rule that compares keys with <, std::sort makes the same
+// comparisons and moves as it would over the slots with the rule, so the
+// stretch comes out as sorting with the rule would leave it, to the last
 // tie. Returns how many lead with the first player's key.
 template <typename Key>
 int SortStretchByKey(int first, int last, const Key& key) {
@@ -193,41 +196,41 @@ void SortKeepingWaiting(int first, int& last, int oneNotWaiting, int noneWaiting
   if (!Waiting(first)) PairTool::PairError(noneWaiting);
 }
 
-// Sorts the stretch with its waiting players first by falling score, in
-// linear time, and returns how many wait. Each player is read once into
-// scoredSlots (the engine does this before every pair, and the players'
-// records are large); the waiting are then counted out by score and the
-// others follow in their old order. Equal scores keep their order.
+// Sorts the stretch with its waiting players first by falling score
+// (Orders::ByScore), in linear time, and returns how many wait. Each
+// player's key is read once into scoredSlots (the engine does this before
+// every pair, and the players' records are large); the waiting are then
+// counted out by score and the others follow in their old order. Equal
+// scores keep their order.
 int SortWaitingByScore(int first, int last) {
+  using PairTool::Orders::ByScore;
   scoredSlots.clear();
   int low = 0;
   int high = 0;
   int waiting = 0;
   for (int p = first; p <= last; ++p) {
-    const GPlayer& player = PairTool::Orders::At(Slot(p));
-    if (!player.ReadyForDraw()) {
-      scoredSlots.emplace_back(Slot(p), NotWaiting);
-      continue;
-    }
-    low = waiting == 0 ? player.score : std::min<int>(low, player.score);
-    high = waiting == 0 ? player.score : std::max<int>(high, player.score);
+    const int score = ByScore::Key(StretchPlayer(p));
+    scoredSlots.emplace_back(Slot(p), score);
+    if (score == ByScore::NotWaiting) continue;
+    low = waiting == 0 ? score : std::min(low, score);
+    high = waiting == 0 ? score : std::max(high, score);
     ++waiting;
-    scoredSlots.emplace_back(Slot(p), player.score);
   }
   if (high - low > MaxCountedSpread) {
-    SortStretch(first, last, PairTool::Orders::ByScore{});
+    SortStretch(first, last, ByScore{});
     return waiting;
   }
   // scoreOffsets[high - s] becomes the next free position for score s.
   scoreOffsets.assign(static_cast<std::size_t>(high - low) + 1, 0);
   for (const auto& [slot, score] : scoredSlots) {
-    if (score != NotWaiting) ++scoreOffsets[static_cast<std::size_t>(high - score)];
+    if (score != ByScore::NotWaiting) ++scoreOffsets[static_cast<std::size_t>(high - score)];
   }
   int offset = first;
   for (int& bucket : scoreOffsets) offset += std::exchange(bucket, offset);
   int nextOther = first + waiting;
   for (const auto& [slot, score] : scoredSlots) {
-    const int to = score != NotWaiting ? scoreOffsets[static_cast<std::size_t>(high - score)]++ : nextOther++;
+    const int to =
+        score != ByScore::NotWaiting ? scoreOffsets[static_cast<std::size_t>(high - score)]++ : nextOther++;
     DrawOrder[static_cast<std::size_t>(to)] = slot;
   }
   return waiting;
@@ -296,9 +299,9 @@ bool SegregateCountryClub(int first, int& last, const std::string& countryKey, c
   const Orders::BySegregation segregation{countryKey, clubKey};
   int keyPlayers = 0;  // of the key country and the key club, all alike
   SortStretchByKey(first, last, [&segregation, &keyPlayers](const GPlayer& player) {
-    const int rank = segregation.Rank(player);
-    if (rank == 3) ++keyPlayers;
-    return rank;
+    const int key = segregation.Key(player);
+    if (key == Orders::BySegregation::OfKeyCountryAndClub) ++keyPlayers;
+    return key;
   });
   // The key players sort last, and everybody before them differs from them.
   if (keyPlayers > 0) {
@@ -404,9 +407,7 @@ void FilterGroupAttribute(int first, int& last, char attribute, const std::strin
 void SortByGroupOptions(int first, int& last) {
   CheckStretch(first, last, Errors::GroupOptionsRange);
   if (first == last) return;
-  last = first - 1 + StableSortStretchByKey(first, last, [](const GPlayer& player) {
-           return player.inGroupOptions + 32768;
-         });
+  last = first - 1 + StableSortStretchByKey(first, last, KeyOf(Orders::ByGroupOptions{}));
 }
 
 int SortByFloat(int first, int& last, int mode) {
@@ -426,9 +427,7 @@ bool SortByFloatOption(int first, int& last, int direction) {
   const Orders::ByFloatOption order{direction};
   if (first != last) {
     // Those who can float lead, or nobody can and all stay.
-    last = first - 1 + StableSortStretchByKey(first, last, [&order](const GPlayer& player) {
-             return order.Matches(player) ? 0 : 1;
-           });
+    last = first - 1 + StableSortStretchByKey(first, last, KeyOf(order));
   }
   return order.Matches(*OrderPlayer(first));
 }
@@ -437,15 +436,13 @@ void SortByColourBalance(int first, int& last, int mode) {
   CheckStretch(first, last, Errors::ColourRange);
   if (first == last) return;
   if (mode < 0 || mode > 2) PairError(Errors::ColourMode);
-  last = first - 1 + SortStretchByKey(first, last, [mode](const GPlayer& player) {
-           return static_cast<std::uint32_t>(Orders::ByColourBalance::Key(player, mode));
-         });
+  last = first - 1 + SortStretchByKey(first, last, KeyOf(Orders::ByColourBalance{mode}));
 }
 
 void SortAvailableFirst(int first, int& last) {
   CheckStretch(first, last, Errors::AvailableRange);
   if (first == last) return;
-  StableSortStretchByKey(first, last, [](const GPlayer& player) { return player.marks[0] == 0 ? 0 : 1; });
+  StableSortStretchByKey(first, last, KeyOf(Orders::AvailableFirst{}));
   while (last > first && UnavailableMark(*OrderPlayer(last)) != 0) --last;
 }
 

@@ -3,6 +3,9 @@
 // slots, "a before b", each carrying the key or setting of the filter that
 // sorts with it. Every one is a strict weak order, as std::sort needs; the
 // filters check their stretch before sorting, so every slot is a player.
+// A rule that a filter sorts by key is defined by that key: its Key gives
+// each player one number, and the rule compares those numbers, so the rule
+// and the keyed sort cannot part.
 
 #include "draw/PairTool.h"
 #include "model/TourMaster.h"
@@ -18,27 +21,33 @@ namespace PairTool::Orders {
 // The player of a slot that the draw order holds.
 inline const GPlayer& At(int slot) { return *TheTourMaster.bySlot[static_cast<std::size_t>(slot)]; }
 
-// Waiting players first; among them the higher McMahon score first.
+// Waiting players first; among them the higher McMahon score first. The
+// key falls as the order goes: a waiting player's score, and for the others
+// a number below every (16-bit) score.
 struct ByScore {
-  bool operator()(int a, int b) const {
-    const GPlayer& pa = At(a);
-    const GPlayer& pb = At(b);
-    if (pa.ReadyForDraw() != pb.ReadyForDraw()) return pa.ReadyForDraw();
-    return pa.ReadyForDraw() && pa.score > pb.score;
-  }
+  static constexpr int NotWaiting = -1'000'000;
+
+  static int Key(const GPlayer& p) { return p.ReadyForDraw() ? p.score : NotWaiting; }
+  bool operator()(int a, int b) const { return Key(At(a)) > Key(At(b)); }
 };
 
 // Other countries before the key country; within each, players free of the
-// key club (no club, or another) before its members. Rank is its key.
+// key club (no club, or another) before its members.
 struct BySegregation {
+  // The key's parts: of the key country, of the key club.
+  static constexpr int OfKeyCountry = 2;
+  static constexpr int OfKeyClub = 1;
+  // Both: the players the segregation keeps apart from the rest.
+  static constexpr int OfKeyCountryAndClub = OfKeyCountry + OfKeyClub;
+
   const std::string& countryKey;
   const std::string& clubKey;
 
-  int Rank(const GPlayer& p) const {
+  int Key(const GPlayer& p) const {
     const bool keyClub = p.club == clubKey && p.club != NoClub;
-    return (p.country == countryKey ? 2 : 0) + (keyClub ? 1 : 0);
+    return (p.country == countryKey ? OfKeyCountry : 0) + (keyClub ? OfKeyClub : 0);
   }
-  bool operator()(int a, int b) const { return Rank(At(a)) < Rank(At(b)); }
+  bool operator()(int a, int b) const { return Key(At(a)) < Key(At(b)); }
 };
 
 // Direction -1: fewer country repeats first, then fewer club repeats; +1
@@ -92,9 +101,11 @@ struct ByGroupKey {
   }
 };
 
-// Fewer in-group options first.
+// Fewer in-group options first. The key lifts the 16-bit count above 0, as
+// the stable sort needs (keys from 0 to below 2^32).
 struct ByGroupOptions {
-  bool operator()(int a, int b) const { return At(a).inGroupOptions < At(b).inGroupOptions; }
+  static std::uint32_t Key(const GPlayer& p) { return static_cast<std::uint32_t>(p.inGroupOptions + 32768); }
+  bool operator()(int a, int b) const { return Key(At(a)) < Key(At(b)); }
 };
 
 // The preference of a float mode. Modes 1 and 2
@@ -124,12 +135,12 @@ struct FloatPreference {
 struct ByFloat {
   int mode;
 
-  static int Key(const GPlayer& p, int mode) {
+  int Key(const GPlayer& p) const {
     if (mode == 1) return p.floatDownWon - p.floatBalance;
     if (mode == 2) return p.floatUpLost + p.floatBalance;
     return -p.floatCount;
   }
-  bool operator()(int a, int b) const { return Key(At(a), mode) > Key(At(b), mode); }
+  bool operator()(int a, int b) const { return Key(At(a)) > Key(At(b)); }
 };
 
 // Players who can float in direction (float option direction or 3) first.
@@ -137,7 +148,8 @@ struct ByFloatOption {
   int direction;
 
   bool Matches(const GPlayer& p) const { return p.floatOption == direction || p.floatOption == 3; }
-  bool operator()(int a, int b) const { return Matches(At(a)) && !Matches(At(b)); }
+  std::uint32_t Key(const GPlayer& p) const { return Matches(p) ? 0 : 1; }
+  bool operator()(int a, int b) const { return Key(At(a)) < Key(At(b)); }
 };
 
 // Mode 1 smaller colour balance first; 2 larger first; 0 larger absolute
@@ -146,18 +158,19 @@ struct ByColourBalance {
   int mode;
 
   // A key that rises as the order goes: balances are 8-bit.
-  static std::uint64_t Key(const GPlayer& p, int mode) {
+  std::uint32_t Key(const GPlayer& p) const {
     const int balance = p.colourBalance;
-    if (mode == 1) return static_cast<std::uint64_t>(balance + 128);
-    if (mode == 2) return static_cast<std::uint64_t>(127 - balance);
-    return static_cast<std::uint64_t>((128 - std::abs(balance)) * 256 + balance + 128);
+    if (mode == 1) return static_cast<std::uint32_t>(balance + 128);
+    if (mode == 2) return static_cast<std::uint32_t>(127 - balance);
+    return static_cast<std::uint32_t>((128 - std::abs(balance)) * 256 + balance + 128);
   }
-  bool operator()(int a, int b) const { return Key(At(a), mode) < Key(At(b), mode); }
+  bool operator()(int a, int b) const { return Key(At(a)) < Key(At(b)); }
 };
 
 // Players without the unavailable mark first.
 struct AvailableFirst {
-  bool operator()(int a, int b) const { return At(a).marks[0] == 0 && At(b).marks[0] != 0; }
+  static std::uint32_t Key(const GPlayer& p) { return p.marks[0] == 0 ? 0 : 1; }
+  bool operator()(int a, int b) const { return Key(At(a)) < Key(At(b)); }
 };
 
 }  // namespace PairTool::Orders

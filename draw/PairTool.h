@@ -8,6 +8,8 @@
 
 #include "model/Player.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -132,6 +134,16 @@ std::int16_t ClubSize(const GPlayer& player);
 char Attribute(const std::string& groupCode);
 // The attribute's position in Tours::GroupMarks ("*~-+: "); -1 when absent.
 int AttributeIndex(const std::string& groupCode);
+// A group code as one number: its first two characters (only those count)
+// and how many it has. Equal numbers are the same code.
+inline int CodeKey(const std::string& groupCode) {
+  const std::size_t counted = std::min<std::size_t>(groupCode.size(), 2);
+  int key = static_cast<int>(counted);
+  for (std::size_t i = 0; i < counted; ++i) key |= static_cast<unsigned char>(groupCode[i]) << (8 * (i + 1));
+  return key;
+}
+// Whether two group codes are the same code.
+inline bool SameCode(const std::string& a, const std::string& b) { return CodeKey(a) == CodeKey(b); }
 
 // The sort-and-split filters. Each sorts the stretch first..last of the
 // draw order in place and, where it takes last by reference, narrows it to

@@ -108,6 +108,19 @@ void ScoreTour(int round, const std::vector<int>& scores) {
   ::PairTool::InitOrder(count + 1);
 }
 
+// Group codes are the same code when their first two characters are (a
+// shorter code only with one as short); the code key says the same.
+// Group codes are the same code when their first two characters are (a
+// shorter code only with one as short): the code key, which the engine
+// compares, says exactly that.
+TEST(GroupCodes, TheSameCodeIsTheSameFirstTwoCharacters) {
+  const std::string codes[] = {"", "A", "A~", "A~x", "A+", "B~", std::string("A\0", 2), "\xE9~", "\xE9~ "};
+  for (const std::string& a : codes) {
+    for (const std::string& b : codes)
+      EXPECT_EQ(::PairTool::SameCode(a, b), a.compare(0, 2, b, 0, 2) == 0) << '"' << a << "\" \"" << b << '"';
+  }
+}
+
 TEST_F(PairTool, SortByMMSPutsTheWaitingPlayersFirstHighestScoreFirst) {
   struct Case {
     const char* name;
