@@ -70,14 +70,16 @@ enum class Command : std::uint8_t {
   // The register popup's Delete: the register-grid edit, but the Edit Player
   // form is let go of first rather than saved.
   PopupDelete,
+  // Not a command: the end of the commands, so that RunCount counts every
+  // command above, also one added later.
+  EndOfCommands,
 };
 using enum Command;
 
 // The commands with a row in the state table: those before FileBackup.
 inline constexpr int Count = static_cast<int>(FileBackup);
-// Every command HowCommandRuns knows (PopupDelete is the last: a command
-// added after it moves the count to itself).
-inline constexpr int RunCount = static_cast<int>(PopupDelete) + 1;
+// Every command HowCommandRuns knows.
+inline constexpr int RunCount = static_cast<int>(EndOfCommands);
 
 // The command numbered n (0 to RunCount - 1), for walking the commands.
 constexpr Command Numbered(int n) { return static_cast<Command>(n); }

@@ -200,8 +200,10 @@ void SortKeepingWaiting(int first, int& last, int oneNotWaiting, int noneWaiting
 // (Orders::ByScore), in linear time, and returns how many wait. Each
 // player's key is read once into scoredSlots (the engine does this before
 // every pair, and the players' records are large); the waiting are then
-// counted out by score and the others follow in their old order. Equal
-// scores keep their order.
+// counted out by score and the others follow in their old order, so equal
+// scores keep their order. Scores spread wider than MaxCountedSpread are
+// sorted with the rule itself instead (std::sort), which need not keep the
+// order of equal scores.
 int SortWaitingByScore(int first, int last) {
   using PairTool::Orders::ByScore;
   scoredSlots.clear();

@@ -109,8 +109,6 @@ void ScoreTour(int round, const std::vector<int>& scores) {
 }
 
 // Group codes are the same code when their first two characters are (a
-// shorter code only with one as short); the code key says the same.
-// Group codes are the same code when their first two characters are (a
 // shorter code only with one as short): the code key, which the engine
 // compares, says exactly that.
 TEST(GroupCodes, TheSameCodeIsTheSameFirstTwoCharacters) {
