@@ -15,6 +15,7 @@
 #include "widgets/Colours.h"
 #include "widgets/QtSystemServices.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +59,16 @@ QtSystemServices& CellText() {
   static QtSystemServices services;
   return services;
 }
+
+// A key with which a result is typed (in either case; the keypad's digits
+// too, but nothing held with Ctrl, Alt or Meta).
+bool IsResultKey(int key, Qt::KeyboardModifiers shift) {
+  if (key < 0 || key > 255) return false;
+  if ((shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) return false;
+  return ResultLayout::MapResultKey(static_cast<char>(key), false).accepted;
+}
+
+bool IsPageKey(int key) { return key == Qt::Key_PageUp || key == Qt::Key_PageDown; }
 
 }  // namespace
 
@@ -143,6 +154,8 @@ void GResult::ShowSavedText() {
   Control->setText(Tools::ToAnsi(SavedText));
   Control->SelectAllText();
 }
+
+void GResult::TakeKey(QKeyEvent* event) { QCoreApplication::sendEvent(Control, event); }
 
 void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (State == Idle) return;
@@ -365,15 +378,14 @@ bool GResGrid::MissingAt(int row) const {
 
 bool GResGrid::AnyMissing() { return TheTourMaster.ResultsMissing > 0; }
 
-bool GResGrid::SelectBatch(int row) {
+bool GResGrid::SelectMissing(int row) {
   SetCurrentRow(row);
-  const ResultLayout::RowSpan batch = ResultLayout::BatchRows(rooms_, cursor_);
-  SetTopRow(batch.first);
-  if (!AnyMissing()) return true;
-  for (int r = row; r <= batch.last; ++r) {
-    if (MissingAt(r)) return false;
-  }
-  return true;
+  SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
+  if (!AnyMissing()) return false;
+  // A board with a result is edited only by a click on it, so that Enter
+  // after a correction never begins on the corrected board.
+  if (MissingAt(row)) return true;
+  return NextMissingInBatch(true) || NextMissing();
 }
 
 bool GResGrid::NextMissing() {
@@ -532,6 +544,13 @@ void GResGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
     key = 0;
     return;
   }
+  if (IsResultKey(key, shift)) {
+    // No edit takes it: a director typing fast is told to look up, and the
+    // status line keeps what to do next.
+    ToolsGUI::Beep();
+    key = 0;
+    return;
+  }
   ClearMessage();
   switch (key) {
     case Qt::Key_Return:
@@ -539,12 +558,12 @@ void GResGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
       if (!IsBoardRow(Row())) {
         ToolsGUI::Beep();
       } else if ((Col() == C::BlackResult || Col() == C::WhiteResult) && MayEdit()) {
-        if (!AnyMissing()) {
+        if (SelectMissing(Row())) {
+          StartEdit(HasActiveField() ? ToolsGUI::GField::ActiveField : nullptr);
+        } else {
           ToolsGUI::Beep();
           ShowMessage(TextId::MessageAllResultsEntered);
         }
-        if (SelectBatch(Row())) NextMissing();
-        StartEdit(HasActiveField() ? ToolsGUI::GField::ActiveField : nullptr);
       }
       key = 0;
       return;
@@ -574,6 +593,34 @@ bool GResGrid::ColumnLeave(int /*reason*/) {
 void GResGrid::OtherGridClicked() { ToolsGUI::GField::ClearActive(); }
 
 void GResGrid::PastLastRow() { ShowMessage(TextId::MessageNoMoreBoards); }
+
+void GResGrid::keyPressEvent(QKeyEvent* event) {
+  bool taken = false;
+  ToolsGUI::ReportFailures(TextId::ModuleResGUI, TextId::FunctionGridEvent,
+                           [&] { taken = TakeKeyForHiddenEdit(event); });
+  if (taken) {
+    event->accept();
+  } else {
+    GGrid::keyPressEvent(event);
+  }
+}
+
+bool GResGrid::TakeKeyForHiddenEdit(QKeyEvent* event) {
+  if (IsPageKey(event->key())) return false;
+  for (GResult* field : {blackField_, whiteField_}) {
+    if (field->State != ToolsGUI::GField::EditingHidden) continue;
+    // The key was meant for the edited board: losing it, or giving it to
+    // the board after, would put every later result one board off.
+    GoToCell(field->Column, field->Row);
+    SetCurrentRow(field->Row);
+    SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
+    field->Reposition();
+    if (field->State != ToolsGUI::GField::EditingShown) return false;
+    field->TakeKey(event);
+    return true;
+  }
+  return false;
+}
 
 void GResGrid::resizeEvent(QResizeEvent* event) {
   GGrid::resizeEvent(event);

@@ -91,6 +91,8 @@ class GResult final : public ToolsGUI::GField {
 
   // The edit box shows its saved text again, selected.
   void ShowSavedText();
+  // A key handed to the edit box as if typed there.
+  void TakeKey(QKeyEvent* event);
 
  private:
   // Delete: the board given back no result.
@@ -148,6 +150,9 @@ class GResGrid final : public ToolsGUI::GGrid {
   void OtherGridClicked() override;
   void PastLastRow() override;
   void resizeEvent(QResizeEvent* event) override;
+  // A key that reaches the grid while the edited board is scrolled out of
+  // view goes to that board's editor (see TakeKeyForHiddenEdit).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class GResEdit;
@@ -165,9 +170,11 @@ class GResGrid final : public ToolsGUI::GGrid {
   bool MissingAt(int row) const;
   // Some result of the round is still missing.
   static bool AnyMissing();
-  // The batch of row shown from its first row; true when nothing is missing
-  // in the round or from row to the batch's end.
-  bool SelectBatch(int row);
+  // The batch of row shown from its first row, and the board that Enter
+  // edits made current: row itself when its result is missing, else the
+  // first missing one below it in the batch, else the next batch's (once
+  // more from the top). False when no result is missing.
+  bool SelectMissing(int row);
   // The next missing result from the batch after the cursor's (once more
   // from the top when needed) made current in the current column.
   bool NextMissing();
@@ -189,6 +196,10 @@ class GResGrid final : public ToolsGUI::GGrid {
                       const std::function<bool()>& store);
   // The end of an edit by Enter in a result field.
   void EnterInField();
+  // A key typed while a page key has moved the edited board out of view:
+  // the board's batch comes back into view and the key goes to its editor.
+  // False, and nothing done, when no edit is hidden or the key is a page key.
+  bool TakeKeyForHiddenEdit(QKeyEvent* event);
   // The Edit Player form holds unsaved changes (the director was told).
   bool EditPending();
   // Whether results may be typed now; refused with a box when not.

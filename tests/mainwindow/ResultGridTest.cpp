@@ -1,9 +1,10 @@
 // The results grid in the real main window: a whole round typed key by key
 // and read back from the file, keys in either column and either case, a
-// refused key, a corrected result, Delete, a result the file will not take,
-// the rooms laid out in batches of five, the grid following the round box,
-// the draw and the close of registration, and a picture at the window's
-// smallest size.
+// refused key, a corrected result and where Enter goes after it, the page
+// keys in the middle of a batch, a result key that no edit takes, Delete, a
+// result the file will not take, the rooms laid out in batches of five, the
+// grid following the round box, the draw and the close of registration, and
+// a picture at the window's smallest size.
 
 #include "common/TestFolder.h"
 #include "dialogs/RulesForm.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,42 @@ class ResultGridTest : public TestSupport::MainWindowFixture {
   }
   std::string FileBytes() const { return TestSupport::ReadFileBytes(TheTourMaster.fileName); }
   std::string Cell(int column, int row) const { return Results().Cell(column, row); }
+  // A result key typed on board, which must be the board being edited
+  // (kept in typed_).
+  void TypeOn(int board, char key) {
+    ASSERT_EQ(EditedBoard(), board);
+    Type(key);
+    typed_[board] = key;
+  }
+  // Every board of typed_ has the result of its key ('1' Black won, '0'
+  // White won) in the grid and in the file, and every other board none.
+  void ExpectResults() const {
+    const GTourMaster file = ReadBack();
+    const int boards = static_cast<int>(TheTourMaster.Boards.size()) - 1;
+    for (int board = 1; board <= boards; ++board) {
+      std::string blackText = "_";
+      std::string whiteText = "_";
+      ResultCode black = NoResult;
+      ResultCode white = NoResult;
+      if (const auto key = typed_.find(board); key != typed_.end()) {
+        const bool blackWon = key->second == '1';
+        blackText = blackWon ? "1" : "0";
+        whiteText = blackWon ? "0" : "1";
+        black = blackWon ? Win : Loss;
+        white = blackWon ? Loss : Win;
+      }
+      const int row = Results().RowOfBoard(board);
+      EXPECT_EQ(Cell(C::BlackResult, row), blackText) << "board " << board;
+      EXPECT_EQ(Cell(C::WhiteResult, row), whiteText) << "board " << board;
+      EXPECT_EQ(Stored(file, board, false), black) << "board " << board;
+      EXPECT_EQ(Stored(file, board, true), white) << "board " << board;
+    }
+  }
+  // The board whose result is being edited; 0 when none is.
+  int EditedBoard() const {
+    const ToolsGUI::GField* field = ToolsGUI::GField::ActiveField;
+    return field == nullptr ? 0 : std::stoi(Cell(C::Board, field->Row));
+  }
   bool BoxShown(int message) const {
     const std::string text = Tools::LoadText(message);
     for (const std::string& shown : ui_.boxTexts()) {
@@ -87,6 +126,9 @@ class ResultGridTest : public TestSupport::MainWindowFixture {
     }
     return false;
   }
+
+  // The result key typed last on each board, by TypeOn.
+  std::map<int, char> typed_;
 };
 
 TEST_F(ResultGridTest, NoDrawShowsTheHeaderAndOneEmptyRow) {
@@ -262,6 +304,162 @@ TEST_F(ResultGridTest, ACorrectedResultEndsTheEdit) {
   EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageNextBatchOfResults));
   EXPECT_EQ(Stored(ReadBack(), 3, false), Loss);
   EXPECT_EQ(TheTourMaster.ResultsMissing, 8);
+}
+
+// After a correction, Enter begins the edit on a board that lacks its
+// result, so that the next key never replaces the correction.
+TEST_F(ResultGridTest, EnterAfterACorrectionEditsABoardThatLacksItsResult) {
+  // 12 boards in one room: batches of boards 1-5, 6-10 and 11-12.
+  StartWithRound(24, {}, "enter.kpf");
+  ResGUI::GResGrid& grid = Results();
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // the results typed first
+    int corrected;                 // the board then clicked and given the other result
+    int next;                      // the board Enter then edits
+  };
+  const Case cases[] = {
+      {"a board below it in its batch lacks its result",
+       [&] {
+         ClickResultCell(C::BlackResult, 1);
+         TypeOn(1, '1');
+         TypeOn(2, '0');
+         Press(Qt::Key_Escape);
+       },
+       2, 3},
+      {"nothing below it in its batch does: the next batch",
+       [&] {
+         TypeOn(4, '0');
+         TypeOn(5, '1');
+       },
+       4, 6},
+      {"no batch below it does: once more from the top",
+       [&] {
+         Press(Qt::Key_Escape);
+         Press(Qt::Key_PageDown);
+         ClickResultCell(C::BlackResult, grid.RowOfBoard(11));
+         TypeOn(11, '1');
+         TypeOn(12, '0');
+       },
+       12, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickResultCell(C::BlackResult, grid.RowOfBoard(c.corrected));
+    TypeOn(c.corrected, typed_[c.corrected] == '1' ? '0' : '1');
+    EXPECT_EQ(EditedBoard(), 0) << "the correction ends the edit";
+    EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageNextBatchOfResults));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(EditedBoard(), c.next);
+    const int row = grid.RowOfBoard(c.next);
+    EXPECT_TRUE(grid.TopRow() <= row && row < grid.TopRow() + grid.VisibleRowCount()) << "its batch in view";
+    TypeOn(c.next, '1');
+    ExpectResults();
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+// A page key moves the view and leaves the edited board where it is; the
+// next key brings the board back and is its result, and the one after goes
+// to the board after it, in either room of the round.
+TEST_F(ResultGridTest, APageKeyInTheMiddleOfABatchCostsNoKey) {
+  // Room 1: boards 1-7 on rows 1-7; room 2: boards 8-20 on rows 11-23.
+  StartWithRound(40, {7, 13}, "pages.kpf");
+  ResGUI::GResGrid& grid = Results();
+  ASSERT_EQ(grid.RowOfBoard(8), 11);
+  struct Batch {
+    const char* what;
+    int first;         // its first board, where the edit begins
+    int page;          // the page key pressed after the first board's result
+    const char* keys;  // the result keys of its boards, in order
+  };
+  const Batch batches[] = {
+      {"room 1, boards 1-5: PgDn shows rows 6-10", 1, Qt::Key_PageDown, "10101"},
+      {"room 1, boards 6-7: PgUp shows rows 1-5", 6, Qt::Key_PageUp, "01"},
+      {"room 2, boards 8-12: PgUp shows rows 6-10", 8, Qt::Key_PageUp, "01010"},
+      {"room 2, boards 13-17: PgDn shows rows 21-25", 13, Qt::Key_PageDown, "10101"},
+  };
+  const auto inView = [&grid](int board) {
+    const int row = grid.RowOfBoard(board);
+    return grid.TopRow() <= row && row < grid.TopRow() + grid.VisibleRowCount();
+  };
+  for (const Batch& batch : batches) {
+    SCOPED_TRACE(batch.what);
+    if (batch.first == 1) {
+      ClickResultCell(C::BlackResult, 1);
+    } else {
+      Press(Qt::Key_Return);
+    }
+    int board = batch.first;
+    for (const char* key = batch.keys; *key != '\0'; ++key, ++board) {
+      TypeOn(board, *key);
+      ASSERT_FALSE(HasFatalFailure());
+      ExpectResults();
+      EXPECT_TRUE(inView(board));
+      if (board != batch.first) continue;
+      const int top = grid.TopRow();
+      Press(batch.page);
+      EXPECT_NE(grid.TopRow(), top) << "the view moved";
+      EXPECT_FALSE(inView(board + 1));
+      EXPECT_EQ(EditedBoard(), board + 1) << "the edited board stays";
+    }
+    EXPECT_EQ(EditedBoard(), 0) << "the batch done";
+    EXPECT_EQ(Status(0), Tools::LoadText(TextId::MessageNextBatchOfResults));
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+// A result key typed when no board is being edited beeps and stores
+// nothing; the status line keeps what to do next.
+TEST_F(ResultGridTest, AResultKeyThatNoEditTakesBeepsAndStoresNothing) {
+  // Boards 1-5 and board 6 in a batch of its own.
+  StartWithRound(12, {}, "stray.kpf");
+  const auto expectIgnored = [&](int status) {
+    for (const char key : {'1', '0', 'j', 'D', '_'}) {
+      SCOPED_TRACE(testing::Message() << "key " << key);
+      const std::string file = FileBytes();
+      const int beeps = ui_.beeps();
+      Type(key);
+      EXPECT_EQ(ui_.beeps(), beeps + 1);
+      EXPECT_EQ(EditedBoard(), 0);
+      EXPECT_EQ(Status(0), Tools::LoadText(status));
+      EXPECT_TRUE(FileBytes() == file);
+      ExpectResults();
+    }
+  };
+
+  {
+    SCOPED_TRACE("after a batch has ended");
+    ClickResultCell(C::BlackResult, 1);
+    for (int board = 1; board <= 5; ++board) TypeOn(board, board % 2 == 1 ? '1' : '0');
+    expectIgnored(TextId::MessageNextBatchOfResults);
+  }
+  {
+    SCOPED_TRACE("after a correction");
+    ClickResultCell(C::BlackResult, 2);
+    TypeOn(2, '1');
+    expectIgnored(TextId::MessageNextBatchOfResults);
+  }
+  {
+    SCOPED_TRACE("after the last result");
+    Press(Qt::Key_Return);
+    TypeOn(6, '0');
+    ASSERT_EQ(TheTourMaster.ResultsMissing, 0);
+    expectIgnored(TextId::MessageAllResultsEntered);
+  }
+  {
+    SCOPED_TRACE("after Enter with every result in");
+    ClickResultCell(C::BlackResult, 3);
+    Press(Qt::Key_Escape);
+    const int beeps = ui_.beeps();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(ui_.beeps(), beeps + 1);
+    EXPECT_EQ(EditedBoard(), 0) << "a board with a result is edited only by a click";
+    expectIgnored(TextId::MessageAllResultsEntered);
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
 TEST_F(ResultGridTest, DeleteGivesTheBoardBackNoResult) {
