@@ -53,8 +53,9 @@ int ConfirmOverwrite(const std::string& fileName);
 // "DETECTED" log entry and nothing else. An ETour of class 4 is only logged;
 // an ETour with an error text shows its message field in the box of its
 // class (class 0 is logged as well); any other exception, or an ETour with a
-// plain text, is shown whole in the plain box and logged. Returns the button
-// pressed, or NoBox when no class box was shown.
+// plain text, is shown whole in the plain box and logged. The file an ETour
+// names stands on a line of its own below its text, in the box and in the
+// log. Returns the button pressed, or NoBox when no class box was shown.
 int HandleException(const std::exception& e, int module, int function);
 
 // The same for whatever a catch (...) caught: a std::exception goes to the

@@ -3,6 +3,7 @@
 #include "ErrorLogFixture.h"
 #include "common/FakeUiServices.h"
 #include "tools/ErrorLog.h"
+#include "tools/Text.h"
 #include "tools/UiServices.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -209,6 +211,27 @@ TEST_F(ErrorReportTest, DirectReportsLogAndShowTheWholeErrorText) {
   EXPECT_EQ(ui.boxes()[1].caption, "OPERATOR ERROR");
   EXPECT_EQ(ui.boxes()[1].text, operatorError);
   EXPECT_EQ(LogFile(), Header() + Entry(software) + Entry(operatorError));
+}
+
+// A path may hold "~", which ends a field of an error text: the file an
+// error names stands whole on its own line below the message, 1252 in the
+// box and UTF-8 in the log.
+TEST_F(ErrorReportTest, TheFileAnErrorNamesStandsWholeBelowItsMessage) {
+  const std::string file = "/tours/caf\xC3\xA9~open/Round~2.kpf";
+  const std::string shown = "/tours/caf\xE9~open/Round~2.kpf";
+  const std::string refusal = ErrorText(1, 502, 554, 821);
+  EXPECT_EQ(HandleException(ETour(1, refusal, file), 4701, 12002), BoxResult::Ok);
+  EXPECT_EQ(onlyBox().caption, "OPERATOR ERROR");
+  EXPECT_EQ(onlyBox().text, Tools::LoadText(821) + "\r\n" + shown);
+  EXPECT_EQ(LogFile(), Header());
+
+  const std::string logOnly = ErrorText(4, 502, 554, 821);
+  const std::string plain = "Line 3 has no name";
+  EXPECT_EQ(HandleException(ETour(4, logOnly, file), 501, 505), NoBox);
+  EXPECT_EQ(HandleException(ETour(1, plain, file), 501, 505), NoBox);
+  EXPECT_EQ(ui.boxes().back().text, plain + "\r\n" + shown);
+  EXPECT_EQ(LogFile(), Header() + Entry("~DETECTED~Tour~GTour~\r\n" + logOnly + "\r\n" + file + "\r\n") +
+                           Entry("~DETECTED~Tour~GTour~\r\n" + plain + "\r\n" + file + "\r\n"));
 }
 
 TEST(UiServices, HeadlessDefaultNeverBlocks) {
