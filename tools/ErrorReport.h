@@ -6,6 +6,7 @@
 // Platform::CurrentUi(); every text is 1252 bytes.
 
 #include "tools/ETour.h"
+#include "tools/TextIds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,25 @@ inline constexpr std::size_t MaxBoxText = 1024;
 
 // What HandleException returns when it showed no box with a result.
 inline constexpr int NoBox = -1;
+
+// The texts that send the director to the Help, by number: their words vary
+// ("see Help", "press Help", "see help"). Each is explained word for word
+// under the main help's error messages, and a box that shows one of them,
+// alone or within a longer report, has a Help button that opens that page.
+inline constexpr int HelpAdvisedTexts[] = {
+    TextId::NotEnoughMemoryHelp,           TextId::MessageFileCorrupt,
+    TextId::MessageFileSizeTampered,       TextId::ImportSeeHeaderFormat,
+    TextId::ImportSeePlayerFormat,         TextId::MessageNotEnoughMemory,
+    TextId::MessagePrefsFileCorrupt,       TextId::MessagePairInternalError,
+    TextId::MessageCannotCompleteManual,   TextId::MessageNoMemoryManual,
+    TextId::MessageCannotCreateTournament, TextId::MessageCannotOpenTournament,
+    TextId::MessageBackupAborted,          TextId::MessageBackupSomeFileFailed,
+    TextId::MessageCannotCopyTourFile,     TextId::WarningSodosFlawed,
+    TextId::MessageCannotDeleteResult,
+};
+
+// Whether a box's text (1252) shows one of HelpAdvisedTexts.
+bool SendsToHelp(const std::string& text);
 
 // Puts the default arrow back, then shows text (cut to 1024 characters) in
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"
