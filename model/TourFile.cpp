@@ -3,9 +3,7 @@
 #include "model/ByteStream.h"
 #include "model/Legacy.h"
 #include "model/TourStream.h"
-#include "tools/Cp1252.h"
 #include "tools/ETour.h"
-#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <filesystem>
@@ -27,17 +25,11 @@ void NamingRefusedFile(const std::string& fileName, const std::function<void()>&
   try {
     open();
   } catch (const ToolsGUI::ETour& error) {
-    // A refusal is an operator error; a fault of ours, or a plain text that
-    // is no error text, passes as it was raised.
-    std::string caption, module, function, text;
-    if (error.errorClass() != ErrorClasses::Operator ||
-        !ToolsGUI::SplitErrorText(error.what(), caption, module, function, text))
-      throw;
-    const std::string mark = Tools::TextConstants::Tilde;
-    std::string named;
-    for (const std::string& field : {caption, module, function}) named += mark + field;
-    named += mark + text + Tools::TextConstants::CrLf + Cp1252::FromUtf8(fileName) + mark;
-    throw ToolsGUI::ETour(error.errorClass(), named);
+    // A refusal is an operator error; a fault of ours passes as it was
+    // raised, and so does a refusal that names its file already (the
+    // innermost step knows best which file refused).
+    if (error.errorClass() != ErrorClasses::Operator || !error.fileName().empty()) throw;
+    throw ToolsGUI::ETour(error.errorClass(), error.what(), fileName);
   }
 }
 

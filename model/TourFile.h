@@ -38,17 +38,18 @@ bool TakeUnconfirmedSave();
 // "Tour", function "Load") before anything is opened. The errors of the
 // stream and of the conversion pass to the caller, each refusal (an OPERATOR
 // ERROR: a damaged file 821, an incompatible one 825, one cut short 826, a
-// file in use 822, ...) with the name of the file refused on a line below its
-// message (NamingRefusedFile): the converted file's when it cannot be
-// written, else fileName. tour is replaced only when everything succeeded,
-// and a failed conversion writes no file. True when tour holds the file's
-// tournament.
+// file in use 822, ...) naming the file refused (NamingRefusedFile): the
+// converted file's when it cannot be written, else fileName. tour is
+// replaced only when everything succeeded, and a failed conversion writes no
+// file. True when tour holds the file's tournament.
 bool Load(const std::string& fileName, GTour& tour);
 
 // Runs open, a step of opening the file fileName. An OPERATOR ERROR it
-// raises is that file's refusal and is raised again with the file's name on
-// a line below its message, so that the director knows which file to mend,
-// free or replace by its backup; any other error passes as it was raised.
+// raises is that file's refusal and is raised again naming the file
+// (ETour::fileName; the box shows it on a line below the message), so that
+// the director knows which file to mend, free or replace by its backup. Any
+// other error, and a refusal that names a file already, passes as it was
+// raised.
 void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open);
 
 // The names and notes of players, kept so that a save that fails can put

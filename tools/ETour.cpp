@@ -5,6 +5,7 @@
 #include "tools/TextIds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ToolsGUI {
 namespace {
@@ -15,7 +16,15 @@ std::string ClassCaption(ErrorClass cls) { return Tools::LoadText(TextId::Captio
 
 }  // namespace
 
-ETour::ETour(ErrorClass cls, const std::string& text) : std::runtime_error(text), errorClass_(cls) {}
+ETour::ETour(ErrorClass cls, const std::string& text, std::string fileName)
+    : std::runtime_error(text), errorClass_(cls) {
+  if (!fileName.empty()) fileName_ = std::make_shared<const std::string>(std::move(fileName));
+}
+
+const std::string& ETour::fileName() const noexcept {
+  static const std::string none;
+  return fileName_ ? *fileName_ : none;
+}
 
 std::string ErrorText(ErrorClass cls, int module, int function, int message) {
   using Tools::TextConstants::Tilde;

@@ -5,6 +5,7 @@
 //   ~caption~module~operation~message~
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -26,16 +27,24 @@ inline constexpr ErrorClass Unknown = 8;
 namespace ToolsGUI {
 
 // The program's exception: a message (as a rule an error text, but a few
-// raisers put a plain text into a class 1 exception) and the error class.
+// raisers put a plain text into a class 1 exception), the error class, and
+// the file the error is about, when it names one.
 class ETour : public std::runtime_error {
  public:
-  ETour(ErrorClass cls, const std::string& text);
+  // fileName is a native path, kept apart from the text: a path may hold
+  // "~", which in the text would end a field.
+  ETour(ErrorClass cls, const std::string& text, std::string fileName = {});
 
   // The error class the exception was raised with (any byte value).
   ErrorClass errorClass() const noexcept { return errorClass_; }
 
+  // The file the error names, whole and native (UTF-8); empty when none.
+  const std::string& fileName() const noexcept;
+
  private:
   ErrorClass errorClass_;
+  // Shared, so that copying the exception, as throwing does, cannot fail.
+  std::shared_ptr<const std::string> fileName_;
 };
 
 // "~" caption "~" module "~" function "~" message "~"; a number without a

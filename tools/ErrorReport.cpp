@@ -45,6 +45,13 @@ void LogDetected(int module, int function, const std::string& message) {
   GlobalErrorLog().Log(LogText(module, function, message));
 }
 
+// text with the name of the file tour is about, when it names one, on a
+// line of its own below.
+std::string WithFileName(const std::string& text, const ETour* tour) {
+  if (tour == nullptr || tour->fileName().empty()) return text;
+  return text + Tools::TextConstants::CrLf + Cp1252::FromUtf8(tour->fileName());
+}
+
 // Logs the error text of the three numbers and shows it whole in the box of
 // its class.
 int ReportError(ErrorClass cls, int module, int function, int message) {
@@ -54,6 +61,17 @@ int ReportError(ErrorClass cls, int module, int function, int message) {
 }
 
 }  // namespace
+
+bool SendsToHelp(const std::string& text) {
+  for (const int id : HelpAdvisedTexts) {
+    // A text that ends a report with blank lines is found also where the
+    // box's cut took them.
+    std::string advice = Tools::LoadText(id);
+    advice.erase(advice.find_last_not_of("\r\n") + 1);
+    if (!advice.empty() && text.find(advice) != std::string::npos) return true;
+  }
+  return false;
+}
 
 int MessageBox(ErrorClass cls, const std::string& text) {
   Platform::CurrentUi().setWaitCursor(false);
@@ -82,18 +100,18 @@ int ConfirmOverwrite(const std::string& fileName) {
 }
 
 int HandleException(const std::exception& e, int module, int function) {
-  const std::string message = e.what();
   // The program's exception is told apart by its type, not by a name.
   const auto* tour = dynamic_cast<const ETour*>(&e);
+  const std::string message = WithFileName(e.what(), tour);
   if (tour != nullptr && tour->errorClass() == ErrorClasses::LogOnly) {
     LogDetected(module, function, message);
     return NoBox;
   }
   std::string classText, raiser, operation, text;
-  if (tour != nullptr && SplitErrorText(message, classText, raiser, operation, text)) {
+  if (tour != nullptr && SplitErrorText(e.what(), classText, raiser, operation, text)) {
     // The box takes its class from the exception, not from the text's
     // caption field; the log entry names the catcher, not the raiser.
-    const int result = MessageBox(tour->errorClass(), text);
+    const int result = MessageBox(tour->errorClass(), WithFileName(text, tour));
     if (tour->errorClass() == ErrorClasses::Software) LogDetected(module, function, message);
     return result;
   }

@@ -6,6 +6,7 @@
 // Platform::CurrentUi(); every text is 1252 bytes.
 
 #include "tools/ETour.h"
+#include "tools/TextIds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,25 @@ inline constexpr std::size_t MaxBoxText = 1024;
 
 // What HandleException returns when it showed no box with a result.
 inline constexpr int NoBox = -1;
+
+// The texts that send the director to the Help, by number: their words vary
+// ("see Help", "press Help", "see help"). Each is explained word for word
+// under the main help's error messages, and a box that shows one of them,
+// alone or within a longer report, has a Help button that opens that page.
+inline constexpr int HelpAdvisedTexts[] = {
+    TextId::NotEnoughMemoryHelp,           TextId::MessageFileCorrupt,
+    TextId::MessageFileSizeTampered,       TextId::ImportSeeHeaderFormat,
+    TextId::ImportSeePlayerFormat,         TextId::MessageNotEnoughMemory,
+    TextId::MessagePrefsFileCorrupt,       TextId::MessagePairInternalError,
+    TextId::MessageCannotCompleteManual,   TextId::MessageNoMemoryManual,
+    TextId::MessageCannotCreateTournament, TextId::MessageCannotOpenTournament,
+    TextId::MessageBackupAborted,          TextId::MessageBackupSomeFileFailed,
+    TextId::MessageCannotCopyTourFile,     TextId::WarningSodosFlawed,
+    TextId::MessageCannotDeleteResult,
+};
+
+// Whether a box's text (1252) shows one of HelpAdvisedTexts.
+bool SendsToHelp(const std::string& text);
 
 // Puts the default arrow back, then shows text (cut to 1024 characters) in
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"
@@ -53,8 +73,9 @@ int ConfirmOverwrite(const std::string& fileName);
 // "DETECTED" log entry and nothing else. An ETour of class 4 is only logged;
 // an ETour with an error text shows its message field in the box of its
 // class (class 0 is logged as well); any other exception, or an ETour with a
-// plain text, is shown whole in the plain box and logged. Returns the button
-// pressed, or NoBox when no class box was shown.
+// plain text, is shown whole in the plain box and logged. The file an ETour
+// names stands on a line of its own below its text, in the box and in the
+// log. Returns the button pressed, or NoBox when no class box was shown.
 int HandleException(const std::exception& e, int module, int function);
 
 // The same for whatever a catch (...) caught: a std::exception goes to the

@@ -593,6 +593,7 @@ inline constexpr int MessageCopyIsTheOpenTourFile = 12061;
 inline constexpr int MessageCopyFolderReadOnly = 12062;
 inline constexpr int MessageBakFolderReadOnly = 12063;
 inline constexpr int MessageBackupFolderReadOnly = 12064;
+inline constexpr int BoxHelpButton = 12065;
 inline constexpr int DrawSystemNames = 12750;
 inline constexpr int TieBreakNames = 12760;
 inline constexpr int UnresolvedScoreNames = 12770;

@@ -17,7 +17,7 @@ class QWidget;
 namespace ToolsGUI {
 
 // The topic of the main help file on error messages: the advice a message
-// that says "press Help" sends the director to.
+// that sends the director to the Help (ToolsGUI::HelpAdvisedTexts) points to.
 inline constexpr int ErrorMessagesTopic = 15100;
 
 // Opens the page of helpFile at the topic numbered context (0: the page's

@@ -1,8 +1,10 @@
 #include "widgets/QtUiServices.h"
 
 #include "prefs/Paths.h"
+#include "tools/ErrorReport.h"
 #include "tools/Paragraphs.h"
 #include "tools/Text.h"
+#include "tools/TextIds.h"
 #include "widgets/HelpViewer.h"
 
 #include <QApplication>
@@ -87,13 +89,6 @@ std::filesystem::path ToPath(const QString& file) {
   return std::filesystem::path(file.toStdString());
 }
 
-// Whether a box's text sends the director to the help ("press Help for
-// advice"): such a box has a Help button that opens the help on error
-// messages.
-bool AsksForHelp(const std::string& text) {
-  return Tools::ToAnsi(text).contains(QStringLiteral("press Help"), Qt::CaseInsensitive);
-}
-
 // Room in a window's title bar beside its title: the window manager's icon
 // and its buttons (minimise, maximise, close), each about a title line high
 // and square, with a little padding.
@@ -123,8 +118,12 @@ void KeepTitleWhole(QMessageBox& box) {
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
   QMessageBox box(icon, caption, BoxText(text), set.buttons, QApplication::activeWindow());
-  if (AsksForHelp(text)) {
+  if (ToolsGUI::SendsToHelp(text)) {
     QPushButton* help = box.addButton(QMessageBox::Help);
+    help->setText(Tools::ToAnsi(Tools::LoadText(TextId::BoxHelpButton)));
+    // Once clicked, the button would keep Enter for itself; Enter closes
+    // the box whatever was pressed before.
+    help->setAutoDefault(false);
     // The box stays up while the help shows beside it.
     help->disconnect();
     QObject::connect(help, &QPushButton::clicked, &box, [] {

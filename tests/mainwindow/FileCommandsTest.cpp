@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, OpenShowsTheTournamentAndRemembersIt) {
 
   // A file that is not a tournament, one cut short (a copy that stopped
   // half way) and one of another version: each is refused in one box that
-  // names it, and the open one is kept.
+  // names it whole, "~" and all, and the open one is kept.
   const std::string whole = ReadFileBytes(file);
   std::string newer = whole;
   newer[TourFile::StampLength + TourFile::VersionLength - 1] = '9';
@@ -148,13 +148,15 @@ TEST_F(FileCommandsTest, OpenShowsTheTournamentAndRemembersIt) {
     std::string bytes;
     int message;
   } refused[] = {
-      {"bad.kpf", "not a tournament", TextId::MessageFileCorrupt},
+      {"Round~2.kpf", "not a tournament", TextId::MessageFileCorrupt},
       {"cut short.kpf", whole.substr(0, whole.size() - 100), TextId::MessageFileSizeTampered},
       {"newer.kpf", newer, TextId::MessageFileIncompatible},
   };
+  const fs::path folder = TestSupport::TestFolder() / "spring~open";
+  fs::create_directory(folder);
   for (const auto& damaged : refused) {
     SCOPED_TRACE(damaged.name);
-    const fs::path path = TestSupport::TestFolder() / damaged.name;
+    const fs::path path = folder / damaged.name;
     TestSupport::WriteFileBytes(path, damaged.bytes);
     ui_.clear();
     ui_.setNextFileName(path);

@@ -190,27 +190,28 @@ void Set(std::string& bytes, std::size_t offset, long long value, int width) {
 
 namespace {
 
-void ExpectText(const std::function<void()>& action, ErrorClass cls, int message, const std::string& text) {
+void ExpectText(const std::function<void()>& action, ErrorClass cls, int message, const std::string& text,
+                const std::string& fileName) {
   try {
     action();
     ADD_FAILURE() << "no error raised; expected message " << message;
   } catch (const ToolsGUI::ETour& error) {
     EXPECT_EQ(error.errorClass(), cls) << error.what();
     EXPECT_EQ(error.what(), text);
+    EXPECT_EQ(error.fileName(), fileName);
   }
 }
 
 }  // namespace
 
 void ExpectError(const std::function<void()>& action, ErrorClass cls, int module, int function, int message) {
-  ExpectText(action, cls, message, ToolsGUI::ErrorText(cls, module, function, message));
+  ExpectText(action, cls, message, ToolsGUI::ErrorText(cls, module, function, message), "");
 }
 
 void ExpectRefusal(const std::function<void()>& action, int module, int function, int message,
                    const std::string& fileName) {
-  std::string text = ToolsGUI::ErrorText(ErrorClasses::Operator, module, function, message);
-  text.insert(text.size() - 1, "\r\n" + fileName);
-  ExpectText(action, ErrorClasses::Operator, message, text);
+  ExpectText(action, ErrorClasses::Operator, message,
+             ToolsGUI::ErrorText(ErrorClasses::Operator, module, function, message), fileName);
 }
 
 }  // namespace TourFileTest

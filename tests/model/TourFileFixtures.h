@@ -34,11 +34,12 @@ GTour LoadWhole(const std::string& fileName);
 void Set(std::string& bytes, std::size_t offset, long long value, int width);
 
 // Runs action and checks that it raises ETour of class cls whose error text
-// names the module, function and message of these string-table ids.
+// names the module, function and message of these string-table ids, and
+// which names no file.
 void ExpectError(const std::function<void()>& action, ErrorClass cls, int module, int function, int message);
 
-// The same for a file refused as it is opened: an OPERATOR ERROR whose
-// message has the refused file's name on a line below it.
+// The same for a file refused as it is opened: an OPERATOR ERROR whose text
+// is the plain error text and which names the refused file.
 void ExpectRefusal(const std::function<void()>& action, int module, int function, int message,
                    const std::string& fileName);
 

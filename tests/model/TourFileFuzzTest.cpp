@@ -50,7 +50,7 @@ TEST(TourFileFuzz, DamagedFilesLoadOrAreRefusedCleanly) {
       ASSERT_EQ(Dump(tour), heldDump);
       // The director's file, refused: the box names it.
       ASSERT_EQ(error.errorClass(), ErrorClasses::Operator) << error.what();
-      ASSERT_TRUE(std::string(error.what()).ends_with("\r\nfuzz.kpf~")) << error.what();
+      ASSERT_EQ(error.fileName(), "fuzz.kpf") << error.what();
     } catch (const std::exception& other) {
       FAIL() << "not the program's error: " << other.what();
     }

@@ -675,15 +675,15 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
     int message;
   };
   const std::vector<Case> cases = {
-      {"short.kpf", shortFile, ErrorClasses::Operator, TextId::ModuleTourStream,
+      {"Round~2.kpf", shortFile, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadFileStamp, TextId::MessageFileSizeTampered},
       {"newer.kpf", newerVersion, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadFileStamp, TextId::MessageFileIncompatible},
-      {"codes.kpf", badCodes, ErrorClasses::Operator, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
+      {"codes~.kpf", badCodes, ErrorClasses::Operator, TextId::ModuleTourStream, TextId::FunctionLoadCodes,
        TextId::MessageFileCorrupt},
       {"opponent.kpf", badOpponent, ErrorClasses::Operator, TextId::ModuleTourStream,
        TextId::FunctionLoadPlayer, TextId::MessageFileCorrupt},
-      {"other.txt", good, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoad,
+      {"other~.txt", good, ErrorClasses::Operator, TextId::ModuleTour, TextId::FunctionLoad,
        TextId::MessageBadFileExtension},
       {"RENAMED.95", TestSupport::OneRoundLegacyBytes("SPRING.95"), ErrorClasses::Operator,
        TextId::ModuleTour, TextId::FunctionLoadOldHeader, TextId::MessageFileCorrupt},
@@ -692,31 +692,64 @@ TEST_F(TourMasterFile, FailedLoadLeavesTheOpenTournamentAndEveryFileAsTheyWere) 
   };
   const std::string before = MasterState(m);
   const std::string openBytes = ReadFileBytes(open);
+  // A "~" ends a field of an error text: in the folder's name or the file's
+  // it must not cut the name short.
+  const std::filesystem::path folder = TestFolder() / "spring~open";
+  std::filesystem::create_directory(folder);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = PathOf(c.name);
+    const std::string path = (folder / c.name).string();
     WriteFileBytes(path, c.bytes);
-    // A refused file is the director's to mend: its message names it.
-    std::string expected = ToolsGUI::ErrorText(c.cls, c.module, c.function, c.message);
-    expected.insert(expected.size() - 1, "\r\n" + path);
+    // A refused file is the director's to mend: the error names it whole.
     try {
       m.Load(path);
       ADD_FAILURE() << "loaded";
     } catch (const ToolsGUI::ETour& error) {
       EXPECT_EQ(error.errorClass(), c.cls);
-      EXPECT_EQ(error.what(), expected);
+      EXPECT_EQ(error.what(), ToolsGUI::ErrorText(c.cls, c.module, c.function, c.message));
+      EXPECT_EQ(error.fileName(), path);
     }
     EXPECT_EQ(MasterState(m), before);
     EXPECT_EQ(ReadFileBytes(path), c.bytes);
     EXPECT_EQ(ReadFileBytes(open), openBytes);
   }
-  EXPECT_FALSE(std::filesystem::exists(PathOf("RENAMED_95.kpf"))) << "a failed conversion writes nothing";
+  EXPECT_FALSE(std::filesystem::exists(folder / "RENAMED_95.kpf")) << "a failed conversion writes nothing";
 
   // The next record save goes into the open tournament's own file.
   m.PlayerAt(2)->note = "after";
   ASSERT_TRUE(m.SavePlayer(2));
   EXPECT_EQ(TourFileTest::LoadWhole(open).PlayerAt(2)->note, "after");
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A refusal is raised again naming its file; a fault of ours passes unnamed,
+// and a refusal that an inner step named keeps the file that refused.
+TEST(NamingRefusedFile, NamesARefusalOnceAndPassesAFaultAsItWas) {
+  const std::string file = "spring~open/Round~2.kpf";
+  const std::string refusal = ToolsGUI::ErrorText(ErrorClasses::Operator, TextId::ModuleTour,
+                                                  TextId::FunctionLoad, TextId::MessageFileCorrupt);
+  const std::string fault = ToolsGUI::ErrorText(ErrorClasses::Software, TextId::ModuleTour,
+                                                TextId::FunctionLoad, TextId::MessageFileCorrupt);
+  const struct {
+    const char* name;
+    ToolsGUI::ETour raised;
+    std::string named;
+  } cases[] = {
+      {"refusal", ToolsGUI::ETour(ErrorClasses::Operator, refusal), file},
+      {"refusal named inside", ToolsGUI::ETour(ErrorClasses::Operator, refusal, "inner~.kpf"), "inner~.kpf"},
+      {"fault of ours", ToolsGUI::ETour(ErrorClasses::Software, fault), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Tours::NamingRefusedFile(file, [&c] { throw c.raised; });
+      ADD_FAILURE() << "nothing raised";
+    } catch (const ToolsGUI::ETour& error) {
+      EXPECT_EQ(error.errorClass(), c.raised.errorClass());
+      EXPECT_STREQ(error.what(), c.raised.what());
+      EXPECT_EQ(error.fileName(), c.named);
+    }
+  }
 }
 
 // --- Legacy files -------------------------------------------------------------

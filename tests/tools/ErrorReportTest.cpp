@@ -3,13 +3,19 @@
 #include "ErrorLogFixture.h"
 #include "common/FakeUiServices.h"
 #include "tools/ErrorLog.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
 #include "tools/UiServices.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iterator>
 #include <new>
+#include <regex>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -209,6 +215,62 @@ TEST_F(ErrorReportTest, DirectReportsLogAndShowTheWholeErrorText) {
   EXPECT_EQ(ui.boxes()[1].caption, "OPERATOR ERROR");
   EXPECT_EQ(ui.boxes()[1].text, operatorError);
   EXPECT_EQ(LogFile(), Header() + Entry(software) + Entry(operatorError));
+}
+
+// A path may hold "~", which ends a field of an error text: the file an
+// error names stands whole on its own line below the message, 1252 in the
+// box and UTF-8 in the log.
+TEST_F(ErrorReportTest, TheFileAnErrorNamesStandsWholeBelowItsMessage) {
+  const std::string file = "/tours/caf\xC3\xA9~open/Round~2.kpf";
+  const std::string shown = "/tours/caf\xE9~open/Round~2.kpf";
+  const std::string refusal = ErrorText(1, 502, 554, 821);
+  EXPECT_EQ(HandleException(ETour(1, refusal, file), 4701, 12002), BoxResult::Ok);
+  EXPECT_EQ(onlyBox().caption, "OPERATOR ERROR");
+  EXPECT_EQ(onlyBox().text, Tools::LoadText(821) + "\r\n" + shown);
+  EXPECT_EQ(LogFile(), Header());
+
+  const std::string logOnly = ErrorText(4, 502, 554, 821);
+  const std::string plain = "Line 3 has no name";
+  EXPECT_EQ(HandleException(ETour(4, logOnly, file), 501, 505), NoBox);
+  EXPECT_EQ(HandleException(ETour(1, plain, file), 501, 505), NoBox);
+  EXPECT_EQ(ui.boxes().back().text, plain + "\r\n" + shown);
+  EXPECT_EQ(LogFile(), Header() + Entry("~DETECTED~Tour~GTour~\r\n" + logOnly + "\r\n" + file + "\r\n") +
+                           Entry("~DETECTED~Tour~GTour~\r\n" + plain + "\r\n" + file + "\r\n"));
+}
+
+// Every text of the table that sends the director to the Help is one of the
+// texts the Help explains and whose box has a Help button: the list is kept
+// by number, so a new text that points there and is missing from it fails
+// here.
+TEST(HelpAdvice, EveryTextThatSendsToTheHelpIsListed) {
+  const std::regex mentionsHelp("\\bhelp\\b", std::regex::icase);
+  // Texts that mention the Help without sending a message's reader there:
+  // the help file itself, the box's Help button, and a label on the rating
+  // form whose F1 opens the glossary it names.
+  const std::set<int> notAdvice = {TextId::HelpFileMissing, TextId::BoxHelpButton, TextId::RatingGlossary};
+  const std::set<int> listed(std::begin(HelpAdvisedTexts), std::end(HelpAdvisedTexts));
+  for (const int id : Tools::StringTableIds()) {
+    const bool advice = std::regex_search(Tools::LoadText(id), mentionsHelp) && !notAdvice.contains(id);
+    EXPECT_EQ(listed.contains(id), advice) << id << " " << Tools::LoadText(id);
+  }
+}
+
+TEST(HelpAdvice, ABoxSendsToTheHelpWhenItShowsAListedText) {
+  const std::string corrupt = Tools::LoadText(TextId::MessageFileCorrupt);
+  const std::string format = Tools::LoadText(TextId::ImportSeePlayerFormat);
+  const struct {
+    const char* name;
+    std::string text;
+    bool help;
+  } cases[] = {
+      {"alone", corrupt, true},
+      {"with the file below it", corrupt + "\r\n/tours/a~b.kpf", true},
+      {"closing a longer report", "PLAYER ERROR AT LINE 3\r\n\r\n<x>\r\n\r\n" + format, true},
+      {"its blank lines cut off", format.substr(0, format.find('\n')), true},
+      {"only the words", "Please press Help", false},
+      {"nothing of the kind", "All players are registered", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SendsToHelp(c.text), c.help) << c.name;
 }
 
 TEST(UiServices, HeadlessDefaultNeverBlocks) {

@@ -5,6 +5,7 @@
 #include "guisupport/HelpSection.h"
 #include "mainwindow/MainHelp.h"
 #include "prefs/Paths.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -171,22 +172,20 @@ TEST_F(HelpViewerTest, EveryPageIsPlainWellFormedAndHoldsExactlyItsTopicsWithCon
 TEST_F(HelpViewerTest, TheMessagesThatSendToTheHelpAreExplainedUnderErrorMessages) {
   const TestSupport::HelpSection errors =
       TestSupport::ReadHelpSection("Tarnel.html", MainHelp::ErrorMessages);
-  for (const int message :
-       {TextId::MessageBackupPathMissing, TextId::MessageBackupTourInBackupFolder,
-        TextId::MessageBackupAborted, TextId::MessageBackupSomeFileFailed, TextId::MessageCannotCopyTourFile,
-        TextId::MessageCopyIsTheOpenTourFile, TextId::MessageCopyFolderReadOnly,
-        TextId::MessageBakFolderReadOnly, TextId::MessageBackupFolderReadOnly}) {
-    const std::string text = Tools::LoadText(message);
-    EXPECT_NE(std::find(errors.terms.begin(), errors.terms.end(), text), errors.terms.end())
-        << message << " " << text;
-  }
+  const auto explained = [&errors](const std::string& text) {
+    const std::string words = QString::fromStdString(text).simplified().toStdString();
+    return std::find(errors.terms.begin(), errors.terms.end(), words) != errors.terms.end();
+  };
+  for (const int message : ToolsGUI::HelpAdvisedTexts)
+    EXPECT_TRUE(explained(Tools::LoadText(message))) << message << " " << Tools::LoadText(message);
+  // So are the copies' refusals, which say what to do themselves.
+  for (const int message : {TextId::MessageBackupPathMissing, TextId::MessageBackupTourInBackupFolder,
+                            TextId::MessageCopyIsTheOpenTourFile, TextId::MessageCopyFolderReadOnly,
+                            TextId::MessageBakFolderReadOnly, TextId::MessageBackupFolderReadOnly})
+    EXPECT_TRUE(explained(Tools::LoadText(message))) << message << " " << Tools::LoadText(message);
   // The import's errors send there too, and on to the list's format.
-  for (const int lead : {TextId::ImportHeaderErrorTitle, TextId::ImportLineErrorTitle}) {
-    const std::string title = QString::fromStdString(Tools::LoadText(lead)).trimmed().toStdString();
-    EXPECT_NE(std::find(errors.terms.begin(), errors.terms.end(), title), errors.terms.end()) << title;
-  }
-  for (const int pointer : {TextId::ImportSeeHeaderFormat, TextId::ImportSeePlayerFormat})
-    EXPECT_NE(Tools::LoadText(pointer).find("press Help"), std::string::npos) << "no Help button on the box";
+  for (const int lead : {TextId::ImportHeaderErrorTitle, TextId::ImportLineErrorTitle})
+    EXPECT_TRUE(explained(Tools::LoadText(lead))) << lead;
   EXPECT_NE(std::find(errors.links.begin(), errors.links.end(), std::to_string(MainHelp::ImportFormat)),
             errors.links.end());
 }

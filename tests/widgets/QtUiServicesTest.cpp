@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,36 +206,65 @@ TEST(QtUiServices, HelpOpensTheViewerAndAMissingPageAsksNothing) {
   ToolsGUI::CloseHelpViewer();
 }
 
-TEST(QtUiServices, ABoxThatSaysPressHelpHasAHelpButtonThatKeepsItOpen) {
+// A box whose text sends the director to the Help (here one that says "see
+// Help", not "press Help") has a Help button with a letter of its own. Help,
+// by mouse or by its letter, opens the error messages beside the box and
+// leaves it up; Enter then still closes the box with OK.
+TEST(QtUiServices, ABoxThatSendsToTheHelpHasAHelpButtonAndEnterStillMeansOk) {
   QtUiServices ui;
   const auto folder = TestSupport::TestFolder() / "Help";
   std::filesystem::create_directories(folder);
   TestSupport::WriteFileBytes(folder / "Tarnel.html",
                               "<html><body><h2 id=\"15100\">Error Messages</h2></body></html>");
-  bool timedOut = false;
-  bool helpShown = false;
-  bool stayedOpen = false;
-  bool plainHasHelp = true;
-  TestSupport::TestTimers timers;
-  timers.WhenModalShows<QMessageBox>(
-      [&](QMessageBox* box) {
-        QAbstractButton* help = box->button(QMessageBox::Help);
-        if (help == nullptr) return;
-        help->click();
-        helpShown = ToolsGUI::HelpViewerVisible();
-        stayedOpen = box->isVisible();
-        box->button(QMessageBox::Ok)->click();
-      },
-      timedOut);
-  const int answer = ui.messageBox("OPERATOR ERROR", Tools::LoadText(TextId::MessageCannotCreateTournament),
-                                   BoxIcon::Error, BoxButtons::Ok);
-  EXPECT_EQ(answer, BoxResult::Ok);
-  EXPECT_TRUE(helpShown);
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15100");
-  ToolsGUI::CloseHelpViewer();
+  for (const bool byMouse : {true, false}) {
+    SCOPED_TRACE(byMouse ? "Help clicked" : "Alt+H");
+    bool timedOut = false;
+    bool helpShown = false;
+    bool stayedOpen = false;
+    bool closedByOk = false;
+    QString helpText;
+    std::vector<QKeySequence> otherLetters;
+    TestSupport::TestTimers timers;
+    timers.WhenModalIsActive<QMessageBox>(
+        [&](QMessageBox* box) {
+          QAbstractButton* help = box->button(QMessageBox::Help);
+          if (help == nullptr) return;
+          helpText = help->text();
+          for (QAbstractButton* other : box->buttons())
+            if (other != help) otherLetters.push_back(QKeySequence::mnemonic(other->text()));
+          if (byMouse) {
+            box->grab().save(QString::fromStdString(TestSupport::ScreenshotFile("help-box.png").string()));
+            QTest::mouseClick(help, Qt::LeftButton);
+          } else {
+            QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+          }
+          helpShown = QTest::qWaitFor([] { return ToolsGUI::HelpViewerVisible(); });
+          stayedOpen = box->isVisible();
+          // Back in the box, where the pressed button kept the focus.
+          QApplication::setActiveWindow(box);
+          QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+          QTest::keyClick(focus, Qt::Key_Return);
+          closedByOk = !box->isVisible() && box->clickedButton() == box->button(QMessageBox::Ok);
+        },
+        timedOut);
+    const int answer =
+        ui.messageBox("OPERATOR ERROR", Tools::LoadText(TextId::MessageFileCorrupt) + "\r\nx.kpf",
+                      BoxIcon::Warning, BoxButtons::Ok);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(answer, BoxResult::Ok);
+    EXPECT_EQ(helpText, "&Help");
+    for (const QKeySequence& letter : otherLetters) EXPECT_NE(letter, QKeySequence::mnemonic(helpText));
+    EXPECT_TRUE(helpShown);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(closedByOk);
+    EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15100");
+    ToolsGUI::CloseHelpViewer();
+  }
 
   // A box that does not send the director to the help has no Help button.
+  bool timedOut = false;
+  bool plainHasHelp = true;
+  TestSupport::TestTimers timers;
   timers.WhenModalShows<QMessageBox>(
       [&](QMessageBox* box) {
         plainHasHelp = box->button(QMessageBox::Help) != nullptr;
