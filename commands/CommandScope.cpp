@@ -1,14 +1,20 @@
 #include "commands/CommandScope.h"
 
-#include "model/TourFile.h"
+#include "tools/Cp1252.h"
 #include "tools/Text.h"
+
+#include <filesystem>
+#include <string>
 
 namespace MainCommands {
 
-void ReportUnconfirmedSave(bool commandFailed) {
-  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [commandFailed] {
-    if (Tours::TakeUnconfirmedSave() && !commandFailed)
-      ToolsGUI::WarningBox(Tools::LoadText(TextId::MessageSaveNotConfirmed));
+void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFailed) {
+  if (!note.Any() || workFailed || note.FailureShown()) return;
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&note] {
+    std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
+    for (const std::filesystem::path& folder : note.Folders())
+      text += Tools::TextConstants::CrLf + Cp1252::FromUtf8(folder.string());
+    ToolsGUI::WarningBox(text);
   });
 }
 

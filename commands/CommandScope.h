@@ -10,6 +10,7 @@
 #include "commands/Commands.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <cstdint>
 #include <exception>
@@ -82,21 +83,22 @@ class CommandScope {
   bool started_ = false;
 };
 
-// Tells the director once, in a WARNING box, that a tournament save of the
-// command that has just ended put its change into the file but the system
-// could not confirm that it is on the disk (Tours::TakeUnconfirmedSave).
-// Nothing when the command failed: its failure is the one box. Throws
-// nothing.
-void ReportUnconfirmedSave(bool commandFailed);
+// Tells the director once, in a WARNING box, that saves of the work that
+// has just ended (a command, the start-up) put their files in place but the
+// system could not confirm that they are on the disk, naming the folders to
+// check below the message. Nothing when the work failed (it threw, or showed
+// a failure): its failure is the one box. Throws nothing.
+void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFailed);
 
 // Runs work as command: not at all when it is refused. The command is
 // finished before what work throws is reported under module and function,
-// so the report sees the windows as the command left them; a save it could
-// not confirm on the disk is told after that. True when the command was
-// started.
+// so the report sees the windows as the command left them; a save of its own
+// that the system could not confirm on the disk is told after that. True
+// when the command was started.
 template <typename Work>
 bool RunCommand(CommandHost& host, Command command, Work&& work, int module = TextId::ModuleTarnelForm,
                 int function = TextId::FunctionRunCommand) {
+  const Tools::UnconfirmedWrites unconfirmed;
   bool started = false;
   bool failed = true;
   ToolsGUI::ReportFailures(module, function, [&] {
@@ -105,7 +107,7 @@ bool RunCommand(CommandHost& host, Command command, Work&& work, int module = Te
     if (started) std::forward<Work>(work)();
     failed = false;
   });
-  ReportUnconfirmedSave(failed);
+  ReportUnconfirmedWrites(unconfirmed, failed);
   return started;
 }
 

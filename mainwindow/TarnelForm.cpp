@@ -480,6 +480,10 @@ QAction* TTarnelFrm::CommandAction(MainCommands::Command command) const {
 // --- The deferred start-up -----------------------------------------------------
 
 void TTarnelFrm::DeferredStartup() {
+  // The start-up runs in no command, yet it saves (the preferences, the
+  // converted file of a legacy start-up file): it tells its own doubts.
+  const Tools::UnconfirmedWrites unconfirmed;
+  bool failed = true;
   fastRegBtn_->setText(Text(TextId::CaptionStartFastReg));
   try {
     ThePrefs.Load();
@@ -525,6 +529,7 @@ void TTarnelFrm::DeferredStartup() {
     // The keys work on the register at once, unless the Find button took
     // them as the window showed.
     if (!findBtn_->hasFocus()) regGrid_->setFocus();
+    failed = false;
   } catch (...) {
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
   }
@@ -537,6 +542,7 @@ void TTarnelFrm::DeferredStartup() {
     // Shown; a later repaint of the status line must not take it away.
     TheTourMaster.PendingStatus = Tools::NoText;
   }
+  MainCommands::ReportUnconfirmedWrites(unconfirmed, failed);
 }
 
 void TTarnelFrm::StartPrinter() {
@@ -584,6 +590,8 @@ void TTarnelFrm::resizeEvent(QResizeEvent* event) {
   // Before the start-up has placed the window nothing is remembered.
   if (!layoutEnabled_) return;
   StoreWindowRect();
+  // In no command: a save the disk does not confirm is told to nobody, as at
+  // the close; the window's place is all that it risks.
   ThePrefs.Save();
   ShowStatus();
 }

@@ -13,14 +13,6 @@
 
 namespace Tours {
 
-namespace {
-
-// A save whose new file the system could not confirm on the disk, not yet
-// told.
-bool unconfirmedSave = false;
-
-}  // namespace
-
 void NamingRefusedFile(const std::string& fileName, const std::function<void()>& open) {
   try {
     open();
@@ -37,16 +29,13 @@ void Save(GTour& tour) {
   KeptPlayerTexts texts;
   texts.KeepAll(tour);
   try {
-    if (!GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); }))
-      unconfirmedSave = true;
+    GTourStream::WriteNewFile(tour.fileName, [&tour](GTourStream& stream) { stream.SaveTour(tour); });
   } catch (...) {
     // The file was not replaced, so its players keep the texts it holds.
     texts.PutBack();
     throw;
   }
 }
-
-bool TakeUnconfirmedSave() { return std::exchange(unconfirmedSave, false); }
 
 bool Load(const std::string& fileName, GTour& tour) {
   const int kind = FileKind(fileName);

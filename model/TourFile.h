@@ -20,14 +20,9 @@ namespace Tours {
 // another opener OPERATOR ERROR 822, a read-only file or folder 828, a write
 // the system refuses 6041); the old file then stays whole and the players'
 // names and notes are as they were before the call. A new file put in place
-// whose folder then refused its sync is no failure (file and memory agree)
-// and is noted for TakeUnconfirmedSave.
+// whose folder then refused its sync is no failure (file and memory agree):
+// the file layer notes it for the work that saved (Tools::UnconfirmedWrites).
 void Save(GTour& tour);
-
-// True when a save since the last call put its new file in place but the
-// system could not confirm that it is on the disk; the note is cleared. The
-// command that saved tells the director, once, when it ends.
-bool TakeUnconfirmedSave();
 
 // Reads fileName into tour. Kind 1 (Tours::FileKinds): the tournament file.
 // Kind 0: first asks whether an existing converted file may be replaced

@@ -235,7 +235,7 @@ GTourStream::GTourStream(Tools::BinaryFile& created, const std::string& fileName
   SaveCodes();
 }
 
-bool GTourStream::WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write) {
+void GTourStream::WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write) {
   std::exception_ptr failure;
   const Tools::FileResult result = Tools::SaveFileSafely(fileName, [&](Tools::BinaryFile& out) {
     try {
@@ -252,11 +252,7 @@ bool GTourStream::WriteNewFile(const std::string& fileName, const std::function<
   if (failure) std::rethrow_exception(failure);
   switch (result) {
     case Tools::FileResult::Ok:
-      return true;
-    case Tools::FileResult::NotDurable:
-      // The new file is in place and memory holds what it holds: nothing to
-      // undo and no failure, but the director must be told (by the command).
-      return false;
+      return;
     case Tools::FileResult::InUse:
       Tours::Throw(ErrorClasses::Operator, TextId::FunctionGTourStream, TextId::MessageCannotOpenFile);
     case Tools::FileResult::ReadOnly:

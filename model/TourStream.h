@@ -42,10 +42,8 @@ class GTourStream {
   // another opener raises OPERATOR ERROR 822, a file without write
   // permission (or a folder that may not be written) 828, and any other
   // failure to write, sync or rename 6041 (module "Tour"); the old file
-  // stays as it was in every case. True when the new file is on the disk;
-  // false when its folder refused the sync after the rename: the new file
-  // is in place, but the system could not confirm that it is on the disk.
-  static bool WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write);
+  // stays as it was in every case.
+  static void WriteNewFile(const std::string& fileName, const std::function<void(GTourStream&)>& write);
 
   // Close, with any error it meets dropped: a stream destroyed by another
   // error must not hide that error.

@@ -1,5 +1,7 @@
 #include "tools/BinaryFile.h"
 
+#include "tools/UnconfirmedWrites.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -323,11 +325,11 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
     fs::remove(temp, error);
     return FileResult::Failed;
   }
-  const bool durable = SyncFolder(target.parent_path());
+  if (!SyncFolder(target.parent_path())) UnconfirmedWrites::NoteUnconfirmed(target);
   // The file under the name of an open file is a new one now: its lock goes
   // with it, so that a name linked to it later is refused too.
   for (FileLock* lock : HeldLocks()) lock->FollowFile();
-  return durable ? FileResult::Ok : FileResult::NotDurable;
+  return FileResult::Ok;
 }
 
 FileResult SaveFileSafely(const fs::path& file, std::string_view bytes) {

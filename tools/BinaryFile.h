@@ -24,9 +24,6 @@ enum class FileResult {
   NotFound,  // no file of that name (opening an existing file)
   ReadOnly,  // the file (or its folder) may not be written
   Failed,    // any other failure; the errno is kept where a BinaryFile was involved
-  // A whole-file save put the new file in place, but its folder refused the
-  // sync: a crash of the system may still bring back the old file.
-  NotDurable,
 };
 
 // Where a seek counts from.
@@ -127,8 +124,9 @@ std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
 // write permission is never replaced (ReadOnly). A false from write or any
 // failure removes the temporary file and leaves file as it was. A symbolic
 // link is followed and kept; a replaced file keeps its permissions. A folder
-// that refuses its sync after the rename gives NotDurable: the new file is in
-// place by then, so the caller keeps the change and reports the doubt.
+// that refuses its sync after the rename leaves the new file in place, so the
+// save is done (Ok) for every caller alike, and the doubt goes to the note of
+// the work that saved (UnconfirmedWrites), which tells the director.
 FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
 
 // The same with the whole new content given.

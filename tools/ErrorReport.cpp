@@ -5,6 +5,7 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <cerrno>
 #include <system_error>
@@ -75,6 +76,10 @@ bool SendsToHelp(const std::string& text) {
 
 int MessageBox(ErrorClass cls, const std::string& text) {
   Platform::CurrentUi().setWaitCursor(false);
+  // An error box is the work's failure: a doubt about its saves is not told
+  // beside it.
+  if (cls != ErrorClasses::Warning && cls != ErrorClasses::Information)
+    Tools::UnconfirmedWrites::NoteFailureShown();
   const BoxLook look = LookOf(cls);
   return ShowBox(look.caption, text, look.icon, look.buttons);
 }
@@ -116,6 +121,7 @@ int HandleException(const std::exception& e, int module, int function) {
     return result;
   }
   Platform::UiServices& ui = Platform::CurrentUi();
+  Tools::UnconfirmedWrites::NoteFailureShown();
   ui.plainBox(message);
   LogDetected(module, function, message);
   ui.setWaitCursor(false);

@@ -48,6 +48,8 @@ bool SendsToHelp(const std::string& text);
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"
 // warning OK; 2 "WARNING" warning OK and Cancel; 3 "INFORMATION"
 // information OK; any other class as class 0. Returns the button pressed.
+// Every box but a warning or an information is a failure of the work
+// running, noted for Tools::UnconfirmedWrites.
 int MessageBox(ErrorClass cls, const std::string& text);
 
 // A class 1 box with string-table text messageId; nothing is logged.

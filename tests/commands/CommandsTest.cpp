@@ -3,16 +3,17 @@
 #include "common/FakeCommandHost.h"
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
+#include "common/UnsyncedFolders.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
-#include "tools/BinaryFile.h"
+#include "tools/Cp1252.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
-#include <cerrno>
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -127,36 +128,50 @@ TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
 }
 
 // A save whose new file is in place but whose folder refused its sync is
-// told once, in its own words, after the command has finished; a command
-// that then failed shows its failure alone, and the note goes with it.
-TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenTheCommandEnds) {
+// told once, in its own words with the folder to check, after the command
+// has finished; a command that then failed, by throwing or by showing its
+// failure, shows that failure alone. The doubt of a save outside any command
+// is never told at a later one.
+TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) {
   TestSupport::FakeUiServices ui;
   CallLog log;
   FakeCommandHost host(log);
   GTourMaster tour;
   tour.New(TourStates::WaitingToRegister);
   tour.fileName = (TestSupport::TestFolder() / "unsynced.kpf").string();
-  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::FolderSync ? EIO : 0; });
   const auto save = [&] {
     tour.name = Tools::PadRight("Saved", GTour::NameLength);
     Tours::Save(tour);
     EXPECT_TRUE(ui.boxes().empty()) << "told when the command ends, not by the save";
   };
-  MainCommands::RunCommand(host, MainCommands::FastReg, save);
-  ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
-  EXPECT_EQ(ui.boxes()[0].caption, "WARNING");
-  EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed));
-  EXPECT_EQ(log.calls.back(), "FinishCommand 20");
+  const std::string warning = Tools::LoadText(TextId::MessageSaveNotConfirmed) + "\r\n" +
+                              Cp1252::FromUtf8(TestSupport::TestFolder().string());
+  {
+    const TestSupport::UnsyncedFolders unsynced;
+    MainCommands::RunCommand(host, MainCommands::FastReg, save);
+    ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
+    EXPECT_EQ(ui.boxes()[0].caption, "WARNING");
+    EXPECT_EQ(ui.boxes()[0].text, warning);
+    EXPECT_EQ(log.calls.back(), "FinishCommand 20");
 
-  ui.clear();
-  MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
+    const std::vector<std::function<void()>> failures = {
+        [] { throw std::runtime_error("the draw failed"); },
+        [] { ToolsGUI::OperatorBox(TextId::MessageCannotWriteFile); },
+    };
+    for (const auto& fail : failures) {
+      ui.clear();
+      MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
+        save();
+        fail();
+      });
+      ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
+      EXPECT_NE(ui.boxes()[0].text, warning);
+    }
+
+    // Outside every command: done, and told to nobody.
+    ui.clear();
     save();
-    throw std::runtime_error("the draw failed");
-  });
-  ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
-  EXPECT_NE(ui.boxes()[0].text.find("the draw failed"), std::string::npos);
-
-  Tools::SetFileFaultHook({});
+  }
   ui.clear();
   MainCommands::RunCommand(host, MainCommands::FastReg, save);
   EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());

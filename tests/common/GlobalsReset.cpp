@@ -4,7 +4,6 @@
 #include "common/TestFolder.h"
 #include "draw/PairTool.h"
 #include "model/Tour.h"
-#include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Prefs.h"
@@ -49,8 +48,6 @@ void ResetGlobals() {
   Tools::SetSystemServices(nullptr);
   // A test stopped by a failed assertion may leave its injected file fault.
   Tools::SetFileFaultHook({});
-  // A save a test left unconfirmed is no later test's to tell.
-  Tours::TakeUnconfirmedSave();
   ToolsGUI::GlobalErrorLog().Reset();
 
   // A manual pairing a test left open holds the file of its tournament.

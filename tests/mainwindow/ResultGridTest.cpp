@@ -16,6 +16,7 @@
 #include "model/BoardList.h"
 #include "model/PlayerTexts.h"
 #include "tools/BinaryFile.h"
+#include "tools/Cp1252.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -537,7 +538,8 @@ TEST_F(ResultGridTest, AResultTheDiskCouldNotConfirmIsKeptAndToldOnce) {
   Tools::SetFileFaultHook({});
   ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
   EXPECT_EQ(ui_.boxes()[0].caption, "WARNING");
-  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed));
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed) + "\r\n" +
+                                     Cp1252::FromUtf8(TestSupport::TestFolder().string()));
   EXPECT_EQ(Cell(C::BlackResult, 2), "1");
   EXPECT_EQ(Cell(C::WhiteResult, 2), "0");
   EXPECT_EQ(Stored(TheTourMaster, 2, false), Win);

@@ -1,11 +1,14 @@
 // The main window's start-up: in an empty start folder, with a tournament to
-// re-open (or a remembered file that is none), after a run that crashed,
-// beside a running copy of the program, and where the keys are once it is up.
+// re-open (or a remembered file that is none, or a legacy file converted in
+// folders that refuse their sync), after a run that crashed, beside a
+// running copy of the program, and where the keys are once it is up.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
+#include "common/LegacyFixture.h"
 #include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
+#include "common/UnsyncedFolders.h"
 #include "dialogs/NewForm.h"
 #include "draw/BoardResults.h"
 #include "guisupport/Children.h"
@@ -23,6 +26,7 @@
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "tools/BinaryFile.h"
+#include "tools/Cp1252.h"
 #include "tools/ETour.h"
 #include "tools/ErrorLog.h"
 #include "tools/Text.h"
@@ -145,6 +149,34 @@ TEST_F(StartUpTest, StartUpDropsARememberedFileThatIsNoTournament) {
   EXPECT_NE(ui_.boxes().front().text.find("notes.txt"), std::string::npos);
   EXPECT_TRUE(ThePrefs.AutostartFile.empty());
   EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=\r\n"), std::string::npos);
+}
+
+// The start-up saves in no command: the converted file of a legacy start-up
+// file and the preferences. Folders that refuse their sync are told once,
+// when the start-up ends, and no later command tells them again.
+TEST_F(StartUpTest, AStartUpFileConvertedWithoutTheDisksConfirmationIsOpenAndToldOnce) {
+  const fs::path legacy = TestSupport::TestFolder() / "SPRING.95";
+  TestSupport::WriteFileBytes(legacy, TestSupport::OneRoundLegacyBytes("SPRING.95"));
+  ThePrefs.AutostartFile = legacy.string();
+  ThePrefs.Save();
+  {
+    const TestSupport::UnsyncedFolders unsynced;
+    Start();
+  }
+  const fs::path converted = TestSupport::TestFolder() / "SPRING_95.kpf";
+  EXPECT_EQ(TheTourMaster.fileName, converted.string());
+  EXPECT_EQ(Grid().RowCount(), 4);
+  EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=" + converted.string() + "\r\n"),
+            std::string::npos);
+  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "WARNING");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageSaveNotConfirmed) + "\r\n" +
+                                     Cp1252::FromUtf8(TestSupport::TestFolder().string()));
+
+  ui_.clear();
+  ui_.setNextFileName(TestSupport::TestFolder() / "copy.kpf");
+  Trigger("FileSaveCopyAs");
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
 // The log of a run that crashed is still there once the program is started

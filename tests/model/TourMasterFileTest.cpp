@@ -8,6 +8,7 @@
 #include "common/FileSizeLimit.h"
 #include "common/LegacyFixture.h"
 #include "common/TestFolder.h"
+#include "common/UnsyncedFolders.h"
 #include "model/ByteStream.h"
 #include "model/Ranking.h"
 #include "model/TourFile.h"
@@ -17,6 +18,7 @@
 #include "tools/ETour.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -315,26 +317,27 @@ TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFil
 }
 
 // A folder that refuses its sync after the rename: the change is in the
-// file and in memory, no failure; the save is noted for the command to tell,
-// and the model shows nothing itself.
+// file and in memory, no failure; the save is noted for the work that saved
+// to tell, and the model shows nothing itself.
 TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsNotedAndTheChangeKept) {
   GTourMaster& m = TheTourMaster;
   ASSERT_TRUE(m.Load(WriteSample("unsynced.kpf", 5, 3, 8)));
   m.name = Tools::PadRight("Changed", GTour::NameLength);
   TestSupport::FakeUiServices ui;
-  Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::FolderSync ? EIO : 0; });
-  const bool saved = m.SaveTournament();
-  Tools::SetFileFaultHook({});
-  EXPECT_TRUE(saved) << "nothing to roll back: the new file is in place";
+  {
+    const Tools::UnconfirmedWrites note;
+    const TestSupport::UnsyncedFolders unsynced;
+    EXPECT_TRUE(m.SaveTournament()) << "nothing to roll back: the new file is in place";
+    EXPECT_TRUE(note.Any());
+  }
   EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());
-  EXPECT_TRUE(Tours::TakeUnconfirmedSave());
-  EXPECT_FALSE(Tours::TakeUnconfirmedSave()) << "told once";
   EXPECT_EQ(TourFileTest::LoadWhole(m.fileName).name, m.name);
   EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
 
   // A save the disk confirms leaves no note.
+  const Tools::UnconfirmedWrites note;
   ASSERT_TRUE(m.SaveTournament());
-  EXPECT_FALSE(Tours::TakeUnconfirmedSave());
+  EXPECT_FALSE(note.Any());
 }
 
 TEST_F(TourMasterFile, AFileHeldByAnotherOpenerOrReadOnlyIsNeverReplaced) {
