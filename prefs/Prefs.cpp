@@ -11,6 +11,7 @@
 #include "tools/TextIds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,23 @@ using Lines = std::vector<std::string>;
 
 // The preferences file in the start folder.
 fs::path PrefsFile() { return AppPath(FileNames::PrefsFile); }
+
+// Every copy of the program in the start folder writes the same file, at the
+// end of its start-up and at every resize. Such a write holds the file for
+// moments, so a save that meets it waits for it to end instead of losing
+// the settings; one that outlasts the wait is a file held by someone else.
+constexpr auto OtherWriterWait = std::chrono::seconds(3);
+constexpr auto OtherWriterRetry = std::chrono::milliseconds(20);
+
+Tools::FileResult SaveAfterOtherWriters(const fs::path& file, std::string_view content) {
+  const auto deadline = std::chrono::steady_clock::now() + OtherWriterWait;
+  Tools::FileResult result = Tools::SaveFileSafely(file, content);
+  while (result == Tools::FileResult::InUse && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(OtherWriterRetry);
+    result = Tools::SaveFileSafely(file, content);
+  }
+  return result;
+}
 
 // The preferences file's bytes as they stand; nullopt when it cannot be read
 // (a folder in its place among others).
@@ -242,13 +261,17 @@ bool GPrefsTube::Save() {
   for (const auto& [key, value] : entries) {
     content += key + Tools::TextConstants::Equals + value + Tools::TextConstants::CrLf;
   }
-  const Tools::FileResult result = Tools::SaveFileSafely(PrefsFile(), content);
+  const fs::path file = PrefsFile();
+  const Tools::FileResult result = SaveAfterOtherWriters(file, content);
   if (result == Tools::FileResult::Ok) return true;
   // The file refused the write (held by another opener, a full disk, a size
-  // limit): a file error for the director, never a shortage of memory.
+  // limit): a file error for the director, never a shortage of memory. It is
+  // named on a line of its own, as every refused file is, so he knows which
+  // file to free or make writable.
   const int message =
       result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
-  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(message));
+  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(message) + Tools::TextConstants::CrLf +
+                                                   Cp1252::FromUtf8(file.string()));
   return false;
 }
 

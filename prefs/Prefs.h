@@ -77,9 +77,11 @@ class GPrefsTube {
   void Load();
 
   // Writes the 17 stored keys, sorted, replacing the file safely (a crash
-  // leaves the old or the new file, never a torn one). A failure shows a
-  // software error box and leaves file and fields as they were; returns
-  // whether the file was written (callers go on either way).
+  // leaves the old or the new file, never a torn one). A save that finds the
+  // file held by another copy's write waits a few seconds for it, showing
+  // nothing. A failure shows an operator error box naming the file and
+  // leaves file and fields as they were; returns whether the file was
+  // written (callers go on either way).
   bool Save();
 
   // Empties AutostartFile and saves, so the tournament is not re-opened.

@@ -122,7 +122,9 @@ TEST_F(JoinDrawFormTest, TheOpenerIsTrueOnlyForYesAndGivesTheReasonOtherwise) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bool timedOut = false;
-    timers_.WhenModalShows<TJoinDrawFrm>([&c](TJoinDrawFrm* shown) { c.answer(*shown); }, timedOut);
+    // Keys and the buttons' letters reach the form only once it is the
+    // active window, which on a loaded machine can trail its showing.
+    timers_.WhenModalIsActive<TJoinDrawFrm>([&c](TJoinDrawFrm* shown) { c.answer(*shown); }, timedOut);
     int status = unset;
     EXPECT_EQ(TourMUI::JoinDrawForm(nullptr, status), c.yes);
     if (!c.yes) {

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -405,6 +408,24 @@ TEST_F(PrefsTest, WithoutAScreenOnlyTheMaximizedMarkerIsKept) {
   EXPECT_EQ(ThePrefs.WindowRect, PrefsMaster::MaximizedBounds);
 }
 
+// Another opener's write holds the file for moments: the save waits for it
+// to let go and then writes, showing nothing.
+TEST_F(PrefsTest, ASaveWaitsForAWriteThatHoldsTheFile) {
+  TestSupport::WriteFileBytes(File(), DefaultFile);
+  ThePrefs.ClubStyle = 0;
+  auto holder = std::make_unique<Tools::BinaryFile>();
+  ASSERT_EQ(holder->Open(File(), Tools::BinaryFile::Mode::ReadOnly), Tools::FileResult::Ok);
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    holder.reset();
+  });
+  const bool saved = ThePrefs.Save();
+  release.join();
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_NE(FileBytes().find("CLUBSTYLE=0\r\n"), std::string::npos);
+}
+
 TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   TestSupport::WriteFileBytes(File(), DefaultFile);
   ThePrefs.ClubStyle = 0;
@@ -416,7 +437,8 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   }
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
-  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile));
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile) + "\r\n" + File().string())
+      << "a file held longer than another copy's write is named";
   EXPECT_EQ(FileBytes(), DefaultFile) << "the old file is whole";
   EXPECT_EQ(ThePrefs.ClubStyle, 0) << "the fields are kept";
   EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(File())));
@@ -433,7 +455,8 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   ASSERT_EQ(ui_.boxes().size(), 3u);
   for (std::size_t i = 1; i < 3; ++i) {
     EXPECT_EQ(ui_.boxes()[i].caption, Tools::LoadText(TextId::CaptionOperatorError));
-    EXPECT_EQ(ui_.boxes()[i].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+    EXPECT_EQ(ui_.boxes()[i].text,
+              Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" + File().string());
   }
   EXPECT_EQ(FileBytes(), DefaultFile) << "the old file is whole";
   EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(File())));
@@ -444,7 +467,8 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   ThePrefs.Load();
   Platform::SetStartFolder(TestSupport::TestFolder());
   ASSERT_EQ(ui_.boxes().size(), 4u);
-  EXPECT_EQ(ui_.boxes()[3].text, Tools::LoadText(TextId::MessageCannotWriteFile));
+  EXPECT_EQ(ui_.boxes()[3].text, Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" +
+                                     (gone / FileNames::PrefsFile).string());
   EXPECT_FALSE(fs::exists(gone));
 }
 
