@@ -143,13 +143,26 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
   SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
 }
 
+QString GRegGrid::WidestRounds() const {
+  // A round is shown by its number or by the mark of a round not played,
+  // of as many characters: the widest text has all rounds of one kind.
+  const auto rounds = static_cast<std::size_t>(std::max(TheTourMaster.rules.rounds, 0));
+  std::string played, sleeping;
+  RegMaster::rounds_to_text(std::vector<bool>(rounds, true), played);
+  RegMaster::rounds_to_text(std::vector<bool>(rounds, false), sleeping);
+  const QString playedText = Tools::ToAnsi(played);
+  const QString sleepingText = Tools::ToAnsi(sleeping);
+  const QFontMetrics metrics = fontMetrics();
+  return metrics.horizontalAdvance(playedText) >= metrics.horizontalAdvance(sleepingText) ? playedText
+                                                                                          : sleepingText;
+}
+
 std::vector<GridLayout::ColumnWidth> GRegGrid::WidthTable() const {
   std::vector<GridLayout::ColumnWidth> table;
   for (int column = 0; column < Count; ++column) {
     const ColumnDesign& design = Columns[static_cast<std::size_t>(column)];
-    // The Rounds column holds the rounds of the new-player row at least.
-    const QString sample =
-        column == Rounds ? Tools::ToAnsi(NewRowRounds()) : QString::fromLatin1(design.sample);
+    // The Rounds column shows every round of any player whole.
+    const QString sample = column == Rounds ? WidestRounds() : QString::fromLatin1(design.sample);
     table.push_back({FittedWidth(column, design.nominal, sample), design.weighted});
   }
   return table;
@@ -243,6 +256,8 @@ void GRegGrid::RefreshRounds() {
   for (int row = 1; row <= players; ++row)
     SetCell(Rounds, row, Tours::RoundsText(TheTourMaster, TheTourMaster.GetPlayer(row)));
   NewPlayerRow();
+  // A change of the number of rounds changes the column's width.
+  FitLayout();
 }
 
 void GRegGrid::RefreshGroups() {
