@@ -1,6 +1,8 @@
 #include "mainwindow/RegGrid.h"
 
 #include "commands/Commands.h"
+#include "commands/Refusals.h"
+#include "commands/RegPanelMaster.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
 #include "prefs/Prefs.h"
@@ -350,10 +352,7 @@ void GRegGrid::Click() {
   const int row = Row();
   if (Col() == Reg) {
     if (!OnPlayerRow(row)) return;
-    if (TheTourMaster.state >= TourStates::RegistrationClosed) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotRegisterAfterClose);
-      return;
-    }
+    if (Refused(RegPanelMaster::RegistrationRefusal())) return;
     // A click on another player's Reg leaves the player open in the form.
     if (!editor_.CloseEdit(TextId::MessageEditPendingBeforeMove)) return;
     GoToCell(Reg, row);
@@ -530,17 +529,16 @@ void GRegGrid::focusOutEvent(QFocusEvent* event) {
 
 void GRegGrid::ToggleRegistration(int row) {
   if (!OnPlayerRow(row)) return;
+  // Closed registration is told as a click on the cell tells it, before the
+  // state's own refusal: no state after the close lets it change, so what
+  // the state waits for would lead nowhere.
+  if (Refused(RegPanelMaster::RegistrationRefusal())) return;
   // The command starts before the record is written, so that a state that
   // forbids it changes nothing.
   const auto toggle = [this, row] {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
-      // A change waiting for the draw is what the director has to see to
-      // first, and the ways to it are named.
-      std::string refusal = Tools::LoadText(TextId::MessageCannotChangeRegistration);
-      if (TheTourMaster.state == TourStates::WaitingToEditDraw)
-        refusal += "\n\n" + Tools::LoadText(TextId::HintWaitingToEditDraw);
-      ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+      ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
       return;
     }
     TheTourMaster.Recount();
