@@ -1,11 +1,13 @@
 #include "commands/Commands.h"
 
+#include "commands/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -178,9 +180,8 @@ std::string RefusalText(TourState state) {
   const int column = static_cast<int>(ToByte(state));
   std::string text = Tools::LoadTextFilled(TextId::MessageNotNowInState, '#',
                                            Tools::LoadText(TextId::TourStateTexts + column));
-  if (column >= 0 && column < StateColumns && StateHints[static_cast<std::size_t>(column)] != 0)
-    text += "\n\n" + Tools::LoadText(StateHints[static_cast<std::size_t>(column)]);
-  return text;
+  if (column < 0 || column >= StateColumns) return text;
+  return WithWaysOut(std::move(text), {StateHints[static_cast<std::size_t>(column)]});
 }
 
 const CommandRun& HowCommandRuns(MainCommands::Command command) {

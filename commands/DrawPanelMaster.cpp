@@ -65,14 +65,18 @@ int DrawStatus(DrawMaster::DrawOutcome outcome, DrawMode mode) {
   }
 }
 
-int ManualRefusal() {
+Refusal UnevenNextRound() {
+  return {TextId::MessageUnevenNextRound, {TextId::WayOutEvenRound, WayOutChangingWhoPlays()}};
+}
+
+Refusal ManualRefusal() {
   const GTourMaster& tour = TheTourMaster;
   const int count = tour.currentRound > 0 ? tour.PlayingNext : tour.PlayingNow;
-  if (count % 2 != 0) return TextId::MessageUnevenNextRound;
+  if (count % 2 != 0) return UnevenNextRound();
   const DrawSystem system = tour.rules.drawSystem;
   if (system == DrawSystems::AllPlayAll || system == DrawSystems::AllPlayAllHandicap)
-    return TextId::MessageNoManualAllPlayAll;
-  return 0;
+    return {TextId::MessageNoManualAllPlayAll, {}};
+  return {};
 }
 
 bool ManualAsksJoining() { return TheTourMaster.currentRound > 0 && TheTourMaster.JoiningNext != 0; }
@@ -116,12 +120,13 @@ DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired) {
   return outcome;
 }
 
-int BeginEdit() {
+Refusal BeginEdit() {
   stateBeforeEdit = TheTourMaster.state;
   BackupTourFile();
   if (TheTourMaster.state == TourStates::WaitingToEditDraw && TheTourMaster.PlayingNow % 2 != 0)
-    return TextId::MessageUnevenThisRoundWaysOut;
-  return 0;
+    return {TextId::MessageUnevenThisRound,
+            {TextId::WayOutRestorePlayers, TextId::WayOutEvenRound, WayOutChangingWhoPlays()}};
+  return {};
 }
 
 void EditOpened() {

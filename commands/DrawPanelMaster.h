@@ -7,6 +7,7 @@
 // that fails has been reported by the save itself and leaves memory as the
 // file holds it.
 
+#include "commands/Refusals.h"
 #include "draw/DrawDriver.h"
 #include "model/PairPars.h"
 #include "model/Values.h"
@@ -24,6 +25,12 @@ TourState StateBeforeEdit();
 // them join the draw. (An odd number is refused by the draw itself.)
 bool DrawAsksJoining();
 
+// "Cannot draw - uneven number of players next round", with its ways out:
+// one more player in the round or one fewer, which once the draw has begun
+// the Playing cells of the Edit Player form change, and before it only a
+// registration opened again.
+Refusal UnevenNextRound();
+
 // The status text a draw ends with, by its outcome and the draw mode; 0
 // when the outcome leaves none of its own (a failure, or the message the
 // engine left).
@@ -31,11 +38,10 @@ int DrawStatus(DrawMaster::DrawOutcome outcome, DrawMode mode);
 
 // --- Manual -------------------------------------------------------------------
 
-// Why a manual pairing may not begin: "Cannot draw - uneven number of
-// players next round" (the players of the next round, or in round 0 those
-// to pair now, are odd), "No Manual pairing for an All Play All
-// tournament"; 0 when it may.
-int ManualRefusal();
+// Why a manual pairing may not begin: UnevenNextRound (the players of the
+// next round, or in round 0 those to pair now, are odd), "No Manual pairing
+// for an All Play All tournament"; no refusal when it may.
+Refusal ManualRefusal();
 
 // Whether the joining-draw question is to be asked before a manual
 // pairing: a round has been played and some players join the draw.
@@ -73,10 +79,11 @@ DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired);
 
 // Begins an edit of the viewed round: the state remembered, the file
 // copied to its backup. "Cannot edit draw - uneven number of players this
-// round", with the ways out (Restore, or one more player joining), when
-// players joined or left the round and their number to pair is odd; 0 when
-// the pane may open the edit.
-int BeginEdit();
+// round", with its ways out (Restore, or one more player in the round or
+// one fewer by the Playing cells), when players joined or left the round
+// and their number to pair is odd; no refusal when the pane may open the
+// edit.
+Refusal BeginEdit();
 
 // The pane holds the edit: state "Editing draw" and its message.
 void EditOpened();

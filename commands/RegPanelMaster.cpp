@@ -202,6 +202,11 @@ CloseOutcome CloseRegistration(int lateChoice) {
   return outcome;
 }
 
+Refusal RegistrationRefusal() {
+  if (TheTourMaster.state < TourStates::RegistrationClosed) return {};
+  return {TextId::MessageCannotRegisterAfterClose, {WayOutChangingWhoPlays()}};
+}
+
 bool ReOpen() {
   GTourMaster& master = TheTourMaster;
   if (master.state != TourStates::RegistrationClosed) return false;

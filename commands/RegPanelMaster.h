@@ -7,6 +7,7 @@
 // show. A write that fails has been reported by the save itself and leaves
 // memory as it was before the command, in agreement with the file.
 
+#include "commands/Refusals.h"
 #include "model/Values.h"
 
 #include <string>
@@ -84,6 +85,14 @@ struct CloseOutcome {
 // register sorted by Grade. The pending status says how the late players
 // were treated, else 10521.
 CloseOutcome CloseRegistration(int lateChoice);
+
+// --- Registering one player ------------------------------------------------------
+
+// Why a player's registration may not change by his Reg cell: "You cannot
+// Register or Un-Register a player after close of registration" once
+// registration is closed, with the way out that changes who plays; no
+// refusal while it is open.
+Refusal RegistrationRefusal();
 
 // --- Re Open, Register All, Restore --------------------------------------------
 

@@ -53,7 +53,7 @@ void FileCloseCommand(FileViews& views);
 // File Import: the list chosen, the tournament file copied to its ".bak"
 // first, the players imported and the views shown anew with the register
 // in Id order and the count on the status line; a refusal or failure is
-// reported and followed by "Register import abandonded", the tournament
+// reported and followed by "Register import abandoned", the tournament
 // as it was.
 void FileImportCommand(FileViews& views);
 // Whether the program may close: asks when work would be lost.

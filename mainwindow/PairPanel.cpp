@@ -1,6 +1,7 @@
 #include "mainwindow/PairPanel.h"
 
 #include "commands/DrawPanelMaster.h"
+#include "commands/Refusals.h"
 #include "dialogs/PairMUI.h"
 #include "dialogs/TourMUI.h"
 #include "draw/DrawDriver.h"
@@ -63,7 +64,8 @@ void ShowDrawOutcome(const DrawPanel& panel, DrawOutcome outcome, const DrawMast
       // The save has reported its failure; the tournament is as before.
       return;
     case DrawOutcome::UnevenCount:
-      Throw(ErrorClasses::Operator, TextId::FunctionPairCmd, TextId::MessageUnevenNextRound);
+      Refused(DrawPanelMaster::UnevenNextRound());
+      return;
     case DrawOutcome::EngineRefused:
       Throw(ErrorClasses::Operator, TextId::FunctionPairCmd, TheTourMaster.PendingStatus);
     case DrawOutcome::EngineFailed:
@@ -132,8 +134,7 @@ void PairCmd(const DrawPanel& panel) {
 void ForcedCmd(const DrawPanel& panel) {
   bool opened = false;
   try {
-    if (const int refusal = DrawPanelMaster::ManualRefusal(); refusal != 0)
-      Throw(ErrorClasses::Operator, TextId::FunctionPairCmd, refusal);
+    if (Refused(DrawPanelMaster::ManualRefusal())) return;
     if (DrawPanelMaster::ManualAsksJoining() && !JoinersPresent(panel.owner)) return;
     PairMaster::PairCount model;
     DrawPanelMaster::OpenManualRound(model);
@@ -155,8 +156,8 @@ void ForcedCmd(const DrawPanel& panel) {
 
 void EditCmd(const DrawPanel& panel) {
   try {
-    if (const int refusal = DrawPanelMaster::BeginEdit(); refusal != 0)
-      Throw(ErrorClasses::Operator, TextId::FunctionEditCmd, refusal);
+    // Refused before the pane or the state changed: nothing to put back.
+    if (Refused(DrawPanelMaster::BeginEdit())) return;
     if (!panel.pane->StartEdit())
       Throw(ErrorClasses::Operator, TextId::FunctionEditCmd, TextId::MessageNotEnoughMemory);
     DrawPanelMaster::EditOpened();

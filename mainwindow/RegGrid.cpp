@@ -1,6 +1,8 @@
 #include "mainwindow/RegGrid.h"
 
 #include "commands/Commands.h"
+#include "commands/Refusals.h"
+#include "commands/RegPanelMaster.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
 #include "prefs/Prefs.h"
@@ -143,13 +145,26 @@ GRegGrid::GRegGrid(QWidget* registerBox, QAbstractButton* fastRegButton, ToolsGU
   SetPaneColour(ToolsGUI::ScreenColour(ThePrefs.PaneColor));
 }
 
+QString GRegGrid::WidestRounds() const {
+  // A round is shown by its number or by the mark of a round not played,
+  // of as many characters: the widest text has all rounds of one kind.
+  const auto rounds = static_cast<std::size_t>(std::max(TheTourMaster.rules.rounds, 0));
+  std::string played, sleeping;
+  RegMaster::rounds_to_text(std::vector<bool>(rounds, true), played);
+  RegMaster::rounds_to_text(std::vector<bool>(rounds, false), sleeping);
+  const QString playedText = Tools::ToAnsi(played);
+  const QString sleepingText = Tools::ToAnsi(sleeping);
+  const QFontMetrics metrics = fontMetrics();
+  return metrics.horizontalAdvance(playedText) >= metrics.horizontalAdvance(sleepingText) ? playedText
+                                                                                          : sleepingText;
+}
+
 std::vector<GridLayout::ColumnWidth> GRegGrid::WidthTable() const {
   std::vector<GridLayout::ColumnWidth> table;
   for (int column = 0; column < Count; ++column) {
     const ColumnDesign& design = Columns[static_cast<std::size_t>(column)];
-    // The Rounds column holds the rounds of the new-player row at least.
-    const QString sample =
-        column == Rounds ? Tools::ToAnsi(NewRowRounds()) : QString::fromLatin1(design.sample);
+    // The Rounds column shows every round of any player whole.
+    const QString sample = column == Rounds ? WidestRounds() : QString::fromLatin1(design.sample);
     table.push_back({FittedWidth(column, design.nominal, sample), design.weighted});
   }
   return table;
@@ -243,6 +258,8 @@ void GRegGrid::RefreshRounds() {
   for (int row = 1; row <= players; ++row)
     SetCell(Rounds, row, Tours::RoundsText(TheTourMaster, TheTourMaster.GetPlayer(row)));
   NewPlayerRow();
+  // A change of the number of rounds changes the column's width.
+  FitLayout();
 }
 
 void GRegGrid::RefreshGroups() {
@@ -335,10 +352,7 @@ void GRegGrid::Click() {
   const int row = Row();
   if (Col() == Reg) {
     if (!OnPlayerRow(row)) return;
-    if (TheTourMaster.state >= TourStates::RegistrationClosed) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotRegisterAfterClose);
-      return;
-    }
+    if (Refused(RegPanelMaster::RegistrationRefusal())) return;
     // A click on another player's Reg leaves the player open in the form.
     if (!editor_.CloseEdit(TextId::MessageEditPendingBeforeMove)) return;
     GoToCell(Reg, row);
@@ -515,17 +529,16 @@ void GRegGrid::focusOutEvent(QFocusEvent* event) {
 
 void GRegGrid::ToggleRegistration(int row) {
   if (!OnPlayerRow(row)) return;
+  // Closed registration is told as a click on the cell tells it, before the
+  // state's own refusal: no state after the close lets it change, so what
+  // the state waits for would lead nowhere.
+  if (Refused(RegPanelMaster::RegistrationRefusal())) return;
   // The command starts before the record is written, so that a state that
   // forbids it changes nothing.
   const auto toggle = [this, row] {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
-      // A change waiting for the draw is what the director has to see to
-      // first, and the ways to it are named.
-      std::string refusal = Tools::LoadText(TextId::MessageCannotChangeRegistration);
-      if (TheTourMaster.state == TourStates::WaitingToEditDraw)
-        refusal += "\n\n" + Tools::LoadText(TextId::HintWaitingToEditDraw);
-      ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+      ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
       return;
     }
     TheTourMaster.Recount();

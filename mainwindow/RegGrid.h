@@ -156,6 +156,8 @@ class GRegGrid : public ToolsGUI::GGrid {
  private:
   int LastRow() const { return RowCount() - 1; }
   bool OnPlayerRow(int row) const { return row >= 1 && row < LastRow(); }
+  // The widest Rounds text a player of the tournament can have.
+  QString WidestRounds() const;
   void HandleKey(int& key, Qt::KeyboardModifiers shift);
   void SortByHeader(int column);
   // The refusal of a deletion for one row; Tools::NoText when he may be

@@ -157,7 +157,7 @@ QLabel* ValueLabel(QWidget* parent) {
 // --- Creation ------------------------------------------------------------------
 
 TTarnelFrm::TTarnelFrm() {
-  setWindowTitle(QString::fromLatin1(FileNames::CaptionPrefix));
+  setWindowTitle(QString::fromLatin1(FileNames::ProgramCaption));
   ToolsGUI::SetHelpFile(this, HelpPath(FileNames::MainHelpFile));
   ToolsGUI::GlobalErrorLog().Start(FileNames::VersionText, FileNames::ErrorLogFile);
   Tools::InitCharClasses();
@@ -729,10 +729,13 @@ bool TTarnelFrm::CheckEditPending(int message) {
 }
 
 void TTarnelFrm::UpdateCaption() {
-  QString caption = QString::fromLatin1(FileNames::CaptionPrefix);
+  // With no tournament the program's name stands alone, not followed by a
+  // dash that leads to nothing.
+  QString caption = QString::fromLatin1(FileNames::ProgramCaption);
   if (TheTourMaster.state != TourStates::NoTournament) {
-    caption += QStringLiteral(" ") + Tools::ToAnsi(Tools::Trim(TheTourMaster.name)) + QStringLiteral("-") +
-               QString::number(TheTourMaster.year) + QStringLiteral(" ");
+    caption = QString::fromLatin1(FileNames::CaptionPrefix) + QStringLiteral(" ") +
+              Tools::ToAnsi(Tools::Trim(TheTourMaster.name)) + QStringLiteral("-") +
+              QString::number(TheTourMaster.year) + QStringLiteral(" ");
     caption += QStringLiteral(" (") + QString::fromStdString(TheTourMaster.fileName) + QStringLiteral(")");
   }
   setWindowTitle(caption);

@@ -19,6 +19,8 @@ inline constexpr const char* ToursFolder = "Tours";
 inline constexpr const char* BackupFolder = "Backup";
 // The folder of the help files, below the start folder.
 inline constexpr const char* HelpFolder = "Help";
+// The main window's caption while no tournament is open.
+inline constexpr const char* ProgramCaption = "Tarnel";
 // The start of the main window's caption; the tournament's title follows.
 inline constexpr const char* CaptionPrefix = "Tarnel - ";
 // The main help file, in the help folder.

@@ -42,18 +42,22 @@ class DrawPanelMasterTest : public testing::Test {
   TestSupport::FakeUiServices ui_;
 };
 
+// An odd round names how to make it even: before the first draw only by
+// registration opened again, after it by the Playing cells.
 TEST_F(DrawPanelMasterTest, ManualIsRefusedForAnOddNextRoundAndForAllPlayAll) {
+  using namespace TextId;
   struct Case {
     int players;
     int played;
     DrawSystem system;
-    int refusal;
+    Refusal refusal;
   };
   const Case cases[] = {
-      {10, 0, DrawSystems::McMahon, 0},
-      {10, 1, DrawSystems::McMahon, 0},
-      {10, 0, DrawSystems::AllPlayAll, TextId::MessageNoManualAllPlayAll},
-      {10, 0, DrawSystems::AllPlayAllHandicap, TextId::MessageNoManualAllPlayAll},
+      {10, 0, DrawSystems::McMahon, {}},
+      {10, 1, DrawSystems::McMahon, {}},
+      {10, 0, DrawSystems::AllPlayAll, {MessageNoManualAllPlayAll, {}}},
+      {10, 0, DrawSystems::AllPlayAllHandicap, {MessageNoManualAllPlayAll, {}}},
+      {11, 0, DrawSystems::McMahon, {MessageUnevenNextRound, {WayOutEvenRound, WayOutReOpen}}},
   };
   for (const Case& c : cases) {
     Played(c.players, c.played);
@@ -65,7 +69,7 @@ TEST_F(DrawPanelMasterTest, ManualIsRefusedForAnOddNextRoundAndForAllPlayAll) {
   TestSupport::SitOut(3, {2});
   TheTourMaster.Recount();
   ASSERT_EQ(TheTourMaster.PlayingNext % 2, 1);
-  EXPECT_EQ(ManualRefusal(), TextId::MessageUnevenNextRound);
+  EXPECT_EQ(ManualRefusal(), Refusal({MessageUnevenNextRound, {WayOutEvenRound, WayOutPlayingCells}}));
 }
 
 TEST_F(DrawPanelMasterTest, ACancelledManualPairingIsAsBeforeAndWritesNothing) {
@@ -121,7 +125,7 @@ TEST_F(DrawPanelMasterTest, AnEndManualTheFileWillNotTakeGoesBackOnceToBeforeMan
 TEST_F(DrawPanelMasterTest, EditRemembersTheStateAndAFailedOpeningPutsItBack) {
   Played(10, 1);
   TheTourMaster.state = TourStates::PastRound;
-  EXPECT_EQ(BeginEdit(), 0);
+  EXPECT_FALSE(BeginEdit());
   EditOpened();
   EXPECT_EQ(TheTourMaster.state, TourStates::EditingDraw);
   EXPECT_EQ(StateBeforeEdit(), TourStates::PastRound);
@@ -133,7 +137,9 @@ TEST_F(DrawPanelMasterTest, EditRemembersTheStateAndAFailedOpeningPutsItBack) {
   // Players joined the round and their number is now odd.
   TheTourMaster.state = TourStates::WaitingToEditDraw;
   TheTourMaster.PlayingNow = 9;
-  EXPECT_EQ(BeginEdit(), TextId::MessageUnevenThisRoundWaysOut);
+  const Refusal refusal = BeginEdit();
+  EXPECT_EQ(refusal.text, TextId::MessageUnevenThisRound);
+  EXPECT_EQ(refusal.waysOut.front(), TextId::WayOutRestorePlayers);
   EditFailed();
   EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToEditDraw);
 }

@@ -241,7 +241,7 @@ TEST_F(GroupFormTest, AddAndRemoveChangeOnlyTheListLinesAndOkTakesThemRightAfter
   EXPECT_EQ(Status(), "No members in the selected group");
 
   Click("AddBtn");
-  EXPECT_EQ(Status(), "Please select one or more Players, thed Add");
+  EXPECT_EQ(Status(), "Please select one or more Players, then Add");
   // Rows 1, 2 and 4: Ctrl adds to the selection, Shift extends it.
   ClickItem(Players(), 0);
   ClickItem(Players(), 1, Qt::ShiftModifier);

@@ -41,7 +41,8 @@ TEST_F(CaptionsTest, MainWindowDialogAndMessageBoxShowTheirOwnCaptionsOnly) {
   window.show();
   for (int tries = 0; tries < 200 && !window.Ready(); ++tries) QTest::qWait(5);
   ASSERT_TRUE(window.Ready());
-  EXPECT_EQ(TestSupport::ShownCaption(window).toStdString(), "Tarnel - ");
+  // No tournament is open: the program's name alone, no dash after it.
+  EXPECT_EQ(TestSupport::ShownCaption(window).toStdString(), "Tarnel");
 
   // File New shows its information box, then the New Tournament dialog.
   std::string box, dialog;

@@ -2,8 +2,8 @@
 // drawn, their results typed and the next round drawn, read back from the
 // file each time; an edit saved and an edit cancelled; a draw cancelled; a
 // manual pairing cancelled and ended, and the register order End Manual
-// puts back; the question before a round that players join; and draws the
-// file will not take.
+// puts back; the question before a round that players join; an odd next
+// round refused; and draws the file will not take.
 
 #include "common/FullDisk.h"
 #include "common/TestFolder.h"
@@ -367,6 +367,36 @@ TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
     const GGame* game = file.PlayerAt(slot)->RoundGame(2);
     ASSERT_NE(game, nullptr);
     EXPECT_NE(game->opponent, 0) << "slot " << slot;
+  }
+}
+
+// A player sitting the next round out leaves it odd: Draw and Manual are
+// refused alike, each naming the ways to an even round, and nothing moves.
+TEST_F(DrawPanelTest, AnOddNextRoundIsRefusedWithItsWaysOut) {
+  TestSupport::BuildRegister(12, 0, "odd.kpf");
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(1));
+  TestSupport::SitOut(3, {2});
+  ASSERT_TRUE(TheTourMaster.SaveTournament());
+  StartOverTheFile();
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+  ASSERT_EQ(TheTourMaster.PlayingNext, 11);
+  const std::string file = FileBytes();
+  const std::string refusal = Tools::LoadText(TextId::MessageUnevenNextRound) + "\n\n" +
+                              Tools::LoadText(TextId::WayOutEvenRound) + "\n\n" +
+                              Tools::LoadText(TextId::WayOutPlayingCells);
+  for (const char* button : {"PairBtn", "ManualBtn"}) {
+    SCOPED_TRACE(button);
+    ui_.clear();
+    Click(button);
+    ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, refusal);
+    EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
+    EXPECT_EQ(TheTourMaster.currentRound, 1u);
+    EXPECT_EQ(RoundBox().count(), 1);
+    EXPECT_EQ(Caption("PairBtn"), "Draw");
+    EXPECT_TRUE(FileBytes() == file);
   }
 }
 

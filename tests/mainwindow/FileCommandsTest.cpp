@@ -193,8 +193,11 @@ TEST_F(FileCommandsTest, CloseForgetsTheTournamentAndAsksDuringADrawEdit) {
   ThePrefs.AutostartFile = file;
   ThePrefs.Save();
   Start();
+  EXPECT_NE(window_->windowTitle().toStdString().find("(" + file + ")"), std::string::npos);
   Trigger("FileClose");
   EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+  // With no tournament the caption is the program's name alone.
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Tarnel");
   EXPECT_TRUE(ThePrefs.AutostartFile.empty());
   EXPECT_EQ(Status(0), "Tournament Closed");
   EXPECT_EQ(Grid().RowCount(), 2);

@@ -94,7 +94,7 @@ TEST_F(FileImportTest, ARefusedListIsShownWholeLoggedAndAbandoned) {
   EXPECT_EQ(shown.text.rfind("PLAYER ERROR AT LINE 3\r\n", 0), 0u) << shown.text;
   EXPECT_NE(shown.text.find("<Anna:Hart:3d>"), std::string::npos) << shown.text;
   EXPECT_EQ(ui_.boxes()[1].caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes()[1].text, "Register import abandonded");
+  EXPECT_EQ(ui_.boxes()[1].text, "Register import abandoned");
   const std::string log = ReadFileBytes(AppPath(FileNames::ErrorLogFile));
   EXPECT_NE(log.find("~DETECTED~ImportPlayerList~Import players error~\r\nPLAYER ERROR AT LINE 3"),
             std::string::npos)
@@ -109,7 +109,7 @@ TEST_F(FileImportTest, ARefusedListIsShownWholeLoggedAndAbandoned) {
   ASSERT_EQ(ui_.boxes().size(), 4u);
   EXPECT_EQ(ui_.boxes()[2].caption, "OPERATOR ERROR");
   EXPECT_EQ(ui_.boxes()[2].text, "The imported PlayerList file is empty");
-  EXPECT_EQ(ui_.boxes()[3].text, "Register import abandonded");
+  EXPECT_EQ(ui_.boxes()[3].text, "Register import abandoned");
   EXPECT_EQ(ui_.beeps(), 1);
   EXPECT_EQ(ReadFileBytes(tourFile_), before);
 }

@@ -193,7 +193,9 @@ TEST_F(GridKeyTest, AResultWhileTheDrawWaitsToBeEditedSaysWhatToDo) {
 
 // A player withdrawn from the drawn round in the Edit Player form leaves
 // the draw waiting to be edited, with eleven players in the round: R on a
-// Reg cell and Edit each say what to do.
+// Reg cell says what a click on it says, and it and Edit each name ways
+// out that lead somewhere: registration is closed for good, so the rounds
+// a player plays are changed by the Playing cells.
 TEST_F(GridKeyTest, AWithdrawalFromTheDrawnRoundIsFollowedByRefusalsThatNameTheWaysOut) {
   ASSERT_NO_FATAL_FAILURE(StartIn(TourStates::DrawCompleted));
   Grid().GoToCell(Reg::Name, 1);
@@ -210,20 +212,24 @@ TEST_F(GridKeyTest, AWithdrawalFromTheDrawnRoundIsFollowedByRefusalsThatNameTheW
   ASSERT_EQ(TheTourMaster.PlayingNow % 2, 1);
   const std::string file = ReadFileBytes(TheTourMaster.fileName);
 
+  const std::string playingCells = "\n\n" + Tools::LoadText(TextId::WayOutPlayingCells);
   ui_.clear();
   PressKey(GridKey::RegisterR);
   ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
   EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotChangeRegistration) + "\n\n" +
-                                     Tools::LoadText(TextId::HintWaitingToEditDraw));
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotRegisterAfterClose) + playingCells);
+  ui_.clear();
+  ClickGridCell(Reg::Reg, 2);
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotRegisterAfterClose) + playingCells);
 
   ui_.clear();
   QTest::mouseClick(Child<QPushButton>("EditBtn"), Qt::LeftButton);
   ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
-  const std::string& refusal = ui_.boxes()[0].text;
-  EXPECT_NE(refusal.find(Tools::LoadText(TextId::MessageUnevenThisRound)), std::string::npos) << refusal;
-  EXPECT_NE(refusal.find("(Restore)"), std::string::npos) << refusal;
-  EXPECT_NE(refusal.find("bye player"), std::string::npos) << refusal;
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageUnevenThisRound) + "\n\n" +
+                                     Tools::LoadText(TextId::WayOutRestorePlayers) + "\n\n" +
+                                     Tools::LoadText(TextId::WayOutEvenRound) + playingCells);
   EXPECT_EQ(TheTourMaster.state, TourStates::WaitingToEditDraw);
   EXPECT_TRUE(ReadFileBytes(TheTourMaster.fileName) == file);
 

@@ -77,14 +77,19 @@ class MainWindowFixture : public testing::Test {
     return TestSupport::Child<W>(*window_, name);
   }
   RegGUI::GRegGrid& Grid() const { return *Child<RegGUI::GRegGrid>("RegGrid"); }
-  // The main window started over a register of count players, which it
-  // re-opens.
-  void StartWithRegister(int count, int listedEvery, const char* fileName) {
-    TestSupport::BuildRegister(count, listedEvery, fileName);
+  // The main window started over the tournament file in hand, which it
+  // re-opens as the file it remembers.
+  void StartOverTheFile() {
     ThePrefs.AutostartFile = TheTourMaster.fileName;
     ThePrefs.Save();
     TheTourMaster.New(TourStates::NoTournament);
     Start();
+  }
+  // The main window started over a register of count players, which it
+  // re-opens.
+  void StartWithRegister(int count, int listedEvery, const char* fileName) {
+    TestSupport::BuildRegister(count, listedEvery, fileName);
+    StartOverTheFile();
   }
   // A key as the keyboard gives it: to the control that has the focus.
   void Press(int key, Qt::KeyboardModifiers modifiers = {}) const {

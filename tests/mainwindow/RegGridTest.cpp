@@ -146,11 +146,20 @@ TEST_F(RegGridTest, RegClickAndKeyToggleTheRecordInTheFile) {
   EXPECT_EQ(FileState(3), PlayerStates::Registered);
 }
 
+// After the close a click on a Reg cell and R on it say the same: why, and
+// that Re Open is the way back to registering.
 TEST_F(RegGridTest, RegistrationCannotChangeAfterTheClose) {
   Build(6);
   TheTourMaster.state = TourStates::RegistrationClosed;
   ClickCell(Reg, 4);
-  EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageCannotRegisterAfterClose));
+  const std::string clicked = LastBox();
+  EXPECT_EQ(clicked, Tools::LoadText(TextId::MessageCannotRegisterAfterClose) + "\n\n" +
+                         Tools::LoadText(TextId::WayOutReOpen));
+  ui_.clear();
+  Key(Qt::Key_R);
+  ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text, clicked);
   EXPECT_EQ(FileState(4), PlayerStates::Listed);
   Key(Qt::Key_Delete);
   EXPECT_EQ(LastBox(), Tools::LoadText(TextId::MessageCannotDeletePlayersNow));

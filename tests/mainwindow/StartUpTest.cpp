@@ -124,7 +124,7 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolder) {
   EXPECT_NE(log.find(FileNames::VersionText), std::string::npos);
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
   EXPECT_TRUE(ui_.boxes().empty());
-  EXPECT_EQ(window_->windowTitle().toStdString(), "Tarnel - ");
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Tarnel");
 }
 
 TEST_F(StartUpTest, StartUpReopensTheRememberedTournament) {

@@ -23,7 +23,7 @@ TEST(Paragraphs, HardWrappedTextsOfTheTableBecomeParagraphs) {
   const Case cases[] = {
       {"players list before a new tournament", TextId::NewTourPlayersInfo,
        "The list of players in 'GoPlayers.kpi' is read at Tarnel startup.  If it contains ratings, these are "
-       "used to set the player's entry grade. Plese install an up to date version before entering any "
+       "used to set the player's entry grade. Please install an up to date version before entering any "
        "players."},
       {"seeding", TextId::NewTourSeedWarning,
        "Be aware that 'seeding' is a verbatim copy of the specified file, with all results removed. It is "
@@ -32,7 +32,7 @@ TEST(Paragraphs, HardWrappedTextsOfTheTableBecomeParagraphs) {
        "Group error.\n\nSpecial group codes start with a single alphabetic ID followed by a selection code "
        "from "
        "( - + ~ * ) meaning:\n(-) prefer not to play, (+) prefer to play.\n(~) must not play,      (*) must "
-       "play.\n\nThe dropdown list shows the permissable codes for all special groups.  You can use the "
+       "play.\n\nThe dropdown list shows the permissible codes for all special groups.  You can use the "
        "Tools>Groups menu to create any special group or super group."},
       {"group code", 7284,
        "Group error.\n\nA group code has two characters.  The first is an identifier [A-Z] for special "

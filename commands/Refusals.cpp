@@ -1,0 +1,29 @@
+#include "commands/Refusals.h"
+
+#include "model/TourMaster.h"
+#include "tools/ErrorReport.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+
+std::string WithWaysOut(std::string refusal, const std::vector<int>& waysOut) {
+  for (const int wayOut : waysOut) {
+    if (wayOut != 0) refusal += "\n\n" + Tools::LoadText(wayOut);
+  }
+  return refusal;
+}
+
+std::string RefusalText(const Refusal& refusal) {
+  if (!refusal) return {};
+  return WithWaysOut(Tools::LoadText(refusal.text), refusal.waysOut);
+}
+
+bool Refused(const Refusal& refusal) {
+  if (!refusal) return false;
+  ToolsGUI::MessageBox(ErrorClasses::Operator, RefusalText(refusal));
+  return true;
+}
+
+int WayOutChangingWhoPlays() {
+  return TheTourMaster.state == TourStates::RegistrationClosed ? TextId::WayOutReOpen
+                                                               : TextId::WayOutPlayingCells;
+}
