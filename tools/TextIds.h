@@ -433,6 +433,8 @@ inline constexpr int MessageCouldNotDeletePlayers = 8032;
 inline constexpr int MessageCannotPostMessage = 8033;
 inline constexpr int MessagePrefsFileCorrupt = 8034;
 inline constexpr int MessageUnknownCodeSize = 8035;
+// Why a command the state forbids does not run: the state named (#), then
+// what to do, by state.
 inline constexpr int MessageNotNowInState = 8040;
 inline constexpr int HintNoTournament = 8041;
 inline constexpr int HintNoPlayers = 8042;
