@@ -31,6 +31,7 @@ set(TARNEL_PLAIN_UNITS
   dialogs/CardsTube
   printing/RankListPlan
   printing/PrizeListPlan
+  printing/PageSetupTube
 )
 
 # The existing source files of the plain units of one window folder.

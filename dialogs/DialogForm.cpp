@@ -4,12 +4,14 @@
 #include "tools/Text.h"
 #include "tools/UiServices.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/StatusLine.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -35,6 +37,11 @@ TDialogForm::TDialogForm(QWidget* owner, const QString& caption) : QDialog(owner
 void TDialogForm::done(int result) {
   ToolsGUI::CloseHelpViewer();
   QDialog::done(result);
+}
+
+void TDialogForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) ToolsGUI::PlaceOnScreen(*this);
 }
 
 void TDialogForm::SetHelp(const char* helpFileName, int mainContext) {

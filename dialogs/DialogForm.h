@@ -38,6 +38,12 @@ class TDialogForm : public QDialog {
   void done(int result) override;
 
  protected:
+  // The form opens wholly on the screen of its owner
+  // (ToolsGUI::PlaceOnScreen). A form that shows or hides controls as it
+  // opens does so before it calls this, so that it is placed at the size
+  // they give it.
+  void showEvent(QShowEvent* event) override;
+
   // The help file (a name in the "Help" folder) of the form and its
   // controls, and the form's main topic.
   void SetHelp(const char* helpFileName, int mainContext);

@@ -303,8 +303,9 @@ void TSeekFrm::FillLists() {
 }
 
 void TSeekFrm::showEvent(QShowEvent* event) {
-  TDialogForm::showEvent(event);
+  // The round boxes are shown first: the form is placed at its full size.
   Guarded (&TSeekFrm::FormShow)();
+  TDialogForm::showEvent(event);
 }
 
 void TSeekFrm::FormShow() {

@@ -9,6 +9,7 @@
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -106,16 +108,19 @@ void TEditPlayerFrm::ConnectControls() {
 }
 
 void TEditPlayerFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
   if (tube_.State > TubeStates::Existing) {
     setWindowTitle(Text(TextId::MessageCorruptFormState));
-    return;
+  } else {
+    ShowCaption();
+    nameBox_->ShowBox();
+    tickBox_->show();
+    mmSpin_->show();
+    gameGrid_->show();
   }
-  ShowCaption();
-  nameBox_->ShowBox();
-  tickBox_->show();
-  mmSpin_->show();
-  gameGrid_->show();
+  QDialog::showEvent(event);
+  // Placed once its controls are shown: they make it taller, and its Save,
+  // Help and Close buttons stay on the screen.
+  if (!event->spontaneous()) ToolsGUI::PlaceOnScreen(*this);
 }
 
 // --- Events ------------------------------------------------------------------------

@@ -58,10 +58,10 @@ class DrawJob {
     sheet_.NewFont(body_.height, body_.width, 0);
     m.bodyLine = sheet_.lineHeight();
     layout_ = LayoutOf(m);
-    const int blocks = sheet_.BlocksThatFit(RowTimes, Per, layout_.headerHeight, GapTimes);
-    // A page must hold a block, or the rooms would never be printed.
-    if (blocks < 1) CannotPrint();
-    std::vector<DrawPage> pages = PagesOf(header_.ranges, 5 * blocks);
+    const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, layout_.headerHeight, GapTimes);
+    // A page must hold a row, or the rooms would never be printed.
+    if (rowsPerPage < 1) CannotPrint();
+    std::vector<DrawPage> pages = PagesOf(header_.ranges, rowsPerPage);
     // The title line's cells, with the banners that will be printed.
     sheet_.NewFont(title_.height, title_.width, PrSheet::Bold);
     for (const DrawPage& page : pages) {

@@ -35,10 +35,13 @@ PageMargins MarginsOf(const PageMetrics& page) {
   margins.right = static_cast<int>(std::lround(left + (page.printWidth - 2 * left)));
   margins.top = static_cast<int>(std::lround(top));
   margins.bottom = static_cast<int>(std::lround(top + (page.printHeight - 2 * top)));
-  margins.left = std::max(margins.left, page.physOffsetX);
-  margins.right = std::min(margins.right, page.physOffsetX + page.printWidth);
-  margins.top = std::max(margins.top, page.physOffsetY);
-  margins.bottom = std::min(margins.bottom, page.physOffsetY + page.printHeight);
+  // The sheet draws in the printable area's own coordinates, whose origin
+  // already lies the offset in from the paper's edge: the offset (which
+  // holds the margins set up for the printer) is not counted a second time.
+  margins.left = std::max(margins.left, 0);
+  margins.right = std::min(margins.right, page.printWidth);
+  margins.top = std::max(margins.top, 0);
+  margins.bottom = std::min(margins.bottom, page.printHeight);
   return margins;
 }
 
@@ -51,6 +54,26 @@ int BlocksThatFit(int a, int b, int header, int d, int lineHeight, int top, int 
   // Rows of no height would fit without end: a page takes none of them.
   if (block < 1) return 0;
   return std::max(0, (room + gap) / block);
+}
+
+int RowsPerPage(int a, int b, int header, int d, int lineHeight, int top, int bottom) {
+  if (const int blocks = BlocksThatFit(a, b, header, d, lineHeight, top, bottom); blocks > 0)
+    return 5 * blocks;
+  if (b < 1) return 0;
+  const int row = a * lineHeight / b;
+  return row < 1 ? 0 : std::max(0, (bottom - top - header) / row);
+}
+
+int TableRowsThatFit(int rowHeight, int first, int rows, int room) {
+  int height = rowHeight;  // the heading
+  int fit = 0;
+  for (int row = first; row <= rows; ++row) {
+    if (row > first && (row - 1) % 5 == 0) height += rowHeight / 2;
+    height += rowHeight;
+    if (height > room) break;
+    ++fit;
+  }
+  return fit;
 }
 
 int PagePlan::FirstRow(int page) const { return (page - 1) * rowsPerPage + 1; }

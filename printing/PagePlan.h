@@ -59,9 +59,10 @@ struct PageMargins {
 };
 
 // A twentieth of the width at either side and a thirtieth of the height at
-// top and bottom (rounded half away from zero), each kept inside the part
-// the device can print. Raises the OPERATOR ERROR "The printer driver is
-// corrupt" when the paper is smaller than its offset and printable area.
+// top and bottom (rounded half away from zero), inside the printable area
+// wherever the offset puts it on the paper. Raises the OPERATOR ERROR "The
+// printer driver is corrupt" when the paper is smaller than its offset and
+// printable area.
 PageMargins MarginsOf(const PageMetrics& page);
 
 // How many blocks of five rows fit between top and bottom below a header:
@@ -69,6 +70,19 @@ PageMargins MarginsOf(const PageMetrics& page);
 // (none after the last). 0 when less than two line heights remain below
 // the header, or when b is not positive.
 int BlocksThatFit(int a, int b, int header, int d, int lineHeight, int top, int bottom);
+
+// How many rows a page holds below a header, as BlocksThatFit counts them:
+// whole blocks of five when one fits, else as many rows as fit, so that a
+// page too low for a block (a landscape page with wide margins) still
+// prints its rows a few at a time. 0 when not one row fits.
+int RowsPerPage(int a, int b, int header, int d, int lineHeight, int top, int bottom);
+
+// How many rows of a table, from row first (from 1) of its rows, fit in
+// room together with the table's heading above them: heading and rows are
+// rowHeight high, and half a row more follows every fifth row of the table
+// (the gap below the last row printed need not fit). 0 when not even one
+// row fits.
+int TableRowsThatFit(int rowHeight, int first, int rows, int room);
 
 // The rows of a printout spread over its pages, a fixed number a page.
 struct PagePlan {

@@ -48,6 +48,8 @@ void PdfPageTarget::SetPaperSize(double widthMillimetres, double heightMillimetr
   writer_.setPageSize(QPageSize(QSizeF(widthMillimetres, heightMillimetres), QPageSize::Millimeter));
 }
 
+bool PdfPageTarget::SetPageLayout(const QPageLayout& layout) { return writer_.setPageLayout(layout); }
+
 Printing::PageMetrics PdfPageTarget::Metrics() const {
   return LayoutMetrics(writer_.pageLayout(), writer_.resolution());
 }

@@ -61,6 +61,10 @@ class PdfPageTarget final : public PageTarget {
 
   // Sets the paper, in millimetres (before the document begins).
   void SetPaperSize(double widthMillimetres, double heightMillimetres);
+  // Lays the pages out as a printer set up with layout lays out its own:
+  // paper, orientation and margins (before the document begins). False when
+  // the writer cannot take the layout.
+  bool SetPageLayout(const QPageLayout& layout);
 
  private:
   QPdfWriter writer_;

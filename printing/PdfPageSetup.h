@@ -11,7 +11,8 @@ namespace PdfPageSetup {
 
 // Shows the set-up of printer, modal over parent: true when the director
 // confirmed (printer then holds the choice), false when he cancelled
-// (printer is as it was).
+// (printer is as it was). A layout the printer does not accept is said so
+// in a box, and the set-up opens again on it.
 bool Ask(QPrinter& printer, QWidget* parent);
 
 }  // namespace PdfPageSetup

@@ -199,7 +199,7 @@ void PrSheet::DrawRow(int rowHeight, int y, const std::string& text, const std::
 }
 
 void PrSheet::PrintBlock(const std::vector<std::string>& rows, const std::vector<int>& widths, int fontHeight,
-                         int charsPerLine, int rowHeight, int& y) {
+                         int charsPerLine, int rowHeight, int& y, int firstRow) {
   if (charsPerLine < 1)
     RaiseError(ErrorClasses::Software, TextId::FunctionPrintBlock, TextId::MessageFontParams);
   const int characterWidth = (margins_.right - margins_.left) / charsPerLine;
@@ -219,12 +219,16 @@ void PrSheet::PrintBlock(const std::vector<std::string>& rows, const std::vector
     if (!row.empty() && row.back() == 'h') row.back() = Tools::CharConstants::HalfSign;
     DrawRow(rowHeight, y, row, edges);
     y += rowHeight;
-    if (i % 5 == 0) y += rowHeight / 2;
+    if ((firstRow - 1 + static_cast<int>(i)) % 5 == 0) y += rowHeight / 2;
   }
 }
 
 int PrSheet::BlocksThatFit(int a, int b, int header, int d) const {
   return Printing::BlocksThatFit(a, b, header, d, lineHeight_, margins_.top, margins_.bottom);
+}
+
+int PrSheet::RowsPerPage(int a, int b, int header, int d) const {
+  return Printing::RowsPerPage(a, b, header, d, lineHeight_, margins_.top, margins_.bottom);
 }
 
 // --- Lines ------------------------------------------------------------------------------------

@@ -96,13 +96,17 @@ class PrSheet {
   // y ends below the table. Raises "Font too large for test - please choose
   // another" (OPERATOR ERROR) when the font is wider than the page for
   // charsPerLine characters (or the line too narrow for charsPerLine
-  // characters a unit wide) or higher than the row.
+  // characters a unit wide) or higher than the row. A table continued from
+  // an earlier page passes the number its rows[1] has in the whole table
+  // as firstRow, so that the gaps still follow every fifth row of it.
   void PrintBlock(const std::vector<std::string>& rows, const std::vector<int>& widths, int fontHeight,
-                  int charsPerLine, int rowHeight, int& y);
+                  int charsPerLine, int rowHeight, int& y, int firstRow = 1);
   // How many blocks of five rows of a/b line heights of the selected font,
   // with gaps of d/b line heights between them, fit between the margins
   // below a header of that height.
   int BlocksThatFit(int a, int b, int header, int d) const;
+  // How many of those rows a page holds (Printing::RowsPerPage).
+  int RowsPerPage(int a, int b, int header, int d) const;
 
   // --- Lines ----------------------------------------------------------------------
   void MoveTo(int x, int y);

@@ -8,6 +8,7 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QFont>
@@ -137,12 +138,12 @@ QPrinterInfo QtPrinterSystem::DefaultPrinter() { return QPrinterInfo::defaultPri
 
 bool QtPrinterSystem::PageSetupDialog(QPrinter& printer) {
   if (InPdf(printer)) return PdfPageSetup::Ask(printer, QApplication::activeWindow());
-  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QPageSetupDialog> dialog(&printer, QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrinterSystem::PrintDialog(QPrinter& printer) {
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QPrintDialog> dialog(&printer, QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -64,8 +64,8 @@ class PrizeListJob {
                         sheet_.TextExtent(BannerTemplate(header_.playersWord)).width());
     const int headerHeight = 7 * titleLine_ / 2;
     firstRowY_ = sheet_.topMargin() + headerHeight;
-    const int blocks = sheet_.BlocksThatFit(RowTimes, Per, headerHeight, GapTimes);
-    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, 5 * blocks);
+    const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, headerHeight, GapTimes);
+    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, rowsPerPage);
     if (!plan) Fail();
     pages_ = *plan;
   }

@@ -18,6 +18,10 @@ namespace {
 // The body font is ten elevenths of the base font.
 constexpr int BodyTimes = 10;
 constexpr int BodyPer = 11;
+// The least room between the three heading texts, and how many times the
+// heading font is narrowed at most to fit them in.
+constexpr int HeadingGaps = 4;
+constexpr int Narrowings = 4;
 
 [[noreturn]] void Fail() {
   Printing::RaiseError(ErrorClasses::Operator, TextId::FunctionPrintRankCmd,
@@ -73,23 +77,36 @@ class RankListJob {
     bodyChar_ = sheet_.charWidth();
     columns_ = ColumnsOf(widths, header_.rounds, sheet_.leftMargin(), bodyChar_);
 
-    sheet_.NewFont(sheet_.defLineHeight(), sheet_.defCharWidth(), PrSheet::Bold);
+    // The heading in the bold base font, narrowed on a page too narrow for
+    // its three texts side by side (a narrow paper or wide margins).
+    headingChar_ = sheet_.defCharWidth();
+    sheet_.NewFont(sheet_.defLineHeight(), headingChar_, PrSheet::Bold);
     const int headingHeight = 7 * sheet_.lineHeight() / 2;
-    const QSize range = sheet_.TextExtent(RangeTemplate(header_.playersWord));
-    heading_ = HeadingCells(sheet_.leftMargin(), width, sheet_.topMargin(), range.height(),
-                            sheet_.TextExtent(header_.leftHeading).width(),
-                            sheet_.TextExtent(header_.title).width(), range.width());
+    QSize range;
+    int leftWidth = 0;
+    int titleWidth = 0;
+    for (int narrowed = 0;; ++narrowed) {
+      range = sheet_.TextExtent(RangeTemplate(header_.playersWord));
+      leftWidth = sheet_.TextExtent(header_.leftHeading).width();
+      titleWidth = sheet_.TextExtent(header_.title).width();
+      const int needed = leftWidth + titleWidth + range.width() + HeadingGaps;
+      if (needed <= width || headingChar_ <= 1 || narrowed == Narrowings) break;
+      headingChar_ = std::max(1, headingChar_ * width / needed);
+      sheet_.NewFont(sheet_.defLineHeight(), headingChar_, PrSheet::Bold);
+    }
+    heading_ = HeadingCells(sheet_.leftMargin(), width, sheet_.topMargin(), range.height(), leftWidth,
+                            titleWidth, range.width());
     firstRowY_ = sheet_.topMargin() + headingHeight;
 
     sheet_.NewFont(bodyLine_, bodyChar_, 0);
-    const int blocks = sheet_.BlocksThatFit(RowTimes, Per, headingHeight, GapTimes);
-    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.total, 5 * blocks);
+    const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, headingHeight, GapTimes);
+    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.total, rowsPerPage);
     if (!plan) Fail();
     pages_ = *plan;
   }
 
   void Heading(int first, int last) {
-    sheet_.NewFont(sheet_.defLineHeight(), sheet_.defCharWidth(), PrSheet::Bold);
+    sheet_.NewFont(sheet_.defLineHeight(), headingChar_, PrSheet::Bold);
     sheet_.DrawCell(heading_[0], header_.leftHeading);
     sheet_.DrawCell(heading_[1], header_.title);
     sheet_.DrawCell(heading_[2], Printing::RangeText(header_.playersWord, first, last));
@@ -133,8 +150,9 @@ class RankListJob {
   std::vector<PrCell> columns_;
   std::array<PrCell, 3> heading_;
   Printing::PagePlan pages_;
-  int bodyLine_ = 0;  // line height of the body font
-  int bodyChar_ = 0;  // average character width of the body font
+  int bodyLine_ = 0;     // line height of the body font
+  int bodyChar_ = 0;     // average character width of the body font
+  int headingChar_ = 0;  // average character width of the heading font
   int firstRowY_ = 0;
 };
 

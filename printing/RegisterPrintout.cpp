@@ -72,8 +72,8 @@ class RegisterJob {
       m.roundsWidth = std::max(m.roundsWidth, sheet_.TextExtent(rounds).width());
     layout_ = LayoutOf(m);
     bodyLine_ = m.bodyLine;
-    const int blocks = sheet_.BlocksThatFit(RowTimes, Per, layout_.headerHeight, GapTimes);
-    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, 5 * blocks);
+    const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, layout_.headerHeight, GapTimes);
+    const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, rowsPerPage);
     if (!plan) Fail();
     pages_ = *plan;
   }

@@ -1,5 +1,6 @@
 #include "printing/TestPage.h"
 
+#include "printing/PagePlan.h"
 #include "printing/PrSheet.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -18,6 +19,13 @@ constexpr BlockSizes Sizes[3] = {{1, 1, 11, 10}, {11, 10, 4, 3}, {10, 11, 1, 1}}
 
 // The room left between two tables, in line heights.
 constexpr int LinesBetweenBlocks = 4;
+
+// Ends the page with its marks and starts the next.
+void NextPage(PrSheet& sheet) {
+  sheet.CornerMarks();
+  sheet.EndPage();
+  sheet.StartPage();
+}
 
 // A sample register: number, name, grade, club, country, group, rounds,
 // note and the registration mark.
@@ -105,15 +113,36 @@ void PrintTestPage(PageTarget& target, const QString& fontFamily) {
   sheet.StartPage();
   sheet.SelFont(sheet.curFont());
   const int h = sheet.lineHeight();
-  // The first table starts below the crosses on the margins' top corners,
-  // half a line clear of them: its last heading ends at the right margin.
-  int y = sheet.topMargin() + PrSheet::MarginCrossArm + h / 2;
+  // The tables stay half a line clear of the crosses on the margins'
+  // corners, above and below: the first heading ends at the right margin,
+  // under the top right cross.
+  const int top = sheet.topMargin() + PrSheet::MarginCrossArm + h / 2;
+  const int bottom = sheet.bottomMargin() - PrSheet::MarginCrossArm - h / 2;
+  int y = top;
   for (std::size_t b = 0; b < SampleBlocks().size(); ++b) {
     if (b > 0) y += LinesBetweenBlocks * h;
     const SampleBlock& block = SampleBlocks()[b];
     const BlockSizes& size = Sizes[b];
-    sheet.PrintBlock(block.rows, block.widths, h * size.fontTimes / size.fontPer, block.charsPerLine,
-                     h * size.rowTimes / size.rowPer, y);
+    const int rowHeight = h * size.rowTimes / size.rowPer;
+    const int rows = static_cast<int>(block.rows.size()) - 1;
+    // What does not fit on a page goes on the next, under the heading again.
+    for (int first = 1; first <= rows;) {
+      const int fit = Printing::TableRowsThatFit(rowHeight, first, rows, bottom - y);
+      if (fit == 0) {
+        if (y == top) {
+          Printing::RaiseError(ErrorClasses::Operator, TextId::FunctionPrintBlock,
+                               TextId::MessageFontTooLargeForTest);
+        }
+        NextPage(sheet);
+        y = top;
+        continue;
+      }
+      std::vector<std::string> piece{block.rows.front()};
+      piece.insert(piece.end(), block.rows.begin() + first, block.rows.begin() + first + fit);
+      sheet.PrintBlock(piece, block.widths, h * size.fontTimes / size.fontPer, block.charsPerLine, rowHeight,
+                       y, first);
+      first += fit;
+    }
   }
   sheet.CornerMarks();
   sheet.EndPage();

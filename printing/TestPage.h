@@ -24,9 +24,12 @@ struct SampleBlock {
 // The register, draw and rank list samples, fifteen rows each.
 const std::vector<SampleBlock>& SampleBlocks();
 
-// Prints the page on target in the printing font family. A font too large
-// for a table raises the OPERATOR ERROR "Font too large for test - please
-// choose another"; the tables before it stay printed.
+// Prints the page on target in the printing font family. What does not
+// fit on a page (a low landscape page, wide margins) goes on to the next,
+// a table's heading printed again above its further rows; every page has
+// the corner marks. A font too large for a table raises the OPERATOR ERROR
+// "Font too large for test - please choose another"; the tables before it
+// stay printed.
 void PrintTestPage(PageTarget& target, const QString& fontFamily);
 
 }  // namespace TestPage

@@ -433,8 +433,6 @@ inline constexpr int MessageCouldNotDeletePlayers = 8032;
 inline constexpr int MessageCannotPostMessage = 8033;
 inline constexpr int MessagePrefsFileCorrupt = 8034;
 inline constexpr int MessageUnknownCodeSize = 8035;
-// Why a command the state forbids does not run: the state named (#), then
-// what to do, by state.
 inline constexpr int MessageNotNowInState = 8040;
 inline constexpr int HintNoTournament = 8041;
 inline constexpr int HintNoPlayers = 8042;
@@ -596,6 +594,8 @@ inline constexpr int MessageCopyFolderReadOnly = 12062;
 inline constexpr int MessageBakFolderReadOnly = 12063;
 inline constexpr int MessageBackupFolderReadOnly = 12064;
 inline constexpr int BoxHelpButton = 12065;
+inline constexpr int MessageMarginsLeaveTooLittle = 12070;
+inline constexpr int MessagePageLayoutRejected = 12071;
 inline constexpr int DrawSystemNames = 12750;
 inline constexpr int TieBreakNames = 12760;
 inline constexpr int UnresolvedScoreNames = 12770;

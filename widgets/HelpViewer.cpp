@@ -1,6 +1,7 @@
 #include "widgets/HelpViewer.h"
 
 #include "prefs/Paths.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -128,6 +129,9 @@ class HelpWindow final : public QDialog {
   }
 
   void present() {
+    // Its first place is over the window it helps with; after that the
+    // place is the director's.
+    if (!placed_) ToolsGUI::PlaceOnScreen(*this);
     show();
     placed_ = true;
     raise();

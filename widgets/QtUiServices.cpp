@@ -6,6 +6,7 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -115,9 +116,25 @@ void KeepTitleWhole(QMessageBox& box) {
   buttons->setMinimumWidth(width - margins.left() - margins.right());
 }
 
+// The file chooser: a file to open (ExistingFile), a file to write
+// (AnyFile, which asks before one is replaced) or a folder (Directory),
+// starting at start (a folder, or a file in it to propose). What was
+// chosen; empty when the director cancelled.
+QString ChooseFile(const std::string& caption, const QString& start, const std::string& filter,
+                   QFileDialog::FileMode mode) {
+  ToolsGUI::OnScreen<QFileDialog> chooser(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
+                                          Tools::ToAnsi(filter));
+  chooser.setFileMode(mode);
+  chooser.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (mode == QFileDialog::Directory) chooser.setOption(QFileDialog::ShowDirsOnly);
+  if (chooser.exec() != QDialog::Accepted) return {};
+  return chooser.selectedFiles().value(0);
+}
+
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
-  QMessageBox box(icon, caption, BoxText(text), set.buttons, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QMessageBox> box(icon, caption, BoxText(text), set.buttons,
+                                      QApplication::activeWindow());
   if (ToolsGUI::SendsToHelp(text)) {
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->setText(Tools::ToAnsi(Tools::LoadText(TextId::BoxHelpButton)));
@@ -172,8 +189,7 @@ void QtUiServices::showHelp(const std::filesystem::path& helpFile, int context) 
 
 std::filesystem::path QtUiServices::openFileName(const std::string& caption, const std::string& filter,
                                                  const std::filesystem::path& startFolder) {
-  return ToPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), Tools::ToAnsi(caption),
-                                             FromPath(startFolder), Tools::ToAnsi(filter)));
+  return ToPath(ChooseFile(caption, FromPath(startFolder), filter, QFileDialog::ExistingFile));
 }
 
 std::filesystem::path QtUiServices::saveFileName(const std::string& caption, const std::string& filter,
@@ -181,20 +197,20 @@ std::filesystem::path QtUiServices::saveFileName(const std::string& caption, con
                                                  const std::string& suggestedName) {
   QString start = FromPath(startFolder);
   if (!suggestedName.empty()) start = FromPath(startFolder / Tools::ToAnsi(suggestedName).toStdString());
-  return ToPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
-                                             Tools::ToAnsi(filter)));
+  return ToPath(ChooseFile(caption, start, filter, QFileDialog::AnyFile));
 }
 
 std::filesystem::path QtUiServices::folderName(const std::string& caption,
                                                const std::filesystem::path& startFolder) {
-  return ToPath(QFileDialog::getExistingDirectory(QApplication::activeWindow(), Tools::ToAnsi(caption),
-                                                  FromPath(startFolder)));
+  return ToPath(ChooseFile(caption, FromPath(startFolder), {}, QFileDialog::Directory));
 }
 
 bool QtUiServices::chooseColour(std::uint32_t& colour) {
   const QColor start(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                      static_cast<int>((colour >> 16) & 0xFFu));
-  const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QColorDialog> chooser(start, QApplication::activeWindow());
+  if (chooser.exec() != QDialog::Accepted) return false;
+  const QColor chosen = chooser.selectedColor();
   if (!chosen.isValid()) return false;
   colour = static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
            static_cast<std::uint32_t>(chosen.blue()) << 16;

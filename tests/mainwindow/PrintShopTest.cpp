@@ -148,11 +148,11 @@ TEST_F(PrintShopTest, APrintFileThatCannotBeWrittenStopsThePrint) {
 }
 
 TEST_F(PrintShopTest, AFailureMidwayLeavesNoClosingMessageAndTheNextPrintWorks) {
-  // Paper too small for one block of players: the printout gives up after
+  // Paper too small for one row of players: the printout gives up after
   // the printer was opened.
   printers_.pdfFile = TestFolder() / "menu.pdf";
   printers_.choose = [](QPrinter& printer) {
-    printer.setPageSize(QPageSize(QSizeF(40, 30), QPageSize::Millimeter));
+    printer.setPageSize(QPageSize(QSizeF(40, 20), QPageSize::Millimeter));
   };
   Trigger("PrShopReg");
   EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(TextId::MessageNotEnoughMemory)});

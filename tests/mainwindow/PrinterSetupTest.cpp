@@ -10,6 +10,8 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "printing/PdfReadBack.h"
 #include "printing/PrinterAPI.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -140,6 +142,42 @@ TEST_F(PrinterSetupTest, ThePaperItsOrientationAndTheMarginsChosenTakeEffectWith
   });
   EXPECT_EQ(Status(0), "Ready");
   EXPECT_NE(PrintedPageSize().find("(A5)"), std::string::npos);
+  EXPECT_TRUE(warnings_.seen.empty()) << warnings_.seen.front();
+}
+
+// A5 turned with 50 mm above and below leaves 48 mm to print on: OK is
+// refused with a box that says so and what to do, the set-up stays open
+// with what was chosen, and smaller margins are then taken.
+TEST_F(PrinterSetupTest, MarginsThatLeaveTooLittleToPrintOnAreRefusedWithAReason) {
+  bool stayedOpen = false;
+  Setup([&](QDialog& dialog) {
+    auto* paper = TestSupport::Child<QComboBox>(dialog, "PaperBox");
+    paper->setCurrentIndex(paper->findText(QPageSize::name(QPageSize::A5)));
+    QTest::mouseClick(TestSupport::Child<QRadioButton>(dialog, "LandscapeBtn"), Qt::LeftButton);
+    for (const char* name : {"TopEd", "BottomEd"}) {
+      auto* box = TestSupport::Child<QDoubleSpinBox>(dialog, name);
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, QStringLiteral("50"));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    stayedOpen = dialog.isVisible();
+    EXPECT_EQ(ui_.boxTexts(),
+              std::vector<std::string>{Tools::LoadText(TextId::MessageMarginsLeaveTooLittle)});
+    EXPECT_EQ(paper->currentText(), QPageSize::name(QPageSize::A5));
+    auto* bottom = TestSupport::Child<QDoubleSpinBox>(dialog, "BottomEd");
+    bottom->setFocus();
+    bottom->selectAll();
+    QTest::keyClicks(bottom, QStringLiteral("10"));
+    QTest::keyClick(bottom, Qt::Key_Return);
+  });
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes().front().caption, "OPERATOR ERROR");
+  EXPECT_EQ(Status(0), "Printer setup");
+  ui_.clear();
+  const std::string size = PrintedPageSize();
+  EXPECT_NE(size.find("(A5)"), std::string::npos) << size;
   EXPECT_TRUE(warnings_.seen.empty()) << warnings_.seen.front();
 }
 

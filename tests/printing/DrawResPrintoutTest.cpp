@@ -231,7 +231,7 @@ TEST(DrawResPrintoutTest, ABadBoardLineStopsThePrintoutAfterTheRowsBeforeIt) {
   EXPECT_EQ(text.find("Finch"), std::string::npos) << text;
 }
 
-TEST(DrawResPrintoutTest, AMissingFileOrAPageWithoutRoomForFiveRowsIsAFailure) {
+TEST(DrawResPrintoutTest, AMissingFileOrAPageWithoutRoomForARowIsAFailure) {
   EXPECT_EQ(PrintToPdf(InFolder("missing.txt"), InFolder("missing.pdf")), NotPrinted);
   EXPECT_EQ(PrintToPdf(PrintTest::PrintFileOf("DrawPRI.txt", SmallDraw), InFolder("small.pdf"), 210, 40),
             NotPrinted);

@@ -32,6 +32,29 @@ QString Run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The words of the pages that pdftotext -bbox reads with arguments, page by
+// page.
+std::vector<std::vector<PdfWord>> WordsOfPages(const std::filesystem::path& pdf, QStringList arguments) {
+  static const QRegularExpression item(
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  std::vector<std::vector<PdfWord>> pages;
+  arguments.prepend(QStringLiteral("-bbox"));
+  arguments << Native(pdf) << QStringLiteral("-");
+  const QString boxes = Run(QStringLiteral("pdftotext"), arguments);
+  for (auto match = item.globalMatch(boxes); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    if (found.captured(0).startsWith(QStringLiteral("<page"))) {
+      pages.emplace_back();
+    } else if (!pages.empty()) {
+      pages.back().push_back({found.captured(5).toStdString(), found.captured(1).toDouble(),
+                              found.captured(2).toDouble(), found.captured(3).toDouble(),
+                              found.captured(4).toDouble()});
+    }
+  }
+  return pages;
+}
+
 }  // namespace
 
 std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
@@ -83,19 +106,13 @@ int PdfPageCount(const std::filesystem::path& pdf) {
 }
 
 std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
-  static const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-  std::vector<PdfWord> words;
-  const QString boxes = Run(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                             QStringLiteral("-l"), QStringLiteral("1"), Native(pdf), QStringLiteral("-")});
-  for (auto match = word.globalMatch(boxes); match.hasNext();) {
-    const QRegularExpressionMatch found = match.next();
-    words.push_back({found.captured(5).toStdString(), found.captured(1).toDouble(),
-                     found.captured(2).toDouble(), found.captured(3).toDouble(),
-                     found.captured(4).toDouble()});
-  }
-  return words;
+  std::vector<std::vector<PdfWord>> first = WordsOfPages(
+      pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
+  return first.empty() ? std::vector<PdfWord>() : std::move(first.front());
+}
+
+std::vector<std::vector<PdfWord>> PdfPageWords(const std::filesystem::path& pdf) {
+  return WordsOfPages(pdf, {});
 }
 
 std::string PdfPageSize(const std::filesystem::path& pdf) {

@@ -66,6 +66,9 @@ struct PdfWord {
 // read.
 std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
 
+// The words of every page, page by page; none when it cannot be read.
+std::vector<std::vector<PdfWord>> PdfPageWords(const std::filesystem::path& pdf);
+
 // The first page's size as pdfinfo reports it ("595.276 x 841.89 pts
 // (A4)"); empty when it cannot be read.
 std::string PdfPageSize(const std::filesystem::path& pdf);

@@ -46,8 +46,7 @@ TEST(PrSheetTest, ReadsThePageAndMakesAnElevenPointBaseFont) {
   EXPECT_NEAR(sheet.physWidth(), 210 * 600 / 25.4, 6);
   EXPECT_NEAR(sheet.physOffsetX(), 4 * 600 / 25.4, 6);
   EXPECT_NEAR(sheet.printWidth(), 202 * 600 / 25.4, 6);
-  EXPECT_EQ(sheet.leftMargin(),
-            std::max(static_cast<int>(std::lround(0.05 * sheet.printWidth())), sheet.physOffsetX()));
+  EXPECT_EQ(sheet.leftMargin(), std::lround(0.05 * sheet.printWidth()));
   EXPECT_LT(sheet.leftMargin(), sheet.rightMargin());
   EXPECT_LT(sheet.topMargin(), sheet.bottomMargin());
 

@@ -130,8 +130,8 @@ TEST(PrizeListPrintoutTest, AFileOrPageThatCannotBeTrustedPrintsNothing) {
       {"a count that is no number", {head + "Cup\t2024\tPRIZES\tone\tPLAYERS", HeadLine, player}, 210, 297},
       // The count of prizes is bounded by the players the file lists.
       {"more prizes than player lines", {head + "Cup\t2024\tPRIZES\t2\tPLAYERS", HeadLine, player}, 210, 297},
-      // Not one block of rows below the title: refused, never paged for ever.
-      {"a page too low", {head + "Cup\t2024\tPRIZES\t1\tPLAYERS", HeadLine, player}, 210, 30},
+      // Not one row below the title: refused, never paged for ever.
+      {"a page too low", {head + "Cup\t2024\tPRIZES\t1\tPLAYERS", HeadLine, player}, 210, 20},
       {"a page too narrow for the font", {head + "Cup\t2024\tPRIZES\t1\tPLAYERS", HeadLine, player}, 12, 297},
   };
   for (const Case& c : cases) {

@@ -154,8 +154,8 @@ TEST(RankListPrintoutTest, AFileOrPageThatCannotBeTrustedPrintsNothing) {
        210,
        297},
       {"thirteen rounds", {"RANK LIST\tROUND\t13\tCup\t2024\tPLAYERS\t1\t2200", heads, player}, 210, 297},
-      // Not one block of rows below the heading: refused, never paged for ever.
-      {"a page too low", {"RANK LIST\tROUND\t1\tCup\t2024\tPLAYERS\t1\t2200", heads, player}, 210, 30},
+      // Not one row below the heading: refused, never paged for ever.
+      {"a page too low", {"RANK LIST\tROUND\t1\tCup\t2024\tPLAYERS\t1\t2200", heads, player}, 210, 20},
       {"a page too narrow for the table",
        {"RANK LIST\tROUND\t1\tCup\t2024\tPLAYERS\t1\t2200", heads, player},
        12,

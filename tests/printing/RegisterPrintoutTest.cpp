@@ -133,10 +133,10 @@ TEST(RegisterPrintoutTest, AShortPlayerLineStopsThePrintoutAtItsRow) {
   EXPECT_EQ(text.find("Dale,Cy"), std::string::npos) << text;
 }
 
-TEST(RegisterPrintoutTest, APageTooSmallForOneBlockFailsRatherThanPrintingForEver) {
+TEST(RegisterPrintoutTest, APageTooSmallForOneRowFailsRatherThanPrintingForEver) {
   const std::vector<std::string> lines = {"REGISTER SORTED BY ID\tCup 2024\t3\tPAGE\tOF\t1", KeyLine,
                                           "0001\tR\tBrown,Ann\t5d\tAmber\tAR\t1 2 3\t\t"};
-  EXPECT_EQ(PrintToPdf(RegisterFile(lines), InFolder("small.pdf"), 210, 30), NotPrinted);
+  EXPECT_EQ(PrintToPdf(RegisterFile(lines), InFolder("small.pdf"), 210, 20), NotPrinted);
   // A sliver of paper: not even its fonts fit.
   EXPECT_EQ(PrintToPdf(RegisterFile(lines), InFolder("sliver.pdf"), 12, 297), NotPrinted);
 }

@@ -48,22 +48,24 @@ TEST(TestPageTest, MarksTheCornersOfThePrintableAreaAndOfTheMargins) {
   for (const QSize printable : {QSize(700, 1000), QSize(1000, 700)}) {
     ImagePageTarget target(printable, 96);
     TestPage::PrintTestPage(target, QString());
-    ASSERT_EQ(target.Pages().size(), 1u);
-    const QImage& page = target.Pages().front();
-    const int w = printable.width();
-    const int h = printable.height();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1)}) {
-      EXPECT_EQ(page.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
+    // The tables take more than one of these small pages; each is marked.
+    ASSERT_GT(target.Pages().size(), 1u);
+    for (const QImage& page : target.Pages()) {
+      const int w = printable.width();
+      const int h = printable.height();
+      for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1)}) {
+        EXPECT_EQ(page.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
+      }
+      // The legs are 20 long; just past them the page is white.
+      EXPECT_EQ(page.pixelColor(19, 0), QColor(Qt::black));
+      EXPECT_EQ(page.pixelColor(22, 0), QColor(Qt::white));
+      // The crosses' arms at the margin corners (a twentieth and a thirtieth in).
+      const int left = w / 20;
+      const int bottom = h - h / 30;
+      EXPECT_EQ(page.pixelColor(left - 30, bottom), QColor(Qt::black));
+      EXPECT_EQ(page.pixelColor(left, bottom - 30), QColor(Qt::black));
+      EXPECT_EQ(page.pixelColor(w - left + 30, h / 30), QColor(Qt::black));
     }
-    // The legs are 20 long; just past them the page is white.
-    EXPECT_EQ(page.pixelColor(19, 0), QColor(Qt::black));
-    EXPECT_EQ(page.pixelColor(22, 0), QColor(Qt::white));
-    // The crosses' arms at the margin corners (a twentieth and a thirtieth in).
-    const int left = w / 20;
-    const int bottom = h - h / 30;
-    EXPECT_EQ(page.pixelColor(left - 30, bottom), QColor(Qt::black));
-    EXPECT_EQ(page.pixelColor(left, bottom - 30), QColor(Qt::black));
-    EXPECT_EQ(page.pixelColor(w - left + 30, h / 30), QColor(Qt::black));
   }
 }
 

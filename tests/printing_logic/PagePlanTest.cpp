@@ -38,15 +38,19 @@ TEST(PagePlanTest, MarginsAreATwentiethAtTheSidesAndAThirtiethAboveAndBelow) {
   EXPECT_EQ(rounded.bottom, 1455);
 }
 
-TEST(PagePlanTest, AMarginInsideTheUnprintableEdgeMovesToTheOffset) {
+// The printable area starts the offset in from the paper's edge (on a page
+// set up with wide margins, those margins): the sheet's margins lie a
+// twentieth and a thirtieth inside it all the same, the offset not counted
+// again.
+TEST(PagePlanTest, TheMarginsLieInsideThePrintableAreaWhateverItsOffset) {
   PageMetrics page = WholePage();
-  page.physOffsetX = 80;
-  page.physOffsetY = 70;
-  page.physWidth = 1000 + 2 * 80;
-  page.physHeight = 1500 + 2 * 70;
+  page.physOffsetX = 600;
+  page.physOffsetY = 700;
+  page.physWidth = 1000 + 2 * 600;
+  page.physHeight = 1500 + 2 * 700;
   const Printing::PageMargins margins = Printing::MarginsOf(page);
-  EXPECT_EQ(margins.left, 80);
-  EXPECT_EQ(margins.top, 70);
+  EXPECT_EQ(margins.left, 50);
+  EXPECT_EQ(margins.top, 50);
   EXPECT_EQ(margins.right, 950);
   EXPECT_EQ(margins.bottom, 1450);
 }
@@ -91,6 +95,46 @@ TEST(PagePlanTest, BlocksThatFitCountsGapsBetweenBlocksOnly) {
     EXPECT_EQ(Printing::BlocksThatFit(c.a, c.b, c.header, c.d, c.lineHeight, c.top, c.bottom), c.blocks)
         << c.name;
   }
+}
+
+// A page holds whole blocks of five where one fits; a page too low for a
+// block (landscape with wide margins) still holds the rows that fit.
+TEST(PagePlanTest, APageTooLowForABlockHoldsTheRowsThatFit) {
+  struct Case {
+    const char* name;
+    int header, bottom;
+    int rows;
+  };
+  // Rows and gaps of 10.
+  const Case cases[] = {
+      {"two blocks", 0, 110, 10}, {"one block exactly", 0, 50, 5}, {"four rows", 0, 49, 4},
+      {"one row", 20, 30, 1},     {"not one row", 21, 30, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Printing::RowsPerPage(1, 1, c.header, 1, 10, 0, c.bottom), c.rows) << c.name;
+  EXPECT_EQ(Printing::RowsPerPage(1, 0, 0, 1, 10, 0, 200), 0) << "no denominator";
+  EXPECT_EQ(Printing::RowsPerPage(0, 1, 0, 0, 10, 0, 200), 0) << "rows of no height";
+}
+
+// A table's rows under its heading, with half a row after every fifth row
+// of the table: from row 1, 16 rows of 10 take 10 + 160 + 3 x 5.
+TEST(PagePlanTest, ATableTakesTheRowsThatFitUnderItsHeading) {
+  struct Case {
+    const char* name;
+    int first, room;
+    int fit;
+  };
+  const Case cases[] = {
+      {"the whole table", 1, 185, 15},
+      {"the gap below the last row need not fit", 1, 170, 15},
+      {"the gap after row 10 pushes row 15 out", 1, 169, 14},
+      {"five rows and the heading", 1, 60, 5},
+      {"the sixth row needs the gap before it", 1, 74, 5},
+      {"a piece from row 6: its gap after row 10", 6, 115, 10},
+      {"the heading alone fits", 1, 19, 0},
+      {"beyond the last row", 16, 500, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Printing::TableRowsThatFit(10, c.first, 15, c.room), c.fit) << c.name;
 }
 
 TEST(PagePlanTest, RowsSpreadOverPagesWithTheLastPageShort) {

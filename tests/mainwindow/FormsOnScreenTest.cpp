@@ -1,0 +1,153 @@
+// Every form and dialog the director opens from the main window lies
+// wholly on the available area of the main window's screen, however low
+// the main window stands: it is moved to the bottom of its screen and each
+// window is looked at as it opens. test_gui.OnALaptopScreen runs these on a
+// 1366x768 screen of the offscreen platform, test_gui.PicturesOnAnXServer
+// on a 1366x768 X server.
+
+#include "common/TestFolder.h"
+#include "common/TourFixture.h"
+#include "guisupport/HelpKey.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/RegGrid.h"
+#include "model/TourMaster.h"
+#include "prefs/Paths.h"
+#include "widgets/HelpViewer.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class FormsOnScreenTest : public TestSupport::MainWindowFixture {
+ protected:
+  // The main window started over a tournament of players players (every
+  // listedEvery-th only listed) and rounds rounds, played of them played,
+  // then moved as low as it goes whole on its screen.
+  void StartLow(int players, int listedEvery, int rounds, int played) {
+    TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+    // The rating export reads the rating club codes before its dialog.
+    TestSupport::WriteFileBytes(AppPath(FileNames::RatingClubCodeFile), "Low,LOW\r\n");
+    TestSupport::BuildRegister(players, listedEvery, "low.kpf");
+    TheTourMaster.name = "Low Cup";
+    TheTourMaster.rules.rounds = rounds;
+    for (GPlayer& player : TheTourMaster.players) player.games.resize(static_cast<std::size_t>(rounds));
+    ASSERT_TRUE(TheTourMaster.SaveTournament());
+    if (played > 0) {
+      ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(played));
+    }
+    ThePrefs.AutostartFile = TheTourMaster.fileName;
+    ThePrefs.Save();
+    TheTourMaster.New(TourStates::NoTournament);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The window as the preferences first make it, 800 by 600 with its
+    // frame; on a 1366x768 screen its top is then at 168.
+    window_->showNormal();
+    window_->resize(800, 600 - (window_->frameGeometry().height() - window_->height()));
+    window_->move(Area().left(), Area().bottom() + 1 - window_->frameGeometry().height());
+    QApplication::processEvents();
+    ASSERT_EQ(window_->frameGeometry().bottom(), Area().bottom()) << "the main window could not be moved low";
+    ASSERT_GT(window_->frameGeometry().top(), Area().top()) << "the main window fills the screen's height";
+  }
+
+  QRect Area() const { return window_->screen()->availableGeometry(); }
+
+  // shown lies wholly on the screen; on a screen too small for it (the
+  // offscreen platform's own is 800 wide), its top left corner does.
+  void ExpectOnScreen(const QWidget& shown, const std::string& what) const {
+    const QRect frame = shown.frameGeometry();
+    const QRect area = Area();
+    const bool across = frame.width() > area.width()
+                            ? frame.left() == area.left()
+                            : frame.left() >= area.left() && frame.right() <= area.right();
+    const bool down = frame.height() > area.height()
+                          ? frame.top() == area.top()
+                          : frame.top() >= area.top() && frame.bottom() <= area.bottom();
+    EXPECT_TRUE(across && down) << what << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                << "x" << frame.height() << " on " << area.width() << "x" << area.height();
+  }
+
+  // Each item (a menu item's or a button's name) opens a modal dialog that
+  // lies on the screen; it is then cancelled.
+  void ExpectDialogsOnScreen(const std::vector<const char*>& items) {
+    for (const char* item : items) {
+      bool timedOut = false;
+      bool seen = false;
+      timers_.WhenModalShows<QDialog>(
+          [&](QDialog* dialog) {
+            seen = true;
+            ExpectOnScreen(*dialog, std::string(item) + " opens " + dialog->metaObject()->className());
+            dialog->reject();
+          },
+          timedOut);
+      QApplication::setActiveWindow(window_.get());
+      if (auto* button = window_->findChild<QPushButton*>(QString::fromLatin1(item))) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        Trigger(item);
+      }
+      EXPECT_TRUE(seen) << item << " opened no dialog";
+      EXPECT_FALSE(timedOut) << item;
+    }
+  }
+};
+
+// The form of a tournament of twelve rounds is at its tallest.
+TEST_F(FormsOnScreenTest, TheEditPlayerFormKeepsSaveHelpAndCloseOnTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 12, 0));
+  ClickGridCell(RegGUI::RegColumns::Name, 3);
+  TEditPlayerFrm& form = EditForm();
+  ASSERT_TRUE(form.isVisible());
+  // As it stands once its controls have been laid out.
+  QApplication::processEvents();
+  ExpectOnScreen(form, "the Edit Player form");
+
+  for (const char* name : {"OKBtn", "HelpBtn", "CloseBtn"}) {
+    const auto* button = TestSupport::Child<QPushButton>(form, name);
+    ASSERT_NE(button, nullptr) << name;
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_TRUE(Area().contains(onScreen)) << name << " at " << onScreen.y() << " - " << onScreen.bottom();
+  }
+  // Opened again after the main window moved, it follows it.
+  form.close();
+  window_->move(Area().topLeft());
+  QApplication::processEvents();
+  ClickGridCell(RegGUI::RegColumns::Name, 4);
+  ASSERT_TRUE(form.isVisible());
+  QApplication::processEvents();
+  ExpectOnScreen(form, "the Edit Player form opened again");
+  EXPECT_TRUE(form.frameGeometry().intersects(window_->frameGeometry()));
+}
+
+TEST_F(FormsOnScreenTest, TheDialogsAndWindowsOfARegisterLieOnTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(8, 4, 12, 0));
+  ExpectDialogsOnScreen({"FileNew", "SettingsRules", "SettingsTraining", "SettingsPreferences", "ToolsGroups",
+                         "HelpAbout", "PrShopSetup", "CloseBtn"});
+
+  QTest::mouseClick(Child<QPushButton>("FindBtn"), Qt::LeftButton);
+  QWidget* find = nullptr;
+  for (QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown->isVisible() && shown->inherits("TSeekFrm")) find = shown;
+  }
+  ASSERT_NE(find, nullptr) << "Find opened no form";
+  ExpectOnScreen(*find, "the Find form");
+  find->close();
+
+  Trigger("HelpOverview");
+  ASSERT_TRUE(ToolsGUI::HelpViewerVisible());
+  ExpectOnScreen(*ToolsGUI::HelpViewerWindow(), "the help window");
+}
+
+TEST_F(FormsOnScreenTest, TheDialogsOfAPlayedTournamentLieOnTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 3, 2));
+  ExpectDialogsOnScreen({"FileRatingFileMi", "PrShopCards", "ToolsViewRank", "ToolsViewPrizes"});
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Where a form or dialog opens: centred on the window it belongs to and
+// wholly on the available area of that window's screen (the screen less
+// its panels), so that no button of it lies below the screen's edge however
+// low the main window stands. Every form and dialog the program opens is
+// placed here as it shows, at the size its controls have given it.
+
+#include <QRect>
+#include <QShowEvent>
+
+class QWidget;
+
+namespace ToolsGUI {
+
+// Where a window whose frame (title bar and borders included) is frame
+// opens over the frame over within area: centred on over, then moved as
+// little as needed to lie wholly in area. A frame larger than area keeps
+// its top left corner, and so its title bar, on it.
+QRect PlacedFrame(const QRect& frame, const QRect& over, const QRect& area);
+
+// Moves window, a top-level form or dialog about to show or shown, to where
+// PlacedFrame puts it over the window it belongs to (its parent's window,
+// else the active window; with neither, over the middle of the screen) on
+// that window's screen. Until a window manager has framed it, its frame is
+// taken to be as wide as that of the window it belongs to.
+void PlaceOnScreen(QWidget& window);
+
+// One of Qt's own dialogs, placed by PlaceOnScreen whenever the program
+// shows it.
+template <typename Dialog>
+class OnScreen final : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Dialog::showEvent(event);
+    // Not when the window system shows it again (back from an icon).
+    if (!event->spontaneous()) PlaceOnScreen(*this);
+  }
+};
+
+}  // namespace ToolsGUI
