@@ -177,7 +177,7 @@ QT_QPA_PLATFORM=xcb "$program" >"$folder/program.log" 2>&1 &
 app=$!
 
 # A first start: no tournament, and the caption is the program's own.
-main="$(take_window '^Tarnel - $')"
+main="$(take_window '^Tarnel$')"
 framed "$main" || fail "the main window has no frame: no window manager manages it"
 
 # File > New: Alt+F opens the File menu, whose first item is New.
