@@ -1,10 +1,10 @@
 #include "commands/CommandScope.h"
 
-#include "tools/Cp1252.h"
 #include "tools/Text.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace MainCommands {
 
@@ -13,7 +13,7 @@ void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFail
   ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&note] {
     std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
     for (const std::filesystem::path& folder : note.Folders())
-      text += Tools::TextConstants::CrLf + Cp1252::FromUtf8(folder.string());
+      text = ToolsGUI::WithNameBelow(std::move(text), folder.string());
     ToolsGUI::WarningBox(text);
   });
 }

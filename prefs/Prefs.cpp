@@ -270,8 +270,8 @@ bool GPrefsTube::Save() {
   // file to free or make writable.
   const int message =
       result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
-  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(message) + Tools::TextConstants::CrLf +
-                                                   Cp1252::FromUtf8(file.string()));
+  ToolsGUI::MessageBox(ErrorClasses::Operator,
+                       ToolsGUI::WithNameBelow(Tools::LoadText(message), file.string()));
   return false;
 }
 

@@ -49,8 +49,7 @@ void LogDetected(int module, int function, const std::string& message) {
 // text with the name of the file tour is about, when it names one, on a
 // line of its own below.
 std::string WithFileName(const std::string& text, const ETour* tour) {
-  if (tour == nullptr || tour->fileName().empty()) return text;
-  return text + Tools::TextConstants::CrLf + Cp1252::FromUtf8(tour->fileName());
+  return tour == nullptr ? text : WithNameBelow(text, tour->fileName());
 }
 
 // Logs the error text of the three numbers and shows it whole in the box of
@@ -102,6 +101,11 @@ int ConfirmOverwrite(const std::string& fileName) {
                            Tools::LoadText(TextId::WishToOverwrite);
   return ShowBox(Tools::LoadText(TextId::CaptionFileWarning), text, BoxIcon::Warning,
                  BoxButtons::YesNoDefaultNo);
+}
+
+std::string WithNameBelow(std::string text, const std::string& name) {
+  if (!name.empty()) text += Tools::TextConstants::CrLf + Cp1252::FromUtf8(name);
+  return text;
 }
 
 int HandleException(const std::exception& e, int module, int function) {

@@ -80,6 +80,11 @@ int ConfirmOverwrite(const std::string& fileName);
 // log. Returns the button pressed, or NoBox when no class box was shown.
 int HandleException(const std::exception& e, int module, int function);
 
+// text (1252) with a file's or folder's native name (UTF-8) on a line of its
+// own below it, as every box that names a file shows it; text alone when
+// name is empty.
+std::string WithNameBelow(std::string text, const std::string& name);
+
 // The same for whatever a catch (...) caught: a std::exception goes to the
 // handler above; anything else is reported as the last system error.
 int HandleException(std::exception_ptr caught, int module, int function);
