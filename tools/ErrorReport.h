@@ -71,6 +71,11 @@ int WarningBox(const std::string& text);
 // Returns Platform::BoxResult::Yes or No.
 int ConfirmOverwrite(const std::string& fileName);
 
+// text (1252) with a file's or folder's native name (UTF-8) on a line of its
+// own below it, as every box that names a file shows it; text alone when
+// name is empty.
+std::string WithNameBelow(std::string text, const std::string& name);
+
 // Reports a caught exception. The catcher's module and function name the
 // "DETECTED" log entry and nothing else. An ETour of class 4 is only logged;
 // an ETour with an error text shows its message field in the box of its
@@ -79,11 +84,6 @@ int ConfirmOverwrite(const std::string& fileName);
 // names stands on a line of its own below its text, in the box and in the
 // log. Returns the button pressed, or NoBox when no class box was shown.
 int HandleException(const std::exception& e, int module, int function);
-
-// text (1252) with a file's or folder's native name (UTF-8) on a line of its
-// own below it, as every box that names a file shows it; text alone when
-// name is empty.
-std::string WithNameBelow(std::string text, const std::string& name);
 
 // The same for whatever a catch (...) caught: a std::exception goes to the
 // handler above; anything else is reported as the last system error.
