@@ -4,6 +4,9 @@
 // the one handler for caught exceptions, and direct reports that log and
 // show an error without throwing. Every box goes through
 // Platform::CurrentUi(); every text is 1252 bytes.
+// The reports of an error (HandleException and the Report functions) mark
+// the work running as failed, for Tools::UnconfirmedWrites; a box alone
+// does not: a refusal or a message is no failure of the work.
 
 #include "tools/ETour.h"
 #include "tools/TextIds.h"
@@ -48,8 +51,6 @@ bool SendsToHelp(const std::string& text);
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"
 // warning OK; 2 "WARNING" warning OK and Cancel; 3 "INFORMATION"
 // information OK; any other class as class 0. Returns the button pressed.
-// Every box but a warning or an information is a failure of the work
-// running, noted for Tools::UnconfirmedWrites.
 int MessageBox(ErrorClass cls, const std::string& text);
 
 // A class 1 box with string-table text messageId; nothing is logged.
