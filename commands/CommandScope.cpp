@@ -8,8 +8,8 @@
 
 namespace MainCommands {
 
-void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFailed) {
-  if (!note.Any() || workFailed || note.FailureShown()) return;
+void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note) {
+  if (!note.Any() || note.Failed() || !note.Outermost()) return;
   ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&note] {
     std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
     for (const std::filesystem::path& folder : note.Folders())

@@ -3,7 +3,9 @@
 // when it is made and finishes it when it ends, also when the work throws,
 // so that the controls, the register order, the caption and the status line
 // are always brought up to date; and RunCommand, which puts the work inside
-// such a scope and reports whatever it throws. How a command starts and
+// such a scope and runs it as RunWork runs every piece of the director's
+// work (the start-up too): what it throws reported, and the saves the disk
+// could not confirm told once at its end. How a command starts and
 // finishes (the Edit Player check, the state check, the context) is the
 // host's, by the command's row of the command table (HowCommandRuns).
 
@@ -86,9 +88,31 @@ class CommandScope {
 // Tells the director once, in a WARNING box, that saves of the work that
 // has just ended (a command, the start-up) put their files in place but the
 // system could not confirm that they are on the disk, naming the folders to
-// check below the message. Nothing when the work failed (it threw, or showed
-// a failure): its failure is the one box. Throws nothing.
-void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFailed);
+// check below the message. Nothing when the work failed (its failure is the
+// one box), nor when it ran inside another piece of work, whose note takes
+// its folders and tells them at its end. Throws nothing.
+void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note);
+
+// The shape every piece of the director's work runs in (a command, the
+// start-up): work runs, and what it throws is reported under module and
+// function, which marks the piece failed; then ending runs, failed or not,
+// reported the same way; and last the piece's own saves that the system
+// could not confirm on the disk are told as ReportUnconfirmedWrites says.
+// Throws nothing.
+template <typename Work, typename Ending>
+void RunWork(int module, int function, Work&& work, Ending&& ending) {
+  // Not const: the file layer and the error reports write into it.
+  Tools::UnconfirmedWrites unconfirmed;
+  ToolsGUI::ReportFailures(module, function, std::forward<Work>(work));
+  ToolsGUI::ReportFailures(module, function, std::forward<Ending>(ending));
+  ReportUnconfirmedWrites(unconfirmed);
+}
+
+// The same with nothing to do at the end.
+template <typename Work>
+void RunWork(int module, int function, Work&& work) {
+  RunWork(module, function, std::forward<Work>(work), [] {});
+}
 
 // Runs work as command: not at all when it is refused. The command is
 // finished before what work throws is reported under module and function,
@@ -98,16 +122,12 @@ void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note, bool workFail
 template <typename Work>
 bool RunCommand(CommandHost& host, Command command, Work&& work, int module = TextId::ModuleTarnelForm,
                 int function = TextId::FunctionRunCommand) {
-  const Tools::UnconfirmedWrites unconfirmed;
   bool started = false;
-  bool failed = true;
-  ToolsGUI::ReportFailures(module, function, [&] {
+  RunWork(module, function, [&] {
     const CommandScope scope(host, command);
     started = scope.Started();
     if (started) std::forward<Work>(work)();
-    failed = false;
   });
-  ReportUnconfirmedWrites(unconfirmed, failed);
   return started;
 }
 

@@ -54,68 +54,75 @@ TTarnelFrm::~TTarnelFrm() {
 
 void TTarnelFrm::DeferredStartup() {
   // The start-up runs in no command, yet it saves (the preferences, the
-  // converted file of a legacy start-up file): it tells its own doubts.
-  const Tools::UnconfirmedWrites unconfirmed;
-  bool failed = true;
-  fastRegBtn_->setText(Text(TextId::CaptionStartFastReg));
-  try {
-    ThePrefs.Load();
-    ThePrefs.StartFolder = TheStartFolder();
-    ThePrefs.BackupPath = SettledBackupFolder(ThePrefs.BackupPath).string();
-    // After the preferences are read, so that the printing font saved last
-    // time is the one the printer starts with.
-    StartPrinter();
-    const std::string autostart = ThePrefs.AutostartFile;
-    const int kind = autostart.empty() ? Tours::FileKinds::Other : Tours::FileKind(autostart);
-    if (!autostart.empty() && kind == Tours::FileKinds::Other) {
-      // Only a tournament file is opened at start; any other name is dropped.
-      ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessageStartFileNotTournament) +
-                                                       "\r\n" + Cp1252::FromUtf8(autostart));
-      ThePrefs.AutostartFile.clear();
-    }
-    reopened_ = !ThePrefs.AutostartFile.empty() && FileMaster::OpenTournament(*this, ThePrefs.AutostartFile);
-    if (!reopened_) {
-      if (TheTourMaster.fileName.empty()) {
-        TheTourMaster.New(TourStates::NoTournament);
-        TheTourMaster.Recount();
-        FileMaster::ResetViews(*this);
-        TheTourMaster.PendingStatus = TextId::MessageReady;
-      }
-    }
-    editPlayerFrm_->PublishLists();
-    LoadEditLists();
-    // The bar boxes: every grade from 9 pro to 99 kyu, the bars selected.
-    for (QComboBox* box : barBoxes_) {
-      box->clear();
-      for (int grade = HighestBar; grade >= LowestBar; grade -= 4)
-        box->addItem(Tools::ToAnsi(Tours::GradeShortText(static_cast<GradeCode>(grade))));
-    }
-    UpdateCaption();
-    SetGridColours();
-    Tools::TheRandom().SeedFromClock();
-    EnableCommands();
-    layoutEnabled_ = true;
-    PlaceWindow();
-    ThePrefs.Save();
-    regGrid_->GoToCell(RegGUI::RegColumns::Name, regGrid_->RowCount() - 1);
-    regGrid_->ScrollToCurrent();
-    // The keys work on the register at once, unless the Find button took
-    // them as the window showed.
-    if (!findBtn_->hasFocus()) regGrid_->setFocus();
-    failed = false;
-  } catch (...) {
-    ToolsGUI::HandleException(std::current_exception(), TextId::ModuleTarnelForm, TextId::FunctionFormCreate);
-  }
-  layoutEnabled_ = true;
-  ShowStatus();
-  // The director sees at once which tournament he is working on.
-  if (reopened_) {
-    statusBar_->SetPanelText(0, statusBar_->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
-                                    Cp1252::FromUtf8(TheTourMaster.fileName));
-    // Shown; a later repaint of the status line must not take it away.
-    TheTourMaster.PendingStatus = Tools::NoText;
-  }
-  MainCommands::ReportUnconfirmedWrites(unconfirmed, failed);
+  // converted file of a legacy start-up file): it runs as a command does and
+  // tells its own doubts once the status line shows what it opened.
+  MainCommands::RunWork(
+      TextId::ModuleTarnelForm, TextId::FunctionFormCreate,
+      [this] {
+        fastRegBtn_->setText(Text(TextId::CaptionStartFastReg));
+        ThePrefs.Load();
+        ThePrefs.StartFolder = TheStartFolder();
+        ThePrefs.BackupPath = SettledBackupFolder(ThePrefs.BackupPath).string();
+        // After the preferences are read, so that the printing font saved
+        // last time is the one the printer starts with.
+        StartPrinter();
+        const std::string autostart = ThePrefs.AutostartFile;
+        const int kind = autostart.empty() ? Tours::FileKinds::Other : Tours::FileKind(autostart);
+        if (!autostart.empty() && kind == Tours::FileKinds::Other) {
+          // Only a tournament file is opened at start; any other name is
+          // dropped.
+          ToolsGUI::MessageBox(
+              ErrorClasses::Operator,
+              ToolsGUI::WithNameBelow(Tools::LoadText(TextId::MessageStartFileNotTournament), autostart));
+          ThePrefs.AutostartFile.clear();
+        }
+        // The opening is a piece of work of its own: a failure to open is
+        // told, and leaves the doubt of the start-up's other saves to tell.
+        if (!ThePrefs.AutostartFile.empty()) {
+          MainCommands::RunWork(TextId::ModuleTarnelForm, TextId::FunctionFormCreate, [this] {
+            reopened_ = FileMaster::OpenTournament(*this, ThePrefs.AutostartFile);
+          });
+        }
+        if (!reopened_) {
+          if (TheTourMaster.fileName.empty()) {
+            TheTourMaster.New(TourStates::NoTournament);
+            TheTourMaster.Recount();
+            FileMaster::ResetViews(*this);
+            TheTourMaster.PendingStatus = TextId::MessageReady;
+          }
+        }
+        editPlayerFrm_->PublishLists();
+        LoadEditLists();
+        // The bar boxes: every grade from 9 pro to 99 kyu, the bars selected.
+        for (QComboBox* box : barBoxes_) {
+          box->clear();
+          for (int grade = HighestBar; grade >= LowestBar; grade -= 4)
+            box->addItem(Tools::ToAnsi(Tours::GradeShortText(static_cast<GradeCode>(grade))));
+        }
+        UpdateCaption();
+        SetGridColours();
+        Tools::TheRandom().SeedFromClock();
+        EnableCommands();
+        layoutEnabled_ = true;
+        PlaceWindow();
+        ThePrefs.Save();
+        regGrid_->GoToCell(RegGUI::RegColumns::Name, regGrid_->RowCount() - 1);
+        regGrid_->ScrollToCurrent();
+        // The keys work on the register at once, unless the Find button
+        // took them as the window showed.
+        if (!findBtn_->hasFocus()) regGrid_->setFocus();
+      },
+      [this] {
+        layoutEnabled_ = true;
+        ShowStatus();
+        // The director sees at once which tournament he is working on.
+        if (reopened_) {
+          statusBar_->SetPanelText(0, statusBar_->PanelText(0) + Tools::LoadText(TextId::MessageReopened) +
+                                          Cp1252::FromUtf8(TheTourMaster.fileName));
+          // Shown; a later repaint of the status line must not take it away.
+          TheTourMaster.PendingStatus = Tools::NoText;
+        }
+      });
 }
 
 void TTarnelFrm::StartPrinter() {

@@ -55,6 +55,7 @@ std::string WithFileName(const std::string& text, const ETour* tour) {
 // Logs the error text of the three numbers and shows it whole in the box of
 // its class.
 int ReportError(ErrorClass cls, int module, int function, int message) {
+  Tools::UnconfirmedWrites::NoteFailure();
   const std::string text = ErrorText(cls, module, function, message);
   GlobalErrorLog().Log(text);
   return MessageBox(cls, text);
@@ -75,10 +76,6 @@ bool SendsToHelp(const std::string& text) {
 
 int MessageBox(ErrorClass cls, const std::string& text) {
   Platform::CurrentUi().setWaitCursor(false);
-  // An error box is the work's failure: a doubt about its saves is not told
-  // beside it.
-  if (cls != ErrorClasses::Warning && cls != ErrorClasses::Information)
-    Tools::UnconfirmedWrites::NoteFailureShown();
   const BoxLook look = LookOf(cls);
   return ShowBox(look.caption, text, look.icon, look.buttons);
 }
@@ -109,6 +106,9 @@ std::string WithNameBelow(std::string text, const std::string& name) {
 }
 
 int HandleException(const std::exception& e, int module, int function) {
+  // What was thrown ended the work: a doubt about its saves is not told
+  // beside its failure, shown or only logged.
+  Tools::UnconfirmedWrites::NoteFailure();
   // The program's exception is told apart by its type, not by a name.
   const auto* tour = dynamic_cast<const ETour*>(&e);
   const std::string message = WithFileName(e.what(), tour);
@@ -125,7 +125,6 @@ int HandleException(const std::exception& e, int module, int function) {
     return result;
   }
   Platform::UiServices& ui = Platform::CurrentUi();
-  Tools::UnconfirmedWrites::NoteFailureShown();
   ui.plainBox(message);
   LogDetected(module, function, message);
   ui.setWaitCursor(false);
@@ -169,6 +168,7 @@ std::string LastWin32ErrorText(int module, int function) {
 }
 
 int ReportLastWin32Error(int module, int function) {
+  Tools::UnconfirmedWrites::NoteFailure();
   return MessageBox(ErrorClasses::Operator, LastWin32ErrorText(module, function));
 }
 

@@ -4,6 +4,9 @@
 // the one handler for caught exceptions, and direct reports that log and
 // show an error without throwing. Every box goes through
 // Platform::CurrentUi(); every text is 1252 bytes.
+// The reports of an error (HandleException and the Report functions) mark
+// the work running as failed, for Tools::UnconfirmedWrites; a box alone
+// does not: a refusal or a message is no failure of the work.
 
 #include "tools/ETour.h"
 #include "tools/TextIds.h"
@@ -48,8 +51,6 @@ bool SendsToHelp(const std::string& text);
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"
 // warning OK; 2 "WARNING" warning OK and Cancel; 3 "INFORMATION"
 // information OK; any other class as class 0. Returns the button pressed.
-// Every box but a warning or an information is a failure of the work
-// running, noted for Tools::UnconfirmedWrites.
 int MessageBox(ErrorClass cls, const std::string& text);
 
 // A class 1 box with string-table text messageId; nothing is logged.
@@ -71,6 +72,11 @@ int WarningBox(const std::string& text);
 // Returns Platform::BoxResult::Yes or No.
 int ConfirmOverwrite(const std::string& fileName);
 
+// text (1252) with a file's or folder's native name (UTF-8) on a line of its
+// own below it, as every box that names a file shows it; text alone when
+// name is empty.
+std::string WithNameBelow(std::string text, const std::string& name);
+
 // Reports a caught exception. The catcher's module and function name the
 // "DETECTED" log entry and nothing else. An ETour of class 4 is only logged;
 // an ETour with an error text shows its message field in the box of its
@@ -79,11 +85,6 @@ int ConfirmOverwrite(const std::string& fileName);
 // names stands on a line of its own below its text, in the box and in the
 // log. Returns the button pressed, or NoBox when no class box was shown.
 int HandleException(const std::exception& e, int module, int function);
-
-// text (1252) with a file's or folder's native name (UTF-8) on a line of its
-// own below it, as every box that names a file shows it; text alone when
-// name is empty.
-std::string WithNameBelow(std::string text, const std::string& name);
 
 // The same for whatever a catch (...) caught: a std::exception goes to the
 // handler above; anything else is reported as the last system error.

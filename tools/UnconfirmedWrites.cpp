@@ -13,7 +13,20 @@ thread_local UnconfirmedWrites* current = nullptr;
 
 UnconfirmedWrites::UnconfirmedWrites() noexcept : outer_(current) { current = this; }
 
-UnconfirmedWrites::~UnconfirmedWrites() { current = outer_; }
+UnconfirmedWrites::~UnconfirmedWrites() {
+  current = outer_;
+  if (outer_ == nullptr || failed_ || !any_) return;
+  outer_->any_ = true;
+  for (const std::filesystem::path& folder : folders_) outer_->AddFolder(folder);
+}
+
+void UnconfirmedWrites::AddFolder(const std::filesystem::path& folder) noexcept {
+  try {
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+  } catch (...) {
+    // Without memory for the folder's name the doubt is still told.
+  }
+}
 
 void UnconfirmedWrites::NoteUnconfirmed(const std::filesystem::path& file) noexcept {
   if (current == nullptr) return;
@@ -21,16 +34,14 @@ void UnconfirmedWrites::NoteUnconfirmed(const std::filesystem::path& file) noexc
   try {
     std::error_code error;
     const std::filesystem::path whole = std::filesystem::absolute(file, error);
-    const std::filesystem::path folder = (error ? file : whole).parent_path();
-    std::vector<std::filesystem::path>& folders = current->folders_;
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    current->AddFolder((error ? file : whole).parent_path());
   } catch (...) {
-    // Without memory for the folder's name the doubt is still told.
+    // As above: the doubt is noted, its folder unnamed.
   }
 }
 
-void UnconfirmedWrites::NoteFailureShown() noexcept {
-  if (current != nullptr) current->failureShown_ = true;
+void UnconfirmedWrites::NoteFailure() noexcept {
+  if (current != nullptr) current->failed_ = true;
 }
 
 }  // namespace Tools

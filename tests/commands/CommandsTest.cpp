@@ -6,6 +6,7 @@
 #include "common/UnsyncedFolders.h"
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
+#include "tools/BinaryFile.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -129,9 +131,10 @@ TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
 
 // A save whose new file is in place but whose folder refused its sync is
 // told once, in its own words with the folder to check, after the command
-// has finished; a command that then failed, by throwing or by showing its
-// failure, shows that failure alone. The doubt of a save outside any command
-// is never told at a later one.
+// has finished; a command that then failed, by throwing or by reporting an
+// error, shows that failure alone, while a box that only tells (a refusal,
+// a message) is no failure. The doubt of a save outside any command is
+// never told at a later one.
 TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) {
   TestSupport::FakeUiServices ui;
   CallLog log;
@@ -156,7 +159,10 @@ TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) 
 
     const std::vector<std::function<void()>> failures = {
         [] { throw std::runtime_error("the draw failed"); },
-        [] { ToolsGUI::OperatorBox(TextId::MessageCannotWriteFile); },
+        [] {
+          ToolsGUI::ReportOperatorError(TextId::ModuleTourMaster, TextId::FunctionRunCommand,
+                                        TextId::MessageCannotWriteFile);
+        },
     };
     for (const auto& fail : failures) {
       ui.clear();
@@ -168,6 +174,15 @@ TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) 
       EXPECT_NE(ui.boxes()[0].text, warning);
     }
 
+    ui.clear();
+    MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
+      save();
+      ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow);
+    });
+    ASSERT_EQ(ui.boxes().size(), 2u) << testing::PrintToString(ui.boxTexts());
+    EXPECT_EQ(ui.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui.boxes()[1].text, warning);
+
     // Outside every command: done, and told to nobody.
     ui.clear();
     save();
@@ -175,6 +190,52 @@ TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) 
   ui.clear();
   MainCommands::RunCommand(host, MainCommands::FastReg, save);
   EXPECT_TRUE(ui.boxes().empty()) << testing::PrintToString(ui.boxTexts());
+}
+
+// A command run inside another one (a player's save on the way to a
+// delete) hands the doubt of its saves to the outer command, which tells it
+// once at its own end, its folders with the outer's own, each once. An inner
+// command that failed shows its failure and keeps its doubt; the outer one
+// goes on and tells its own.
+TEST(CommandScopeTest, ACommandRunInsideAnotherHandsItsDoubtToTheOuterOne) {
+  TestSupport::FakeUiServices ui;
+  CallLog log;
+  FakeCommandHost host(log);
+  const std::filesystem::path other = TestSupport::TestFolder() / "other";
+  std::filesystem::create_directory(other);
+  const auto save = [](const std::filesystem::path& file) {
+    ASSERT_EQ(Tools::SaveFileSafely(file, "saved"), Tools::FileResult::Ok);
+  };
+  const auto warning = [](const std::vector<std::filesystem::path>& folders) {
+    std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
+    for (const std::filesystem::path& folder : folders) text += "\r\n" + Cp1252::FromUtf8(folder.string());
+    return text;
+  };
+  const TestSupport::UnsyncedFolders unsynced;
+
+  MainCommands::RunCommand(host, MainCommands::RegisterEdit, [&] {
+    MainCommands::RunCommand(host, MainCommands::SavePlayer, [&] {
+      save(other / "inner.kpf");
+      save(TestSupport::TestFolder() / "inner.kpf");
+    });
+    EXPECT_TRUE(ui.boxes().empty()) << "the inner command tells nothing itself";
+    save(TestSupport::TestFolder() / "outer.kpf");
+  });
+  ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
+  EXPECT_EQ(ui.boxes()[0].text, warning({other, TestSupport::TestFolder()}));
+  EXPECT_EQ(log.calls.back(), "FinishCommand 4") << "told once the outer command has finished";
+
+  ui.clear();
+  MainCommands::RunCommand(host, MainCommands::RegisterEdit, [&] {
+    MainCommands::RunCommand(host, MainCommands::SavePlayer, [&] {
+      save(other / "inner.kpf");
+      throw std::runtime_error("the player's save failed");
+    });
+    save(TestSupport::TestFolder() / "outer.kpf");
+  });
+  ASSERT_EQ(ui.boxes().size(), 2u) << testing::PrintToString(ui.boxTexts());
+  EXPECT_NE(ui.boxes()[0].text.find("the player's save failed"), std::string::npos);
+  EXPECT_EQ(ui.boxes()[1].text, warning({TestSupport::TestFolder()}));
 }
 
 // A host whose finishing fails: the scope reports it instead of letting it

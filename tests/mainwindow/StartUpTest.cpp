@@ -30,6 +30,7 @@
 #include "tools/Cp1252.h"
 #include "tools/ETour.h"
 #include "tools/ErrorLog.h"
+#include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/StatusLine.h"
@@ -139,17 +140,45 @@ TEST_F(StartUpTest, StartUpReopensTheRememberedTournament) {
   EXPECT_EQ(Status(0), "Ready - re-opened " + file);
 }
 
+// A remembered file that is no tournament is dropped with a box naming it;
+// one that cannot be opened is told as the opening's failure. Either way the
+// start-up goes on and saves the preferences, whose folder here refuses its
+// sync: the opening's failure does not silence the doubt of that separate
+// save, told last.
 TEST_F(StartUpTest, StartUpDropsARememberedFileThatIsNoTournament) {
-  const fs::path other = TestSupport::TestFolder() / "notes.txt";
-  TestSupport::WriteFileBytes(other, "x");
-  ThePrefs.AutostartFile = other.string();
-  ThePrefs.Save();
-  Start();
-  EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
-  ASSERT_FALSE(ui_.boxes().empty());
-  EXPECT_NE(ui_.boxes().front().text.find("notes.txt"), std::string::npos);
-  EXPECT_TRUE(ThePrefs.AutostartFile.empty());
-  EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=\r\n"), std::string::npos);
+  struct Case {
+    const char* name;
+    const char* bytes;
+    bool dropped;  // forgotten as no tournament at all
+  };
+  for (const Case c : {Case{"notes.txt", "x", true}, Case{"broken.kpf", "not a tournament file", false}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path other = TestSupport::TestFolder() / c.name;
+    TestSupport::WriteFileBytes(other, c.bytes);
+    ThePrefs.AutostartFile = other.string();
+    ThePrefs.Save();
+    ui_.clear();
+    {
+      const TestSupport::UnsyncedFolders unsynced;
+      Start();
+    }
+    EXPECT_EQ(TheTourMaster.state, TourStates::NoTournament);
+    ASSERT_EQ(ui_.boxes().size(), 2u) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_NE(ui_.boxes().front().caption, "WARNING");
+    EXPECT_NE(ui_.boxes().front().text.find(c.name), std::string::npos);
+    EXPECT_EQ(ui_.boxes().back().caption, "WARNING");
+    EXPECT_EQ(ui_.boxes().back().text,
+              ToolsGUI::WithNameBelow(Tools::LoadText(TextId::MessageSaveNotConfirmed),
+                                      AppPath(FileNames::PrefsFile).parent_path().string()));
+    if (c.dropped) {
+      EXPECT_EQ(
+          ui_.boxes().front().text,
+          ToolsGUI::WithNameBelow(Tools::LoadText(TextId::MessageStartFileNotTournament), other.string()));
+      EXPECT_TRUE(ThePrefs.AutostartFile.empty());
+      EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("TOURFILE=\r\n"), std::string::npos);
+    }
+    window_.reset();
+  }
 }
 
 // The start-up saves in no command: the converted file of a legacy start-up

@@ -1,8 +1,9 @@
 // Saves the disk could not confirm, through each command that writes a file:
 // the folder refuses its sync once the new file is in place. The work is
 // done as after any save, and the command ends with one WARNING that names
-// the folder, and no failure; the next command says nothing of it; a
-// command that failed shows its failure alone.
+// the folder, and no failure, also when it runs another command on its
+// way; the next command says nothing of it; a command that failed shows its
+// failure alone.
 
 #include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
@@ -20,9 +21,14 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -153,10 +159,11 @@ class UnconfirmedSaveTest : public TestSupport::MainWindowFixture,
   static std::string Warning(const fs::path& folder) {
     return Tools::LoadText(TextId::MessageSaveNotConfirmed) + "\r\n" + Cp1252::FromUtf8(folder.string());
   }
+  // The WARNING boxes that only tell, not the questions asked on the way.
   std::vector<std::string> Warnings() const {
     std::vector<std::string> warnings;
     for (const TestSupport::RecordedBox& box : ui_.boxes())
-      if (box.caption == "WARNING") warnings.push_back(box.text);
+      if (box.caption == "WARNING" && box.buttons == Platform::BoxButtons::Ok) warnings.push_back(box.text);
     return warnings;
   }
 
@@ -197,6 +204,38 @@ std::vector<Writer> UnconfirmedSaveTest::Writers() {
          TestSupport::ReadBack(file);
          EXPECT_EQ(file.playerCount, 36u);
          EXPECT_EQ(TheTourMaster.playerCount, 36u);
+       }},
+      // The Delete of a row while another player's change waits in the
+      // Edit Player form: the change is saved on the way as a command of
+      // its own, inside the Delete, and the Delete saves again; one action
+      // of the director, one warning.
+      {"DeleteWithAChangeWaiting", Stage::Registering,
+       [](T& t) {
+         t.window_->EditPlayer(2);
+         t.before_ = std::to_string(TheEditTube.Player.number);
+         QTest::keyClicks(TestSupport::Child<QComboBox>(t.EditForm(), "NoteBox")->lineEdit(), "late");
+         ASSERT_NE(t.EditForm().ChangedFields, 0u);
+         QApplication::setActiveWindow(t.window_.get());
+         t.ClickGridCell(RegGUI::RegColumns::Id, 6);
+         t.ui_.setNextAnswer(Platform::BoxResult::Ok);  // save the change first
+         t.ui_.setNextAnswer(Platform::BoxResult::Ok);  // delete
+         t.Press(Qt::Key_Delete);
+         EXPECT_TRUE(t.ui_.boxes().size() >= 2u &&
+                     t.ui_.boxes()[0].text == Tools::LoadText(TextId::MessageEditPendingBeforeDelete))
+             << testing::PrintToString(t.ui_.boxTexts());
+       },
+       [](T& t) {
+         GTourMaster file;
+         TestSupport::ReadBack(file);
+         EXPECT_EQ(file.playerCount, 15u);
+         bool found = false;
+         for (std::uint32_t slot = 1; slot <= file.playerCount; ++slot) {
+           const GPlayer& player = *file.PlayerAt(slot);
+           if (std::to_string(player.number) != t.before_) continue;
+           found = true;
+           EXPECT_EQ(player.note.substr(0, 4), "late");
+         }
+         EXPECT_TRUE(found) << "player " << t.before_;
        }},
       {"DeletingClose", Stage::Registering,
        [](T& t) {

@@ -325,7 +325,7 @@ TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsNotedAndTheChangeKept) {
   m.name = Tools::PadRight("Changed", GTour::NameLength);
   TestSupport::FakeUiServices ui;
   {
-    const Tools::UnconfirmedWrites note;
+    Tools::UnconfirmedWrites note;
     const TestSupport::UnsyncedFolders unsynced;
     EXPECT_TRUE(m.SaveTournament()) << "nothing to roll back: the new file is in place";
     EXPECT_TRUE(note.Any());
@@ -335,7 +335,7 @@ TEST_F(TourMasterFile, AFolderThatRefusesItsSyncIsNotedAndTheChangeKept) {
   EXPECT_FALSE(std::filesystem::exists(m.fileName + ".tmp"));
 
   // A save the disk confirms leaves no note.
-  const Tools::UnconfirmedWrites note;
+  Tools::UnconfirmedWrites note;
   ASSERT_TRUE(m.SaveTournament());
   EXPECT_FALSE(note.Any());
 }
