@@ -202,9 +202,9 @@ CloseOutcome CloseRegistration(int lateChoice) {
   return outcome;
 }
 
-Refusal RegistrationRefusal() {
+Refusals::Refusal RegistrationRefusal() {
   if (TheTourMaster.state < TourStates::RegistrationClosed) return {};
-  return {TextId::MessageCannotRegisterAfterClose, {WayOutChangingWhoPlays()}};
+  return {TextId::MessageCannotRegisterAfterClose, {Refusals::WayOutChangingWhoPlays()}};
 }
 
 bool ReOpen() {

@@ -92,7 +92,7 @@ CloseOutcome CloseRegistration(int lateChoice);
 // Register or Un-Register a player after close of registration" once
 // registration is closed, with the way out that changes who plays; no
 // refusal while it is open.
-Refusal RegistrationRefusal();
+Refusals::Refusal RegistrationRefusal();
 
 // --- Re Open, Register All, Restore --------------------------------------------
 
