@@ -32,7 +32,7 @@ void BM_CloseRegistration(benchmark::State& state) {
     const RegPanelMaster::CloseCheck check = RegPanelMaster::CheckClose();
     const RegPanelMaster::CloseOutcome outcome =
         RegPanelMaster::CloseRegistration(RegMaster::LateChoices::SleepFirstRound);
-    if (check.refusal != 0 || !check.latePlayers || outcome.result != RegPanelMaster::CloseResult::Closed) {
+    if (check.refusal || !check.latePlayers || outcome.result != RegPanelMaster::CloseResult::Closed) {
       state.SkipWithError("registration did not close");
       break;
     }

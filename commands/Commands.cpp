@@ -181,7 +181,7 @@ std::string RefusalText(TourState state) {
   std::string text = Tools::LoadTextFilled(TextId::MessageNotNowInState, '#',
                                            Tools::LoadText(TextId::TourStateTexts + column));
   if (column < 0 || column >= StateColumns) return text;
-  return WithWaysOut(std::move(text), {StateHints[static_cast<std::size_t>(column)]});
+  return Refusals::WithWaysOut(std::move(text), {StateHints[static_cast<std::size_t>(column)]});
 }
 
 const CommandRun& HowCommandRuns(MainCommands::Command command) {

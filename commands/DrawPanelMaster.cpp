@@ -65,11 +65,11 @@ int DrawStatus(DrawMaster::DrawOutcome outcome, DrawMode mode) {
   }
 }
 
-Refusal UnevenNextRound() {
-  return {TextId::MessageUnevenNextRound, {TextId::WayOutEvenRound, WayOutChangingWhoPlays()}};
+Refusals::Refusal UnevenNextRound() {
+  return {TextId::MessageUnevenNextRound, {TextId::WayOutEvenRound, Refusals::WayOutChangingWhoPlays()}};
 }
 
-Refusal ManualRefusal() {
+Refusals::Refusal ManualRefusal() {
   const GTourMaster& tour = TheTourMaster;
   const int count = tour.currentRound > 0 ? tour.PlayingNext : tour.PlayingNow;
   if (count % 2 != 0) return UnevenNextRound();
@@ -120,12 +120,12 @@ DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired) {
   return outcome;
 }
 
-Refusal BeginEdit() {
+Refusals::Refusal BeginEdit() {
   stateBeforeEdit = TheTourMaster.state;
   BackupTourFile();
   if (TheTourMaster.state == TourStates::WaitingToEditDraw && TheTourMaster.PlayingNow % 2 != 0)
     return {TextId::MessageUnevenThisRound,
-            {TextId::WayOutRestorePlayers, TextId::WayOutEvenRound, WayOutChangingWhoPlays()}};
+            {TextId::WayOutRestorePlayers, TextId::WayOutEvenRound, Refusals::WayOutChangingWhoPlays()}};
   return {};
 }
 

@@ -29,7 +29,7 @@ bool DrawAsksJoining();
 // one more player in the round or one fewer, which once the draw has begun
 // the Playing cells of the Edit Player form change, and before it only a
 // registration opened again.
-Refusal UnevenNextRound();
+Refusals::Refusal UnevenNextRound();
 
 // The status text a draw ends with, by its outcome and the draw mode; 0
 // when the outcome leaves none of its own (a failure, or the message the
@@ -41,7 +41,7 @@ int DrawStatus(DrawMaster::DrawOutcome outcome, DrawMode mode);
 // Why a manual pairing may not begin: UnevenNextRound (the players of the
 // next round, or in round 0 those to pair now, are odd), "No Manual pairing
 // for an All Play All tournament"; no refusal when it may.
-Refusal ManualRefusal();
+Refusals::Refusal ManualRefusal();
 
 // Whether the joining-draw question is to be asked before a manual
 // pairing: a round has been played and some players join the draw.
@@ -83,7 +83,7 @@ DrawMaster::DrawOutcome EndManual(DrawMaster::DrawRun& run, int handPaired);
 // one fewer by the Playing cells), when players joined or left the round
 // and their number to pair is odd; no refusal when the pane may open the
 // edit.
-Refusal BeginEdit();
+Refusals::Refusal BeginEdit();
 
 // The pane holds the edit: state "Editing draw" and its message.
 void EditOpened();

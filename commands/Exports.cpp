@@ -34,8 +34,8 @@ ExportOutcome WriteRanked(const ExportKind& kind, const std::filesystem::path& f
 
 }  // namespace
 
-int ExportRefusal(TourState state) {
-  return state < TourStates::Registering ? TextId::MessageNothingToExport : 0;
+Refusals::Refusal ExportRefusal(TourState state) {
+  return Refusals::RefusedIf(state < TourStates::Registering, TextId::MessageNothingToExport);
 }
 
 std::string ExportTitle(int textId) { return Tools::LoadText(textId) + TheTourMaster.Title(); }

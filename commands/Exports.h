@@ -7,6 +7,7 @@
 // as the writer's OPERATOR ERROR, thrown on) leaves any earlier file as it
 // was and leaves no status message.
 
+#include "commands/Refusals.h"
 #include "model/Values.h"
 
 #include <QStringList>
@@ -29,8 +30,9 @@ extern const ExportKind WebResults;
 extern const ExportKind RatingFile;
 
 // Why nothing may be exported in state: "Nothing to Export" while no
-// tournament is open or no player can be registered yet; 0 otherwise.
-int ExportRefusal(TourState state);
+// tournament is open or no player can be registered yet; no refusal
+// otherwise.
+Refusals::Refusal ExportRefusal(TourState state);
 
 // The text textId followed by the open tournament's title.
 std::string ExportTitle(int textId);

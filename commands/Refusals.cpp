@@ -5,6 +5,8 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+namespace Refusals {
+
 std::string WithWaysOut(std::string refusal, const std::vector<int>& waysOut) {
   for (const int wayOut : waysOut) {
     if (wayOut != 0) refusal += "\n\n" + Tools::LoadText(wayOut);
@@ -12,14 +14,14 @@ std::string WithWaysOut(std::string refusal, const std::vector<int>& waysOut) {
   return refusal;
 }
 
-std::string RefusalText(const Refusal& refusal) {
+std::string TextOf(const Refusal& refusal) {
   if (!refusal) return {};
   return WithWaysOut(Tools::LoadText(refusal.text), refusal.waysOut);
 }
 
-bool Refused(const Refusal& refusal) {
+bool ShowIfRefused(const Refusal& refusal) {
   if (!refusal) return false;
-  ToolsGUI::MessageBox(ErrorClasses::Operator, RefusalText(refusal));
+  ToolsGUI::MessageBox(ErrorClasses::Operator, TextOf(refusal));
   return true;
 }
 
@@ -27,3 +29,5 @@ int WayOutChangingWhoPlays() {
   return TheTourMaster.state == TourStates::RegistrationClosed ? TextId::WayOutReOpen
                                                                : TextId::WayOutPlayingCells;
 }
+
+}  // namespace Refusals

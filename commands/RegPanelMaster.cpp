@@ -113,12 +113,12 @@ CloseCheck CheckClose() {
   GTourMaster& master = TheTourMaster;
   CloseCheck check;
   if (master.Registered == 0) {
-    check.refusal = TextId::CloseRefusedNoneRegistered;
+    check.refusal = {TextId::CloseRefusedNoneRegistered, {}};
     return check;
   }
   if (RegMaster::count_unknown_grades() > 0) {
     RegMaster::sort_register(Columns::Grade, +1);
-    check.refusal = TextId::CloseRefusedUnknownGrades;
+    check.refusal = {TextId::CloseRefusedUnknownGrades, {}};
     check.moveCursor = true;
     check.cursorColumn = Columns::Grade;
     check.cursorRow = CursorRow::LastPlayer;
@@ -126,15 +126,20 @@ CloseCheck CheckClose() {
   }
   // Before the first draw the players to pair now are those of round 1.
   if (master.PlayingNow < 2) {
-    check.refusal = TextId::CloseRefusedTooFewPlayers;
+    check.refusal = {TextId::CloseRefusedTooFewPlayers, {}};
     return check;
   }
   const bool everyoneRegistered = master.Registered == static_cast<std::int32_t>(master.playerCount);
   if (master.PlayingNow % 2 != 0) {
     // Sorted for the players who could even the count: those who sit out
-    // round 1, or those not registered yet.
+    // round 1, or those not registered yet (last, where the way out that
+    // registers one of them points).
     RegMaster::sort_register(everyoneRegistered ? Columns::Rounds : Columns::Reg, +1);
-    check.refusal = everyoneRegistered ? TextId::CloseRefusedOdd : TextId::CloseRefusedOddSomeUnregistered;
+    if (everyoneRegistered)
+      check.refusal = {TextId::CloseRefusedOdd, {TextId::WayOutEvenRound}};
+    else
+      check.refusal = {TextId::CloseRefusedOddSomeUnregistered,
+                       {TextId::WayOutRegisterLate, TextId::WayOutEvenRound}};
     check.moveCursor = true;
     check.cursorColumn = Columns::Name;
     check.cursorRow = CursorRow::NewPlayer;
@@ -202,9 +207,9 @@ CloseOutcome CloseRegistration(int lateChoice) {
   return outcome;
 }
 
-Refusal RegistrationRefusal() {
+Refusals::Refusal RegistrationRefusal() {
   if (TheTourMaster.state < TourStates::RegistrationClosed) return {};
-  return {TextId::MessageCannotRegisterAfterClose, {WayOutChangingWhoPlays()}};
+  return {TextId::MessageCannotRegisterAfterClose, {Refusals::WayOutChangingWhoPlays()}};
 }
 
 bool ReOpen() {

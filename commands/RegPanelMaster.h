@@ -24,8 +24,8 @@ enum class CursorRow { LastPlayer, NewPlayer };
 // left sorted as the check says, for the director to see the players the
 // message is about.
 struct CloseCheck {
-  // OPERATOR ERROR text to show; 0 when registration may close.
-  int refusal = 0;
+  // The refusal to show; none when registration may close.
+  Refusals::Refusal refusal;
   // The cursor goes to cursorColumn and cursorRow; false: it stays where it
   // is (10526, 10511, and a close with nobody late).
   bool moveCursor = false;
@@ -40,9 +40,11 @@ struct CloseCheck {
 // 10526 nobody registered; 10512 unknown grades (sorted by Grade, the cursor
 // on the Grade cell of the last player); 10511 fewer than two to pair in
 // round 1; 10525 an odd number to pair with everyone registered (sorted by
-// Rounds), 10513 with some not registered (sorted by Reg), both with the
-// cursor on the Name cell of the new-player row. Otherwise no refusal;
-// latePlayers as above (the cursor on the Reg cell of the new-player row).
+// Rounds), its way out one more player in the round or one fewer; 10513
+// with some not registered (sorted by Reg, them last), its ways out one of
+// them registered, then the same; both with the cursor on the Name cell of
+// the new-player row. Otherwise no refusal; latePlayers as above (the
+// cursor on the Reg cell of the new-player row).
 CloseCheck CheckClose();
 
 // How a close ended.
@@ -92,7 +94,7 @@ CloseOutcome CloseRegistration(int lateChoice);
 // Register or Un-Register a player after close of registration" once
 // registration is closed, with the way out that changes who plays; no
 // refusal while it is open.
-Refusal RegistrationRefusal();
+Refusals::Refusal RegistrationRefusal();
 
 // --- Re Open, Register All, Restore --------------------------------------------
 

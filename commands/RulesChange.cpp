@@ -106,7 +106,7 @@ bool RulesEditable(TourState state) {
   return state > TourStates::NoTournament && state <= TourStates::TournamentCompleted;
 }
 
-int Refusal(const NewRules& change) {
+int RulesRefusal(const NewRules& change) {
   const GTourMaster& master = TheTourMaster;
   if (!RulesEditable(master.state)) return TextId::MessageRulesReadOnly;
   const std::int32_t lowest = std::max<std::int32_t>(1, static_cast<std::int32_t>(master.latestRound));
@@ -118,7 +118,7 @@ int Refusal(const NewRules& change) {
 
 RulesOutcome ChangeRules(const NewRules& change) {
   RulesOutcome outcome;
-  outcome.refusal = Refusal(change);
+  outcome.refusal = RulesRefusal(change);
   if (outcome.refusal != 0) return outcome;
 
   GTourMaster& master = TheTourMaster;

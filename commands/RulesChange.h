@@ -58,9 +58,9 @@ bool RulesEditable(TourState state);
 // when it would take them: the state does not allow a change, the rounds
 // lie outside the latest round drawn to 12, the searches outside 1 to 30,
 // or a code or number lies outside what the file can hold.
-int Refusal(const NewRules& rules);
+int RulesRefusal(const NewRules& rules);
 
-// Checks rules (Refusal), then writes them into the tournament master: the
+// Checks rules (RulesRefusal), then writes them into the tournament master: the
 // players' round records resized to a new number of rounds (new games
 // empty, state "Round completed" and "Tournament completed" moving into
 // each other when the rounds pass the latest round drawn), the rules,

@@ -1,6 +1,7 @@
 #include "mainwindow/ExportMenu.h"
 
 #include "commands/Exports.h"
+#include "commands/Refusals.h"
 #include "dialogs/GoRForm.h"
 #include "dialogs/GoRTube.h"
 #include "model/TourMaster.h"
@@ -27,10 +28,7 @@ void ShowOutcome(const ExportOutcome& outcome) {
 void ExportRanked(const ExportKind& kind, GoRGUI::ExportDialog& dialog,
                   ExportOutcome (*write)(const std::filesystem::path&)) {
   ToolsGUI::ReportFailures(kind.function, kind.function, [&] {
-    if (const int refusal = ExportMaster::ExportRefusal(TheTourMaster.state); refusal != 0) {
-      ToolsGUI::OperatorBox(refusal);
-      return;
-    }
+    if (Refusals::ShowIfRefused(ExportMaster::ExportRefusal(TheTourMaster.state))) return;
     dialog.filter = ExportMaster::ExportFilter(kind);
     dialog.fileName = ExportMaster::ProposedFile(kind);
     dialog.title = ExportMaster::ExportTitle(kind.title);
@@ -64,10 +62,7 @@ void WebExport(GoRGUI::ExportDialog& dialog) {
 void RatingsExport(QWidget* owner, GoRGUI::ExportDialog& dialog) {
   const ExportKind& kind = ExportMaster::RatingFile;
   ToolsGUI::ReportFailures(kind.function, kind.function, [&] {
-    if (const int refusal = ExportMaster::ExportRefusal(TheTourMaster.state); refusal != 0) {
-      ToolsGUI::OperatorBox(refusal);
-      return;
-    }
+    if (Refusals::ShowIfRefused(ExportMaster::ExportRefusal(TheTourMaster.state))) return;
     ExportMaster::RatingDraft draft;
     {
       const Platform::WaitCursor wait;

@@ -64,7 +64,7 @@ void ShowDrawOutcome(const DrawPanel& panel, DrawOutcome outcome, const DrawMast
       // The save has reported its failure; the tournament is as before.
       return;
     case DrawOutcome::UnevenCount:
-      Refused(DrawPanelMaster::UnevenNextRound());
+      Refusals::ShowIfRefused(DrawPanelMaster::UnevenNextRound());
       return;
     case DrawOutcome::EngineRefused:
       Throw(ErrorClasses::Operator, TextId::FunctionPairCmd, TheTourMaster.PendingStatus);
@@ -134,7 +134,7 @@ void PairCmd(const DrawPanel& panel) {
 void ForcedCmd(const DrawPanel& panel) {
   bool opened = false;
   try {
-    if (Refused(DrawPanelMaster::ManualRefusal())) return;
+    if (Refusals::ShowIfRefused(DrawPanelMaster::ManualRefusal())) return;
     if (DrawPanelMaster::ManualAsksJoining() && !JoinersPresent(panel.owner)) return;
     PairMaster::PairCount model;
     DrawPanelMaster::OpenManualRound(model);
@@ -157,7 +157,7 @@ void ForcedCmd(const DrawPanel& panel) {
 void EditCmd(const DrawPanel& panel) {
   try {
     // Refused before the pane or the state changed: nothing to put back.
-    if (Refused(DrawPanelMaster::BeginEdit())) return;
+    if (Refusals::ShowIfRefused(DrawPanelMaster::BeginEdit())) return;
     if (!panel.pane->StartEdit())
       Throw(ErrorClasses::Operator, TextId::FunctionEditCmd, TextId::MessageNotEnoughMemory);
     DrawPanelMaster::EditOpened();

@@ -1,5 +1,6 @@
 #include "mainwindow/PrintMUI.h"
 
+#include "commands/Refusals.h"
 #include "dialogs/CardsMUI.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
@@ -69,13 +70,6 @@ bool PrintFile(bool dialog, const std::filesystem::path& pdfFile, const std::fil
   });
 }
 
-// A refusal's OPERATOR ERROR box; true when refused.
-bool Refused(int refusal) {
-  if (refusal == 0) return false;
-  ToolsGUI::OperatorBox(refusal);
-  return true;
-}
-
 }  // namespace
 
 bool DrawEditCheck() {
@@ -91,7 +85,7 @@ void ReportPrintError(int function, int message) {
 
 void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog) {
   Guarded(TextId::FunctionPrintRegisterCmd, TextId::MessageCannotPrintRegister, [&] {
-    if (Refused(PrintMaster::RegisterRefusal())) return;
+    if (Refusals::ShowIfRefused(PrintMaster::RegisterRefusal())) return;
     const GridSortKept sort(grid);
     const std::filesystem::path file = PrintMaster::WriteRegisterFile(sort.Column());
     if (PrintFile(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::Register), file,
@@ -102,7 +96,7 @@ void PrintRegisterCmd(RegGUI::GRegGrid& grid, bool dialog) {
 
 void PrintDrawCmd(int kind, bool dialog) {
   Guarded(TextId::FunctionPrintDrawCmd, TextId::MessageDrawNotPrinted, [&] {
-    if (Refused(PrintMaster::DrawRefusal(kind)) || DrawEditCheck()) return;
+    if (Refusals::ShowIfRefused(PrintMaster::DrawRefusal(kind)) || DrawEditCheck()) return;
     std::filesystem::path file;
     try {
       file = PrintMaster::WriteDrawFile(kind);
@@ -119,7 +113,7 @@ void PrintDrawCmd(int kind, bool dialog) {
 
 void PrintRankCmd(bool dialog) {
   Guarded(TextId::FunctionPrintRankCmd, TextId::MessageCannotPrintRankList, [&] {
-    if (Refused(PrintMaster::RankRefusal()) || DrawEditCheck()) return;
+    if (Refusals::ShowIfRefused(PrintMaster::RankRefusal()) || DrawEditCheck()) return;
     const std::filesystem::path file = PrintMaster::WriteRankFile();
     if (PrintFile(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::RankList), file,
                   &RankListPrint::PrintRankList))
@@ -129,7 +123,7 @@ void PrintRankCmd(bool dialog) {
 
 void PrintPrizeCmd(bool dialog) {
   Guarded(TextId::FunctionPrintPrizeCmd, TextId::MessageCannotPrintPrizes, [&] {
-    if (Refused(PrintMaster::PrizeRefusal()) || DrawEditCheck()) return;
+    if (Refusals::ShowIfRefused(PrintMaster::PrizeRefusal()) || DrawEditCheck()) return;
     const std::filesystem::path file = PrintMaster::WritePrizeFile();
     const bool printed =
         PrinterAPI::PrintJob(dialog, PrintMaster::PdfFileOf(PrintMaster::Printout::PrizeList), [&] {
@@ -145,7 +139,7 @@ void PrintPrizeCmd(bool dialog) {
 
 void PrintCardsCmd(QWidget* owner, bool dialog) {
   Guarded(TextId::FunctionPrintCardsCmd, TextId::MessageCannotPrintCards, [&] {
-    if (Refused(PrintMaster::RankForCards()) || DrawEditCheck()) return;
+    if (Refusals::ShowIfRefused(PrintMaster::RankForCards()) || DrawEditCheck()) return;
     int first = PrintMaster::FirstCardOffered;
     int last = PrintMaster::LastCardOffered();
     if (!CardsRangeForm(owner, PrintMaster::MostCards(), first, last)) return;

@@ -352,7 +352,7 @@ void GRegGrid::Click() {
   const int row = Row();
   if (Col() == Reg) {
     if (!OnPlayerRow(row)) return;
-    if (Refused(RegPanelMaster::RegistrationRefusal())) return;
+    if (Refusals::ShowIfRefused(RegPanelMaster::RegistrationRefusal())) return;
     // A click on another player's Reg leaves the player open in the form.
     if (!editor_.CloseEdit(TextId::MessageEditPendingBeforeMove)) return;
     GoToCell(Reg, row);
@@ -532,7 +532,7 @@ void GRegGrid::ToggleRegistration(int row) {
   // Closed registration is told as a click on the cell tells it, before the
   // state's own refusal: no state after the close lets it change, so what
   // the state waits for would lead nowhere.
-  if (Refused(RegPanelMaster::RegistrationRefusal())) return;
+  if (Refusals::ShowIfRefused(RegPanelMaster::RegistrationRefusal())) return;
   // The command starts before the record is written, so that a state that
   // forbids it changes nothing.
   const auto toggle = [this, row] {

@@ -1,5 +1,6 @@
 #include "mainwindow/RegPanel.h"
 
+#include "commands/Refusals.h"
 #include "commands/RegPanelMaster.h"
 #include "commands/RoundView.h"
 #include "dialogs/SeekForm.h"
@@ -121,10 +122,7 @@ void CloseReg(QWidget* owner, QComboBox* macBox, RegGUI::GRegGrid* grid) {
   const RegPanelMaster::CloseCheck check = RegPanelMaster::CheckClose();
   ShowRegisterOrder(*grid);
   if (check.moveCursor) PlaceCursor(*grid, check.cursorColumn, check.cursorRow);
-  if (check.refusal != 0) {
-    ToolsGUI::OperatorBox(check.refusal);
-    return;
-  }
+  if (Refusals::ShowIfRefused(check.refusal)) return;
   int lateChoice = RegMaster::LateChoices::Delete;
   if (check.latePlayers) {
     // The players the question is about are the last rows, in view.

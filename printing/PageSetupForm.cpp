@@ -1,5 +1,6 @@
 #include "printing/PageSetupForm.h"
 
+#include "commands/Refusals.h"
 #include "printing/PageSetupTube.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
@@ -108,12 +109,11 @@ void TPageSetupFrm::LayOut() {
 
 void TPageSetupFrm::OkBtnClick() {
   const Margins margins{LeftEd->value(), TopEd->value(), RightEd->value(), BottomEd->value()};
-  const int refusal = tube_->TakeLayout(PaperBox->currentIndex(), LandscapeBtn->isChecked(), margins);
-  if (refusal == Tools::NoText) {
-    accept();
+  // Refused, the form stays open on the director's choice.
+  if (Refusals::ShowIfRefused(
+          tube_->TakeLayout(PaperBox->currentIndex(), LandscapeBtn->isChecked(), margins)))
     return;
-  }
-  ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(refusal));
+  accept();
 }
 
 void TPageSetupFrm::showEvent(QShowEvent* event) {

@@ -1,6 +1,5 @@
 #include "printing/PageSetupTube.h"
 
-#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <utility>
@@ -10,17 +9,18 @@ namespace PageSetupMaster {
 MPageSetupTube::MPageSetupTube(std::vector<Paper> papers, int paper, bool landscape, const Margins& margins)
     : Papers(std::move(papers)), PaperIndex(paper), Landscape(landscape), Edges(margins) {}
 
-int MPageSetupTube::TakeLayout(int paper, bool landscape, const Margins& margins) {
-  if (paper < 0 || paper >= static_cast<int>(Papers.size())) return TextId::MessageMarginsLeaveTooLittle;
+Refusals::Refusal MPageSetupTube::TakeLayout(int paper, bool landscape, const Margins& margins) {
+  const Refusals::Refusal tooLittle{TextId::MessageMarginsLeaveTooLittle, {}};
+  if (paper < 0 || paper >= static_cast<int>(Papers.size())) return tooLittle;
   const Paper& sheet = Papers[static_cast<std::size_t>(paper)];
   // Turned, the paper's height runs across.
   const double across = (landscape ? sheet.height : sheet.width) - margins.left - margins.right;
   const double down = (landscape ? sheet.width : sheet.height) - margins.top - margins.bottom;
-  if (across < LeastPrintable || down < LeastPrintable) return TextId::MessageMarginsLeaveTooLittle;
+  if (across < LeastPrintable || down < LeastPrintable) return tooLittle;
   PaperIndex = paper;
   Landscape = landscape;
   Edges = margins;
-  return Tools::NoText;
+  return {};
 }
 
 }  // namespace PageSetupMaster

@@ -4,6 +4,8 @@
 // chooses. Setup Printer builds one from the printer's page layout, shows
 // the form on it and, after OK, lays the printer's pages out as it says.
 
+#include "commands/Refusals.h"
+
 #include <string>
 #include <vector>
 
@@ -37,11 +39,11 @@ class MPageSetupTube {
   MPageSetupTube(std::vector<Paper> papers, int paper, bool landscape, const Margins& margins);
 
   // Takes the director's choice: the paper of that index, turned or not,
-  // and margins of 0 to WidestMargin each. Tools::NoText then, or the
-  // refusal 12070 when they leave less than LeastPrintable across or down
-  // on that paper as it is turned (or paper is no index of Papers). A
+  // and margins of 0 to WidestMargin each. No refusal then, or the refusal
+  // 12070 (no way out) when they leave less than LeastPrintable across or
+  // down on that paper as it is turned (or paper is no index of Papers). A
   // refusal changes nothing.
-  int TakeLayout(int paper, bool landscape, const Margins& margins);
+  Refusals::Refusal TakeLayout(int paper, bool landscape, const Margins& margins);
 
   // The papers offered, in the order the form lists them.
   std::vector<Paper> Papers;

@@ -16,6 +16,9 @@ namespace PrintMaster {
 
 namespace {
 
+using Refusals::Refusal;
+using Refusals::RefusedIf;
+
 int PlayerRecords() { return static_cast<int>(TheTourMaster.playerCount); }
 
 // The boards of the current round (the vector's element 0 is not a board).
@@ -47,7 +50,7 @@ class RoomsKept {
 
 }  // namespace
 
-int RegisterRefusal() { return PlayerRecords() == 0 ? TextId::MessageNoPlayersToPrint : 0; }
+Refusal RegisterRefusal() { return RefusedIf(PlayerRecords() == 0, TextId::MessageNoPlayersToPrint); }
 
 std::filesystem::path WriteRegisterFile(int column) {
   RegMaster::sort_register(column, +1);
@@ -55,9 +58,10 @@ std::filesystem::path WriteRegisterFile(int column) {
   return Written(writer, PlayerRecords());
 }
 
-int DrawRefusal(int kind) {
-  if (TheTourMaster.currentRound != 0 && CurrentBoards() != 0) return 0;
-  return kind == DrawResPriFile::DrawKind ? TextId::MessageNoDrawToPrint : TextId::MessageNoResultsToPrint;
+Refusal DrawRefusal(int kind) {
+  return RefusedIf(
+      TheTourMaster.currentRound == 0 || CurrentBoards() == 0,
+      kind == DrawResPriFile::DrawKind ? TextId::MessageNoDrawToPrint : TextId::MessageNoResultsToPrint);
 }
 
 std::filesystem::path WriteDrawFile(int kind) {
@@ -75,7 +79,7 @@ int DrawPrinted(int kind) {
   return kind == DrawResPriFile::DrawKind ? TextId::MessageDrawPrinted : TextId::MessageResultsPrinted;
 }
 
-int RankRefusal() { return PlayerRecords() == 0 ? TextId::MessageNoRankListToPrint : 0; }
+Refusal RankRefusal() { return RefusedIf(PlayerRecords() == 0, TextId::MessageNoRankListToPrint); }
 
 std::filesystem::path WriteRankFile() {
   StdRankFile writer(AppPath(FileNames::RankPrintFile), &TheTourMaster);
@@ -84,9 +88,9 @@ std::filesystem::path WriteRankFile() {
   return writer.FileName();
 }
 
-int PrizeRefusal() {
+Refusal PrizeRefusal() {
   const PrizePriFile writer({}, &TheTourMaster);
-  return writer.PrizeRows() == 0 ? TextId::MessageNoPrizesToPrint : 0;
+  return RefusedIf(writer.PrizeRows() == 0, TextId::MessageNoPrizesToPrint);
 }
 
 std::filesystem::path WritePrizeFile() {
@@ -100,7 +104,9 @@ std::string PrizeBoxText() {
          Tools::LoadText(TextId::PrizesWinsOrMore);
 }
 
-int RankForCards() { return Tours::RankSort(TheTourMaster) == 0 ? TextId::MessageNoCardsToPrint : 0; }
+Refusal RankForCards() {
+  return RefusedIf(Tours::RankSort(TheTourMaster) == 0, TextId::MessageNoCardsToPrint);
+}
 
 int MostCards() { return PlayerRecords(); }
 

@@ -5,6 +5,7 @@
 // on the files written here; the files stay on disk after each print and
 // are replaced by the next print of their kind.
 
+#include "commands/Refusals.h"
 #include "model/Values.h"
 
 #include <filesystem>
@@ -12,29 +13,32 @@
 
 namespace PrintMaster {
 
+// Each refusal below is a "nothing to print" of its own kind, with no way
+// out.
+
 // The register's print file listing the players in the order of column,
 // ascending: the register is sorted so first (sort_register), and the
-// caller puts the grid's own sort back. 0: may print.
-int RegisterRefusal();
+// caller puts the grid's own sort back. Refused without players.
+Refusals::Refusal RegisterRefusal();
 std::filesystem::path WriteRegisterFile(int column);
 
 // The draw (kind DrawResPriFile::DrawKind) or the results of the current
 // round: refused before the first round and while the round has no boards.
 // Writing leaves the tournament as it was (the rooms in use included).
-int DrawRefusal(int kind);
+Refusals::Refusal DrawRefusal(int kind);
 std::filesystem::path WriteDrawFile(int kind);
 // The closing message of the draw or results print.
 int DrawPrinted(int kind);
 
 // The rank list: refused without players. Writing ranks the tournament,
 // which reorders the register.
-int RankRefusal();
+Refusals::Refusal RankRefusal();
 std::filesystem::path WriteRankFile();
 
 // The prize list: refused while no one is listed as a prize winner (the
 // expected prize winners, never more than the players who have played).
 // Writing ranks the tournament by wins, which reorders the register.
-int PrizeRefusal();
+Refusals::Refusal PrizeRefusal();
 std::filesystem::path WritePrizeFile();
 // What the director reads before the prize list comes out: "PRIZES LISTED
 // FOR " the prize threshold in whole points (a half sign for a half) " WINS
@@ -43,7 +47,7 @@ std::string PrizeBoxText();
 
 // The cards: ranks the tournament (which reorders the register) and
 // refuses when the ranking lists nobody.
-int RankForCards();
+Refusals::Refusal RankForCards();
 // The most places the director may ask for: the player records.
 int MostCards();
 // The range he is first offered: the leaders' cards, places 1 to 24, or to

@@ -20,6 +20,7 @@ namespace {
 
 using namespace DrawPanelMaster;
 using DrawMaster::DrawOutcome;
+using Refusals::Refusal;
 using TestSupport::FileBytes;
 using TestSupport::MemoryBytes;
 

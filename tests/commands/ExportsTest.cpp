@@ -75,11 +75,19 @@ TEST_F(ExportsTest, NamesProposedAndWritten) {
   EXPECT_FALSE(ExportMaster::ReplacesUnasked(TestFolder() / "free.txt", TestFolder() / "free.rnk"));
 }
 
+// "Nothing to Export", with no way out, until players can be registered.
 TEST_F(ExportsTest, NothingToExportBeforeRegistration) {
-  EXPECT_EQ(ExportMaster::ExportRefusal(TourStates::NoTournament), TextId::MessageNothingToExport);
-  EXPECT_EQ(ExportMaster::ExportRefusal(TourStates::WaitingToRegister), TextId::MessageNothingToExport);
-  EXPECT_EQ(ExportMaster::ExportRefusal(TourStates::Registering), 0);
-  EXPECT_EQ(ExportMaster::ExportRefusal(TourStates::PastRound), 0);
+  using Refusals::Refusal;
+  const Refusal nothing{TextId::MessageNothingToExport, {}};
+  const struct {
+    TourState state;
+    Refusal refusal;
+  } cases[] = {
+      {TourStates::NoTournament, nothing},   {TourStates::WaitingToRegister, nothing},
+      {TourStates::Registering, {}},         {TourStates::PastRound, {}},
+      {TourStates::TournamentCompleted, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExportMaster::ExportRefusal(c.state), c.refusal) << c.state;
 }
 
 TEST_F(ExportsTest, RankAndWebListsAreTheWritersFilesWhole) {

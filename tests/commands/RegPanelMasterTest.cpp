@@ -29,6 +29,7 @@
 namespace {
 
 using namespace RegPanelMaster;
+using Refusals::Refusal;
 namespace Columns = RegMaster::RegisterFields;
 namespace LateChoices = RegMaster::LateChoices;
 
@@ -86,7 +87,7 @@ class RegPanelMasterTest : public testing::Test {
 TEST_F(RegPanelMasterTest, NobodyRegisteredRefusesTheClose) {
   TestSupport::BuildRegister(6, 1);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, TextId::CloseRefusedNoneRegistered);
+  EXPECT_EQ(check.refusal, Refusal({TextId::CloseRefusedNoneRegistered, {}}));
   EXPECT_FALSE(check.moveCursor);
   EXPECT_FALSE(check.latePlayers);
 }
@@ -95,7 +96,7 @@ TEST_F(RegPanelMasterTest, UnknownGradesRefuseWithThemAtTheTop) {
   TestSupport::BuildRegister(8, 0);
   Slot(5).grade = GradeCodes::UnknownDan;
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, TextId::CloseRefusedUnknownGrades);
+  EXPECT_EQ(check.refusal, Refusal({TextId::CloseRefusedUnknownGrades, {}}));
   EXPECT_TRUE(check.moveCursor);
   EXPECT_EQ(check.cursorColumn, Columns::Grade);
   EXPECT_EQ(check.cursorRow, CursorRow::LastPlayer);
@@ -111,14 +112,14 @@ TEST_F(RegPanelMasterTest, FewerThanTwoToPairRefuses) {
   TheTourMaster.Recount();
   ASSERT_EQ(TheTourMaster.PlayingNow, 1);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, TextId::CloseRefusedTooFewPlayers);
+  EXPECT_EQ(check.refusal, Refusal({TextId::CloseRefusedTooFewPlayers, {}}));
   EXPECT_FALSE(check.moveCursor);
 }
 
 TEST_F(RegPanelMasterTest, AnOddNumberAllRegisteredRefusesSortedByRounds) {
   TestSupport::BuildRegister(3, 0);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, TextId::CloseRefusedOdd);
+  EXPECT_EQ(check.refusal, Refusal({TextId::CloseRefusedOdd, {TextId::WayOutEvenRound}}));
   EXPECT_TRUE(check.moveCursor);
   EXPECT_EQ(check.cursorColumn, Columns::Name);
   EXPECT_EQ(check.cursorRow, CursorRow::NewPlayer);
@@ -130,16 +131,19 @@ TEST_F(RegPanelMasterTest, AnOddNumberAllRegisteredRefusesSortedByRounds) {
 TEST_F(RegPanelMasterTest, AnOddNumberWithSomeUnregisteredRefusesSortedByReg) {
   TestSupport::BuildRegister(4, 4);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, TextId::CloseRefusedOddSomeUnregistered);
+  EXPECT_EQ(check.refusal, Refusal({TextId::CloseRefusedOddSomeUnregistered,
+                                    {TextId::WayOutRegisterLate, TextId::WayOutEvenRound}}));
   EXPECT_EQ(check.cursorColumn, Columns::Name);
   EXPECT_EQ(check.cursorRow, CursorRow::NewPlayer);
   EXPECT_EQ(TheTourMaster.sortColumn, Columns::Reg);
+  // Last, where the way out says the players not registered are.
+  EXPECT_EQ(Slot(TheTourMaster.order[4]).state, PlayerStates::Listed);
 }
 
 TEST_F(RegPanelMasterTest, LatePlayersComeLastForTheDirectorsChoice) {
   TestSupport::BuildRegister(8, 4);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, 0);
+  EXPECT_FALSE(check.refusal);
   EXPECT_TRUE(check.latePlayers);
   EXPECT_TRUE(check.moveCursor);
   EXPECT_EQ(check.cursorColumn, Columns::Reg);
@@ -152,7 +156,7 @@ TEST_F(RegPanelMasterTest, LatePlayersComeLastForTheDirectorsChoice) {
 TEST_F(RegPanelMasterTest, AnEvenRegisterAllHereMayClose) {
   TestSupport::BuildRegister(8, 0);
   const CloseCheck check = CheckClose();
-  EXPECT_EQ(check.refusal, 0);
+  EXPECT_FALSE(check.refusal);
   EXPECT_FALSE(check.latePlayers);
   EXPECT_FALSE(check.moveCursor);
 }

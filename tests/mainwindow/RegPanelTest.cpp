@@ -23,6 +23,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -196,17 +198,63 @@ TEST_F(RegPanelTest, ASpreadsheetListImportedThenClosedEntersEveryoneByTheBars) 
   EXPECT_EQ(Tools::ToStd(BarBox("MacBox").currentText()), Tours::GradeShortText(rules.mcmahonBar));
 }
 
-TEST_F(RegPanelTest, CloseRefusesAnOddFieldWithTheRegisterSortedToShowWhy) {
-  StartWithRegister(3, 0, "odd.kpf");
-  const std::string file = FileBytes();
+// An odd first round refuses the close with the ways to make it even, the
+// register sorted to show the players they are about and nothing changed;
+// the way out that registers one more player leads on to the close.
+TEST_F(RegPanelTest, CloseRefusesAnOddFieldNamingItsWaysOut) {
+  using namespace TextId;
+  struct Case {
+    const char* name;
+    int players;
+    int listedEvery;
+    std::vector<int> texts;  // the refusal, then its ways out
+    int sortColumn;
+  };
+  const Case cases[] = {
+      {"everyone registered", 3, 0, {CloseRefusedOdd, WayOutEvenRound}, RegGUI::RegColumns::Rounds},
+      {"one not registered",
+       4,
+       4,
+       {CloseRefusedOddSomeUnregistered, WayOutRegisterLate, WayOutEvenRound},
+       RegGUI::RegColumns::Reg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (window_) {
+      window_->hide();
+      window_.reset();
+      TheTourMaster.New(TourStates::NoTournament);
+    }
+    const std::string file = "odd-" + std::to_string(&c - cases) + ".kpf";
+    StartWithRegister(c.players, c.listedEvery, file.c_str());
+    const std::string before = FileBytes();
+    const std::int32_t registered = TheTourMaster.Registered;
+    ui_.clear();
+    Click("CloseBtn");
+    std::string refusal = Tools::LoadText(c.texts[0]);
+    for (std::size_t wayOut = 1; wayOut < c.texts.size(); ++wayOut)
+      refusal += "\n\n" + Tools::LoadText(c.texts[wayOut]);
+    ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, refusal);
+    EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+    EXPECT_EQ(TheTourMaster.playerCount, static_cast<std::uint32_t>(c.players));
+    EXPECT_EQ(TheTourMaster.Registered, registered);
+    EXPECT_EQ(TheTourMaster.sortColumn, c.sortColumn);
+    EXPECT_EQ(Grid().Row(), Grid().RowCount() - 1);
+    EXPECT_EQ(Grid().Col(), RegGUI::RegColumns::Name);
+    EXPECT_TRUE(FileBytes() == before) << "a refused close wrote the file";
+  }
+  // The player not registered is the last, as the way out says: registered
+  // by a click on his Reg cell, he evens the round and the close goes on.
+  const int last = Grid().RowCount() - 2;
+  ASSERT_EQ(Grid().Cell(RegGUI::RegColumns::Reg, last), "");
+  ClickGridCell(RegGUI::RegColumns::Reg, last);
+  ASSERT_EQ(TheTourMaster.Registered, 4);
+  ui_.clear();
   Click("CloseBtn");
-  ASSERT_EQ(ui_.boxTexts().size(), 1U);
-  EXPECT_EQ(ui_.boxTexts().back(), Tools::LoadText(TextId::CloseRefusedOdd));
-  EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
-  EXPECT_EQ(TheTourMaster.sortColumn, RegGUI::RegColumns::Rounds);
-  EXPECT_EQ(Grid().Row(), Grid().RowCount() - 1);
-  EXPECT_EQ(Grid().Col(), RegGUI::RegColumns::Name);
-  EXPECT_TRUE(FileBytes() == file) << "a refused close wrote the file";
+  EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
+  EXPECT_EQ(ReadBack().state, TourStates::RegistrationClosed);
 }
 
 TEST_F(RegPanelTest, ACloseTheFileWillNotTakeLeavesTheRegisterOpenInMemoryAndFile) {

@@ -1,6 +1,5 @@
 #include "printing/PageSetupTube.h"
 
-#include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +34,9 @@ TEST(PageSetupTubeTest, TakesALayoutThatLeavesRoomToPrintOn) {
   };
   for (const Case& c : cases) {
     MPageSetupTube tube = A4Tube();
-    EXPECT_EQ(tube.TakeLayout(c.paper, c.landscape, c.margins),
-              c.taken ? Tools::NoText : TextId::MessageMarginsLeaveTooLittle)
-        << c.name;
+    const Refusals::Refusal refusal =
+        c.taken ? Refusals::Refusal{} : Refusals::Refusal{TextId::MessageMarginsLeaveTooLittle, {}};
+    EXPECT_EQ(tube.TakeLayout(c.paper, c.landscape, c.margins), refusal) << c.name;
     // Taken whole, or not at all.
     const Margins& kept = c.taken ? c.margins : Margins{10, 10, 10, 10};
     EXPECT_EQ(tube.PaperIndex, c.taken ? c.paper : 0) << c.name;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,50 @@ namespace {
 
 using RegMaster::RegisterFields::Name;
 
-TEST(PrintMasterTest, RefusalsBeforeTheFirstDrawAndWithoutPlayers) {
-  TestSupport::BuildRegister(3);
-  EXPECT_EQ(PrintMaster::RegisterRefusal(), 0);
-  EXPECT_EQ(PrintMaster::RankRefusal(), 0);
-  EXPECT_EQ(PrintMaster::DrawRefusal(DrawResPriFile::DrawKind), TextId::MessageNoDrawToPrint);
-  EXPECT_EQ(PrintMaster::DrawRefusal(DrawResPriFile::ResultsKind), TextId::MessageNoResultsToPrint);
-  EXPECT_EQ(PrintMaster::PrizeRefusal(), TextId::MessageNoPrizesToPrint);
-
-  TheTourMaster.New(TourStates::NoTournament);
-  EXPECT_EQ(PrintMaster::RegisterRefusal(), TextId::MessageNoPlayersToPrint);
-  EXPECT_EQ(PrintMaster::RankRefusal(), TextId::MessageNoRankListToPrint);
-  EXPECT_EQ(PrintMaster::RankForCards(), TextId::MessageNoCardsToPrint);
+// Each print refuses with its own "nothing to print" and no way out, as
+// every refusal is told; with something of its kind to print it refuses
+// nothing.
+TEST(PrintMasterTest, EachPrintRefusesWhenItHasNothingToPrint) {
+  using namespace TextId;
+  using Refusals::Refusal;
+  const Refusal none;
+  struct Case {
+    const char* name;
+    std::function<Refusal()> refusal;
+    Refusal noTournament;  // no tournament open
+    Refusal registered;    // a register, before the first draw
+    Refusal played;        // a round drawn and played, one win enough for a prize
+  };
+  const Case cases[] = {
+      {"register", PrintMaster::RegisterRefusal, {MessageNoPlayersToPrint, {}}, none, none},
+      {"draw",
+       [] { return PrintMaster::DrawRefusal(DrawResPriFile::DrawKind); },
+       {MessageNoDrawToPrint, {}},
+       {MessageNoDrawToPrint, {}},
+       none},
+      {"results",
+       [] { return PrintMaster::DrawRefusal(DrawResPriFile::ResultsKind); },
+       {MessageNoResultsToPrint, {}},
+       {MessageNoResultsToPrint, {}},
+       none},
+      {"rank list", PrintMaster::RankRefusal, {MessageNoRankListToPrint, {}}, none, none},
+      {"prize list",
+       PrintMaster::PrizeRefusal,
+       {MessageNoPrizesToPrint, {}},
+       {MessageNoPrizesToPrint, {}},
+       none},
+      {"cards", PrintMaster::RankForCards, {MessageNoCardsToPrint, {}}, none, none},
+  };
+  for (const Case& c : cases) {
+    TheTourMaster.New(TourStates::NoTournament);
+    EXPECT_EQ(c.refusal(), c.noTournament) << c.name << ", no tournament";
+    TestSupport::BuildRegister(10);
+    EXPECT_EQ(c.refusal(), c.registered) << c.name << ", registered";
+    TestSupport::PlayRounds(1);
+    TheTourMaster.rules.prizeThreshold = 4;
+    TheTourMaster.Recount();
+    EXPECT_EQ(c.refusal(), c.played) << c.name << ", a round played";
+  }
 }
 
 TEST(PrintMasterTest, TheRegisterFileListsThePlayersInTheColumnAscending) {
