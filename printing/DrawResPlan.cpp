@@ -27,6 +27,10 @@ constexpr int LeastCharacters = 100;
 // The header is five title lines high; the heads stand on the fourth.
 constexpr int HeaderLines = 5;
 constexpr int HeadLine = 3;
+// A banner below the title row stands a quarter line lower than the next
+// line, clear of the descenders above it.
+constexpr int BannerTop = 5;
+constexpr int BannerPer = 4;
 
 // The first n fields of line i when all of them are filled; none when the
 // line is missing or one of them is empty.
@@ -125,18 +129,32 @@ PageLayout LayoutOf(const Measures& m) {
   layout.rowHeight = RowTimes * m.bodyLine / Per;
   layout.blockGap = GapTimes * m.bodyLine / Per;
 
-  // Round and tournament to the left, the room banner on the right half;
-  // a banner that needs less leaves the rest to the tournament, whose full
-  // name and year are wider than a third of the width.
-  const int t1 = 2 * w / 12;
-  const int t2 = m.bannerWidth > 0 ? std::min(6 * w / 12, m.bannerWidth) : 6 * w / 12;
-  const int t3 = w - t1 - t2;
-  layout.title[0] = PrCell{m.x0, 0, m.x0 + t1, 0, 0};
-  layout.title[1] = Printing::CellAfter(layout.title[0].right, t3, 1);
-  layout.title[2] = Printing::CellAfter(layout.title[1].right, t2, 2);
-  for (PrCell& cell : layout.title) {
-    cell.top = m.y0;
-    cell.bottom = m.y0 + m.titleLine;
+  // One line: the round on the left in a sixth of the width, the room
+  // banner on the right in half of it, the tournament centred between them
+  // a blank clear of either. A round or a banner that needs more room
+  // takes it from the tournament, a banner that needs less leaves it to
+  // the tournament, whose full name and year are wider than a third of the
+  // width.
+  const int round = std::max(2 * w / 12, m.roundWidth);
+  const int banner = m.bannerWidth > 0 ? m.bannerWidth : 6 * w / 12;
+  const int middle = w - round - banner;
+  Printing::Overflow& overflow = layout.heading;
+  if (middle >= m.tournamentWidth + 2 * m.blank) {
+    layout.title[0] = PrCell{m.x0, m.y0, m.x0 + round, m.y0 + m.titleLine, 0};
+    layout.title[1] =
+        Printing::RowCell(Printing::CellAfter(layout.title[0].right, middle, 1), m.y0, m.titleLine);
+    layout.title[2] =
+        Printing::RowCell(Printing::CellAfter(layout.title[1].right, banner, 2), m.y0, m.titleLine);
+  } else {
+    // Too narrow a line: the banner goes below, the tournament follows the
+    // round a blank after it.
+    layout.titleLines = 2;
+    layout.title[0] = PrCell{m.x0, m.y0, m.x0 + m.roundWidth, m.y0 + m.titleLine, 0};
+    layout.title[1] = PrCell{layout.title[0].right + m.blank, m.y0, m.x0 + w, m.y0 + m.titleLine, 1};
+    const int bannerTop = m.y0 + BannerTop * m.titleLine / BannerPer;
+    layout.title[2] = PrCell{m.x0, bannerTop, m.x0 + w, bannerTop + m.titleLine, 2};
+    overflow.Take(m.roundWidth + m.blank + m.tournamentWidth, w);
+    overflow.Take(m.bannerWidth, w);
   }
 
   const int c1 = w * 11 / 144;
@@ -150,9 +168,9 @@ PageLayout LayoutOf(const Measures& m) {
   // No head over the board column.
   const Column heads[3] = {Black, Handicap, White};
   for (int h = 0; h < 3; ++h) {
-    layout.head[h] = layout.body[heads[h]];
-    layout.head[h].top = m.y0 + HeadLine * m.titleLine;
-    layout.head[h].bottom = m.y0 + (HeadLine + 1) * m.titleLine;
+    layout.head[h] = Printing::RowCell(layout.body[heads[h]], m.y0 + HeadLine * m.titleLine, m.titleLine);
+    // A blank apart from the next head, which stands at the cell's end.
+    overflow.Take(m.headWidths[h] + m.blank, layout.head[h].right - layout.head[h].left);
   }
   return layout;
 }

@@ -81,6 +81,13 @@ struct Measures {
   // The widest room banner of the printout in the title font; 0: not
   // measured, the banner takes half the width.
   int bannerWidth = 0;
+  // The other texts of the heading in the title font, 0 where not
+  // measured: the round, the tournament, a blank (the least room between
+  // two texts of a line) and the Black, handicap and White heads.
+  int roundWidth = 0;
+  int tournamentWidth = 0;
+  int blank = 0;
+  int headWidths[3] = {0, 0, 0};
 };
 
 // Fractions of the body line: rows of RowTimes / Per of it, and a gap of
@@ -98,12 +105,22 @@ struct PageLayout {
   PrCell title[3];       // round, tournament, room banner
   PrCell head[3];        // over the Black, handicap and White columns
   PrCell body[4];        // board, Black, handicap, White
+  int titleLines = 1;    // 2: the room banner on a line of its own
   int headerHeight = 0;  // from the top margin to the first row
   int firstRowY = 0;
   int rowHeight = 0;
   int blockGap = 0;  // more after every fifth row
+  // The heading's text that most overflows its room (the title font
+  // narrowed by room / needs fits it); none when every text fits.
+  Printing::Overflow heading;
 };
 
+// The cells of a page. The title row holds the round on the left, the
+// tournament in the middle and the room banner on the right; when the
+// measured texts do not fit side by side (a narrow page), the banner takes
+// the line below, right-aligned, and the tournament the rest of the first
+// line after the round. A heading that fits neither way says how much it
+// overflows (PageLayout::heading), for the title font to be narrowed.
 PageLayout LayoutOf(const Measures& m);
 
 // One printed page: the boards of one room that it holds.

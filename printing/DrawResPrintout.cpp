@@ -15,6 +15,9 @@ namespace PrintDrawRes {
 
 namespace {
 
+// How many times the title font is narrowed at most to fit the heading.
+constexpr int Narrowings = 4;
+
 [[noreturn]] void CannotPrint() {
   Printing::RaiseError(ErrorClasses::Operator, TextId::FunctionPrintDrawCmd, TextId::MessageCannotPrintDraw);
 }
@@ -62,14 +65,31 @@ class DrawJob {
     // A page must hold a row, or the rooms would never be printed.
     if (rowsPerPage < 1) CannotPrint();
     std::vector<DrawPage> pages = PagesOf(header_.ranges, rowsPerPage);
-    // The title line's cells, with the banners that will be printed.
+    // The heading's cells, for the texts that will be printed, in a title
+    // font narrowed on a page too narrow for them even on two lines.
+    title_.width = Printing::NarrowToFit(title_.width, Narrowings, [&](int width) {
+      title_.width = width;
+      MeasureHeading(pages, m);
+      layout_ = LayoutOf(m);
+      return layout_.heading;
+    });
+    return pages;
+  }
+
+  // Measures the heading's texts in the title font of title_: the round,
+  // the tournament, a blank, the heads and the widest banner of the pages.
+  void MeasureHeading(const std::vector<DrawPage>& pages, Measures& m) {
     sheet_.NewFont(title_.height, title_.width, PrSheet::Bold);
+    m.bannerWidth = 0;
     for (const DrawPage& page : pages) {
       const std::string banner = RoomBanner(header_, page.label, page.firstBoard, page.lastBoard);
       m.bannerWidth = std::max(m.bannerWidth, sheet_.TextExtent(banner).width());
     }
-    layout_ = LayoutOf(m);
-    return pages;
+    m.roundWidth = sheet_.TextExtent(header_.roundTitle).width();
+    m.tournamentWidth = sheet_.TextExtent(header_.tournamentTitle).width();
+    m.blank = sheet_.TextExtent(Tools::TextConstants::Blank).width();
+    const std::string* heads[3] = {&header_.blackHead, &header_.handicapHead, &header_.whiteHead};
+    for (int h = 0; h < 3; ++h) m.headWidths[h] = sheet_.TextExtent(*heads[h]).width();
   }
 
   void PageHeader(const DrawPage& page) {

@@ -3,7 +3,10 @@
 // (written by DrawResPriFile) and prints each room from a new page, every
 // page under a title row (the round, the tournament, the room and its
 // boards on that page) and the Black, handicap and White heads, the boards
-// in blocks of five rows. Every word on paper comes from the file.
+// in blocks of five rows. On a page too narrow for the title row the room
+// goes on a second line, and a heading still too wide is printed in a
+// narrower font: every word of it is printed whole. Every word on paper
+// comes from the file.
 
 #include "printing/PageTarget.h"
 

@@ -109,6 +109,23 @@ std::string ShortenedField(const std::string& text, int textWidth, int boxWidth,
   return text.substr(0, static_cast<std::size_t>(std::clamp(length - overflow, 0, length)));
 }
 
+void Overflow::Take(int textNeeds, int textRoom) {
+  textRoom = std::max(textRoom, 1);
+  if (textNeeds > textRoom &&
+      static_cast<std::int64_t>(textNeeds) * room > static_cast<std::int64_t>(needs) * textRoom) {
+    needs = textNeeds;
+    room = textRoom;
+  }
+}
+
+int NarrowToFit(int width, int times, const std::function<Overflow(int width)>& overflowAt) {
+  for (int narrowed = 0;; ++narrowed) {
+    const Overflow overflow = overflowAt(width);
+    if (overflow.Fits() || width <= 1 || narrowed == times) return width;
+    width = std::max(1, static_cast<int>(static_cast<std::int64_t>(width) * overflow.room / overflow.needs));
+  }
+}
+
 PrCell CellAfter(int left, int width, std::uint8_t alignment) {
   PrCell cell;
   cell.left = left;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,6 +118,25 @@ int RowOffset(int k, int rowHeight, int gapAfterFive);
 // width is unknown); else cut by the characters that overflow, ending in
 // "..." when more than three characters stay, without dots otherwise.
 std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth);
+
+// The text of a heading that most overflows its room: the width it needs
+// and the room it has, in device units.
+struct Overflow {
+  int needs = 0;
+  int room = 1;
+
+  // Takes a text that needs textNeeds in textRoom when it overflows more
+  // than the one taken before.
+  void Take(int textNeeds, int textRoom);
+  bool Fits() const { return needs <= room; }
+};
+
+// The average width, from width down, of a font in which the texts that
+// overflowAt measures in a font of a given width fit: narrowed by the
+// worst overflow's room / needs at a time, at most times times, so that a
+// heading too wide for a narrow page is printed whole in a narrower font.
+// The last call of overflowAt is for the width returned.
+int NarrowToFit(int width, int times, const std::function<Overflow(int width)>& overflowAt);
 
 // A cell from left, width + 1 wide, with that alignment (top and bottom 0).
 PrCell CellAfter(int left, int width, std::uint8_t alignment);

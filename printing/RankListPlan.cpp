@@ -140,6 +140,30 @@ std::string TieBreakHead(const RankHeader& header) {
   return second.empty() ? first : first + "/" + second;
 }
 
+std::vector<Head> HeadsOf(const RankHeader& header) {
+  std::vector<Head> heads;
+  const auto add = [&heads](int from, int to, const std::string& text) {
+    if (!text.empty()) heads.push_back({from, to, text});
+  };
+  const auto headOf = [&header](int column) { return header.heads[static_cast<std::size_t>(column)]; };
+  for (int k = Position; k <= Grade; ++k) add(k, k, headOf(k));
+  add(Club, Country, LocationHead(header));
+  for (int k = FirstRound; k <= ScoreColumn(header.rounds); ++k) add(k, k, headOf(k));
+  add(TieBreak1Column(header.rounds), TieBreak2Column(header.rounds), TieBreakHead(header));
+  return heads;
+}
+
+Printing::Overflow HeadsOverflow(const std::vector<Head>& heads, const std::vector<PrCell>& columns,
+                                 int blank, const std::function<int(const std::string&)>& width) {
+  Printing::Overflow overflow;
+  for (const Head& head : heads) {
+    const int room =
+        columns[static_cast<std::size_t>(head.to)].right - columns[static_cast<std::size_t>(head.from)].left;
+    if (room > 0) overflow.Take(width(head.text) + blank, room);
+  }
+  return overflow;
+}
+
 std::vector<std::string> PlayerFields(const std::string& line, int rounds, const LocationStyles& styles) {
   std::vector<std::string> fields = Printing::LineFields(line, FixedColumns + rounds);
   if (styles.clubCut) fields[Club] = fields[Club].substr(0, ClubCodeLength);

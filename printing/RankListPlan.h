@@ -3,12 +3,13 @@
 // header lines of "RankPRI.txt" checked and read, the width of the table in
 // characters by the club and country styles and the tie-breaks, the
 // narrowing of club and country names to codes when the table is too wide
-// for the page, the columns and the heading cells, and the fields of a
-// player line. The printout measures, plans, then paints.
+// for the page, the columns, the heading cells and the column heads over
+// them, and the fields of a player line. The printout measures, plans, then paints.
 
 #include "printing/PagePlan.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,24 @@ std::string LocationHead(const RankHeader& header);
 // The head over the tie-breaks, trimmed: "sos/sdos" with both, else the
 // first.
 std::string TieBreakHead(const RankHeader& header);
+
+// A column head as printed: its text centred across columns from to to.
+struct Head {
+  int from = 0;
+  int to = 0;
+  std::string text;
+};
+
+// The heads printed over the table, left to right: position, list number,
+// name and grade, club and country as one, the rounds, wins and McMahon
+// score, the tie-breaks as one; empty heads are left out.
+std::vector<Head> HeadsOf(const RankHeader& header);
+
+// How far heads overflow their columns when each, width(text) wide, must
+// stand a blank clear of its neighbours. A head over columns of no width
+// (a column not shown) is not printed and counts for nothing.
+Printing::Overflow HeadsOverflow(const std::vector<Head>& heads, const std::vector<PrCell>& columns,
+                                 int blank, const std::function<int(const std::string&)>& width);
 
 // The fields of a player line, one for each column (missing ones empty,
 // those beyond the columns left out), club and country names cut as the

@@ -18,9 +18,8 @@ namespace {
 // The body font is ten elevenths of the base font.
 constexpr int BodyTimes = 10;
 constexpr int BodyPer = 11;
-// The least room between the three heading texts, and how many times the
-// heading font is narrowed at most to fit them in.
-constexpr int HeadingGaps = 4;
+// How many times the heading font and the column heads' font are narrowed
+// at most to fit their texts in.
 constexpr int Narrowings = 4;
 
 [[noreturn]] void Fail() {
@@ -78,25 +77,34 @@ class RankListJob {
     columns_ = ColumnsOf(widths, header_.rounds, sheet_.leftMargin(), bodyChar_);
 
     // The heading in the bold base font, narrowed on a page too narrow for
-    // its three texts side by side (a narrow paper or wide margins).
-    headingChar_ = sheet_.defCharWidth();
-    sheet_.NewFont(sheet_.defLineHeight(), headingChar_, PrSheet::Bold);
-    const int headingHeight = 7 * sheet_.lineHeight() / 2;
+    // its three texts side by side a blank apart (a narrow paper or wide
+    // margins).
     QSize range;
     int leftWidth = 0;
     int titleWidth = 0;
-    for (int narrowed = 0;; ++narrowed) {
+    headingChar_ = Printing::NarrowToFit(sheet_.defCharWidth(), Narrowings, [&](int charWidth) {
+      sheet_.NewFont(sheet_.defLineHeight(), charWidth, PrSheet::Bold);
       range = sheet_.TextExtent(RangeTemplate(header_.playersWord));
       leftWidth = sheet_.TextExtent(header_.leftHeading).width();
       titleWidth = sheet_.TextExtent(header_.title).width();
-      const int needed = leftWidth + titleWidth + range.width() + HeadingGaps;
-      if (needed <= width || headingChar_ <= 1 || narrowed == Narrowings) break;
-      headingChar_ = std::max(1, headingChar_ * width / needed);
-      sheet_.NewFont(sheet_.defLineHeight(), headingChar_, PrSheet::Bold);
-    }
+      Printing::Overflow overflow;
+      overflow.Take(leftWidth + titleWidth + range.width() + 2 * Blank(), width);
+      return overflow;
+    });
+    const int headingHeight = 7 * sheet_.lineHeight() / 2;
     heading_ = HeadingCells(sheet_.leftMargin(), width, sheet_.topMargin(), range.height(), leftWidth,
                             titleWidth, range.width());
     firstRowY_ = sheet_.topMargin() + headingHeight;
+
+    // The column heads in a bold font between the base and the body font,
+    // narrowed where a head is wider than its column.
+    heads_ = HeadsOf(header_);
+    headChar_ =
+        Printing::NarrowToFit((sheet_.defCharWidth() + bodyChar_) / 2, Narrowings, [&](int charWidth) {
+          sheet_.NewFont(sheet_.defLineHeight(), charWidth, PrSheet::Bold);
+          return HeadsOverflow(heads_, columns_, Blank(),
+                               [&](const std::string& text) { return sheet_.TextExtent(text).width(); });
+        });
 
     sheet_.NewFont(bodyLine_, bodyChar_, 0);
     const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, headingHeight, GapTimes);
@@ -111,23 +119,19 @@ class RankListJob {
     sheet_.DrawCell(heading_[1], header_.title);
     sheet_.DrawCell(heading_[2], Printing::RangeText(header_.playersWord, first, last));
 
-    sheet_.NewFont(sheet_.defLineHeight(), (sheet_.defCharWidth() + bodyChar_) / 2, PrSheet::Bold);
+    sheet_.NewFont(sheet_.defLineHeight(), headChar_, PrSheet::Bold);
     const int g = sheet_.lineHeight();
     const int y = sheet_.topMargin() + 2 * g;
-    const int rounds = header_.rounds;
-    const auto head = [&](int from, int to, const std::string& text) {
-      if (text.empty()) return;
-      PrCell cell = Printing::RowCell(columns_[static_cast<std::size_t>(from)], y, g);
-      cell.right = columns_[static_cast<std::size_t>(to)].right;
+    for (const Head& head : heads_) {
+      PrCell cell = Printing::RowCell(columns_[static_cast<std::size_t>(head.from)], y, g);
+      cell.right = columns_[static_cast<std::size_t>(head.to)].right;
       cell.alignment = 4;
-      sheet_.DrawCell(cell, text);
-    };
-    const auto headOf = [&](int column) { return header_.heads[static_cast<std::size_t>(column)]; };
-    for (int k = Position; k <= Grade; ++k) head(k, k, headOf(k));
-    head(Club, Country, LocationHead(header_));
-    for (int k = FirstRound; k <= ScoreColumn(rounds); ++k) head(k, k, headOf(k));
-    head(TieBreak1Column(rounds), TieBreak2Column(rounds), TieBreakHead(header_));
+      sheet_.DrawCell(cell, head.text);
+    }
   }
+
+  // The width of a blank in the font selected.
+  int Blank() const { return sheet_.TextExtent(Tools::TextConstants::Blank).width(); }
 
   void Body(int first, int last) {
     sheet_.NewFont(bodyLine_, bodyChar_, 0);
@@ -150,9 +154,11 @@ class RankListJob {
   std::vector<PrCell> columns_;
   std::array<PrCell, 3> heading_;
   Printing::PagePlan pages_;
-  int bodyLine_ = 0;     // line height of the body font
-  int bodyChar_ = 0;     // average character width of the body font
+  int bodyLine_ = 0;  // line height of the body font
+  int bodyChar_ = 0;  // average character width of the body font
+  std::vector<Head> heads_;
   int headingChar_ = 0;  // average character width of the heading font
+  int headChar_ = 0;     // average character width of the column heads' font
   int firstRowY_ = 0;
 };
 

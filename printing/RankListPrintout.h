@@ -3,6 +3,8 @@
 // one table to the width of the page and prints the players page by page
 // in blocks of five rows under a heading (the list and its round, the
 // tournament, the range of positions on the page) and the column heads.
+// On a narrow page the heading and the heads are printed in narrower fonts,
+// every word of them whole and a blank clear of the next.
 
 #include "printing/PageTarget.h"
 

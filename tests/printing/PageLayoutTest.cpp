@@ -1,7 +1,8 @@
-// Every printout on pages as the director may set the printer up: A4 or
-// Letter, landscape or portrait, margins up to the widest the page set-up
-// offers. Each keeps all of its text inside the page's printable area, and
-// what a page cannot hold goes on to the next one.
+// Every printout on pages as the director may set the printer up: A4, A5
+// or Letter, landscape or portrait, margins up to the widest the page
+// set-up takes. Each keeps all of its text inside the page's printable
+// area, prints every word of its heading whole on every page, sets no word
+// over another, and what a page cannot hold goes on to the next one.
 
 #include "PdfReadBack.h"
 #include "common/FakeUiServices.h"
@@ -13,6 +14,7 @@
 #include "printing/CardsPrintout.h"
 #include "printing/DrawResPrintout.h"
 #include "printing/PagePlan.h"
+#include "printing/PageSetupTube.h"
 #include "printing/PageTarget.h"
 #include "printing/PrizeListPrintout.h"
 #include "printing/RankListPlan.h"
@@ -23,6 +25,7 @@
 #include "textfiles/PrintFiles.h"
 #include "textfiles/RankFile.h"
 #include "tools/ETour.h"
+#include "tools/Text.h"
 
 #include <gtest/gtest.h>
 #include <QMarginsF>
@@ -30,6 +33,7 @@
 #include <QPageSize>
 #include <QRectF>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -57,12 +61,83 @@ const PageCase Pages[] = {
     {"LetterLandscapeTopMargin30", QPageSize::Letter, QPageLayout::Landscape, {10, 30, 10, 10}},
     {"A4LandscapeWidestMargins", QPageSize::A4, QPageLayout::Landscape, {50, 50, 50, 50}},
     {"LetterPortraitWidestMargins", QPageSize::Letter, QPageLayout::Portrait, {50, 50, 50, 50}},
+    {"A4PortraitWidestMargins", QPageSize::A4, QPageLayout::Portrait, {50, 50, 50, 50}},
+    // The lowest page the set-up takes: 110 mm across, 50 mm down.
+    {"A5LandscapeLowest", QPageSize::A5, QPageLayout::Landscape, {50, 49, 50, 49}},
 };
 
 void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
 
 QPageLayout LayoutOf(const PageCase& page) {
   return QPageLayout(QPageSize(page.paper), page.orientation, page.margins, QPageLayout::Millimeter);
+}
+
+// True when Setup Printer takes the page as it is laid out.
+bool SetUpTakes(const PageCase& page) {
+  const QSizeF paper = QPageSize(page.paper).size(QPageSize::Millimeter);
+  PageSetupMaster::MPageSetupTube tube({{"paper", paper.width(), paper.height()}}, 0, false, {});
+  const QMarginsF& m = page.margins;
+  return tube.TakeLayout(0, page.orientation == QPageLayout::Landscape,
+                         {m.left(), m.top(), m.right(), m.bottom()}) == Tools::NoText;
+}
+
+// The words of fields of line of file, field after field.
+std::vector<std::string> WordsOfFields(const std::filesystem::path& file, std::size_t line,
+                                       std::initializer_list<int> fields) {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(Printing::ReadPrintFile(file, lines));
+  std::vector<std::string> words;
+  for (const int k : fields) {
+    if (line >= lines.size()) break;
+    for (std::string& word : PrintTest::Words(Printing::LineFields(lines[line], k + 1).back()))
+      words.push_back(std::move(word));
+  }
+  return words;
+}
+
+// a and then b.
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The texts of words.
+std::vector<std::string> TextsOf(const std::vector<PrintTest::PdfWord>& words) {
+  std::vector<std::string> texts;
+  for (const PrintTest::PdfWord& word : words) texts.push_back(word.text);
+  return texts;
+}
+
+// The words of wanted that the page lacks, counting each as often as it is
+// wanted: a word cut short or run into another is not the word.
+std::vector<std::string> Missing(const std::vector<PrintTest::PdfWord>& page,
+                                 std::vector<std::string> wanted) {
+  std::vector<std::string> have = TextsOf(page);
+  std::sort(have.begin(), have.end());
+  std::sort(wanted.begin(), wanted.end());
+  std::vector<std::string> missing;
+  std::set_difference(wanted.begin(), wanted.end(), have.begin(), have.end(), std::back_inserter(missing));
+  return missing;
+}
+
+// Each pair of words of the page set over one another, as text for a
+// failure: their boxes overlap across (by more than a rounding) and by
+// more than half the lower one's height down. A box reaches from the
+// font's ascent to its descent, beyond the letters, so the boxes of two
+// lines close together overlap a little where no letter touches another.
+std::string Overlaps(const std::vector<PrintTest::PdfWord>& page) {
+  std::string found;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const PrintTest::PdfWord& a = page[i];
+    for (std::size_t j = i + 1; j < page.size(); ++j) {
+      const PrintTest::PdfWord& b = page[j];
+      const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+      const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+      if (across > 0.5 && down > lower / 2) found += " \"" + a.text + "\" on \"" + b.text + "\";";
+    }
+  }
+  return found;
 }
 
 // Field k of every line of file from line first on, as printed (runs of
@@ -87,15 +162,21 @@ class PageLayoutTest : public testing::TestWithParam<PageCase> {
     TestSupport::BuildRegister(40, 0);
     TestSupport::PlayRounds(2);
     TestSupport::DrawRound();
-    TheTourMaster.name = "Spring Cup";
+    // As long a name as the print files keep.
+    TheTourMaster.name = Name;
   }
 
+  static constexpr const char* Name = "Radnicki Kragujevac Open";
+
   // Prints printout on the page of this case; every word lies inside the
-  // printable area and each of texts is printed (in the order given, across
-  // the pages).
+  // printable area, no word stands over another, each page prints every
+  // word of heading, and each of texts is printed (in the order given,
+  // across the pages). The words of each page go to pages.
   void ExpectWhole(const char* name, const std::function<void(PageTarget&)>& printout,
-                   const std::vector<std::string>& texts) {
+                   const std::vector<std::string>& texts, const std::vector<std::string>& heading,
+                   std::vector<std::vector<PrintTest::PdfWord>>* pages = nullptr) {
     const PageCase& page = GetParam();
+    ASSERT_TRUE(SetUpTakes(page));
     const std::filesystem::path pdf = TestSupport::TestFolder() / (std::string(name) + ".pdf");
     {
       PdfPageTarget target(PrintTest::Native(pdf));
@@ -106,7 +187,7 @@ class PageLayoutTest : public testing::TestWithParam<PageCase> {
         FAIL() << e.what();
       }
     }
-    ASSERT_TRUE(PrintTest::PdfPictures(pdf, std::string("layout-") + page.name + "-" + name, 40));
+    ASSERT_TRUE(PrintTest::PdfPictures(pdf, std::string("layout-") + page.name + "-" + name, 60));
     const QRectF paint = LayoutOf(page).paintRect(QPageLayout::Millimeter);
     const QRectF printable(paint.topLeft() * PointsPerMillimetre, paint.size() * PointsPerMillimetre);
     const std::vector<std::vector<PrintTest::PdfWord>> words = PrintTest::PdfPageWords(pdf);
@@ -119,9 +200,12 @@ class PageLayoutTest : public testing::TestWithParam<PageCase> {
             << name << " page " << p + 1 << ": \"" << word.text << "\" at " << word.xMin << "," << word.yMin
             << " - " << word.xMax << "," << word.yMax;
       }
+      EXPECT_EQ(Missing(words[p], heading), std::vector<std::string>()) << name << " page " << p + 1;
+      EXPECT_EQ(Overlaps(words[p]), "") << name << " page " << p + 1;
     }
     text = Flat(PrintTest::PdfText(pdf));
     EXPECT_TRUE(InOrder(text, texts)) << name << ":\n" << text;
+    if (pages != nullptr) *pages = words;
   }
 };
 
@@ -130,7 +214,8 @@ TEST_P(PageLayoutTest, TheTestPageGoesOnToTheNextPageWithWhatDoesNotFit) {
   ExpectWhole("testpage",
               [](PageTarget& target) { TestPage::PrintTestPage(target, PrintTest::NoSuchFamily); },
               {"REG", "0015", "Oakley,Rosa", "R", "BOARD", "WHITE", "Norberg,Felix 20k", "Oakley,Rosa 25k",
-               "POSN", "SOD", "Oakley,Rosa", "120 0"});
+               "POSN", "SOD", "Oakley,Rosa", "120 0"},
+              {});
 }
 
 TEST_P(PageLayoutTest, TheRegisterPrintsEveryPlayer) {
@@ -144,7 +229,13 @@ TEST_P(PageLayoutTest, TheRegisterPrintsEveryPlayer) {
   ExpectWhole(
       "register",
       [&](PageTarget& target) { RegisterPrint::PrintRegister(file, target, PrintTest::NoSuchFamily); },
-      FieldOfLines(file, 2, {RegisterPrint::Id, RegisterPrint::Name}));
+      FieldOfLines(file, 2, {RegisterPrint::Id, RegisterPrint::Name}),
+      // The title (its sort order, the tournament, "PAGE" and "OF") and
+      // the column keys.
+      Joined(WordsOfFields(file, 0, {0, 1, 3, 4}),
+             WordsOfFields(file, 1,
+                           {RegisterPrint::Id, RegisterPrint::Name, RegisterPrint::Grade,
+                            RegisterPrint::Rounds, RegisterPrint::Group, RegisterPrint::Note})));
 }
 
 TEST_P(PageLayoutTest, TheDrawAndTheResultsPrintEveryBoard) {
@@ -161,7 +252,62 @@ TEST_P(PageLayoutTest, TheDrawAndTheResultsPrintEveryBoard) {
         [&](PageTarget& target) { PrintDrawRes::PrintDrawResults(file, target, PrintTest::NoSuchFamily); },
         // After the title, the one room and the headings, Black and White
         // of every board.
-        FieldOfLines(file, 4, {2, 5}));
+        FieldOfLines(file, 4, {2, 5}),
+        // The round, the tournament, the room and the column heads.
+        Joined(Joined(WordsOfFields(file, 0, {0, 1, 3, 4}), WordsOfFields(file, 2, {0, 1})),
+               Joined(WordsOfFields(file, 1, {2}), WordsOfFields(file, 3, {1, 2, 3}))));
+  }
+}
+
+TEST_P(PageLayoutTest, EachDrawAndResultsPageHeadsItsBoardsInWholeWords) {
+  // A room of boards with three digits, late in a big tournament.
+  struct Kind {
+    const char* word;  // in the title line
+    const char* file;
+    const char* name;  // of the pictures
+  };
+  for (const Kind& kind :
+       {Kind{"DRAW", "DrawPRI.txt", "draw-heading"}, Kind{"RESULTS", "ResPRI.txt", "results-heading"}}) {
+    std::vector<std::string> lines = {std::string("ROUND\t3\t") + kind.word + "\t" + Name + "\t2024",
+                                      "ROOMS\t2\tBOARDS\t130", "ROOM\t1\tBOARDS\t1\tTO\t99",
+                                      "ROOM\t2\tBOARDS\t100\tTO\t130", "BOARD\tBLACK\tHANDICAP\tWHITE"};
+    std::vector<std::string> rows;
+    for (int b = 1; b <= 130; ++b) {
+      const std::string n = std::to_string(b);
+      lines.push_back(n + "\t=\tBlack" + n + "\t" + (b % 3 == 0 ? "2 stones" : "") + "\t=\tWhite" + n);
+      rows.insert(rows.end(), {"Black" + n, "White" + n});
+    }
+    const std::filesystem::path file = PrintTest::PrintFileOf(kind.file, lines);
+    std::vector<std::vector<PrintTest::PdfWord>> pages;
+    ExpectWhole(
+        kind.name,
+        [&](PageTarget& target) { PrintDrawRes::PrintDrawResults(file, target, PrintTest::NoSuchFamily); },
+        rows, {}, &pages);
+    ASSERT_FALSE(pages.empty());
+    // Above the first row, the page's heading and nothing else: every word
+    // whole, the banner naming the room and the boards on that page.
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      std::vector<int> boards;
+      double firstRow = 1e9;
+      for (const PrintTest::PdfWord& word : pages[p]) {
+        if (word.text.rfind("Black", 0) != 0) continue;
+        boards.push_back(std::stoi(word.text.substr(5)));
+        firstRow = std::min(firstRow, word.yMin);
+      }
+      ASSERT_FALSE(boards.empty()) << kind.name << " page " << p + 1;
+      const int first = *std::min_element(boards.begin(), boards.end());
+      const int last = *std::max_element(boards.begin(), boards.end());
+      std::vector<std::string> heading;
+      for (const PrintTest::PdfWord& word : pages[p]) {
+        if (word.yMax <= firstRow) heading.push_back(word.text);
+      }
+      std::vector<std::string> wanted = PrintTest::Words(
+          std::string("ROUND 3 ") + Name + " 2024 ROOM " + (first < 100 ? "1" : "2") + " BOARDS " +
+          std::to_string(first) + " - " + std::to_string(last) + " BLACK HANDICAP WHITE");
+      std::sort(heading.begin(), heading.end());
+      std::sort(wanted.begin(), wanted.end());
+      EXPECT_EQ(heading, wanted) << kind.name << " page " << p + 1;
+    }
   }
 }
 
@@ -175,7 +321,13 @@ TEST_P(PageLayoutTest, TheRankListPrintsEveryPlayer) {
   ExpectWhole(
       "ranklist",
       [&](PageTarget& target) { RankListPrint::PrintRankList(file, target, PrintTest::NoSuchFamily); },
-      FieldOfLines(file, 2, {RankListPrint::Name}));
+      FieldOfLines(file, 2, {RankListPrint::Name}),
+      // The list, its round, the tournament and the players word, and the
+      // first column heads.
+      Joined(WordsOfFields(file, 0, {0, 1, 2, 3, 4, 5}),
+             WordsOfFields(file, 1,
+                           {RankListPrint::Position, RankListPrint::Number, RankListPrint::Name,
+                            RankListPrint::Grade})));
 }
 
 TEST_P(PageLayoutTest, ThePrizeListPrintsEveryPrize) {
@@ -190,7 +342,10 @@ TEST_P(PageLayoutTest, ThePrizeListPrintsEveryPrize) {
   ExpectWhole(
       "prizelist",
       [&](PageTarget& target) { PrizeListPrint::PrintPrizeList(file, target, PrintTest::NoSuchFamily); },
-      FieldOfLines(file, 2, {2}));
+      FieldOfLines(file, 2, {2}),
+      // The list, its round, the tournament, the players word and the
+      // column headings.
+      Joined(WordsOfFields(file, 0, {0, 1, 2, 3, 4, 7}), WordsOfFields(file, 1, {0, 1, 2, 3, 4, 5, 6, 7})));
 }
 
 TEST_P(PageLayoutTest, TheCardsPrintEveryCard) {
@@ -201,10 +356,10 @@ TEST_P(PageLayoutTest, TheCardsPrintEveryCard) {
     writer.Write(40);
     writer.Commit();
   }
-  ExpectWhole(
-      "cards", [&](PageTarget& target) { CardsPrint::PrintCards(file, target, PrintTest::NoSuchFamily); },
-      // Each card's first line: place, name and grade.
-      FieldOfLines(file, 2, {0}));
+  ExpectWhole("cards",
+              [&](PageTarget& target) { CardsPrint::PrintCards(file, target, PrintTest::NoSuchFamily); },
+              // Each card's first line: place, name and grade.
+              FieldOfLines(file, 2, {0}), {});
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ std::vector<std::string> DrawFile(const std::string& rooms, const std::string& b
   return lines;
 }
 
+// A page 1440 wide from (100, 50), title lines of 40, body lines of 64.
+Measures PageMeasures() { return {.x0 = 100, .y0 = 50, .width = 1440, .titleLine = 40, .bodyLine = 64}; }
+
 std::vector<std::string> Ranges(const DrawHeader& header) {
   std::vector<std::string> out;
   for (const BoardRange& r : header.ranges) {
@@ -173,12 +176,7 @@ TEST(DrawResPlanTest, FontsFollowTheBaseFontAndTheBodyFitsAHundredCharacters) {
 }
 
 TEST(DrawResPlanTest, LaysTheCellsOutAcrossTheWidth) {
-  Measures m;
-  m.x0 = 100;
-  m.y0 = 50;
-  m.width = 1440;
-  m.titleLine = 40;
-  m.bodyLine = 64;
+  Measures m = PageMeasures();
   const PageLayout layout = LayoutOf(m);
   EXPECT_EQ(layout.headerHeight, 200);
   EXPECT_EQ(layout.firstRowY, 250);
@@ -219,7 +217,66 @@ TEST(DrawResPlanTest, LaysTheCellsOutAcrossTheWidth) {
   EXPECT_EQ(measured.title[1].right, 340 + 700 + 1);
   EXPECT_EQ(measured.title[2].right, 1041 + 500 + 1);
   m.bannerWidth = 900;
-  EXPECT_EQ(LayoutOf(m).title[2].left, 821);
+  EXPECT_EQ(LayoutOf(m).title[2].left, 340 + 300 + 1) << "a banner wider than half the width is whole";
+  EXPECT_EQ(LayoutOf(m).titleLines, 1);
+}
+
+TEST(DrawResPlanTest, AHeadingTooWideForItsLineTakesTwoLinesOrANarrowerFont) {
+  Measures m = PageMeasures();
+  m.roundWidth = 200;
+  m.bannerWidth = 500;
+  m.blank = 10;
+  // Between a round cell of 240 and the banner: 700 for the tournament
+  // and a blank either side.
+  m.tournamentWidth = 680;
+  PageLayout layout = LayoutOf(m);
+  EXPECT_EQ(layout.titleLines, 1);
+  EXPECT_EQ(layout.title[1].right - layout.title[1].left, 701);
+  EXPECT_EQ(layout.title[2].top, 50);
+  EXPECT_TRUE(layout.heading.Fits());
+
+  // Ten more: the banner goes below, right-aligned across the width, a
+  // quarter line clear of the first; the tournament follows the round.
+  m.tournamentWidth = 690;
+  layout = LayoutOf(m);
+  EXPECT_EQ(layout.titleLines, 2);
+  struct Cell {
+    int left, top, right, bottom, alignment;
+  };
+  const Cell title[3] = {{100, 50, 300, 90, 0}, {310, 50, 1540, 90, 1}, {100, 100, 1540, 140, 2}};
+  for (int c = 0; c < 3; ++c) {
+    const PrCell& cell = layout.title[c];
+    EXPECT_EQ(cell.left, title[c].left) << "title " << c;
+    EXPECT_EQ(cell.top, title[c].top) << "title " << c;
+    EXPECT_EQ(cell.right, title[c].right) << "title " << c;
+    EXPECT_EQ(cell.bottom, title[c].bottom) << "title " << c;
+    EXPECT_EQ(cell.alignment, title[c].alignment) << "title " << c;
+  }
+  EXPECT_TRUE(layout.heading.Fits());
+  EXPECT_LT(layout.title[2].bottom, layout.head[0].top);
+
+  // Too wide even so: the text that overflows most says by how much, a
+  // head a blank clear of the next one.
+  struct Case {
+    const char* name;
+    int tournament, banner, handicapHead;
+    int needs, room;
+  };
+  const Case cases[] = {
+      {"the round and the tournament", 1300, 500, 100, 200 + 10 + 1300, 1440},
+      {"the banner", 600, 1500, 100, 1500, 1440},
+      {"the handicap head", 600, 500, 330, 340, 331},
+      {"the tournament overflows more than the head", 1300, 500, 330, 1510, 1440},
+  };
+  for (const Case& c : cases) {
+    m.tournamentWidth = c.tournament;
+    m.bannerWidth = c.banner;
+    m.headWidths[1] = c.handicapHead;
+    layout = LayoutOf(m);
+    EXPECT_FALSE(layout.heading.Fits()) << c.name;
+    EXPECT_EQ(layout.heading.needs, c.needs) << c.name;
+    EXPECT_EQ(layout.heading.room, c.room) << c.name;
+  }
 }
 
 TEST(DrawResPlanTest, ABoardLineNeedsFiveFilledFields) {

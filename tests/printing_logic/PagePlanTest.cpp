@@ -193,6 +193,50 @@ TEST(PagePlanTest, AFieldTooWideIsCutWithDotsWhileMoreThanThreeCharactersStay) {
   }
 }
 
+TEST(PagePlanTest, AHeadingTooWideIsNarrowedByItsWorstOverflow) {
+  Printing::Overflow overflow;
+  EXPECT_TRUE(overflow.Fits());
+  overflow.Take(90, 100);
+  EXPECT_TRUE(overflow.Fits()) << "a text that fits overflows nothing";
+  overflow.Take(330, 300);
+  overflow.Take(120, 100);
+  overflow.Take(110, 100);
+  EXPECT_FALSE(overflow.Fits());
+  EXPECT_EQ(overflow.needs, 120) << "a fifth over, more than a tenth";
+  EXPECT_EQ(overflow.room, 100);
+
+  // A heading of 50 characters and 100 units more in a room of 1000, and
+  // a head of 8 characters in headRoom.
+  std::vector<int> asked;
+  int headRoom = 200;
+  const auto measure = [&](int width) {
+    asked.push_back(width);
+    Printing::Overflow o;
+    o.Take(50 * width + 100, 1000);
+    o.Take(8 * width, headRoom);
+    return o;
+  };
+  EXPECT_EQ(Printing::NarrowToFit(15, 4, measure), 15) << "fits as it is";
+  asked.clear();
+  EXPECT_EQ(Printing::NarrowToFit(40, 4, measure), 18);
+  // 40 * 1000 / 2100 = 19, 19 * 1000 / 1050 = 18.
+  EXPECT_EQ(asked, (std::vector<int>{40, 19, 18})) << "the last width asked is the one given";
+  asked.clear();
+  headRoom = 100;
+  EXPECT_EQ(Printing::NarrowToFit(20, 4, measure), 12);
+  EXPECT_EQ(asked, (std::vector<int>{20, 12})) << "the head overflows more: 20 * 100 / 160";
+
+  // A text no narrowing fits: a few times, then the narrowest, never
+  // below a unit.
+  const auto never = [](int) {
+    Printing::Overflow o;
+    o.Take(5000, 1000);
+    return o;
+  };
+  EXPECT_EQ(Printing::NarrowToFit(1000, 2, never), 40);
+  EXPECT_EQ(Printing::NarrowToFit(3, 4, never), 1);
+}
+
 TEST(PagePlanTest, CountsAreReadOnlyFromPlainDigits) {
   EXPECT_EQ(Printing::CountField("23"), 23);
   EXPECT_EQ(Printing::CountField("0"), 0);

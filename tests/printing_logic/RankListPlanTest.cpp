@@ -183,4 +183,39 @@ TEST(RankListPlanTest, HeadsOverTwoColumnsJoinWhatThereIs) {
   EXPECT_EQ(RankListPrint::LocationHead(header), "country");
 }
 
+TEST(RankListPlanTest, EachHeadStandsOverItsColumnsAndMustFitThem) {
+  RankListPrint::RankHeader header;
+  header.rounds = 2;
+  header.heads = {"pos", "num", "name", "grade", "club", "country", "1", "2", "win", "mms", "sos", "sdos"};
+  header.heads.resize(RankListPrint::MostColumns);
+  const std::vector<RankListPrint::Head> heads = RankListPrint::HeadsOf(header);
+  std::vector<std::string> shown;
+  for (const RankListPrint::Head& head : heads)
+    shown.push_back(std::to_string(head.from) + "-" + std::to_string(head.to) + " " + head.text);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"0-0 pos", "1-1 num", "2-2 name", "3-3 grade", "4-5 club/country",
+                                      "6-6 1", "7-7 2", "8-8 win", "9-9 mms", "10-11 sos/sdos"}));
+
+  // Clubs and countries by name, both tie-breaks: columns of characters
+  // 10 wide. Heads of letters 12 wide fit a blank apart; 16 wide, the
+  // grade (80 + 16 in 80) and the wins (48 + 16 in 50) overflow, the wins
+  // more.
+  const std::vector<PrCell> columns =
+      RankListPrint::ColumnsOf(RankListPrint::WidthsOf({2, 2, false, false}, true, true, 2), 2, 100, 10);
+  const auto lettersOf = [](int letter) {
+    return [letter](const std::string& text) { return letter * static_cast<int>(text.size()); };
+  };
+  EXPECT_TRUE(RankListPrint::HeadsOverflow(heads, columns, 12, lettersOf(12)).Fits());
+  const Printing::Overflow wide = RankListPrint::HeadsOverflow(heads, columns, 16, lettersOf(16));
+  EXPECT_EQ(wide.needs, 64);
+  EXPECT_EQ(wide.room, 50);
+
+  // A head over columns not shown is not printed, however wide.
+  const std::vector<PrCell> bare =
+      RankListPrint::ColumnsOf(RankListPrint::WidthsOf({0, 0, false, false}, false, false, 2), 2, 100, 10);
+  const std::vector<RankListPrint::Head> location = {
+      {RankListPrint::Club, RankListPrint::Country, "club/country"}};
+  EXPECT_TRUE(RankListPrint::HeadsOverflow(location, bare, 12, lettersOf(12)).Fits());
+}
+
 }  // namespace
