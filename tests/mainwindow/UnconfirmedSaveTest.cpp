@@ -283,6 +283,7 @@ TEST_F(UnconfirmedSaveTest, TheNextCommandSaysNothingOfAnEarlierDoubt) {
   {
     const TestSupport::UnsyncedFolders unsynced;
     window_->resize(window_->size() + QSize(40, 30));
+    WaitForPrefsSave();
   }
   EXPECT_EQ(ThePrefs.WindowRect.right - ThePrefs.WindowRect.left, window_->width());
   EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
