@@ -77,10 +77,7 @@ class UnconfirmedSaveTest : public TestSupport::MainWindowFixture,
     TheTourMaster.name = "Spring Cup";
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
     if (stage == Stage::RoundDrawn) TestSupport::DrawRound();
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     if (stage == Stage::ManualPairing) {
       Click("ManualBtn");
       ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
