@@ -169,11 +169,14 @@ void TTarnelFrm::resizeEvent(QResizeEvent* event) {
   if (pairPane_ != nullptr) pairPane_->Layout();
   // Before the start-up has placed the window nothing is remembered.
   if (!layoutEnabled_) return;
-  StoreWindowRect();
-  // In no command: a save the disk does not confirm is told to nobody, as at
-  // the close; the window's place is all that it risks.
-  ThePrefs.Save();
+  prefsSave_.Place(CurrentBounds());
   ShowStatus();
+}
+
+void TTarnelFrm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!layoutEnabled_) return;
+  prefsSave_.Place(CurrentBounds());
 }
 
 void TTarnelFrm::closeEvent(QCloseEvent* event) {
@@ -186,6 +189,10 @@ void TTarnelFrm::closeEvent(QCloseEvent* event) {
   // The exit check asked for the player's changes as well: the form goes
   // with the program without a question of its own.
   editPlayerFrm_->CloseDroppingChanges();
+  // The last save of the run waits here for another copy's write to let go
+  // (for a few seconds at most): the window is going, and a save left to a
+  // timer would never come.
+  prefsSave_.Cancel();
   if (TheTourMaster.state == TourStates::TournamentCompleted) {
     ThePrefs.ClearAutostart();
   } else {

@@ -13,6 +13,7 @@
 #include "dialogs/GoRTube.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/PairPanel.h"
+#include "mainwindow/PrefsSaveTimer.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
 #include "mainwindow/TourPopups.h"
@@ -166,6 +167,7 @@ class TTarnelFrm final : public QMainWindow,
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -294,6 +296,8 @@ class TTarnelFrm final : public QMainWindow,
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;  // the start-up re-opened the last tournament
+  // The window's place saved once a resize or move has ended.
+  TarnelGUI::PrefsSaveTimer prefsSave_{this};
   // The name Save Copy As chose last and the tournament it was a copy of.
   FileMaster::CopyNames copyNames_;
   // The save chooser the exports share for the whole run.

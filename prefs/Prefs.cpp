@@ -34,21 +34,48 @@ using Lines = std::vector<std::string>;
 // The preferences file in the start folder.
 fs::path PrefsFile() { return AppPath(FileNames::PrefsFile); }
 
-// Every copy of the program in the start folder writes the same file, at the
-// end of its start-up and at every resize. Such a write holds the file for
-// moments, so a save that meets it waits for it to end instead of losing
-// the settings; one that outlasts the wait is a file held by someone else.
-constexpr auto OtherWriterWait = std::chrono::seconds(3);
-constexpr auto OtherWriterRetry = std::chrono::milliseconds(20);
-
-Tools::FileResult SaveAfterOtherWriters(const fs::path& file, std::string_view content) {
-  const auto deadline = std::chrono::steady_clock::now() + OtherWriterWait;
-  Tools::FileResult result = Tools::SaveFileSafely(file, content);
-  while (result == Tools::FileResult::InUse && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(OtherWriterRetry);
-    result = Tools::SaveFileSafely(file, content);
+// The whole file: the 17 stored keys, sorted. It is UTF-8, so folder and
+// file names keep their characters; the font name is 1252 inside the
+// program.
+std::string FileContent(const GPrefsTube& prefs) {
+  std::vector<std::pair<std::string, std::string>> entries = {
+      {Tools::LoadText(TextId::PrefKeyPaneColor), Tools::IntToStd(prefs.PaneColor)},
+      {Tools::LoadText(TextId::PrefKeyEditColor), Tools::IntToStd(prefs.EditColor)},
+      {Tools::LoadText(TextId::PrefKeySleepColor), Tools::IntToStd(prefs.SleepColor)},
+      {Tools::LoadText(TextId::PrefKeyEntryColor), Tools::IntToStd(prefs.EntryColor)},
+      {Tools::LoadText(TextId::PrefKeyPrintFont), Cp1252::ToUtf8(prefs.PrintFont)},
+      {Tools::LoadText(TextId::PrefKeyTourFile), prefs.AutostartFile},
+      {Tools::LoadText(TextId::PrefKeyClubStyle), Tools::IntToStd(prefs.ClubStyle)},
+      {Tools::LoadText(TextId::PrefKeyLandStyle), Tools::IntToStd(prefs.LandStyle)},
+      {Tools::LoadText(TextId::PrefKeyNameStyle), Tools::IntToStd(prefs.NameStyle)},
+      {Tools::LoadText(TextId::PrefKeyScreenFlagClub), Tools::IntToStd(prefs.ScreenFlagClub)},
+      {Tools::LoadText(TextId::PrefKeyScreenFlagLand), Tools::IntToStd(prefs.ScreenFlagLand)},
+      {Tools::LoadText(TextId::PrefKeyScreenNameStyle), Tools::IntToStd(prefs.ScreenNameStyle)},
+      {Tools::LoadText(TextId::PrefKeyJoiningPrompt), Tools::IntToStd(prefs.JoiningPrompt)},
+      {Tools::LoadText(TextId::PrefKeyAutoBackup), Tools::IntToStd(prefs.AutoBackup)},
+      {Tools::LoadText(TextId::PrefKeyReuseWindow), Tools::IntToStd(prefs.ReuseWindow)},
+      {Tools::LoadText(TextId::PrefKeyWindowRect), prefs.WriteWindowRect()},
+      {Tools::LoadText(TextId::PrefKeyBackupPath), prefs.BackupPath},
+  };
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return Tools::ToUpper(a.first) < Tools::ToUpper(b.first);
+  });
+  std::string content;
+  for (const auto& [key, value] : entries) {
+    content += key + Tools::TextConstants::Equals + value + Tools::TextConstants::CrLf;
   }
-  return result;
+  return content;
+}
+
+// The box of a save the file refused (held by another opener, a full disk,
+// a size limit): a file error for the director, never a shortage of memory.
+// The file is named on a line of its own, as every refused file is, so he
+// knows which file to free or make writable.
+void ReportRefused(Tools::FileResult result, const fs::path& file) {
+  const int message =
+      result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
+  ToolsGUI::MessageBox(ErrorClasses::Operator,
+                       ToolsGUI::WithNameBelow(Tools::LoadText(message), file.string()));
 }
 
 // The preferences file's bytes as they stand; nullopt when it cannot be read
@@ -233,46 +260,13 @@ void GPrefsTube::Load() {
 }
 
 bool GPrefsTube::Save() {
-  // The file is UTF-8, so folder and file names keep their characters; the
-  // font name is 1252 inside the program.
-  std::vector<std::pair<std::string, std::string>> entries = {
-      {Tools::LoadText(TextId::PrefKeyPaneColor), Tools::IntToStd(PaneColor)},
-      {Tools::LoadText(TextId::PrefKeyEditColor), Tools::IntToStd(EditColor)},
-      {Tools::LoadText(TextId::PrefKeySleepColor), Tools::IntToStd(SleepColor)},
-      {Tools::LoadText(TextId::PrefKeyEntryColor), Tools::IntToStd(EntryColor)},
-      {Tools::LoadText(TextId::PrefKeyPrintFont), Cp1252::ToUtf8(PrintFont)},
-      {Tools::LoadText(TextId::PrefKeyTourFile), AutostartFile},
-      {Tools::LoadText(TextId::PrefKeyClubStyle), Tools::IntToStd(ClubStyle)},
-      {Tools::LoadText(TextId::PrefKeyLandStyle), Tools::IntToStd(LandStyle)},
-      {Tools::LoadText(TextId::PrefKeyNameStyle), Tools::IntToStd(NameStyle)},
-      {Tools::LoadText(TextId::PrefKeyScreenFlagClub), Tools::IntToStd(ScreenFlagClub)},
-      {Tools::LoadText(TextId::PrefKeyScreenFlagLand), Tools::IntToStd(ScreenFlagLand)},
-      {Tools::LoadText(TextId::PrefKeyScreenNameStyle), Tools::IntToStd(ScreenNameStyle)},
-      {Tools::LoadText(TextId::PrefKeyJoiningPrompt), Tools::IntToStd(JoiningPrompt)},
-      {Tools::LoadText(TextId::PrefKeyAutoBackup), Tools::IntToStd(AutoBackup)},
-      {Tools::LoadText(TextId::PrefKeyReuseWindow), Tools::IntToStd(ReuseWindow)},
-      {Tools::LoadText(TextId::PrefKeyWindowRect), WriteWindowRect()},
-      {Tools::LoadText(TextId::PrefKeyBackupPath), BackupPath},
-  };
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return Tools::ToUpper(a.first) < Tools::ToUpper(b.first);
-  });
-  std::string content;
-  for (const auto& [key, value] : entries) {
-    content += key + Tools::TextConstants::Equals + value + Tools::TextConstants::CrLf;
+  SaveInTries save(*this);
+  SaveTry outcome = save.Try();
+  while (outcome == SaveTry::TryAgain) {
+    std::this_thread::sleep_for(SaveInTries::RetryPause);
+    outcome = save.Try();
   }
-  const fs::path file = PrefsFile();
-  const Tools::FileResult result = SaveAfterOtherWriters(file, content);
-  if (result == Tools::FileResult::Ok) return true;
-  // The file refused the write (held by another opener, a full disk, a size
-  // limit): a file error for the director, never a shortage of memory. It is
-  // named on a line of its own, as every refused file is, so he knows which
-  // file to free or make writable.
-  const int message =
-      result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
-  ToolsGUI::MessageBox(ErrorClasses::Operator,
-                       ToolsGUI::WithNameBelow(Tools::LoadText(message), file.string()));
-  return false;
+  return outcome == SaveTry::Saved;
 }
 
 void GPrefsTube::ClearAutostart() {
@@ -314,5 +308,15 @@ void GPrefsTube::ReadWindowRect(const std::string& value) {
 }
 
 void GPrefsTube::Reset() { *this = GPrefsTube(); }
+
+SaveTry SaveInTries::Try() {
+  const fs::path file = PrefsFile();
+  const Tools::FileResult result = Tools::SaveFileSafely(file, FileContent(prefs_));
+  if (result == Tools::FileResult::InUse && ++heldTries_ < HeldTries) return SaveTry::TryAgain;
+  heldTries_ = 0;
+  if (result == Tools::FileResult::Ok) return SaveTry::Saved;
+  ReportRefused(result, file);
+  return SaveTry::Refused;
+}
 
 }  // namespace PrefsMaster

@@ -6,6 +6,7 @@
 // "TarnelINI.kpi" in the start folder keeps them between runs. Other parts of
 // the program read the fields directly.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -78,10 +79,10 @@ class GPrefsTube {
 
   // Writes the 17 stored keys, sorted, replacing the file safely (a crash
   // leaves the old or the new file, never a torn one). A save that finds the
-  // file held by another copy's write waits a few seconds for it, showing
-  // nothing. A failure shows an operator error box naming the file and
-  // leaves file and fields as they were; returns whether the file was
-  // written (callers go on either way).
+  // file held by another copy's write waits for it on the caller's thread,
+  // trying again as SaveInTries does, showing nothing. A failure shows an
+  // operator error box naming the file and leaves file and fields as they
+  // were; returns whether the file was written (callers go on either way).
   bool Save();
 
   // Empties AutostartFile and saves, so the tournament is not re-opened.
@@ -147,6 +148,39 @@ class GPrefsTube {
  private:
   // Reset's way back to the defaults; no other copy is ever made.
   GPrefsTube& operator=(const GPrefsTube&) = default;
+};
+
+// How one try of a save went.
+enum class SaveTry {
+  Saved,     // the file was written
+  TryAgain,  // another copy's write holds the file; nothing shown
+  Refused,   // not written; a box naming the file told the director
+};
+
+// A save of the preferences in single tries that never wait, for a caller
+// whose thread must not stop: the main window, which saves as it is resized
+// or moved, tries again from a timer. Every copy of the program in the start
+// folder writes the same file, at the end of its start-up and as its window
+// is resized; such a write holds the file for moments, so a try that meets
+// it shows nothing and asks for another a little later, instead of losing
+// the settings. A file held at HeldTries tries in a row is held by someone
+// else: that last try names it in the box Save shows.
+class SaveInTries {
+ public:
+  // Some 3 s of tries, far longer than another copy's write takes.
+  static constexpr int HeldTries = 150;
+  static constexpr std::chrono::milliseconds RetryPause{20};
+
+  explicit SaveInTries(const GPrefsTube& prefs) : prefs_(prefs) {}
+
+  // Writes the fields as they stand now, once: TryAgain while the file is
+  // held and tries are left (try again after RetryPause); Saved or Refused
+  // end the save, and the next try starts a new count.
+  SaveTry Try();
+
+ private:
+  const GPrefsTube& prefs_;
+  int heldTries_ = 0;  // tries in a row that found the file held
 };
 
 }  // namespace PrefsMaster

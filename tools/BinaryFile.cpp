@@ -126,9 +126,13 @@ FileResult BinaryFile::Open(const fs::path& path, Mode mode) {
     return FileResult::Failed;
   }
   int locked = -1;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
+  if (const int fault = InjectedFault(FileStep::Hold); fault != 0) {
+    errno = fault;
+  } else {
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+  }
   if (locked != 0) {
     error_ = errno;
     ::close(fd);

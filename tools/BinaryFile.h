@@ -102,12 +102,14 @@ class BinaryFile {
 };
 
 // The steps of writing a file at which a fault can be injected.
-enum class FileStep { Write, Sync, Rename, FolderSync, Lock };
+enum class FileStep { Write, Sync, Rename, FolderSync, Lock, Hold };
 
 // Asked before every write and sync of a BinaryFile, every rename of a
-// whole-file save and the sync of its folder, and every making of a lock
-// file; a non-zero errno from it makes that step fail with it. For tests of
-// how a failure is handled (a full disk, a device that fails its sync); the
+// whole-file save and the sync of its folder, every making of a lock file,
+// and every lock an open of a BinaryFile takes (Hold: EWOULDBLOCK makes the
+// file held by another opener); a non-zero errno from it makes that step
+// fail with it. For tests of how a failure is handled (a full disk, a device
+// that fails its sync, a file another copy holds for some tries); the
 // program never sets it. An empty hook removes it.
 void SetFileFaultHook(std::function<int(FileStep)> hook);
 

@@ -54,10 +54,7 @@ class ExportMenuTest : public TestSupport::MainWindowFixture {
     WriteFileBytes(AppPath(FileNames::RatingClubCodeFile), "R1\tNo such club\r\n");
     TestSupport::BuildRegister(10, 0, "exp.kpf");
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
   }
   void TearDown() override {
     MainWindowFixture::TearDown();

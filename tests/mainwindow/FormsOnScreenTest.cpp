@@ -43,10 +43,7 @@ class FormsOnScreenTest : public TestSupport::MainWindowFixture {
     if (played > 0) {
       ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(played));
     }
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(StartOverTheFile());
     // The window as the preferences first make it, 800 by 600 with its
     // frame; on a 1366x768 screen its top is then at 168.
     window_->showNormal();

@@ -56,10 +56,7 @@ class GridKeyTest : public TestSupport::MainWindowFixture {
     TestSupport::PlayRounds(1);
     TestSupport::DrawRound();
     ASSERT_TRUE(TheTourMaster.SaveTournament());
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted);
     QApplication::setActiveWindow(window_.get());
     if (state == TourStates::PastRound) {

@@ -9,6 +9,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/EditTubes.h"
+#include "mainwindow/PrefsSaveTimer.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/ResultGrid.h"
 #include "mainwindow/TarnelForm.h"
@@ -186,6 +187,14 @@ class MainWindowFixture : public testing::Test {
     Trigger(item);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(timedOut) << "Esc did not close the viewer";
+  }
+  // The preferences save that the window's last resize or move made due,
+  // or that waits for a held file, over.
+  void WaitForPrefsSave() const {
+    const auto* save = window_->findChild<TarnelGUI::PrefsSaveTimer*>();
+    ASSERT_NE(save, nullptr);
+    for (int tries = 0; tries < 6000 && save->Pending(); ++tries) QTest::qWait(10);
+    ASSERT_FALSE(save->Pending());
   }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
 

@@ -3,11 +3,7 @@
 // a header click, Delete of rows picked by their numbers, and the menus'
 // letters.
 
-#include "commands/Commands.h"
 #include "common/FakeUiServices.h"
-#include "dialogs/NewForm.h"
-#include "draw/BoardResults.h"
-#include "guisupport/Children.h"
 #include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/FileMenu.h"
@@ -16,18 +12,12 @@
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/TarnelForm.h"
-#include "model/ByteStream.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerForm.h"
-#include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
-#include "prefs/Prefs.h"
-#include "tools/BinaryFile.h"
-#include "tools/ETour.h"
-#include "tools/ErrorLog.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
-#include "widgets/StatusLine.h"
+#include "widgets/HelpViewer.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

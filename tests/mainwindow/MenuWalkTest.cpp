@@ -334,10 +334,7 @@ class MenuWalkTest : public TestSupport::MainWindowFixture {
   // Saves the tournament built and starts the window over it.
   void StartOver() {
     ASSERT_TRUE(TheTourMaster.SaveTournament());
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
   }
 
   // Every state in turn on the tournament the window holds; in the past

@@ -48,10 +48,7 @@ class PairGridTest : public TestSupport::MainWindowFixture {
     TestSupport::BuildRegister(12, 0, fileName);
     TestSupport::PlayRounds(2);
     if (change != nullptr) change();
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
   }
   GPairGrid& Draw() const { return *Child<GPairGrid>("PairGrid"); }
   // Every row of the grid as the tournament's boards give it.

@@ -44,10 +44,7 @@ class PopupTest : public TestSupport::MainWindowFixture {
     // Set after the draw, which a training mode may leave incomplete.
     TheTourMaster.pairing.SetDrawMode(mode);
     ASSERT_TRUE(TheTourMaster.SaveTournament());
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
   }
 
   // A right click on a cell of grid: the menu that popped up, or null.

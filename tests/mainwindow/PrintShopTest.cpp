@@ -217,10 +217,7 @@ class PlayedPrintTest : public PrintShopTest {
     // The printed draw's title names the tournament.
     TheTourMaster.name = "Spring Cup";
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     Grid().SortByColumn(Name, -1);
   }
 };

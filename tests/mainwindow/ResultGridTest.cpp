@@ -45,10 +45,7 @@ class ResultGridTest : public TestSupport::MainWindowFixture {
     TestSupport::PlayRounds(0);
     TestSupport::DrawRound();
     ASSERT_FALSE(HasFatalFailure());
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     // The keys go where the director types, also on an X server without a
     // window manager to make the window active.
     QApplication::setActiveWindow(window_.get());
@@ -608,10 +605,7 @@ TEST_F(ResultGridTest, TheGridFollowsTheRoundBoxTheDrawAndTheClose) {
   ASSERT_FALSE(HasFatalFailure());
   // Round 2 lost on board 1 by Black in the file, unlike the rest.
   ASSERT_TRUE(DrawMaster::SetBoardResult(1, Loss, Win));
-  ThePrefs.AutostartFile = TheTourMaster.fileName;
-  ThePrefs.Save();
-  TheTourMaster.New(TourStates::NoTournament);
-  Start();
+  StartOverTheFile();
   EXPECT_EQ(Cell(C::BlackResult, 1), "0");
   // The round box shows round 1, where Black won everywhere.
   QComboBox& box = RoundBox();

@@ -8,7 +8,6 @@
 #include "dialogs/RulesForm.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/TourMaster.h"
-#include "prefs/Prefs.h"
 #include "tools/BinaryFile.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -42,10 +41,7 @@ class SettingsRulesTest : public TestSupport::MainWindowFixture {
   void StartPlayed(int rounds) {
     TestSupport::BuildRegister(8, 0, "rules.kpf");
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(rounds));
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
   }
 
   static void Click(QWidget& form, const char* button) {

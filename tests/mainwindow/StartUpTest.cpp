@@ -1,8 +1,8 @@
 // The main window's start-up: in an empty start folder, with a tournament to
 // re-open (or a remembered file that is none, or a legacy file converted in
 // folders that refuse their sync), after a run that crashed, beside a
-// running copy of the program (its tournament, its preferences writes), and
-// where the keys are once it is up.
+// running copy of the program (its tournament), and where the keys are once
+// it is up.
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
@@ -259,43 +259,6 @@ TEST_F(StartUpTest, ASecondCopyNamesTheTournamentInUseAndLeavesTheRunningCopysLo
   EXPECT_FALSE(fs::exists(ToolsGUI::PreviousLogPath(log)));
 }
 #endif
-
-// Another copy in the same start folder writes the preferences at its
-// start-up and at every resize. A resize here while that copy's write holds
-// the file waits for it and then saves, without a word; a file that stays
-// refused is named in the box.
-TEST_F(StartUpTest, APreferencesSaveWaitsForAnotherCopysWriteAndNamesAFileThatStaysRefused) {
-  Start();
-  ui_.clear();
-  const fs::path prefs = AppPath(FileNames::PrefsFile);
-  QProcess holder;
-  holder.start(QStringLiteral("flock"),
-               {QStringLiteral("-x"), QString::fromStdString(prefs.string()), QStringLiteral("sh"),
-                QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 0.5")});
-  ASSERT_TRUE(holder.waitForReadyRead(60000)) << "the other copy never took the file";
-  window_->showNormal();
-  window_->resize(900, 640);
-  QApplication::processEvents();
-  // The save waited for it to let go, so as a rule it is over already.
-  holder.waitForFinished(60000);
-  EXPECT_EQ(holder.exitStatus(), QProcess::NormalExit);
-  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
-  const QRect placed = window_->geometry();
-  EXPECT_NE(ReadFileBytes(prefs).find(
-                "WINDOWRECT=" + std::to_string(placed.left()) + " " + std::to_string(placed.top()) + " " +
-                std::to_string(placed.right() + 1) + " " + std::to_string(placed.bottom() + 1) + "\r\n"),
-            std::string::npos)
-      << ReadFileBytes(prefs);
-
-  // A file that may not be written is refused at once, and named.
-  fs::permissions(prefs, fs::perms::owner_read);
-  window_->resize(920, 660);
-  QApplication::processEvents();
-  fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
-  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" + prefs.string());
-}
 
 TEST_F(StartUpTest, StartUpLeavesTheKeysOnTheNewPlayerRow) {
   StartWithRegister(5, 4, "keys.kpf");

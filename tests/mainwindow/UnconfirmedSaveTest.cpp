@@ -83,10 +83,7 @@ class UnconfirmedSaveTest : public TestSupport::MainWindowFixture,
     TheTourMaster.name = "Spring Cup";
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
     if (stage == Stage::RoundDrawn) TestSupport::DrawRound();
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     if (stage == Stage::ManualPairing) {
       Click("ManualBtn");
       ASSERT_EQ(TheTourMaster.state, TourStates::ManualDraw);
@@ -322,6 +319,7 @@ TEST_F(UnconfirmedSaveTest, TheNextCommandSaysNothingOfAnEarlierDoubt) {
   {
     const TestSupport::UnsyncedFolders unsynced;
     window_->resize(window_->size() + QSize(40, 30));
+    WaitForPrefsSave();
   }
   EXPECT_EQ(ThePrefs.WindowRect.right - ThePrefs.WindowRect.left, window_->width());
   EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());

@@ -28,10 +28,7 @@ class ViewersTest : public TestSupport::MainWindowFixture {
     TestSupport::BuildRegister(12, 0, "viewers.kpf");
     TestSupport::PlayRounds(2);
     TestSupport::DrawRound();
-    ThePrefs.AutostartFile = TheTourMaster.fileName;
-    ThePrefs.Save();
-    TheTourMaster.New(TourStates::NoTournament);
-    Start();
+    StartOverTheFile();
     window_->resize(1000, 700);
     Grid().SortByColumn(RegGUI::RegColumns::Name, +1);
   }

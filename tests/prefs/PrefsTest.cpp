@@ -2,6 +2,7 @@
 
 #include "common/FakeUiServices.h"
 #include "common/FileSizeLimit.h"
+#include "common/HeldFile.h"
 #include "common/TestFolder.h"
 #include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
@@ -13,12 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -408,22 +406,64 @@ TEST_F(PrefsTest, WithoutAScreenOnlyTheMaximizedMarkerIsKept) {
   EXPECT_EQ(ThePrefs.WindowRect, PrefsMaster::MaximizedBounds);
 }
 
-// Another opener's write holds the file for moments: the save waits for it
-// to let go and then writes, showing nothing.
+// Another copy's write holds the file for a few tries: the save waits it
+// out in place and then writes, showing nothing.
 TEST_F(PrefsTest, ASaveWaitsForAWriteThatHoldsTheFile) {
   TestSupport::WriteFileBytes(File(), DefaultFile);
   ThePrefs.ClubStyle = 0;
-  auto holder = std::make_unique<Tools::BinaryFile>();
-  ASSERT_EQ(holder->Open(File(), Tools::BinaryFile::Mode::ReadOnly), Tools::FileResult::Ok);
-  std::thread release([&holder] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    holder.reset();
-  });
-  const bool saved = ThePrefs.Save();
-  release.join();
-  EXPECT_TRUE(saved);
+  const TestSupport::HeldFile held(5);
+  EXPECT_TRUE(ThePrefs.Save());
+  EXPECT_EQ(held.Tries(), 6);
+  EXPECT_EQ(held.Saves(), 1);
   EXPECT_TRUE(ui_.boxes().empty());
   EXPECT_NE(FileBytes().find("CLUBSTYLE=0\r\n"), std::string::npos);
+}
+
+// A save in tries never waits: each try writes at most once and says
+// whether another is due, and writes the fields as they are by then. A file
+// held at every one of HeldTries tries in a row is named once, and the next
+// save counts afresh.
+TEST_F(PrefsTest, ASaveInTriesTriesOnceAtATimeAndNamesAFileHeldAtEveryTry) {
+  using PrefsMaster::SaveTry;
+  constexpr int Limit = PrefsMaster::SaveInTries::HeldTries;
+  TestSupport::WriteFileBytes(File(), DefaultFile);
+  PrefsMaster::SaveInTries save(ThePrefs);
+  {
+    const TestSupport::HeldFile held(2);
+    ThePrefs.ClubStyle = 0;
+    EXPECT_EQ(save.Try(), SaveTry::TryAgain);
+    EXPECT_EQ(held.Tries(), 1);
+    EXPECT_EQ(save.Try(), SaveTry::TryAgain);
+    EXPECT_EQ(held.Tries(), 2);
+    ThePrefs.LandStyle = 0;
+    EXPECT_EQ(save.Try(), SaveTry::Saved);
+    EXPECT_EQ(held.Tries(), 3);
+  }
+  const std::string saved = FileBytes();
+  EXPECT_NE(saved.find("CLUBSTYLE=0\r\nEDITCOLOR"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("LANDSTYLE=0\r\n"), std::string::npos) << saved;
+  EXPECT_TRUE(ui_.boxes().empty());
+
+  ThePrefs.NameStyle = 2;
+  {
+    const TestSupport::HeldFile held(TestSupport::HeldFile::Forever);
+    for (int tries = 1; tries < Limit; ++tries) ASSERT_EQ(save.Try(), SaveTry::TryAgain) << tries;
+    EXPECT_TRUE(ui_.boxes().empty());
+    EXPECT_EQ(save.Try(), SaveTry::Refused);
+    EXPECT_EQ(held.Tries(), Limit);
+  }
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
+  EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(TextId::MessageCannotOpenFile) + "\r\n" + File().string());
+  EXPECT_EQ(FileBytes(), saved);
+
+  {
+    const TestSupport::HeldFile held(Limit - 1);
+    for (int tries = 1; tries < Limit; ++tries) ASSERT_EQ(save.Try(), SaveTry::TryAgain) << tries;
+    EXPECT_EQ(save.Try(), SaveTry::Saved);
+  }
+  EXPECT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_NE(FileBytes().find("NAMESTYLE=2\r\n"), std::string::npos);
 }
 
 TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {

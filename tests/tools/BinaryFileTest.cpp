@@ -40,8 +40,21 @@ TEST(BinaryFileTest, AHeldLockIsReportedAsInUse) {
   // Create must not have emptied the file it could not lock.
   EXPECT_EQ(ReadFileBytes(file), "old content");
   ASSERT_TRUE(holder.Close());
-  BinaryFile after;
-  EXPECT_EQ(after.Open(file, BinaryFile::Mode::ReadOnly), FileResult::Ok) << "closing releases the lock";
+  {
+    BinaryFile after;
+    EXPECT_EQ(after.Open(file, BinaryFile::Mode::ReadOnly), FileResult::Ok) << "closing releases the lock";
+  }
+
+  // A lock the fault hook refuses is a held file to every opener and every
+  // save alike, and cuts nothing either.
+  Tools::SetFileFaultHook(
+      [](Tools::FileStep step) { return step == Tools::FileStep::Hold ? EWOULDBLOCK : 0; });
+  BinaryFile refused;
+  EXPECT_EQ(refused.Open(file, BinaryFile::Mode::Create), FileResult::InUse);
+  EXPECT_EQ(Tools::SaveFileSafely(file, "new"), FileResult::InUse);
+  Tools::SetFileFaultHook({});
+  EXPECT_EQ(ReadFileBytes(file), "old content");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(file)));
 }
 
 TEST(BinaryFileTest, OtherOpenFailuresAreNotInUse) {
