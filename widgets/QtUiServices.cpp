@@ -125,7 +125,7 @@ void KeepTitleWhole(QMessageBox& box) {
 // chosen; empty when the director cancelled.
 QString ChooseFile(const std::string& caption, const QString& start, const std::string& filter,
                    QFileDialog::FileMode mode) {
-  ToolsGUI::OnScreen<QFileDialog> chooser(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
+  ToolsGUI::OnScreen<QFileDialog> chooser(ToolsGUI::DialogOwner(), Tools::ToAnsi(caption), start,
                                           Tools::ToAnsi(filter));
   chooser.setFileMode(mode);
   chooser.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -136,8 +136,7 @@ QString ChooseFile(const std::string& caption, const QString& start, const std::
 
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
-  ToolsGUI::OnScreen<QMessageBox> box(icon, caption, BoxText(text), set.buttons,
-                                      QApplication::activeWindow());
+  ToolsGUI::OnScreen<QMessageBox> box(icon, caption, BoxText(text), set.buttons, ToolsGUI::DialogOwner());
   if (const int advised = ToolsGUI::AdvisedText(text)) {
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->setText(Tools::ToAnsi(Tools::LoadText(TextId::BoxHelpButton)));
@@ -213,7 +212,7 @@ std::filesystem::path QtUiServices::folderName(const std::string& caption,
 bool QtUiServices::chooseColour(std::uint32_t& colour) {
   const QColor start(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                      static_cast<int>((colour >> 16) & 0xFFu));
-  ToolsGUI::OnScreen<QColorDialog> chooser(start, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QColorDialog> chooser(start, ToolsGUI::DialogOwner());
   if (chooser.exec() != QDialog::Accepted) return false;
   const QColor chosen = chooser.selectedColor();
   if (!chosen.isValid()) return false;

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -36,6 +41,46 @@ QRect AreaAround(const QRect& frame, const QWidget& fallback) {
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (screen == nullptr) screen = fallback.screen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The places the director left windows at, by the name of the window's
+// type, so that a form made afresh at each showing keeps his place as well.
+std::map<std::string, QPoint>& MovedPlaces() {
+  static std::map<std::string, QPoint> places;
+  return places;
+}
+
+// The place (its frame's top left corner) PlaceOnScreen last gave a window,
+// and the name of its type, taken as it shows: a window destroyed while
+// shown is hidden as a mere QWidget.
+constexpr const char* PlacedAtProperty = "tarnelPlacedAt";
+constexpr const char* PlacedTypeProperty = "tarnelPlacedType";
+
+// Notes, as a placed window closes, where the director left it when he
+// moved it from where it was placed.
+class MovedPlaceKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const QVariant placed = window->property(PlacedAtProperty);
+    if (!window->isWindow() || !placed.isValid() || placed.toPoint() == window->pos()) return false;
+    // A place that cannot be noted (no memory) is only forgotten.
+    try {
+      MovedPlaces()[window->property(PlacedTypeProperty).toByteArray().toStdString()] = window->pos();
+    } catch (...) {
+    }
+    return false;
+  }
+};
+
+MovedPlaceKeeper& Keeper() {
+  static QPointer<MovedPlaceKeeper> keeper;
+  if (keeper.isNull()) keeper = new MovedPlaceKeeper(qApp);
+  return *keeper;
 }
 
 // The sides of a window another can stand beside, in the order they are
@@ -118,20 +163,55 @@ QRect FrameBeside(const QRect& frame, const QSize& minimum, const QRect& beside,
   return OnSide(*best, FittedOn(*best, frame.size(), beside, area), beside, area);
 }
 
-void PlaceOnScreen(QWidget& window) {
-  QWidget* owner =
-      window.parentWidget() != nullptr ? window.parentWidget()->window() : QApplication::activeWindow();
+QWidget* DialogOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->inherits("QMainWindow")) return window;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// PlaceOnScreen, which may throw.
+void PlaceWindow(QWidget& window) {
+  QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : DialogOwner();
   if (owner == &window || (owner != nullptr && !owner->isVisible())) owner = nullptr;
   QScreen* screen = owner != nullptr ? owner->screen() : window.screen();
   if (screen == nullptr) return;
   // The size its controls ask for now, not the one it had when last laid
   // out: a form that shows controls as it opens grows with them.
   if (QLayout* layout = window.layout()) layout->activate();
-  const QRect area = screen->availableGeometry();
   const QRect framed = QRect(QPoint(), window.size()).marginsAdded(FrameOr(window, owner));
-  const QRect placed = PlacedFrame(framed, owner != nullptr ? owner->frameGeometry() : area, area);
+  QRect placed;
+  const bool box = window.inherits("QMessageBox");
+  const std::string type = typeid(window).name();
+  const auto moved = MovedPlaces().find(type);
+  if (!box && moved != MovedPlaces().end()) {
+    const QRect left(moved->second, framed.size());
+    placed = KeptFrame(left, AreaAround(left, window));
+  } else {
+    const QRect area = screen->availableGeometry();
+    placed = PlacedFrame(framed, owner != nullptr ? owner->frameGeometry() : area, area);
+  }
   // A window's position is that of its frame.
   window.move(placed.topLeft());
+  if (box) return;
+  window.setProperty(PlacedAtProperty, placed.topLeft());
+  window.setProperty(PlacedTypeProperty, QByteArray::fromStdString(type));
+  window.installEventFilter(&Keeper());
+}
+
+}  // namespace
+
+void PlaceOnScreen(QWidget& window) {
+  // Called as a window shows: a window that cannot be placed (no memory)
+  // stays where Qt put it.
+  try {
+    PlaceWindow(window);
+  } catch (...) {
+  }
 }
 
 void KeepOnScreen(QWidget& window) {
@@ -150,5 +230,7 @@ void PlaceBeside(QWidget& window, const QWidget& beside) {
   window.resize(placed.size().shrunkBy(frame));
   window.move(placed.topLeft());
 }
+
+void ForgetMovedPlaces() { MovedPlaces().clear(); }
 
 }  // namespace ToolsGUI

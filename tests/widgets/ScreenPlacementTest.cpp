@@ -134,6 +134,49 @@ TEST_F(QtDialogsOnScreenTest, AFileChooserOpensOnTheScreen) {
   });
 }
 
+// A file chooser the director moved opens where he left it, moved back
+// only as far as needed onto the screen.
+TEST_F(QtDialogsOnScreenTest, AFileChooserOpensWhereTheDirectorMovedIt) {
+  std::vector<QRect> frames;
+  const auto open = [&](const QPoint& moveTo) {
+    bool timedOut = false;
+    timers_.WhenModalShows<QFileDialog>(
+        [&](QFileDialog* chooser) {
+          frames.push_back(chooser->frameGeometry());
+          if (!moveTo.isNull()) chooser->move(moveTo);
+          chooser->reject();
+        },
+        timedOut);
+    ui_.openFileName("OPEN TOURNAMENT FILE", "Tournament File (*.kpf)", TestSupport::TestFolder());
+    EXPECT_FALSE(timedOut);
+  };
+  const QPoint aside = Area().topLeft() + QPoint(20, 10);
+  open(aside);
+  // Half of it past the screen's right edge.
+  open(QPoint(Area().right() - frames.back().width() / 2, Area().top() + 30));
+  open({});
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1].topLeft(), aside) << "where it was moved to";
+  EXPECT_EQ(frames[2].topLeft(), QPoint(Area().right() + 1 - frames[2].width(), Area().top() + 30))
+      << "moved in as far as needed";
+}
+
+// Each box speaks of the window below it: one opens over it even after the
+// director moved another aside.
+TEST_F(QtDialogsOnScreenTest, ABoxOpensOverItsWindowAlsoAfterOneWasMoved) {
+  bool timedOut = false;
+  timers_.WhenModalShows<QMessageBox>(
+      [this](QMessageBox* box) {
+        box->move(Area().topLeft());
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  ui_.messageBox("WARNING", "Moved aside", {}, {});
+  EXPECT_FALSE(timedOut);
+  QApplication::setActiveWindow(&owner_);
+  ExpectShownOnScreen<QMessageBox>([this] { ui_.messageBox("WARNING", "Low on the screen", {}, {}); });
+}
+
 // Help on a box opens the error messages at the text's own entry, beside
 // the box, hiding none of it: also when the help window, shown before,
 // stands where the box opens.
