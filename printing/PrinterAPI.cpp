@@ -10,7 +10,6 @@
 #include "tools/UiServices.h"
 #include "widgets/ScreenPlacement.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -137,13 +136,15 @@ std::string PrintedFace(const std::string& name) {
 QPrinterInfo QtPrinterSystem::DefaultPrinter() { return QPrinterInfo::defaultPrinter(); }
 
 bool QtPrinterSystem::PageSetupDialog(QPrinter& printer) {
-  if (InPdf(printer)) return PdfPageSetup::Ask(printer, QApplication::activeWindow());
-  ToolsGUI::OnScreen<QPageSetupDialog> dialog(&printer, QApplication::activeWindow());
+  if (InPdf(printer)) return PdfPageSetup::Ask(printer, ToolsGUI::DialogOwner());
+  ToolsGUI::OnScreen<QPageSetupDialog> dialog(&printer, ToolsGUI::DialogOwner());
   return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrinterSystem::PrintDialog(QPrinter& printer) {
-  ToolsGUI::OnScreen<QPrintDialog> dialog(&printer, QApplication::activeWindow());
+  // Its owner is the main window also just after the dialog before it (the
+  // cards' range) closed, when no window is active yet.
+  ToolsGUI::OnScreen<QPrintDialog> dialog(&printer, ToolsGUI::DialogOwner());
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -63,15 +63,15 @@ int ReportError(ErrorClass cls, int module, int function, int message) {
 
 }  // namespace
 
-bool SendsToHelp(const std::string& text) {
+int AdvisedText(const std::string& text) {
   for (const int id : HelpAdvisedTexts) {
     // A text that ends a report with blank lines is found also where the
     // box's cut took them.
     std::string advice = Tools::LoadText(id);
     advice.erase(advice.find_last_not_of("\r\n") + 1);
-    if (!advice.empty() && text.find(advice) != std::string::npos) return true;
+    if (!advice.empty() && text.find(advice) != std::string::npos) return id;
   }
-  return false;
+  return 0;
 }
 
 int MessageBox(ErrorClass cls, const std::string& text) {

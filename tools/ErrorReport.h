@@ -31,7 +31,8 @@ inline constexpr int NoBox = -1;
 // The texts that send the director to the Help, by number: their words vary
 // ("see Help", "press Help", "see help"). Each is explained word for word
 // under the main help's error messages, and a box that shows one of them,
-// alone or within a longer report, has a Help button that opens that page.
+// alone or within a longer report, has a Help button that opens that page
+// at the text's own entry (anchored by the text's number).
 inline constexpr int HelpAdvisedTexts[] = {
     TextId::NotEnoughMemoryHelp,           TextId::MessageFileCorrupt,
     TextId::MessageFileSizeTampered,       TextId::ImportSeeHeaderFormat,
@@ -44,8 +45,9 @@ inline constexpr int HelpAdvisedTexts[] = {
     TextId::MessageCannotDeleteResult,
 };
 
-// Whether a box's text (1252) shows one of HelpAdvisedTexts.
-bool SendsToHelp(const std::string& text);
+// The number of the first of HelpAdvisedTexts that a box's text (1252)
+// shows, where its Help opens; 0 when it shows none.
+int AdvisedText(const std::string& text);
 
 // Puts the default arrow back, then shows text (cut to 1024 characters) in
 // the box of class cls: 0 "SOFTWARE ERROR" error icon OK; 1 "OPERATOR ERROR"

@@ -128,10 +128,17 @@ class HelpWindow final : public QDialog {
     if (placed) setGeometry(frame);
   }
 
-  void present() {
-    // Its first place is over the window it helps with; after that the
-    // place is the director's.
-    if (!placed_) ToolsGUI::PlaceOnScreen(*this);
+  // Shows the window. Its first place is over the window it helps with;
+  // after that the place is the director's, kept on the screen. Help on a
+  // box (beside) opens beside it, where it hides none of the box's text.
+  void present(const QWidget* beside) {
+    if (beside != nullptr && (!placed_ || frameGeometry().intersects(beside->frameGeometry()))) {
+      ToolsGUI::PlaceBeside(*this, *beside);
+    } else if (!placed_) {
+      ToolsGUI::PlaceOnScreen(*this);
+    } else {
+      ToolsGUI::KeepOnScreen(*this);
+    }
     show();
     placed_ = true;
     raise();
@@ -162,7 +169,7 @@ HelpWindow& HelpWindowInstance() {
   return *TheHelpWindow;
 }
 
-void OpenPage(const fs::path& page, int context) {
+void OpenPage(const fs::path& page, int context, const QWidget* beside) {
   QUrl url = QUrl::fromLocalFile(FromPath(page));
   const QString anchor = QString::number(context);
   if (context > 0 && PageHasAnchor(page, anchor)) url.setFragment(anchor);
@@ -171,7 +178,7 @@ void OpenPage(const fs::path& page, int context) {
   // The browser loads a page only when it is another one; a topic of the
   // page shown only scrolls, and a page without a topic goes to its top.
   window.browser().setSource(url);
-  window.present();
+  window.present(beside);
 }
 
 // What F1 opens on a widget.
@@ -223,11 +230,13 @@ QPointer<HelpKeyFilter> TheHelpKeyFilter;
 
 }  // namespace
 
-void ShowHelpTopic(const fs::path& helpFile, int context) {
+void ShowHelpTopic(const fs::path& helpFile, int context) { ShowHelpTopicBeside(helpFile, context, nullptr); }
+
+void ShowHelpTopicBeside(const fs::path& helpFile, int context, const QWidget* beside) {
   // Help never interrupts the director: whatever fails, nothing is said.
   try {
     const fs::path page = FindHelpPage(helpFile);
-    if (!page.empty()) OpenPage(page, context);
+    if (!page.empty()) OpenPage(page, context, beside);
   } catch (...) {
   }
 }

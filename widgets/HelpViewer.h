@@ -16,8 +16,10 @@ class QWidget;
 
 namespace ToolsGUI {
 
-// The topic of the main help file on error messages: the advice a message
-// that sends the director to the Help (ToolsGUI::HelpAdvisedTexts) points to.
+// The topic of the main help file on error messages. Each message it
+// explains has an anchor there named by the message's text number, where
+// the Help button of a box showing that text (ToolsGUI::HelpAdvisedTexts)
+// opens it.
 inline constexpr int ErrorMessagesTopic = 15100;
 
 // Opens the page of helpFile at the topic numbered context (0: the page's
@@ -28,6 +30,11 @@ inline constexpr int ErrorMessagesTopic = 15100;
 // that dialog's own window, so that it can be used beside the dialog, and it
 // closes with the dialog.
 void ShowHelpTopic(const std::filesystem::path& helpFile, int context);
+
+// The same for help on the window beside (a message box, say): the help
+// window opens beside it, covering none of it, unless it already stands
+// clear of it (ToolsGUI::PlaceBeside). With beside nullptr, ShowHelpTopic.
+void ShowHelpTopicBeside(const std::filesystem::path& helpFile, int context, const QWidget* beside);
 
 // Hides the help window, when there is one (the program's end, a dialog's
 // close).

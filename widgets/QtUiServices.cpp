@@ -37,26 +37,29 @@ QMessageBox::Icon QtIcon(BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// The Qt buttons of a box, the one Enter presses, and the answer of a box
-// closed without a button (the one that declines).
+// The Qt buttons of a box, the one Enter presses, the one Esc (and the
+// frame's close) presses, and the answer of a box closed without a button.
+// Qt finds the Esc button by itself only among the buttons alone; a Help
+// button beside OK would leave Esc doing nothing.
 struct QtButtonSet {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton;
+  QMessageBox::StandardButton escapeButton;
   int closedAnswer;
 };
 
 QtButtonSet QtButtons(BoxButtons buttons) {
   switch (buttons) {
     case BoxButtons::OkCancel:
-      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, BoxResult::Cancel};
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel, BoxResult::Cancel};
     case BoxButtons::YesNo:
-      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, BoxResult::No};
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No, BoxResult::No};
     case BoxButtons::YesNoDefaultNo:
-      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, BoxResult::No};
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No, BoxResult::No};
     case BoxButtons::Ok:
       break;
   }
-  return {QMessageBox::Ok, QMessageBox::Ok, BoxResult::Ok};
+  return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, BoxResult::Ok};
 }
 
 int ButtonNumber(QMessageBox::StandardButton button, int closedAnswer) {
@@ -122,7 +125,7 @@ void KeepTitleWhole(QMessageBox& box) {
 // chosen; empty when the director cancelled.
 QString ChooseFile(const std::string& caption, const QString& start, const std::string& filter,
                    QFileDialog::FileMode mode) {
-  ToolsGUI::OnScreen<QFileDialog> chooser(QApplication::activeWindow(), Tools::ToAnsi(caption), start,
+  ToolsGUI::OnScreen<QFileDialog> chooser(ToolsGUI::DialogOwner(), Tools::ToAnsi(caption), start,
                                           Tools::ToAnsi(filter));
   chooser.setFileMode(mode);
   chooser.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -133,23 +136,24 @@ QString ChooseFile(const std::string& caption, const QString& start, const std::
 
 int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon icon, BoxButtons buttons) {
   const QtButtonSet set = QtButtons(buttons);
-  ToolsGUI::OnScreen<QMessageBox> box(icon, caption, BoxText(text), set.buttons,
-                                      QApplication::activeWindow());
-  if (ToolsGUI::SendsToHelp(text)) {
+  ToolsGUI::OnScreen<QMessageBox> box(icon, caption, BoxText(text), set.buttons, ToolsGUI::DialogOwner());
+  if (const int advised = ToolsGUI::AdvisedText(text)) {
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->setText(Tools::ToAnsi(Tools::LoadText(TextId::BoxHelpButton)));
     // Once clicked, the button would keep Enter for itself; Enter closes
     // the box whatever was pressed before.
     help->setAutoDefault(false);
-    // The box stays up while the help shows beside it.
+    // The box stays up while the help shows beside it, at the entry of
+    // the text it shows.
     help->disconnect();
-    QObject::connect(help, &QPushButton::clicked, &box, [] {
-      ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), ToolsGUI::ErrorMessagesTopic);
+    QObject::connect(help, &QPushButton::clicked, &box, [&box, advised] {
+      ToolsGUI::ShowHelpTopicBeside(HelpPath(FileNames::MainHelpFile), advised, &box);
     });
   }
   // Texts from files and players are shown as they stand, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.defaultButton);
+  box.setEscapeButton(set.escapeButton);
   KeepTitleWhole(box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
@@ -208,7 +212,7 @@ std::filesystem::path QtUiServices::folderName(const std::string& caption,
 bool QtUiServices::chooseColour(std::uint32_t& colour) {
   const QColor start(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                      static_cast<int>((colour >> 16) & 0xFFu));
-  ToolsGUI::OnScreen<QColorDialog> chooser(start, QApplication::activeWindow());
+  ToolsGUI::OnScreen<QColorDialog> chooser(start, ToolsGUI::DialogOwner());
   if (chooser.exec() != QDialog::Accepted) return false;
   const QColor chosen = chooser.selectedColor();
   if (!chosen.isValid()) return false;

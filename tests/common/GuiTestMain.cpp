@@ -7,6 +7,7 @@
 #include "printing/PrinterAPI.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -23,6 +24,7 @@ class WindowGlobalsReset final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     ToolsGUI::GField::ClearActive();
     ToolsGUI::DestroyHelpViewer();
+    ToolsGUI::ForgetMovedPlaces();
     PrinterAPI::ResetPrinter();
     PrinterAPI::SetPrinterSystem(nullptr);
   }

@@ -42,7 +42,7 @@ inline HelpSection ReadHelpSection(const std::string& page, int topic) {
         continue;
       }
       if (!inside) continue;
-      if (name == "a")
+      if (name == "a" && xml.attributes().hasAttribute("href"))
         section.links.push_back(xml.attributes().value("href").toString().mid(1).toStdString());
       if (name == "b") {
         const QString term = xml.readElementText(QXmlStreamReader::IncludeChildElements);

@@ -17,10 +17,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,88 @@ TEST_F(FormsOnScreenTest, TheEditPlayerFormKeepsSaveHelpAndCloseOnTheScreen) {
   QApplication::processEvents();
   ExpectOnScreen(form, "the Edit Player form opened again");
   EXPECT_TRUE(form.frameGeometry().intersects(window_->frameGeometry()));
+}
+
+// A form the director moved aside opens there again, for the next player
+// as for a dialog made afresh at each opening, moved only as far as it must
+// be to lie wholly on the screen.
+TEST_F(FormsOnScreenTest, AFormTheDirectorMovedOpensWhereHeLeftIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 12, 0));
+  const QPoint aside = Area().topLeft() + QPoint(30, 20);
+  // Where a frame of width and height moved to at, half past the screen's
+  // right or bottom edge, comes back to.
+  const auto backOnScreen = [this](QPoint at, int width, int height) {
+    return QPoint(std::max(Area().left(), std::min(at.x(), Area().right() + 1 - width)),
+                  std::max(Area().top(), std::min(at.y(), Area().bottom() + 1 - height)));
+  };
+  TEditPlayerFrm& form = EditForm();
+  const auto openPlayer = [&](int row) {
+    ClickGridCell(RegGUI::RegColumns::Name, row);
+    ASSERT_TRUE(form.isVisible());
+    QApplication::processEvents();
+  };
+  ASSERT_NO_FATAL_FAILURE(openPlayer(3));
+  form.move(aside);
+  form.close();
+  ASSERT_NO_FATAL_FAILURE(openPlayer(4));
+  EXPECT_EQ(form.pos(), aside) << "the next player opens where the form was left";
+  const QPoint halfOff(Area().right() - form.frameGeometry().width() / 2, aside.y());
+  form.move(halfOff);
+  form.close();
+  ASSERT_NO_FATAL_FAILURE(openPlayer(5));
+  EXPECT_EQ(form.pos(), backOnScreen(halfOff, form.frameGeometry().width(), form.frameGeometry().height()));
+  ExpectOnScreen(form, "the Edit Player form moved back");
+  form.close();
+
+  // The Rules dialog: moved aside, then half below the screen's bottom.
+  std::vector<QRect> frames;
+  const auto openRules = [&](QPoint moveTo) {
+    bool timedOut = false;
+    timers_.WhenModalShows<QDialog>(
+        [&](QDialog* dialog) {
+          frames.push_back(dialog->frameGeometry());
+          if (!moveTo.isNull()) dialog->move(moveTo);
+          dialog->reject();
+        },
+        timedOut);
+    QApplication::setActiveWindow(window_.get());
+    Trigger("SettingsRules");
+    EXPECT_FALSE(timedOut);
+  };
+  openRules(aside);
+  openRules(QPoint(aside.x(), Area().bottom() - frames.back().height() / 2));
+  openRules({});
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1].topLeft(), aside) << "the dialog opens where it was left";
+  EXPECT_EQ(frames[2].topLeft(), backOnScreen(QPoint(aside.x(), Area().bottom() - frames[1].height() / 2),
+                                              frames[2].width(), frames[2].height()));
+}
+
+// The print dialog after the cards' range opens over the main window like
+// every other dialog, though as the range closes no window is active.
+TEST_F(FormsOnScreenTest, ThePrintDialogAfterTheCardsRangeOpensOverTheMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 3, 2));
+  bool timedOut = false;
+  QRect printFrame;
+  timers_.WhenModalShows<QDialog>(
+      [&](QDialog* range) {
+        timers_.WhenModalShows<QPrintDialog>(
+            [&](QPrintDialog* print) {
+              printFrame = print->frameGeometry();
+              ExpectOnScreen(*print, "the print dialog");
+              print->reject();
+            },
+            timedOut);
+        range->accept();
+      },
+      timedOut);
+  QApplication::setActiveWindow(window_.get());
+  Trigger("PrShopCards");
+  EXPECT_FALSE(timedOut);
+  ASSERT_FALSE(printFrame.isEmpty()) << "no print dialog";
+  const QPoint middle = window_->frameGeometry().center();
+  EXPECT_LE(std::abs(printFrame.center().x() - middle.x()), 1) << printFrame.center().x();
+  EXPECT_LE(std::abs(printFrame.center().y() - middle.y()), 1) << printFrame.center().y();
 }
 
 TEST_F(FormsOnScreenTest, TheDialogsAndWindowsOfARegisterLieOnTheScreen) {

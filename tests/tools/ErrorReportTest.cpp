@@ -255,22 +255,27 @@ TEST(HelpAdvice, EveryTextThatSendsToTheHelpIsListed) {
   }
 }
 
+// A box shows a listed text, alone or within a longer report, and its Help
+// opens that text's entry: the text is known by its number.
 TEST(HelpAdvice, ABoxSendsToTheHelpWhenItShowsAListedText) {
   const std::string corrupt = Tools::LoadText(TextId::MessageFileCorrupt);
   const std::string format = Tools::LoadText(TextId::ImportSeePlayerFormat);
   const struct {
     const char* name;
     std::string text;
-    bool help;
+    int advised;  // 0: no Help
   } cases[] = {
-      {"alone", corrupt, true},
-      {"with the file below it", corrupt + "\r\n/tours/a~b.kpf", true},
-      {"closing a longer report", "PLAYER ERROR AT LINE 3\r\n\r\n<x>\r\n\r\n" + format, true},
-      {"its blank lines cut off", format.substr(0, format.find('\n')), true},
-      {"only the words", "Please press Help", false},
-      {"nothing of the kind", "All players are registered", false},
+      {"alone", corrupt, TextId::MessageFileCorrupt},
+      {"with the file below it", corrupt + "\r\n/tours/a~b.kpf", TextId::MessageFileCorrupt},
+      {"closing a longer report", "PLAYER ERROR AT LINE 3\r\n\r\n<x>\r\n\r\n" + format,
+       TextId::ImportSeePlayerFormat},
+      {"its blank lines cut off", format.substr(0, format.find('\n')), TextId::ImportSeePlayerFormat},
+      {"the preferences", Tools::LoadText(TextId::MessagePrefsFileCorrupt) + "\r\nCLUBSTYLE",
+       TextId::MessagePrefsFileCorrupt},
+      {"only the words", "Please press Help", 0},
+      {"nothing of the kind", "All players are registered", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(SendsToHelp(c.text), c.help) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(AdvisedText(c.text), c.advised) << c.name;
 }
 
 TEST(UiServices, HeadlessDefaultNeverBlocks) {

@@ -3,6 +3,7 @@
 #include "common/TestFolder.h"
 #include "dialogs/NewFormHelp.h"
 #include "guisupport/HelpSection.h"
+#include "guisupport/HelpView.h"
 #include "mainwindow/MainHelp.h"
 #include "prefs/Paths.h"
 #include "tools/ErrorReport.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,11 +33,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every help file the program names and the topics it asks of it.
+// Every help file the program names, the topics it asks of it, and the
+// entries of messages its pages explain, anchored by the text's number,
+// which the contents do not list.
 struct HelpFileTopics {
   const char* helpFile;
   std::vector<int> contexts;
+  std::vector<int> entries = {};
 };
+
+// The messages the main help's error messages explain, each at an entry
+// anchored by its number.
+const std::vector<int>& ExplainedMessages() {
+  static const std::vector<int> messages = [] {
+    std::vector<int> all(std::begin(ToolsGUI::HelpAdvisedTexts), std::end(ToolsGUI::HelpAdvisedTexts));
+    all.insert(all.end(),
+               {TextId::MessageSaveNotConfirmed, TextId::MessageNotNowInState, TextId::ImportHeaderErrorTitle,
+                TextId::ImportLineErrorTitle, TextId::MessageBackupPathMissing,
+                TextId::MessageBackupDeviceNotReady, TextId::MessageBackupTourInBackupFolder,
+                TextId::MessageBackupFolderReadOnly, TextId::MessageCopyIsTheOpenTourFile,
+                TextId::MessageCopyFolderReadOnly, TextId::MessageBakFolderReadOnly});
+    return all;
+  }();
+  return messages;
+}
 
 const std::vector<HelpFileTopics>& AllTopics() {
   static const std::vector<HelpFileTopics> topics = {
@@ -46,7 +68,8 @@ const std::vector<HelpFileTopics>& AllTopics() {
         MainHelp::EditBtn,         MainHelp::SaveBtn,        MainHelp::CancelBtn,      MainHelp::PrDrawBtn,
         MainHelp::PrRankBtn,       MainHelp::PrPrizesBtn,    MainHelp::MacBox,         MainHelp::KomiBox,
         MainHelp::NoviceBox,       MainHelp::RegisterPopup,  MainHelp::ResultGrids,    MainHelp::ImportFormat,
-        MainHelp::FilesAndFolders, MainHelp::RatingGlossary, MainHelp::PairingGlossary}},
+        MainHelp::FilesAndFolders, MainHelp::RatingGlossary, MainHelp::PairingGlossary},
+       ExplainedMessages()},
       {"EdPlayer.hlp", {19000, 19001, 19002, 19003, 19004, 19005, 19010, 19011, 19020, 19021, 19022,
                         19023, 19024, 19026, 19027, 19030, 19040, 19041, 19042, 19043, 19050}},
       {NewFormHelp::File,
@@ -152,8 +175,10 @@ TEST_F(HelpViewerTest, EveryPageIsPlainWellFormedAndHoldsExactlyItsTopicsWithCon
     }
     QSet<QString> expected;
     for (int context : file.contexts) expected.insert(QString::number(context));
+    QSet<QString> anchored = expected;
+    for (int entry : file.entries) anchored.insert(QString::number(entry));
     const QSet<QString> anchors(outline.anchors.begin(), outline.anchors.end());
-    EXPECT_EQ(Sorted(anchors), Sorted(expected));
+    EXPECT_EQ(Sorted(anchors), Sorted(anchored));
     EXPECT_EQ(anchors.size(), static_cast<qsizetype>(outline.anchors.size())) << "an anchor twice";
     // The contents list before the sections links every section, and no
     // link leaves the page.
@@ -188,6 +213,25 @@ TEST_F(HelpViewerTest, TheMessagesThatSendToTheHelpAreExplainedUnderErrorMessage
     EXPECT_TRUE(explained(Tools::LoadText(lead))) << lead;
   EXPECT_NE(std::find(errors.links.begin(), errors.links.end(), std::to_string(MainHelp::ImportFormat)),
             errors.links.end());
+}
+
+// Help on a message opens the error messages at the message's own entry,
+// scrolled there from the page's top, not at the topic's heading.
+TEST_F(HelpViewerTest, EachMessageOpensAtItsOwnEntry) {
+  const fs::path main = HelpPath(FileNames::MainHelpFile);
+  for (const int message : ExplainedMessages()) {
+    ToolsGUI::ShowHelpTopic(main, message);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Source(), PageUrl(HelpPath("Tarnel.html"), message));
+    // The message's words as the page quotes them: its first line, up to
+    // what the program fills in.
+    QString text = QString::fromStdString(Tools::LoadText(message));
+    text = text.left(text.indexOf(QRegularExpression("[#\\r\\n]"))).simplified();
+    while (text.endsWith('.') || text.endsWith('\'') || text.endsWith(' ')) text.chop(1);
+    const std::string words = text.toStdString();
+    EXPECT_NE(TestSupport::HelpEntryInView(QString::number(message)).find(words), std::string::npos)
+        << message << " " << words;
+  }
 }
 
 // Every keyword of a player list's header is explained with the list's

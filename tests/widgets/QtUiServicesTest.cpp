@@ -215,7 +215,8 @@ TEST(QtUiServices, ABoxThatSendsToTheHelpHasAHelpButtonAndEnterStillMeansOk) {
   const auto folder = TestSupport::TestFolder() / "Help";
   std::filesystem::create_directories(folder);
   TestSupport::WriteFileBytes(folder / "Tarnel.html",
-                              "<html><body><h2 id=\"15100\">Error Messages</h2></body></html>");
+                              "<html><body><h2 id=\"15100\">Error Messages</h2>"
+                              "<p id=\"821\">The file is corrupt</p></body></html>");
   for (const bool byMouse : {true, false}) {
     SCOPED_TRACE(byMouse ? "Help clicked" : "Alt+H");
     bool timedOut = false;
@@ -257,7 +258,7 @@ TEST(QtUiServices, ABoxThatSendsToTheHelpHasAHelpButtonAndEnterStillMeansOk) {
     EXPECT_TRUE(helpShown);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(closedByOk);
-    EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "15100");
+    EXPECT_EQ(ToolsGUI::HelpViewerSource().fragment(), "821") << "the text's own entry";
     ToolsGUI::CloseHelpViewer();
   }
 
@@ -274,6 +275,64 @@ TEST(QtUiServices, ABoxThatSendsToTheHelpHasAHelpButtonAndEnterStillMeansOk) {
   ui.messageBox("INFORMATION", "All players are registered", BoxIcon::Information, BoxButtons::Ok);
   EXPECT_FALSE(plainHasHelp);
   EXPECT_FALSE(timedOut);
+}
+
+// Esc closes a box with a Help button as it closes every other box: as OK,
+// or as Cancel where the box has one, also once Help was pressed; so does
+// the frame's close button.
+TEST(QtUiServices, EscClosesABoxWithAHelpButton) {
+  QtUiServices ui;
+  const auto folder = TestSupport::TestFolder() / "Help";
+  std::filesystem::create_directories(folder);
+  TestSupport::WriteFileBytes(folder / "Tarnel.html",
+                              "<html><body><h2 id=\"15100\">Errors</h2></body></html>");
+  enum class Close { Esc, HelpThenEsc, Frame };
+  const struct {
+    const char* name;
+    int text;
+    BoxButtons buttons;
+    Close close;
+    int answer;
+  } cases[] = {
+      {"OK alone", TextId::MessageFileCorrupt, BoxButtons::Ok, Close::Esc, BoxResult::Ok},
+      {"OK and Cancel", TextId::WarningSodosFlawed, BoxButtons::OkCancel, Close::Esc, BoxResult::Cancel},
+      {"OK alone, Help pressed", TextId::MessageFileCorrupt, BoxButtons::Ok, Close::HelpThenEsc,
+       BoxResult::Ok},
+      {"OK and Cancel, Help pressed", TextId::WarningSodosFlawed, BoxButtons::OkCancel, Close::HelpThenEsc,
+       BoxResult::Cancel},
+      {"OK alone, by the frame", TextId::MessageFileCorrupt, BoxButtons::Ok, Close::Frame, BoxResult::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool timedOut = false;
+    bool hasHelp = false;
+    bool closed = false;
+    TestSupport::TestTimers timers;
+    timers.WhenModalIsActive<QMessageBox>(
+        [&](QMessageBox* box) {
+          QAbstractButton* help = box->button(QMessageBox::Help);
+          hasHelp = help != nullptr;
+          if (help != nullptr && c.close == Close::HelpThenEsc) {
+            help->click();
+            if (!QTest::qWaitFor([] { return ToolsGUI::HelpViewerVisible(); })) return;
+            QApplication::setActiveWindow(box);
+          }
+          if (c.close == Close::Frame) {
+            box->close();
+          } else {
+            QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Escape);
+          }
+          closed = !box->isVisible();
+        },
+        timedOut);
+    const int answer = ui.messageBox("WARNING", Tools::LoadText(c.text), BoxIcon::Warning, c.buttons);
+    EXPECT_TRUE(hasHelp);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_FALSE(ToolsGUI::HelpViewerVisible()) << "the help closes with its box";
+  }
 }
 
 TEST(QtUiServices, WaitCursorIsPushedOnceAndTakenBack) {

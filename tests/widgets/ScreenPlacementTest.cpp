@@ -6,21 +6,35 @@
 #include "widgets/ScreenPlacement.h"
 
 #include "common/TestFolder.h"
+#include "guisupport/HelpView.h"
+#include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
+#include "prefs/Paths.h"
+#include "tools/Text.h"
+#include "tools/TextIds.h"
+#include "widgets/HelpViewer.h"
 #include "widgets/QtUiServices.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+using Platform::BoxButtons;
+using Platform::BoxIcon;
 
 TEST(PlacedFrameTest, CentredOnTheWindowBelowAndMovedOntoTheArea) {
   // A screen of 1366x768 less a panel 32 high at its top.
@@ -44,6 +58,29 @@ TEST(PlacedFrameTest, CentredOnTheWindowBelowAndMovedOntoTheArea) {
     const QRect placed = ToolsGUI::PlacedFrame(QRect(QPoint(5, 5), c.frame), c.over, area);
     EXPECT_EQ(placed.topLeft(), c.placed) << c.name;
     EXPECT_EQ(placed.size(), c.frame) << c.name;
+  }
+}
+
+TEST(FrameBesideTest, BesideTheOtherFrameCoveringNoneOfIt) {
+  const QRect area(0, 32, 1366, 736);
+  const QRect frame(5, 5, 640, 560);
+  const QSize least(200, 150);
+  struct Case {
+    const char* name;
+    QRect beside;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {"room on the right: there, level with its middle", {100, 300, 400, 150}, {500, 94, 640, 560}},
+      {"room on the left only", {800, 300, 400, 150}, {160, 94, 640, 560}},
+      {"room below only", {400, 40, 566, 150}, {362, 190, 640, 560}},
+      {"room for none whole: the side with most room, narrower", {483, 309, 400, 150}, {883, 103, 483, 560}},
+      {"room for none at its least: over it", {10, 40, 1346, 720}, {363, 120, 640, 560}},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = ToolsGUI::FrameBeside(frame, least, c.beside, area);
+    EXPECT_EQ(placed, c.placed) << c.name;
+    EXPECT_TRUE(area.contains(placed)) << c.name;
   }
 }
 
@@ -95,6 +132,98 @@ TEST_F(QtDialogsOnScreenTest, AFileChooserOpensOnTheScreen) {
   ExpectShownOnScreen<QFileDialog>([this] {
     ui_.openFileName("OPEN TOURNAMENT FILE", "Tournament File (*.kpf)", TestSupport::TestFolder());
   });
+}
+
+// A file chooser the director moved opens where he left it, moved back
+// only as far as needed onto the screen.
+TEST_F(QtDialogsOnScreenTest, AFileChooserOpensWhereTheDirectorMovedIt) {
+  std::vector<QRect> frames;
+  const auto open = [&](const QPoint& moveTo) {
+    bool timedOut = false;
+    timers_.WhenModalShows<QFileDialog>(
+        [&](QFileDialog* chooser) {
+          frames.push_back(chooser->frameGeometry());
+          if (!moveTo.isNull()) chooser->move(moveTo);
+          chooser->reject();
+        },
+        timedOut);
+    ui_.openFileName("OPEN TOURNAMENT FILE", "Tournament File (*.kpf)", TestSupport::TestFolder());
+    EXPECT_FALSE(timedOut);
+  };
+  const QPoint aside = Area().topLeft() + QPoint(20, 10);
+  open(aside);
+  // Half of it past the screen's right edge.
+  open(QPoint(Area().right() - frames.back().width() / 2, Area().top() + 30));
+  open({});
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1].topLeft(), aside) << "where it was moved to";
+  EXPECT_EQ(frames[2].topLeft(), QPoint(Area().right() + 1 - frames[2].width(), Area().top() + 30))
+      << "moved in as far as needed";
+}
+
+// Each box speaks of the window below it: one opens over it even after the
+// director moved another aside.
+TEST_F(QtDialogsOnScreenTest, ABoxOpensOverItsWindowAlsoAfterOneWasMoved) {
+  bool timedOut = false;
+  timers_.WhenModalShows<QMessageBox>(
+      [this](QMessageBox* box) {
+        box->move(Area().topLeft());
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  ui_.messageBox("WARNING", "Moved aside", {}, {});
+  EXPECT_FALSE(timedOut);
+  QApplication::setActiveWindow(&owner_);
+  ExpectShownOnScreen<QMessageBox>([this] { ui_.messageBox("WARNING", "Low on the screen", {}, {}); });
+}
+
+// Help on a box opens the error messages at the text's own entry, beside
+// the box, hiding none of it: also when the help window, shown before,
+// stands where the box opens.
+TEST_F(QtDialogsOnScreenTest, HelpOnABoxOpensBesideItAtTheTextsEntry) {
+  const fs::path helpFolder = HelpPath(FileNames::MainHelpFile).parent_path();
+  fs::create_directories(helpFolder);
+  fs::copy_file(TestSupport::SourcePath("resources/help/Tarnel.html"), helpFolder / "Tarnel.html",
+                fs::copy_options::overwrite_existing);
+  const struct {
+    int text;
+    BoxButtons buttons;
+    const char* words;  // of the entry
+  } cases[] = {
+      {TextId::MessageFileCorrupt, BoxButtons::Ok, "The file is corrupt"},
+      {TextId::WarningSodosFlawed, BoxButtons::OkCancel, "The SoDoS tie-break is flawed"},
+      {TextId::NotEnoughMemoryHelp, BoxButtons::Ok, "Not enough memory - press Help"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    bool timedOut = false;
+    QRect boxFrame;
+    QRect helpFrame;
+    std::string entry;
+    // The window system makes the window below active again as a box
+    // closes; the box opens over it.
+    QApplication::setActiveWindow(&owner_);
+    timers_.WhenModalIsActive<QMessageBox>(
+        [&](QMessageBox* box) {
+          if (QWidget* help = ToolsGUI::HelpViewerWindow()) help->move(box->pos());
+          QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+          if (QTest::qWaitFor([] { return ToolsGUI::HelpViewerVisible(); })) {
+            boxFrame = box->frameGeometry();
+            helpFrame = ToolsGUI::HelpViewerWindow()->frameGeometry();
+            entry = TestSupport::HelpEntryInView(QString::number(c.text));
+            ToolsGUI::HelpViewerWindow()->grab().save(
+                QString::fromStdString(TestSupport::ScreenshotFile("help-beside-box.png").string()));
+          }
+          box->button(QMessageBox::Ok)->click();
+        },
+        timedOut);
+    ui_.messageBox("OPERATOR ERROR", Tools::LoadText(c.text), BoxIcon::Warning, c.buttons);
+    EXPECT_FALSE(timedOut);
+    ASSERT_FALSE(helpFrame.isEmpty()) << "no help shown";
+    EXPECT_FALSE(helpFrame.intersects(boxFrame));
+    EXPECT_TRUE(Area().contains(helpFrame));
+    EXPECT_NE(entry.find(c.words), std::string::npos) << entry;
+  }
 }
 
 }  // namespace
