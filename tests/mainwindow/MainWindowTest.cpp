@@ -10,6 +10,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
   window_->ShowStatus();
   window_->showNormal();
   window_->resize(1100, 700);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = window_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window.png").string())));
   TestSupport::ExpectNothingCut(*window_);
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
   window_->showNormal();
   // As small as the layouts let it be.
   window_->resize(1, 1);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = window_->grab().toImage();
   ASSERT_TRUE(
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
 TEST_F(MainWindowTest, ADisabledBigButtonStillShowsItsCaption) {
   Start();
   window_->resize(1100, 700);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   for (const char* name : {"FindBtn", "PairBtn"}) {
     auto* button = Child<QPushButton>(name);
     ASSERT_FALSE(button->isEnabled()) << name;

@@ -7,6 +7,7 @@
 
 #include "common/TestFolder.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "widgets/QtUiServices.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ class QtDialogsOnScreenTest : public testing::Test {
     owner_.resize(800, 560);
     owner_.show();
     owner_.move(Area().left(), Area().bottom() + 1 - owner_.frameGeometry().height());
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     // The boxes belong to the active window: made so at once (an X server
     // without a window manager makes no window active by itself).
     QApplication::setActiveWindow(&owner_);
@@ -71,6 +73,7 @@ class QtDialogsOnScreenTest : public testing::Test {
     timers_.WhenModalShows<Dialog>(
         [&](Dialog* dialog) {
           seen = true;
+          EXPECT_TRUE(TestSupport::WindowsSettled());
           const QRect frame = dialog->frameGeometry();
           EXPECT_TRUE(Area().contains(frame)) << frame.y() << " - " << frame.bottom();
           EXPECT_LE(std::abs(frame.center().x() - owner_.frameGeometry().center().x()), 1);
