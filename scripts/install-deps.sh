@@ -32,6 +32,9 @@ case "${1:-}" in
       libgmock-dev libbenchmark-dev clang-format
       # pdftotext and pdftoppm, which read the printouts back.
       poppler-utils
+      # The X library through which the window tests wait for the X
+      # server's answers.
+      libxcb1-dev
       # A real X display for the window checks: a virtual screen, a small
       # window manager, keys typed from a script, xprop that asks whether the
       # window manager is up, and pictures of the screen (import).

@@ -62,6 +62,10 @@ fail() {
 
 running() { kill -0 "$app" 2>/dev/null; }
 
+# Each step as it begins, with the seconds since the start: should the run be
+# stopped from outside, its output still tells how far it got.
+step() { echo "$(printf '%4d' "$SECONDS") s: $*"; }
+
 # The id of the program's visible window whose caption, as window managers
 # show it (_NET_WM_NAME, which may differ from the plain WM_NAME), matches
 # the regular expression; nothing when there is none.
@@ -91,29 +95,49 @@ wait_window() {
   fail "no window '$1' within 20 s"
 }
 
-# The window matching the regular expression, waited for and given the
-# keyboard (the window manager hands it to no window by itself).
+# Makes the window the active one, through the window manager, and waits
+# until it is: the window manager acts on its events in turn, so a window it
+# was still about to activate for an earlier one (the pointer entering it)
+# cannot take the keyboard away afterwards.
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null ||
+    fail "the window '$(xdotool getwindowname "$1" 2>/dev/null)' did not become the active one within 10 s"
+}
+
+# The window matching the regular expression, waited for and made the active
+# one.
 take_window() {
   local id
   id="$(wait_window "$1")"
-  timeout 10 xdotool windowfocus --sync "$id" || fail "window '$1' cannot take the keyboard"
+  activate "$id"
   echo "$id"
 }
 
 # The number of the program's windows on screen.
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 
-# Presses the menu key given (alt+f for File) and waits up to 5 s for its
-# menu, a window of the program without a caption.
+# Presses the menu key given (alt+f for File), waits up to 20 s for its menu,
+# a window of the program without a caption, and prints its id.
 open_menu() {
-  local before
-  before="$(shown_windows)"
+  local before id
+  before="$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort)"
   xdotool key "$1"
-  for _ in $(seq 50); do
-    [ "$(shown_windows)" -gt "$before" ] && return 0
+  for _ in $(seq 200); do
+    id="$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort) | head -1)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
     sleep 0.1
   done
-  fail "$1 opened no menu"
+  fail "$1 opened no menu within 20 s"
+}
+
+# Esc closes the menu, and the next click waits until it has gone: while a
+# menu is up it holds the mouse, and a click would only close it.
+close_menu() {
+  xdotool key Escape
+  wait_gone "$1"
 }
 
 # Waits up to 20 s for the window to leave the screen.
@@ -143,8 +167,28 @@ wait_saved() {
   fail "$2 did not reach the tournament file within 20 s"
 }
 
-# A left click at a point of the main window, in its own coordinates.
-click_main() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# The pointer rests in the screen's top left corner, where no window comes
+# once the main window is up (the window manager places it in the middle of
+# the screen, where the pointer was, and each window of the program opens
+# over it or beside it): a window appearing, moving or going beneath the pointer
+# would make the window manager, whose focus follows the mouse, hand the
+# keyboard to whatever is under it then, behind the script's back.
+root_window="$(($(xwininfo -root | awk '/Window id:/ { print $4 }')))"
+park_pointer() {
+  local X Y SCREEN WINDOW
+  xdotool mousemove 0 0
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$WINDOW" = "$root_window" ] ||
+    fail "the pointer cannot rest at 0,0: the window '$(xdotool getwindowname "$WINDOW" 2>/dev/null)' is there"
+}
+
+# A left click at a point of a window, in its own coordinates; the pointer is
+# parked again after it.
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  park_pointer
+}
+click_main() { click_in "$main" "$1" "$2"; }
 
 # In a fresh start folder the main window opens at its designed size on
 # this screen, so its controls stand at fixed points:
@@ -173,15 +217,20 @@ framed() {
 }
 
 cd "$folder"
+xdotool mousemove 683 384
+step "the program starts"
 QT_QPA_PLATFORM=xcb "$program" >"$folder/program.log" 2>&1 &
 app=$!
 
 # A first start: no tournament, and the caption is the program's own.
+step "the main window"
 main="$(take_window '^Tarnel$')"
 framed "$main" || fail "the main window has no frame: no window manager manages it"
+park_pointer
 
 # File > New: Alt+F opens the File menu, whose first item is New.
-open_menu alt+f
+step "File > New"
+open_menu alt+f >/dev/null
 xdotool key Return
 take_window '^INFORMATION$' >/dev/null
 xdotool key Return
@@ -197,26 +246,19 @@ no_error_box
 
 picture new-tournament
 
-# The register's new-player row opens the Edit Player form: Enter where the
-# cursor starts on that row, else a click on its Name cell (the first row
-# of an empty register, just below the grid's header).
-xdotool key Return
-form=""
-for _ in $(seq 20); do
-  form="$(find_window '^NEW PLAYER NUMBER 0001$')"
-  [ -n "$form" ] && break
-  sleep 0.1
-done
-if [ -z "$form" ]; then
-  xdotool mousemove --window "$main" 175 148 click 1
-  form="$(wait_window '^NEW PLAYER NUMBER 0001$')"
-fi
+# A click on the Name cell of the register's new-player row (the first row
+# of an empty register, just below the grid's header) opens the Edit Player
+# form.
+step "the Edit Player form"
+click_main 175 148
+form="$(wait_window '^NEW PLAYER NUMBER 0001$')"
 # The form stays up beside the register, over the draw side only.
 xdotool windowmove "$form" 848 60
 number=1
 for player in 'Smith, Adam|3k|Leeds|England' 'Jones, Beth|1d|York|Wales' 'Brown, Carl|12k|Bath|Scotland' \
   'Evans, Dora|5k|Cardiff|Wales' 'Clark, Emma|8k|Derry|Ireland'; do
   IFS='|' read -r name grade club country <<<"$player"
+  step "player $number: $name"
   take_window "^NEW PLAYER NUMBER $(printf '%04d' "$number")\$" >/dev/null
   version="$(file_version)"
   xdotool type --delay 20 "$name"
@@ -237,14 +279,16 @@ no_error_box
 picture players
 
 # The form's Close button, at its lower right corner.
+step "the form closed"
 eval "$(xdotool getwindowgeometry --shell "$form")"
-xdotool mousemove --window "$form" $((WIDTH - 50)) $((HEIGHT - 30)) click 1
+click_in "$form" $((WIDTH - 50)) $((HEIGHT - 30))
 wait_gone "$form"
 
 # Registration: a click on the first player's Reg cell, then Fast Reg,
 # which tells its keys in a box that Enter closes: R registers the player
 # under the cursor and moves on to the next one not registered, Esc ends
 # it. The fifth player stays out.
+step "registration"
 version="$(file_version)"
 click_main "${first_reg_cell[@]}"
 wait_saved "$version" "the first registration"
@@ -253,7 +297,7 @@ box="$(take_window '^INFORMATION$')"
 picture fast-reg
 xdotool key Return
 wait_gone "$box"
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window cannot take the keyboard"
+activate "$main"
 for _ in 1 2 3; do
   version="$(file_version)"
   xdotool key r
@@ -264,13 +308,15 @@ no_error_box
 picture register
 
 # The Tools menu as the director opens it, then closed again.
-open_menu alt+t
+step "the Tools menu"
+menu="$(open_menu alt+t)"
 picture tools-menu
-xdotool key Escape
+close_menu "$menu"
 
 # Close: the close-register dialog asks about the player not registered;
 # Down moves its choice from DELETE to KEEP, Enter presses OK. The bar the
 # close proposes is told in a box that Enter closes.
+step "Close"
 click_main "${close_button[@]}"
 dialog="$(take_window '^CLOSE REGISTER - ')"
 xdotool key Down
@@ -286,8 +332,9 @@ wait_gone "$box"
 no_error_box
 
 # Settings > Rules, the first item of the Settings menu, shown and closed.
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window cannot take the keyboard"
-open_menu alt+s
+step "Settings > Rules"
+activate "$main"
+open_menu alt+s >/dev/null
 xdotool key Return
 dialog="$(take_window '^TOURNAMENT RULES - ')"
 picture rules
@@ -295,6 +342,7 @@ xdotool key Escape
 wait_gone "$dialog"
 
 # Draw: round 1, then the pairing report, which Esc closes.
+step "Draw"
 version="$(file_version)"
 click_main "${draw_button[@]}"
 report="$(take_window '^Pairing Report - ')"
@@ -307,7 +355,8 @@ picture draw
 
 # The results: a click on board 1's Black result, 1 (Black wins); the
 # editor moves on to board 2 by itself, where 0 gives White the win.
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window cannot take the keyboard"
+step "the results"
+activate "$main"
 version="$(file_version)"
 click_main "${first_black_result[@]}"
 xdotool key 1
@@ -319,7 +368,8 @@ no_error_box
 picture results
 
 # Tools > View Rank List after the round.
-open_menu alt+t
+step "Tools > View Rank List"
+open_menu alt+t >/dev/null
 xdotool key r
 dialog="$(take_window '^RANK LIST - ')"
 picture rank-list
@@ -327,14 +377,15 @@ xdotool key Escape
 wait_gone "$dialog"
 
 # File > Exit, the menu's last item: the program ends by itself, cleanly.
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window cannot take the keyboard"
-open_menu alt+f
+step "File > Exit"
+activate "$main"
+open_menu alt+f >/dev/null
 xdotool key Up Return
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   running || break
   sleep 0.1
 done
-running && fail "the program did not end on File > Exit"
+running && fail "the program did not end within 20 s of File > Exit"
 status=0
 wait "$app" || status=$?
 app=""

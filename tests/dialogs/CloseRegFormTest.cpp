@@ -9,6 +9,7 @@
 #include "guisupport/FormHelpCheck.h"
 #include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
@@ -253,7 +254,7 @@ TEST_F(CloseRegFormTest, HelpOpensTheMainTopicAndF1TheTopicOfEachControl) {
 
 TEST_F(CloseRegFormTest, PictureOfTheDialogShowsEveryTextWhole) {
   Open();
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   EXPECT_GE(form->width(), 353);
   EXPECT_GE(form->height(), 276);
   EXPECT_GE(Child<QGroupBox>("CloseRegGroup")->height(), 145);

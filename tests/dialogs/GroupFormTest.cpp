@@ -12,6 +12,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/FormHelpCheck.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
 #include "tools/Text.h"
@@ -376,7 +377,7 @@ TEST_F(GroupFormTest, HelpOpensTheMainTopicAndF1TheTopicOfEachControl) {
 
 TEST_F(GroupFormTest, PictureOfTheDialogShowsEveryTextWhole) {
   Open(2);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   EXPECT_GE(form_->width(), 627);
   EXPECT_GE(Players().width(), 265);
   EXPECT_GE(Members().width(), 265);

@@ -9,6 +9,7 @@
 #include "guisupport/FormHelpCheck.h"
 #include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
@@ -152,7 +153,7 @@ TEST_F(JoinDrawFormTest, HelpOpensTheMainTopicAndF1TheTopicOfEachButton) {
 
 TEST_F(JoinDrawFormTest, PictureOfTheDialogShowsEveryTextAndLineWhole) {
   Open();
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   EXPECT_GE(form->width(), 353);
   EXPECT_GE(form->height(), 276);
   TestSupport::ExpectNothingCut(*form);

@@ -8,6 +8,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
 #include "tools/Platform.h"
@@ -397,7 +398,7 @@ TEST_F(NewFormTest, PictureOfTheDialogShowsEveryTextWhole) {
   ui.setNextFileName(ToursPath("A_Rather_Long_Tournament_File_Name_2004.kpf"));
   Click("RenameBtn");
   MenuMaster::ShowStatus(*Child<ToolsGUI::StatusLine>("StatusBar"), TextId::NewTourIllegalName);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
 
   EXPECT_GE(form->width(), 365);
   EXPECT_GE(form->height(), 201);

@@ -9,6 +9,7 @@
 #include "guisupport/Children.h"
 #include "guisupport/FormHelpCheck.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
 #include "tools/Text.h"
@@ -176,7 +177,7 @@ TEST_F(PrefFormTest, PictureOfEachTabShowsEveryTextWhole) {
   auto* tabs = Child<QTabWidget>("PrefPageControl");
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setCurrentIndex(tab);
-    QApplication::processEvents();
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     TestSupport::ExpectNothingCut(*form_);
     const std::string name = "PrefForm" + std::to_string(tab + 1) + ".png";
     EXPECT_TRUE(form_->grab().save(QString::fromStdString(TestSupport::ScreenshotFile(name).string())));

@@ -39,8 +39,9 @@ class CaptionsTest : public testing::Test {
 TEST_F(CaptionsTest, MainWindowDialogAndMessageBoxShowTheirOwnCaptionsOnly) {
   TTarnelFrm window;
   window.show();
-  for (int tries = 0; tries < 200 && !window.Ready(); ++tries) QTest::qWait(5);
-  ASSERT_TRUE(window.Ready());
+  // Up to 10 s for its deferred start-up.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Ready(); }, 10000))
+      << "the main window's start-up did not finish within 10 s";
   // No tournament is open: the program's name alone, no dash after it.
   EXPECT_EQ(TestSupport::ShownCaption(window).toStdString(), "Tarnel");
 

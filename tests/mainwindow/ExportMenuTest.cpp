@@ -11,6 +11,7 @@
 #include "guisupport/HelpKey.h"
 #include "guisupport/HelpSection.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
@@ -235,6 +236,7 @@ TEST_F(ExportMenuTest, TheRatingFileIsWrittenAsEditedInItsDialog) {
               (TestFolder() / "exp.h9").string());
     EXPECT_EQ(Tools::ToStd(TestSupport::Child<QLabel>(form, "GlossLbl")->text()),
               "See Glossary in the Help (F1) for definitions of headings");
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     TestSupport::ExpectNothingCut(form);
     EXPECT_TRUE(
         form.grab().save(QString::fromStdString(TestSupport::ScreenshotFile("GoRForm.png").string())));

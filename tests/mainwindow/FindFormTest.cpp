@@ -7,6 +7,7 @@
 #include "dialogs/SeekForm.h"
 #include "guisupport/Mnemonics.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegPanel.h"
 #include "mainwindow/RegisterFixture.h"
@@ -283,7 +284,7 @@ TEST_F(FindFormTest, PictureOfTheFormShowsEveryTextWhole) {
   Tick("ClubChk");
   Type("ClubBox", "Leeds");
   Click("FindBtn");
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   TestSupport::ExpectNothingCut(form);
   EXPECT_GE(List().width(), 305);
   EXPECT_GE(List().height(), 210);

@@ -8,6 +8,7 @@
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
 #include "guisupport/HelpKey.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
@@ -52,7 +53,7 @@ class FormsOnScreenTest : public TestSupport::MainWindowFixture {
     window_->showNormal();
     window_->resize(800, 600 - (window_->frameGeometry().height() - window_->height()));
     window_->move(Area().left(), Area().bottom() + 1 - window_->frameGeometry().height());
-    QApplication::processEvents();
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     ASSERT_EQ(window_->frameGeometry().bottom(), Area().bottom()) << "the main window could not be moved low";
     ASSERT_GT(window_->frameGeometry().top(), Area().top()) << "the main window fills the screen's height";
   }
@@ -83,6 +84,7 @@ class FormsOnScreenTest : public TestSupport::MainWindowFixture {
       timers_.WhenModalShows<QDialog>(
           [&](QDialog* dialog) {
             seen = true;
+            EXPECT_TRUE(TestSupport::WindowsSettled());
             ExpectOnScreen(*dialog, std::string(item) + " opens " + dialog->metaObject()->className());
             dialog->reject();
           },
@@ -106,7 +108,7 @@ TEST_F(FormsOnScreenTest, TheEditPlayerFormKeepsSaveHelpAndCloseOnTheScreen) {
   TEditPlayerFrm& form = EditForm();
   ASSERT_TRUE(form.isVisible());
   // As it stands once its controls have been laid out.
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ExpectOnScreen(form, "the Edit Player form");
 
   for (const char* name : {"OKBtn", "HelpBtn", "CloseBtn"}) {
@@ -118,10 +120,10 @@ TEST_F(FormsOnScreenTest, TheEditPlayerFormKeepsSaveHelpAndCloseOnTheScreen) {
   // Opened again after the main window moved, it follows it.
   form.close();
   window_->move(Area().topLeft());
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ClickGridCell(RegGUI::RegColumns::Name, 4);
   ASSERT_TRUE(form.isVisible());
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ExpectOnScreen(form, "the Edit Player form opened again");
   EXPECT_TRUE(form.frameGeometry().intersects(window_->frameGeometry()));
 }
@@ -219,11 +221,13 @@ TEST_F(FormsOnScreenTest, TheDialogsAndWindowsOfARegisterLieOnTheScreen) {
     if (shown->isVisible() && shown->inherits("TSeekFrm")) find = shown;
   }
   ASSERT_NE(find, nullptr) << "Find opened no form";
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ExpectOnScreen(*find, "the Find form");
   find->close();
 
   Trigger("HelpOverview");
   ASSERT_TRUE(ToolsGUI::HelpViewerVisible());
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ExpectOnScreen(*ToolsGUI::HelpViewerWindow(), "the help window");
 }
 

@@ -43,8 +43,9 @@ class MainWindowFixture : public testing::Test {
     PrinterAPI::ResetPrinter();
     window_ = std::make_unique<TTarnelFrm>();
     window_->show();
-    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
-    ASSERT_TRUE(window_->Ready());
+    // Up to 10 s for its deferred start-up.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->Ready(); }, 10000))
+        << "the main window's start-up did not finish within 10 s";
   }
 
   // The program closed as the director closes it and started again in the

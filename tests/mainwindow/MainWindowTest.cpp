@@ -6,6 +6,7 @@
 #include "common/FakeUiServices.h"
 #include "guisupport/HelpKey.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainHelp.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowInRoundThree) {
   window_->ShowStatus();
   window_->showNormal();
   window_->resize(1100, 700);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = window_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window.png").string())));
   TestSupport::ExpectNothingCut(*window_);
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
   window_->showNormal();
   // As small as the layouts let it be.
   window_->resize(1, 1);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = window_->grab().toImage();
   ASSERT_TRUE(
       picture.save(QString::fromStdString(TestSupport::ScreenshotFile("main-window-smallest.png").string())));
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowAtItsSmallestSize) {
 TEST_F(MainWindowTest, ADisabledBigButtonStillShowsItsCaption) {
   Start();
   window_->resize(1100, 700);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   for (const char* name : {"FindBtn", "PairBtn"}) {
     auto* button = Child<QPushButton>(name);
     ASSERT_FALSE(button->isEnabled()) << name;

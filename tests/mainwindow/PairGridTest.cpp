@@ -6,6 +6,7 @@
 
 #include "draw/DrawEdits.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/PairCells.h"
 #include "mainwindow/PairGrid.h"
@@ -372,7 +373,7 @@ TEST_F(PairGridTest, PictureAtTheWindowsSmallestSize) {
   Draw().SetHighlights(picked, pickedRow, marked);
   window_->showNormal();
   window_->resize(1, 1);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ASSERT_TRUE(window_->grab().toImage().save(
       QString::fromStdString(TestSupport::ScreenshotFile("draw-grid-smallest.png").string())));
   ASSERT_TRUE(Draw().grab().toImage().save(
@@ -394,7 +395,7 @@ TEST_F(PairGridTest, PictureAtTheWindowsSmallestSize) {
 
   // Wide enough for every column: the comments in view.
   window_->resize(1300, 700);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ASSERT_TRUE(Draw().grab().toImage().save(
       QString::fromStdString(TestSupport::ScreenshotFile("draw-grid-wide.png").string())));
   EXPECT_FALSE(Draw().CellRect(Col::Comment, 1).isEmpty());

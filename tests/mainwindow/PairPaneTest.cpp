@@ -3,6 +3,7 @@
 
 #include "common/TestFolder.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/DragPlayer.h"
 #include "mainwindow/FileMenu.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -288,8 +289,7 @@ TEST_F(PairPaneTest, PictureOfADrawBeingEditedAtTheSmallestSize) {
   ClickDrawCell(Col::White, 5);
   window_->showNormal();
   window_->resize(1, 1);
-  QApplication::processEvents();
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QWidget* results = Child<QWidget>("ResGrid");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(List().geometry(), results->geometry());

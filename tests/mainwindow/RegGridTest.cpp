@@ -5,6 +5,7 @@
 
 #include "commands/Commands.h"
 #include "common/FakeUiServices.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
@@ -378,6 +379,7 @@ TEST_F(RegGridTest, PictureOfAFullRegister) {
   EXPECT_EQ(grid_->Cell(Reg, 5), "J");
   EXPECT_EQ(grid_->Cell(Reg, 6), "L");
   grid_->GoToCell(Name, 3);
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = box_->grab().toImage();
   const auto file = TestSupport::ScreenshotFile("register-grid.png");
   ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));

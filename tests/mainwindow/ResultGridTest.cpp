@@ -10,6 +10,7 @@
 #include "dialogs/RulesForm.h"
 #include "draw/BoardResults.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/ResultGrid.h"
@@ -629,7 +630,7 @@ TEST_F(ResultGridTest, PictureOfTheResultsGridAtTheWindowsSmallestSize) {
   Type('j');
   window_->showNormal();
   window_->resize(1, 1);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ResGUI::GResGrid& grid = Results();
   ASSERT_TRUE(window_->grab().toImage().save(
       QString::fromStdString(TestSupport::ScreenshotFile("results-window-smallest.png").string())));

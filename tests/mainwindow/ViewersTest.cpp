@@ -7,6 +7,7 @@
 #include "dialogs/ViewGrid.h"
 #include "guisupport/Children.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
 #include "tools/Text.h"
@@ -51,6 +52,7 @@ class ViewersTest : public TestSupport::MainWindowFixture {
 
   // No text of the viewer cut, in the picture named picture.
   static void ExpectWhole(QDialog& form, const GViewGrid& grid, const char* picture) {
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     ExpectNoCellCut(grid);
     TestSupport::ExpectNothingCut(form);
     EXPECT_TRUE(form.grab().save(QString::fromStdString(TestSupport::ScreenshotFile(picture).string())));

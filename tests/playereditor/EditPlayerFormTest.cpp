@@ -10,6 +10,7 @@
 #include "guisupport/HelpKey.h"
 #include "guisupport/Mnemonics.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/EditTubes.h"
 #include "mainwindow/RegGrid.h"
 #include "mainwindow/RegisterFixture.h"
@@ -87,8 +88,9 @@ class EditPlayerFormTest : public testing::Test {
     ThePrefs.Save();
     window_ = std::make_unique<TTarnelFrm>();
     window_->show();
-    for (int tries = 0; tries < 200 && !window_->Ready(); ++tries) QTest::qWait(5);
-    ASSERT_TRUE(window_->Ready());
+    // Up to 10 s for its deferred start-up.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->Ready(); }, 10000))
+        << "the main window's start-up did not finish within 10 s";
     ASSERT_EQ(TheTourMaster.fileName, file);
     form_ = window_->findChild<TEditPlayerFrm*>();
     ASSERT_NE(form_, nullptr);
@@ -152,7 +154,7 @@ class EditPlayerFormTest : public testing::Test {
 
   // The form as it stands, into the build folder's screenshots.
   void Picture(const char* name) {
-    QApplication::processEvents();
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     const QImage picture = form_->grab().toImage();
     ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile(name).string())));
   }
@@ -727,7 +729,7 @@ TEST_F(EditPlayerFormTest, AtItsSmallestNothingIsCutAndTheNameBoxFollowsItsEdit)
   ClickCell(RegGUI::RegColumns::Name, 2);
   ASSERT_TRUE(form_->isVisible());
   form_->resize(form_->minimumSize());
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   ASSERT_EQ(form_->size(), form_->minimumSize());
   TestSupport::ExpectNothingCut(*form_);
   EXPECT_GE(Child<QWidget>("GameGrid")->height(), 158) << "the designed height at the least";
@@ -767,7 +769,7 @@ TEST_F(EditPlayerFormTest, PictureOfAPlayerOfSixRounds) {
   ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(2));
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
   window_->EditPlayer(3);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   const QImage picture = form_->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString(TestSupport::ScreenshotFile("edit-player.png").string())));
   TestSupport::ExpectNothingCut(*form_);
@@ -792,7 +794,7 @@ TEST_P(EditPlayerFormOnALaptopTest, EveryRoundShowsWithoutScrolling) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
   window_->resize(screen.width(), screen.height() - taskBar - titleBar);
   window_->EditPlayer(3);
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
 
   auto* games = Child<PlayerEditGUI::GGameGrid>("GameGrid");
   EXPECT_FALSE(games->verticalScrollBar()->isVisible());

@@ -4,6 +4,7 @@
 // Reg mark into the joining or leaving mark.
 
 #include "common/FakeUiServices.h"
+#include "guisupport/WindowSystem.h"
 #include "mainwindow/RegisterFixture.h"
 #include "model/TourMaster.h"
 #include "playereditor/EditPlayerTube.h"
@@ -238,7 +239,7 @@ TEST_F(GameGridTest, SixRoundsFitWithoutAScrollBarAndTheOpponentColumnFillsTheRe
   EXPECT_EQ(grid_->ColWidth(Columns::Opponent), grid_->ClientWidth() - others - 8);
   // The layout widens the grid: the Opponent column follows.
   form_->resize(form_->width() + 60, form_->height());
-  QApplication::processEvents();
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   EXPECT_EQ(grid_->ColWidth(Columns::Opponent), grid_->ClientWidth() - others - 8);
   EXPECT_EQ(grid_->Cell(Columns::Round, 6), "6");
   EXPECT_NE(grid_->Cell(Columns::Opponent, 1), "...");

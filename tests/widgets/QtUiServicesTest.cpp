@@ -3,6 +3,7 @@
 #include "common/TestFolder.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "tools/Paragraphs.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -114,6 +115,7 @@ TEST(QtUiServices, PictureOfAHandWrappedTextWrappedByTheBox) {
   TestSupport::TestTimers timers;
   timers.WhenModalShows<QMessageBox>(
       [&](QMessageBox* box) {
+        EXPECT_TRUE(TestSupport::WindowsSettled());
         shown = box->text();
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         labelWraps = label != nullptr && label->wordWrap();
@@ -149,6 +151,7 @@ TEST(QtUiServices, PictureOfABoxAtLeastAsWideAsItsTitle) {
     TestSupport::TestTimers timers;
     timers.WhenModalShows<QMessageBox>(
         [&](QMessageBox* box) {
+          EXPECT_TRUE(TestSupport::WindowsSettled());
           width = box->width();
           const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
           textWidth = label != nullptr ? label->width() : 0;

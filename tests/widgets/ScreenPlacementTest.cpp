@@ -9,6 +9,7 @@
 #include "guisupport/HelpView.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
+#include "guisupport/WindowSystem.h"
 #include "prefs/Paths.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -92,6 +93,7 @@ class QtDialogsOnScreenTest : public testing::Test {
     owner_.resize(800, 560);
     owner_.show();
     owner_.move(Area().left(), Area().bottom() + 1 - owner_.frameGeometry().height());
+    ASSERT_TRUE(TestSupport::WindowsSettled());
     // The boxes belong to the active window: made so at once (an X server
     // without a window manager makes no window active by itself).
     QApplication::setActiveWindow(&owner_);
@@ -108,6 +110,7 @@ class QtDialogsOnScreenTest : public testing::Test {
     timers_.WhenModalShows<Dialog>(
         [&](Dialog* dialog) {
           seen = true;
+          EXPECT_TRUE(TestSupport::WindowsSettled());
           const QRect frame = dialog->frameGeometry();
           EXPECT_TRUE(Area().contains(frame)) << frame.y() << " - " << frame.bottom();
           EXPECT_LE(std::abs(frame.center().x() - owner_.frameGeometry().center().x()), 1);
