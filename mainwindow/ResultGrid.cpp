@@ -15,7 +15,6 @@
 #include "widgets/Colours.h"
 #include "widgets/QtSystemServices.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,8 +66,6 @@ bool IsResultKey(int key, Qt::KeyboardModifiers shift) {
   if ((shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) return false;
   return ResultLayout::MapResultKey(static_cast<char>(key), false).accepted;
 }
-
-bool IsPageKey(int key) { return key == Qt::Key_PageUp || key == Qt::Key_PageDown; }
 
 }  // namespace
 
@@ -154,8 +151,6 @@ void GResult::ShowSavedText() {
   Control->setText(Tools::ToAnsi(SavedText));
   Control->SelectAllText();
 }
-
-void GResult::TakeKey(QKeyEvent* event) { QCoreApplication::sendEvent(Control, event); }
 
 void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (State == Idle) return;
@@ -594,32 +589,9 @@ void GResGrid::OtherGridClicked() { ToolsGUI::GField::ClearActive(); }
 
 void GResGrid::PastLastRow() { ShowMessage(TextId::MessageNoMoreBoards); }
 
-void GResGrid::keyPressEvent(QKeyEvent* event) {
-  bool taken = false;
-  ToolsGUI::ReportFailures(TextId::ModuleResGUI, TextId::FunctionGridEvent,
-                           [&] { taken = TakeKeyForHiddenEdit(event); });
-  if (taken) {
-    event->accept();
-  } else {
-    GGrid::keyPressEvent(event);
-  }
-}
-
-bool GResGrid::TakeKeyForHiddenEdit(QKeyEvent* event) {
-  if (IsPageKey(event->key())) return false;
-  for (GResult* field : {blackField_, whiteField_}) {
-    if (field->State != ToolsGUI::GField::EditingHidden) continue;
-    // The key was meant for the edited board: losing it, or giving it to
-    // the board after, would put every later result one board off.
-    GoToCell(field->Column, field->Row);
-    SetCurrentRow(field->Row);
-    SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
-    field->Reposition();
-    if (field->State != ToolsGUI::GField::EditingShown) return false;
-    field->TakeKey(event);
-    return true;
-  }
-  return false;
+void GResGrid::ScrollToField(ToolsGUI::GField& field) {
+  SetCurrentRow(field.Row);
+  SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
 }
 
 void GResGrid::resizeEvent(QResizeEvent* event) {

@@ -1,10 +1,11 @@
 // The results grid in the real main window: a whole round typed key by key
 // and read back from the file, keys in either column and either case, a
 // refused key, a corrected result and where Enter goes after it, the page
-// keys in the middle of a batch, a result key that no edit takes, Delete, a
-// result the file will not take, the rooms laid out in batches of five, the
-// grid following the round box, the draw and the close of registration, and
-// a picture at the window's smallest size.
+// keys in the middle of a batch, result keys after a click on a scroll bar,
+// a result key that no edit takes, Delete, a result the file will not take,
+// the rooms laid out in batches of five, the grid following the round box,
+// the draw and the close of registration, and a picture at the window's
+// smallest size.
 
 #include "common/TestFolder.h"
 #include "dialogs/RulesForm.h"
@@ -20,8 +21,10 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cerrno>
 #include <functional>
@@ -459,6 +462,36 @@ TEST_F(ResultGridTest, AResultKeyThatNoEditTakesBeepsAndStoresNothing) {
     EXPECT_EQ(ui_.beeps(), beeps + 1);
     EXPECT_EQ(EditedBoard(), 0) << "a board with a result is edited only by a click";
     expectIgnored(TextId::MessageAllResultsEntered);
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+// A click on a grid's scroll bar takes the focus from the result editor;
+// the result keys typed next still go to it, also when the click scrolled
+// the edited board out of view.
+TEST_F(ResultGridTest, ResultKeysAfterAClickOnAScrollBarReachTheEdit) {
+  // 50 boards in one room, more than the draw grid shows.
+  StartWithRound(100, {}, "scrolled.kpf");
+  ResGUI::GResGrid& grid = Results();
+  const struct {
+    const char* what;
+    QScrollBar* bar;
+    int clicks;  // on its down arrow
+  } cases[] = {
+      {"the draw grid's", Child<QAbstractScrollArea>("PairGrid")->verticalScrollBar(), 1},
+      {"the register grid's", Grid().verticalScrollBar(), 1},
+      {"the results grid's own, the board scrolled away", grid.verticalScrollBar(), 5},
+  };
+  ClickResultCell(C::BlackResult, 1);
+  TypeOn(1, '1');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int board = EditedBoard();
+    for (int click = 0; click < c.clicks; ++click) ClickScrollArrow(*c.bar, +1);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeOn(board, board % 2 == 1 ? '1' : '0');
+    ExpectResults();
+    EXPECT_EQ(EditedBoard(), board + 1);
   }
   EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
 }
