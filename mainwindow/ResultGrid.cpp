@@ -165,6 +165,7 @@ void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
       // key just entered.
       EndEdit();
       Grid->setFocus();
+      Grid->ShowMessage(GResGrid::NextStepMessage());
       key = 0;
       return;
     case Qt::Key_Up:
@@ -204,6 +205,7 @@ void GResult::DeleteResult() {
     ShowSavedText();
     EndEdit();
     Grid->setFocus();
+    TheTourMaster.SetPendingStatus(GResGrid::NextStepMessage());
     grid.window_.RefreshEditPlayer();
     return true;
   });
@@ -373,6 +375,10 @@ bool GResGrid::MissingAt(int row) const {
 
 bool GResGrid::AnyMissing() { return TheTourMaster.ResultsMissing > 0; }
 
+int GResGrid::NextStepMessage() {
+  return AnyMissing() ? TextId::MessageNextBatchOfResults : TextId::MessageAllResultsEntered;
+}
+
 bool GResGrid::SelectMissing(int row) {
   SetCurrentRow(row);
   SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
@@ -421,13 +427,11 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
         TheTourMaster.Recount();
         window_.ShowPopulation();
         ToolsGUI::Beep();
-        TheTourMaster.SetPendingStatus(TextId::MessageAllResultsEntered);
         GoToCell(C::BlackName, 1);
         SetCurrentRow(1);
         SetTopRow(1);
-      } else {
-        TheTourMaster.SetPendingStatus(TextId::MessageNextBatchOfResults);
       }
+      TheTourMaster.SetPendingStatus(NextStepMessage());
     }
     window_.RefreshEditPlayer();
     return true;

@@ -167,6 +167,9 @@ class GResGrid final : public ToolsGUI::GGrid {
   bool MissingAt(int row) const;
   // Some result of the round is still missing.
   static bool AnyMissing();
+  // What the director does once an edit has ended: Enter for the next
+  // batch of missing results, or nothing more when every result is in.
+  static int NextStepMessage();
   // The batch of row shown from its first row, and the board that Enter
   // edits made current: row itself when its result is missing, else the
   // first missing one below it in the batch, else the next batch's (once
