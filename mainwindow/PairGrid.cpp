@@ -11,7 +11,6 @@
 #include "widgets/Colours.h"
 #include "widgets/QtSystemServices.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -70,6 +69,7 @@ GKomiEd::GKomiEd(ToolsGUI::GField* owner) : GEdit(owner) {
   setObjectName(QStringLiteral("HANDICAP"));
   setMaxLength(KomiLength);
   setToolTip(Tools::ToAnsi(Tools::LoadText(TextId::HintHandicapExamples)));
+  AutoSelect = true;
   // Only the director's typing is checked, never the program's own text.
   connect(this, &QLineEdit::textEdited, this, [this] { Guarded([this] { TextEdited(); }); });
 }
@@ -98,11 +98,6 @@ void GKomiEd::keyPressEvent(QKeyEvent* event) {
     dropped = code == 127;
   });
   if (!dropped) GEdit::keyPressEvent(event);
-}
-
-void GKomiEd::focusInEvent(QFocusEvent* event) {
-  GEdit::focusInEvent(event);
-  SelectAllText();
 }
 
 // --- GKomi --------------------------------------------------------------------
@@ -410,11 +405,6 @@ void GPairGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
     return;
   }
   ClearMessage();
-  if (EditingCurrentColumn()) {
-    ScrollToCurrent();
-    key = 0;
-    return;
-  }
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -55,8 +55,8 @@ class PairPaneLink {
 class GPairGrid;
 
 // The borderless edit box of an H+K cell: at most 7 characters, all
-// selected when it gets the focus; a character that can never stand in an
-// H+K text is shown at once and selected.
+// selected when it first gets the focus in an edit; a character that can
+// never stand in an H+K text is shown at once and selected.
 class GKomiEd : public ToolsGUI::GEdit {
   Q_OBJECT
 
@@ -67,7 +67,6 @@ class GKomiEd : public ToolsGUI::GEdit {
   // The text changed by the director.
   virtual void TextEdited();
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
 };
 
 // The in-cell editor of the H+K column.

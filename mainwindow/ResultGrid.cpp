@@ -15,7 +15,6 @@
 #include "widgets/Colours.h"
 #include "widgets/QtSystemServices.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,8 +66,6 @@ bool IsResultKey(int key, Qt::KeyboardModifiers shift) {
   if ((shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) return false;
   return ResultLayout::MapResultKey(static_cast<char>(key), false).accepted;
 }
-
-bool IsPageKey(int key) { return key == Qt::Key_PageUp || key == Qt::Key_PageDown; }
 
 }  // namespace
 
@@ -155,8 +152,6 @@ void GResult::ShowSavedText() {
   Control->SelectAllText();
 }
 
-void GResult::TakeKey(QKeyEvent* event) { QCoreApplication::sendEvent(Control, event); }
-
 void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (State == Idle) return;
   switch (key) {
@@ -170,6 +165,7 @@ void GResult::KeyDown(int& key, Qt::KeyboardModifiers shift) {
       // key just entered.
       EndEdit();
       Grid->setFocus();
+      Grid->ShowMessage(GResGrid::NextStepMessage());
       key = 0;
       return;
     case Qt::Key_Up:
@@ -209,6 +205,7 @@ void GResult::DeleteResult() {
     ShowSavedText();
     EndEdit();
     Grid->setFocus();
+    TheTourMaster.SetPendingStatus(GResGrid::NextStepMessage());
     grid.window_.RefreshEditPlayer();
     return true;
   });
@@ -378,6 +375,10 @@ bool GResGrid::MissingAt(int row) const {
 
 bool GResGrid::AnyMissing() { return TheTourMaster.ResultsMissing > 0; }
 
+int GResGrid::NextStepMessage() {
+  return AnyMissing() ? TextId::MessageNextBatchOfResults : TextId::MessageAllResultsEntered;
+}
+
 bool GResGrid::SelectMissing(int row) {
   SetCurrentRow(row);
   SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
@@ -426,13 +427,11 @@ void GResGrid::EnterResult(ToolsGUI::GField& field) {
         TheTourMaster.Recount();
         window_.ShowPopulation();
         ToolsGUI::Beep();
-        TheTourMaster.SetPendingStatus(TextId::MessageAllResultsEntered);
         GoToCell(C::BlackName, 1);
         SetCurrentRow(1);
         SetTopRow(1);
-      } else {
-        TheTourMaster.SetPendingStatus(TextId::MessageNextBatchOfResults);
       }
+      TheTourMaster.SetPendingStatus(NextStepMessage());
     }
     window_.RefreshEditPlayer();
     return true;
@@ -594,32 +593,9 @@ void GResGrid::OtherGridClicked() { ToolsGUI::GField::ClearActive(); }
 
 void GResGrid::PastLastRow() { ShowMessage(TextId::MessageNoMoreBoards); }
 
-void GResGrid::keyPressEvent(QKeyEvent* event) {
-  bool taken = false;
-  ToolsGUI::ReportFailures(TextId::ModuleResGUI, TextId::FunctionGridEvent,
-                           [&] { taken = TakeKeyForHiddenEdit(event); });
-  if (taken) {
-    event->accept();
-  } else {
-    GGrid::keyPressEvent(event);
-  }
-}
-
-bool GResGrid::TakeKeyForHiddenEdit(QKeyEvent* event) {
-  if (IsPageKey(event->key())) return false;
-  for (GResult* field : {blackField_, whiteField_}) {
-    if (field->State != ToolsGUI::GField::EditingHidden) continue;
-    // The key was meant for the edited board: losing it, or giving it to
-    // the board after, would put every later result one board off.
-    GoToCell(field->Column, field->Row);
-    SetCurrentRow(field->Row);
-    SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
-    field->Reposition();
-    if (field->State != ToolsGUI::GField::EditingShown) return false;
-    field->TakeKey(event);
-    return true;
-  }
-  return false;
+void GResGrid::ScrollToField(ToolsGUI::GField& field) {
+  SetCurrentRow(field.Row);
+  SetTopRow(ResultLayout::BatchRows(rooms_, cursor_).first);
 }
 
 void GResGrid::resizeEvent(QResizeEvent* event) {

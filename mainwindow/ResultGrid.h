@@ -91,8 +91,6 @@ class GResult final : public ToolsGUI::GField {
 
   // The edit box shows its saved text again, selected.
   void ShowSavedText();
-  // A key handed to the edit box as if typed there.
-  void TakeKey(QKeyEvent* event);
 
  private:
   // Delete: the board given back no result.
@@ -149,10 +147,9 @@ class GResGrid final : public ToolsGUI::GGrid {
   bool ColumnLeave(int reason) override;
   void OtherGridClicked() override;
   void PastLastRow() override;
+  // The edited board's whole batch, as the director left it.
+  void ScrollToField(ToolsGUI::GField& field) override;
   void resizeEvent(QResizeEvent* event) override;
-  // A key that reaches the grid while the edited board is scrolled out of
-  // view goes to that board's editor (see TakeKeyForHiddenEdit).
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class GResEdit;
@@ -170,6 +167,9 @@ class GResGrid final : public ToolsGUI::GGrid {
   bool MissingAt(int row) const;
   // Some result of the round is still missing.
   static bool AnyMissing();
+  // What the director does once an edit has ended: Enter for the next
+  // batch of missing results, or nothing more when every result is in.
+  static int NextStepMessage();
   // The batch of row shown from its first row, and the board that Enter
   // edits made current: row itself when its result is missing, else the
   // first missing one below it in the batch, else the next batch's (once
@@ -196,10 +196,6 @@ class GResGrid final : public ToolsGUI::GGrid {
                       const std::function<bool()>& store);
   // The end of an edit by Enter in a result field.
   void EnterInField();
-  // A key typed while a page key has moved the edited board out of view:
-  // the board's batch comes back into view and the key goes to its editor.
-  // False, and nothing done, when no edit is hidden or the key is a page key.
-  bool TakeKeyForHiddenEdit(QKeyEvent* event);
   // The Edit Player form holds unsaved changes (the director was told).
   bool EditPending();
   // Whether results may be typed now; refused with a box when not.

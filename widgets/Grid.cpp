@@ -8,6 +8,7 @@
 #include "widgets/StatusLine.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -42,6 +43,14 @@ void Guarded(Handler&& handler) {
 
 bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool IsPageKey(int key) { return key == Qt::Key_PageUp || key == Qt::Key_PageDown; }
+
+// Shift, Ctrl and the like pressed alone: no key typed yet.
+bool IsModifier(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+         key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
 }  // namespace
@@ -99,6 +108,9 @@ bool GField::TrackVisibility() {
     if (State == EditingHidden) State = EditingShown;
   } else if (State == EditingShown) {
     State = EditingHidden;
+    // The keys typed while the cell is away go to the grid, which brings
+    // it back, not to whatever Qt would focus next.
+    if (Control != nullptr && Control->hasFocus()) Grid->setFocus();
     Hide();
   }
   return !visible;
@@ -114,6 +126,7 @@ void GField::BeginEdit() {
   SavedText = Grid->Cell(Column, Row);
   SetSize(Grid->CellRect(Column, Row));
   LoadEditor();
+  if (Control != nullptr) Control->ForgetCaret();
   Reposition();
 }
 
@@ -190,6 +203,12 @@ void GField::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   }
 }
 
+bool GField::TakeKey(QKeyEvent* event) {
+  if (State != EditingShown || Control == nullptr || !Control->isVisible()) return false;
+  QCoreApplication::sendEvent(Control, event);
+  return true;
+}
+
 void GField::FocusIfVisible() {
   if (Grid->CurrentVisible()) {
     Focus();
@@ -234,6 +253,27 @@ void GEdit::keyPressEvent(QKeyEvent* event) {
   ToolsGUI::ReportFailures(TextId::ModuleTarnelGUI, TextId::FunctionGridEvent,
                            [&] { field_->KeyDown(key, event->modifiers()); });
   if (key != 0) QLineEdit::keyPressEvent(event);
+}
+
+void GEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (kept_) {
+    const Caret caret = *kept_;
+    if (caret.selectionLength > 0 && caret.position == caret.selectionStart) {
+      setSelection(caret.selectionStart + caret.selectionLength, -caret.selectionLength);
+    } else if (caret.selectionLength > 0) {
+      setSelection(caret.selectionStart, caret.selectionLength);
+    } else {
+      setCursorPosition(caret.position);
+    }
+  } else if (AutoSelect) {
+    SelectAllText();
+  }
+}
+
+void GEdit::focusOutEvent(QFocusEvent* event) {
+  kept_ = Caret{cursorPosition(), selectionStart(), selectionLength()};
+  QLineEdit::focusOutEvent(event);
 }
 
 bool GEdit::event(QEvent* event) {
@@ -330,11 +370,6 @@ bool GGrid::CurrentVisible() const {
 void GGrid::ScrollToCurrent() { ScrollCurrentIntoView(); }
 
 int GGrid::VisibleRows() const { return std::max(ClientHeight() / std::max(RowHeight, 1) - 1, 0); }
-
-bool GGrid::EditingCurrentColumn() const {
-  const GField* field = FieldOf(Col());
-  return field != nullptr && field->State == GField::EditingHidden;
-}
 
 void GGrid::ShowMessage(int message) {
   if (StatusBar == nullptr) return;
@@ -479,6 +514,8 @@ bool GGrid::ColumnLeave(int reason) {
 
 bool GGrid::AcceptEnter(int /*key*/) { return true; }
 
+void GGrid::ScrollToField(GField& /*field*/) { ScrollToCurrent(); }
+
 void GGrid::ToggleSort(int column) {
   if (column < 0 || column >= ColCount()) return;
   int& mark = SortMarks[static_cast<std::size_t>(column)];
@@ -533,11 +570,6 @@ void GGrid::TopLeftChanged() {
 
 void GGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   ClearMessage();
-  if (EditingCurrentColumn()) {
-    ScrollToCurrent();
-    key = 0;
-    return;
-  }
   if (shift.testFlag(Qt::ShiftModifier) && IsArrow(key)) {
     DefaultKeyDown(key, shift);
     key = 0;
@@ -570,6 +602,40 @@ void GGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
   key = 0;
 }
 
+GField* GGrid::EditorOfKey() const {
+  for (GField* field : Fields) {
+    if (field != nullptr && field->Editing()) return field;
+  }
+  GField* active = GField::ActiveField;
+  return active != nullptr && active->Editing() && active->Grid != this ? active : nullptr;
+}
+
+void GGrid::PassKeyToEditor(GField& field, QKeyEvent* event) {
+  GGrid& grid = *field.Grid;
+  if (!grid.isVisible()) {
+    Beep();
+    return;
+  }
+  grid.GoToCell(field.Column, field.Row);
+  grid.ScrollToField(field);
+  // Shown and focused, with the caret it had.
+  field.Reposition();
+  if (!field.TakeKey(event)) Beep();
+}
+
+void GGrid::keyPressEvent(QKeyEvent* event) {
+  GField* field = EditorOfKey();
+  // The page keys move this grid's own view; its editor follows.
+  if (field == nullptr || IsModifier(event->key()) || (field->Grid == this && IsPageKey(event->key()))) {
+    StringGrid::keyPressEvent(event);
+    return;
+  }
+  // Lost, or taken by the grid, the key would put the edit one key off: a
+  // digit of a komi, a result on the board after.
+  event->accept();
+  Guarded([&] { PassKeyToEditor(*field, event); });
+}
+
 void GGrid::MouseDown(QMouseEvent* event) {
   int column = -1;
   int row = -1;
@@ -594,10 +660,10 @@ void GGrid::MouseDown(QMouseEvent* event) {
 }
 
 void GGrid::EndScroll() {
-  // The end of a scroll gives the focus back to an editor of the current
-  // column, which the scroll bar took.
-  GField* field = FieldOf(Col());
-  if (field != nullptr) field->Focus();
+  // The end of a scroll gives the focus back to the editor shown in view,
+  // this grid's or another's, which the scroll bar took.
+  GField* field = EditorOfKey();
+  if (field != nullptr && field->Grid->isVisible()) field->Focus();
 }
 
 void GGrid::resizeEvent(QResizeEvent* event) {

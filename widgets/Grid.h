@@ -82,6 +82,9 @@ class GField {
   // Focus when the grid's current cell is in view, else the grid.
   void FocusIfVisible();
   bool Editing() const { return State != Idle; }
+  // A key typed while the focus was elsewhere handed to the shown edit box
+  // as if typed there; false, and nothing done, while it is not shown.
+  bool TakeKey(QKeyEvent* event);
 
   // The one editor being used, or null.
   static GField* ActiveField;
@@ -113,6 +116,12 @@ class GEdit : public QLineEdit {
   GField* Field() const { return field_; }
   GGrid* Grid() const;
   void SelectAllText();
+  // An edit begins: no caret or selection kept from before (see
+  // focusOutEvent).
+  void ForgetCaret() { kept_.reset(); }
+
+  // The whole text selected as the box first gets the focus in an edit.
+  bool AutoSelect = false;
 
  protected:
   // Every key goes to the field first (the status message cleared); a key
@@ -120,9 +129,22 @@ class GEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab reach keyPressEvent instead of moving the focus.
   bool event(QEvent* event) override;
+  // The caret and the selection are kept as the box loses the focus (a
+  // click on a scroll bar takes it to the grid, a scroll hides the box) and
+  // are given back when it gets the focus again in the same edit: the next
+  // key goes where it would have gone had the focus never left.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  struct Caret {
+    int position = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+  };
+
   GField* field_;
+  std::optional<Caret> kept_;
 };
 
 // The private type under which a grid's drag carries what it moves; other
@@ -193,8 +215,6 @@ class GGrid : public StringGrid {
   void ScrollToCurrent();
   // The whole data rows the client area holds at the standard row height.
   int VisibleRows() const;
-  // The current column's field is editing while its cell is out of view.
-  bool EditingCurrentColumn() const;
 
   // Status-bar messages; nothing without a status bar.
   void ShowMessage(int message);
@@ -266,6 +286,9 @@ class GGrid : public StringGrid {
   virtual void FieldOutOfView() {}
   virtual bool AcceptEnter(int key);
   virtual void AfterEnter() {}
+  // The edited cell of field, already the current cell, brought into view
+  // for a key typed while it was out of view; the base scrolls to it.
+  virtual void ScrollToField(GField& field);
   // A header click on column: 1 becomes -1, anything else 1.
   virtual void ToggleSort(int column);
 
@@ -274,6 +297,10 @@ class GGrid : public StringGrid {
   void Click() override;
   void TopLeftChanged() override;
   void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+  // A key typed into the grid while an editor is editing goes to that
+  // editor (see EditorOfKey), its cell brought back into view first, or
+  // beeps when the editor cannot be shown; the other keys go to KeyDown.
+  void keyPressEvent(QKeyEvent* event) override;
   // A data cell as the string grid takes it; a row's fixed first cell
   // selects the row (SelectRow); a header cell of a Sortable grid sets the
   // sort marks (ToggleSort).
@@ -294,6 +321,14 @@ class GGrid : public StringGrid {
   int StandardRowHeight() const;
 
  private:
+  // The editor a key typed into this grid is for: one of the grid's own
+  // that is editing, shown or scrolled away, or the one active in another
+  // grid (a click on this grid's scroll bar took the focus from it; a click
+  // on a cell would have been refused); null when the key is the grid's.
+  GField* EditorOfKey() const;
+  // The key for field, its cell brought back into view; a beep when it
+  // cannot be shown.
+  static void PassKeyToEditor(GField& field, QKeyEvent* event);
   // The data cell under a point of the viewport; false outside them.
   bool DataCellAt(const QPoint& point, int& column, int& row) const;
   // Whether a drag over point is one the hooks take.

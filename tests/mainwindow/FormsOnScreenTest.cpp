@@ -144,15 +144,17 @@ TEST_F(FormsOnScreenTest, AFormTheDirectorMovedOpensWhereHeLeftIt) {
   const auto openPlayer = [&](int row) {
     ClickGridCell(RegGUI::RegColumns::Name, row);
     ASSERT_TRUE(form.isVisible());
-    QApplication::processEvents();
+    ASSERT_TRUE(TestSupport::WindowsSettled());
   };
   ASSERT_NO_FATAL_FAILURE(openPlayer(3));
   form.move(aside);
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   form.close();
   ASSERT_NO_FATAL_FAILURE(openPlayer(4));
   EXPECT_EQ(form.pos(), aside) << "the next player opens where the form was left";
   const QPoint halfOff(Area().right() - form.frameGeometry().width() / 2, aside.y());
   form.move(halfOff);
+  ASSERT_TRUE(TestSupport::WindowsSettled());
   form.close();
   ASSERT_NO_FATAL_FAILURE(openPlayer(5));
   EXPECT_EQ(form.pos(), backOnScreen(halfOff, form.frameGeometry().width(), form.frameGeometry().height()));

@@ -26,6 +26,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <functional>
@@ -198,6 +201,28 @@ class MainWindowFixture : public testing::Test {
     ASSERT_FALSE(save->Pending());
   }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
+  // A click on the arrow at one end of a scroll bar (direction +1 the down
+  // or right one), as the director clicks it; then the window idles, so
+  // that what the release set going has run before his next key.
+  static void ClickScrollArrow(QScrollBar& bar, int direction) {
+    ASSERT_TRUE(bar.isVisible());
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect arrow = bar.style()->subControlRect(
+        QStyle::CC_ScrollBar, &option,
+        direction > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, &bar);
+    ASSERT_FALSE(arrow.isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, arrow.center());
+    QApplication::processEvents();
+  }
 
   TestSupport::FakeUiServices ui_;
   std::unique_ptr<TTarnelFrm> window_;

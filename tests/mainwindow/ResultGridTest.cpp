@@ -1,10 +1,11 @@
 // The results grid in the real main window: a whole round typed key by key
 // and read back from the file, keys in either column and either case, a
 // refused key, a corrected result and where Enter goes after it, the page
-// keys in the middle of a batch, a result key that no edit takes, Delete, a
-// result the file will not take, the rooms laid out in batches of five, the
-// grid following the round box, the draw and the close of registration, and
-// a picture at the window's smallest size.
+// keys in the middle of a batch, result keys after a click on a scroll bar,
+// a result key that no edit takes, Delete, the status line after Esc and
+// Delete, a result the file will not take, the rooms laid out in batches of
+// five, the grid following the round box, the draw and the close of
+// registration, and a picture at the window's smallest size.
 
 #include "common/TestFolder.h"
 #include "dialogs/RulesForm.h"
@@ -21,8 +22,10 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cerrno>
 #include <functional>
@@ -457,6 +460,78 @@ TEST_F(ResultGridTest, AResultKeyThatNoEditTakesBeepsAndStoresNothing) {
     EXPECT_EQ(ui_.beeps(), beeps + 1);
     EXPECT_EQ(EditedBoard(), 0) << "a board with a result is edited only by a click";
     expectIgnored(TextId::MessageAllResultsEntered);
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+// A click on a grid's scroll bar takes the focus from the result editor;
+// the result keys typed next still go to it, also when the click scrolled
+// the edited board out of view.
+TEST_F(ResultGridTest, ResultKeysAfterAClickOnAScrollBarReachTheEdit) {
+  // 50 boards in one room, more than the draw grid shows.
+  StartWithRound(100, {}, "scrolled.kpf");
+  ResGUI::GResGrid& grid = Results();
+  const struct {
+    const char* what;
+    QScrollBar* bar;
+    int clicks;  // on its down arrow
+  } cases[] = {
+      {"the draw grid's", Child<QAbstractScrollArea>("PairGrid")->verticalScrollBar(), 1},
+      {"the register grid's", Grid().verticalScrollBar(), 1},
+      {"the results grid's own, the board scrolled away", grid.verticalScrollBar(), 5},
+  };
+  ClickResultCell(C::BlackResult, 1);
+  TypeOn(1, '1');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int board = EditedBoard();
+    for (int click = 0; click < c.clicks; ++click) ClickScrollArrow(*c.bar, +1);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeOn(board, board % 2 == 1 ? '1' : '0');
+    ExpectResults();
+    EXPECT_EQ(EditedBoard(), board + 1);
+  }
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+// Esc and Delete end the edit; the status line then says what to do next.
+TEST_F(ResultGridTest, EscAndDeleteLeaveTheNextStepOnTheStatusLine) {
+  StartWithRound(10, {}, "hint.kpf");
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    int board;  // clicked, then the key pressed in its edit
+    int key;
+    int hint;
+  };
+  const Case cases[] = {
+      {"Esc, results missing", [] {}, 2, Qt::Key_Escape, TextId::MessageNextBatchOfResults},
+      {"Delete of a result",
+       [&] {
+         ClickResultCell(C::BlackResult, 1);
+         TypeOn(1, '1');
+         Press(Qt::Key_Escape);
+       },
+       1, Qt::Key_Delete, TextId::MessageNextBatchOfResults},
+      {"Esc, every result in",
+       [&] {
+         ClickResultCell(C::BlackResult, 1);
+         for (int board = 1; board <= 5; ++board) TypeOn(board, '0');
+       },
+       3, Qt::Key_Escape, TextId::MessageAllResultsEntered},
+      {"Delete, every result in before", [] {}, 4, Qt::Key_Delete, TextId::MessageNextBatchOfResults},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickResultCell(C::BlackResult, c.board);
+    ASSERT_EQ(EditedBoard(), c.board);
+    Press(c.key);
+    EXPECT_EQ(EditedBoard(), 0);
+    EXPECT_EQ(Status(0), Tools::LoadText(c.hint));
+    if (c.key == Qt::Key_Delete) typed_.erase(c.board);
+    ExpectResults();
   }
   EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
 }

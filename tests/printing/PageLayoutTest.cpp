@@ -77,8 +77,8 @@ bool SetUpTakes(const PageCase& page) {
   const QSizeF paper = QPageSize(page.paper).size(QPageSize::Millimeter);
   PageSetupMaster::MPageSetupTube tube({{"paper", paper.width(), paper.height()}}, 0, false, {});
   const QMarginsF& m = page.margins;
-  return tube.TakeLayout(0, page.orientation == QPageLayout::Landscape,
-                         {m.left(), m.top(), m.right(), m.bottom()}) == Tools::NoText;
+  return !tube.TakeLayout(0, page.orientation == QPageLayout::Landscape,
+                          {m.left(), m.top(), m.right(), m.bottom()});
 }
 
 // The words of fields of line of file, field after field.

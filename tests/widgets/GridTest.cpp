@@ -161,21 +161,55 @@ TEST_F(GridTest, ARefusedClickRecallsTheChangedEditor) {
 
 TEST_F(GridTest, EditorHidesWhileScrolledOutAndComesBack) {
   ClickCell(2, 2);
+  QTest::keyClick(Editor(), Qt::Key_End);
   grid_->SetTopRow(30);
   EXPECT_EQ(field_->State, GField::EditingHidden);
   EXPECT_FALSE(Editor()->isVisible());
-  // A key in the grid while the edited cell is out of view scrolls back to it.
-  QTest::keyClick(grid_, Qt::Key_Down);
+  EXPECT_TRUE(grid_->hasFocus()) << "the keys typed meanwhile reach the grid";
+  // A key typed then brings the edited cell back and goes to the editor,
+  // where it would have gone in view: after the text.
+  QTest::keyClick(grid_, 'x');
   EXPECT_EQ(grid_->TopRow(), 2);
   EXPECT_EQ(field_->State, GField::EditingShown);
-  EXPECT_TRUE(Editor()->isVisible());
+  EXPECT_TRUE(Editor()->hasFocus());
+  EXPECT_EQ(Editor()->text().toStdString(), "r2c2x");
 
-  // The end of a scroll with the bar gives the focus back to the editor.
+  // The end of a scroll with the bar gives the focus back to the editor,
+  // its caret where it was.
   grid_->SetTopRow(1);
   grid_->setFocus();
   grid_->verticalScrollBar()->setSliderDown(true);
   grid_->verticalScrollBar()->setSliderDown(false);
   EXPECT_TRUE(Editor()->hasFocus());
+  EXPECT_EQ(Editor()->cursorPosition(), 5);
+  EXPECT_FALSE(Editor()->hasSelectedText());
+}
+
+// A key typed into another grid while an editor is active (a click on that
+// grid's scroll bar gave it the focus) goes to the editor as if typed
+// there; with the editor's grid hidden it only beeps.
+TEST_F(GridTest, AKeyTypedIntoAnotherGridGoesToTheActiveEditorOrBeeps) {
+  auto* other = new CountingGrid(box_.get(), 4, nullptr);
+  box_->layout()->addWidget(other);
+  other->show();
+  ClickCell(2, 3);
+  QTest::keyClick(Editor(), Qt::Key_End);
+  const struct {
+    const char* what;
+    bool editorsGridShown;
+    int beeps;
+  } cases[] = {{"its grid shown", true, 0}, {"its grid hidden", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid_->setVisible(c.editorsGridShown);
+    other->setFocus();
+    const int beeps = ui_.beeps();
+    QTest::keyClick(other, 'x');
+    EXPECT_EQ(Editor()->text().toStdString(), "r3c2x");
+    EXPECT_EQ(ui_.beeps(), beeps + c.beeps);
+    EXPECT_EQ(GField::ActiveField, field_.get());
+    EXPECT_EQ(QApplication::focusWidget() == Editor(), c.editorsGridShown);
+  }
 }
 
 TEST_F(GridTest, KeyboardModelAtTheEdges) {
