@@ -44,7 +44,11 @@ class XServerMark final : public QAbstractNativeEventFilter {
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  ~XServerMark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  // The mark lives to the program's exit, after the application is gone.
+  ~XServerMark() override {
+    if (QCoreApplication* application = QCoreApplication::instance())
+      application->removeNativeEventFilter(this);
+  }
   XServerMark(const XServerMark&) = delete;
   XServerMark& operator=(const XServerMark&) = delete;
 
