@@ -1,6 +1,5 @@
 #include "commands/Commands.h"
 
-#include "commands/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -176,12 +175,12 @@ bool CommandAllowed(MainCommands::Command command, TourState state) {
   return CommandStateTable[static_cast<std::size_t>(row)].states[column] == '1';
 }
 
-std::string RefusalText(TourState state) {
+Refusals::Refusal StateRefusal(TourState state) {
   const int column = static_cast<int>(ToByte(state));
   std::string text = Tools::LoadTextFilled(TextId::MessageNotNowInState, '#',
                                            Tools::LoadText(TextId::TourStateTexts + column));
-  if (column < 0 || column >= StateColumns) return text;
-  return Refusals::WithWaysOut(std::move(text), {StateHints[static_cast<std::size_t>(column)]});
+  if (column < 0 || column >= StateColumns) return {TextId::MessageNotNowInState, {}, std::move(text)};
+  return {TextId::MessageNotNowInState, {StateHints[static_cast<std::size_t>(column)]}, std::move(text)};
 }
 
 const CommandRun& HowCommandRuns(MainCommands::Command command) {

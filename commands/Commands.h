@@ -7,6 +7,7 @@
 // command may run.
 
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <cstdint>
 #include <string>
@@ -98,10 +99,11 @@ constexpr bool HasStateRow(Command command) {
 // (state 13, "Tournament file protected", has no column) may not.
 bool CommandAllowed(MainCommands::Command command, TourState state);
 
-// The OPERATOR ERROR text that refuses a command the state table forbids in
-// state: the state's name and, where the state waits for something, what the
-// director does next (edit the draw or restore, end the manual draw, ...).
-std::string RefusalText(TourState state);
+// The refusal of a command the state table forbids in state: the text with
+// the state's name filled in and, where the state waits for something, the
+// way out of what the director does next (edit the draw or restore, end the
+// manual draw, ...).
+Refusals::Refusal StateRefusal(TourState state);
 
 // What a command asks of the Edit Player form before it begins.
 enum class EditCheck : std::uint8_t {

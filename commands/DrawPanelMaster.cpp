@@ -1,6 +1,7 @@
 #include "commands/DrawPanelMaster.h"
 
 #include "commands/TourSnapshot.h"
+#include "commands/WaysOut.h"
 #include "model/BoardList.h"
 #include "model/TourMaster.h"
 #include "model/TourPaths.h"

@@ -7,10 +7,10 @@
 // that fails has been reported by the save itself and leaves memory as the
 // file holds it.
 
-#include "commands/Refusals.h"
 #include "draw/DrawDriver.h"
 #include "model/PairPars.h"
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 namespace DrawPanelMaster {
 

@@ -7,8 +7,8 @@
 // as the writer's OPERATOR ERROR, thrown on) leaves any earlier file as it
 // was and leaves no status message.
 
-#include "commands/Refusals.h"
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <QStringList>
 

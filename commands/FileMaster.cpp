@@ -104,12 +104,11 @@ std::string ExitLosses(TourState state, bool playerEdited) {
   return text + Tools::LoadText(TextId::MessageExitChoose);
 }
 
-int BackupRefusal(TourState state, const std::filesystem::path& folder) {
-  if (state == TourStates::NoTournament) return TextId::MessageNothingToBackup;
+Refusals::Refusal BackupRefusal(TourState state, const std::filesystem::path& folder) {
+  if (state == TourStates::NoTournament) return Refusals::Refusal(TextId::MessageNothingToBackup);
   std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error))
-    return TextId::MessageBackupPathMissing;
-  return 0;
+  return Refusals::RefusedIf(folder.empty() || !std::filesystem::is_directory(folder, error),
+                             TextId::MessageBackupPathMissing);
 }
 
 CopyOutcome BackupTo(const std::filesystem::path& folder) {

@@ -6,6 +6,7 @@
 // would lose, and the copies of Backup and Save Copy As.
 
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <filesystem>
 #include <string>
@@ -59,8 +60,8 @@ struct CopyOutcome {
 };
 
 // Why Backup may not start: 12050 without a tournament (state), 12035 when
-// folder is not an existing folder; 0 when it may.
-int BackupRefusal(TourState state, const std::filesystem::path& folder);
+// folder is not an existing folder; no refusal when it may.
+Refusals::Refusal BackupRefusal(TourState state, const std::filesystem::path& folder);
 
 // Copies the open tournament's file (when one is open) and the six files
 // beside the program into folder, each under its own name. A tournament

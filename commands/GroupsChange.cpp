@@ -20,7 +20,7 @@ GroupsOutcome ApplyGroups(const std::vector<std::string>& codes) {
   GroupsOutcome outcome;
   GTourMaster& master = TheTourMaster;
   if (codes.size() != master.playerCount) {
-    outcome.refusal = TextId::MessageGroupsLineCount;
+    outcome.refusal = Refusals::Refusal(TextId::MessageGroupsLineCount);
     master.SetPendingStatus(TextId::StatusGroupsReady);
     return outcome;
   }

@@ -6,6 +6,8 @@
 // reported by the save itself and leaves memory as it was, in agreement
 // with the file.
 
+#include "tools/Refusals.h"
+
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ enum class GroupsResult {
 
 struct GroupsOutcome {
   GroupsResult result = GroupsResult::Refused;
-  // OPERATOR ERROR text of a refusal; 0 otherwise.
-  int refusal = 0;
+  // The refusal (Refused); none otherwise.
+  Refusals::Refusal refusal;
   // The register rows whose code changed, in order (Changed only).
   std::vector<int> changedRows;
 };

@@ -1,6 +1,7 @@
 #include "commands/RegPanelMaster.h"
 
 #include "commands/TourSnapshot.h"
+#include "commands/WaysOut.h"
 
 #include "draw/BoardResults.h"
 #include "draw/DrawDriver.h"
@@ -287,11 +288,11 @@ BarOutcome ChangeBar(int tag, GradeCode grade) {
       noviceBar = grade;
       break;
     default:
-      outcome.refusal = TextId::BarRuleUnknown;
+      outcome.refusal = Refusals::Refusal(TextId::BarRuleUnknown);
       return outcome;
   }
   if (handicapBar < noviceBar || mcmahonBar < handicapBar) {
-    outcome.refusal = TextId::BarsOutOfOrder;
+    outcome.refusal = Refusals::Refusal(TextId::BarsOutOfOrder);
     return outcome;
   }
 

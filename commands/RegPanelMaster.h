@@ -7,8 +7,8 @@
 // show. A write that fails has been reported by the save itself and leaves
 // memory as it was before the command, in agreement with the file.
 
-#include "commands/Refusals.h"
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <string>
 
@@ -135,9 +135,9 @@ inline constexpr int Novice = 3;
 
 // How a bar change ended, for the window to show.
 struct BarOutcome {
-  // OPERATOR ERROR text: 10552 unknown tag, 10546 bars out of order;
-  // nothing changed. 0 when the bar was taken.
-  int refusal = 0;
+  // The refusal: 10552 unknown tag, 10546 bars out of order; nothing
+  // changed. None when the bar was taken.
+  Refusals::Refusal refusal;
   // The file would not take the change (reported): the bars, scores and
   // groups are back as before.
   bool notWritten = false;

@@ -106,20 +106,22 @@ bool RulesEditable(TourState state) {
   return state > TourStates::NoTournament && state <= TourStates::TournamentCompleted;
 }
 
-int RulesRefusal(const NewRules& change) {
+Refusals::Refusal RulesRefusal(const NewRules& change) {
+  using Refusals::Refusal;
   const GTourMaster& master = TheTourMaster;
-  if (!RulesEditable(master.state)) return TextId::MessageRulesReadOnly;
+  if (!RulesEditable(master.state)) return Refusal(TextId::MessageRulesReadOnly);
   const std::int32_t lowest = std::max<std::int32_t>(1, static_cast<std::int32_t>(master.latestRound));
-  if (!Within(change.rules.rounds, lowest, MaxRounds)) return TextId::MessageRoundsBelowDrawn;
-  if (!Within(StoredAttempts(change.pairing), 1, PairPars::MaxAttempts)) return TextId::MessageAttemptsRange;
-  if (!ValuesInRange(change)) return TextId::MessageRulesValueRange;
-  return 0;
+  if (!Within(change.rules.rounds, lowest, MaxRounds)) return Refusal(TextId::MessageRoundsBelowDrawn);
+  if (!Within(StoredAttempts(change.pairing), 1, PairPars::MaxAttempts))
+    return Refusal(TextId::MessageAttemptsRange);
+  if (!ValuesInRange(change)) return Refusal(TextId::MessageRulesValueRange);
+  return {};
 }
 
 RulesOutcome ChangeRules(const NewRules& change) {
   RulesOutcome outcome;
   outcome.refusal = RulesRefusal(change);
-  if (outcome.refusal != 0) return outcome;
+  if (outcome.refusal) return outcome;
 
   GTourMaster& master = TheTourMaster;
   const MainCommands::TourSnapshot before;

@@ -8,6 +8,7 @@
 // save itself and leaves memory as it was, in agreement with the file.
 
 #include "model/Tour.h"
+#include "tools/Refusals.h"
 
 #include <array>
 #include <cstdint>
@@ -40,8 +41,8 @@ enum class RulesResult {
 
 struct RulesOutcome {
   RulesResult result = RulesResult::Refused;
-  // OPERATOR ERROR text of a refusal; 0 otherwise.
-  int refusal = 0;
+  // The refusal (Refused); none otherwise.
+  Refusals::Refusal refusal;
   // The number of rounds changed: every player's round records were resized.
   bool roundsChanged = false;
   // The draw system moved between McMahon or Bar Low and the others: bars,
@@ -54,11 +55,11 @@ struct RulesOutcome {
 // draw is being made or edited, or an earlier round is viewed.
 bool RulesEditable(TourState state);
 
-// Why the tournament master would refuse rules (an OPERATOR ERROR text), 0
-// when it would take them: the state does not allow a change, the rounds
+// Why the tournament master would refuse rules; no refusal when it would
+// take them: the state does not allow a change, the rounds
 // lie outside the latest round drawn to 12, the searches outside 1 to 30,
 // or a code or number lies outside what the file can hold.
-int RulesRefusal(const NewRules& rules);
+Refusals::Refusal RulesRefusal(const NewRules& rules);
 
 // Checks rules (RulesRefusal), then writes them into the tournament master: the
 // players' round records resized to a new number of rounds (new games

@@ -9,8 +9,10 @@
 namespace SettingsMaster {
 
 TrainingOutcome ChangeTraining(DrawMode mode, int chance) {
-  if (chance < 0 || chance > MaxIncompleteChance) return {false, 0, TextId::MessageChanceOutOfRange};
-  if (TheTourMaster.state == TourStates::NoTournament) return {false, 0, TextId::MessageNoTournamentToEdit};
+  using Refusals::Refusal;
+  if (chance < 0 || chance > MaxIncompleteChance) return {false, 0, Refusal(TextId::MessageChanceOutOfRange)};
+  if (TheTourMaster.state == TourStates::NoTournament)
+    return {false, 0, Refusal(TextId::MessageNoTournamentToEdit)};
   const MainCommands::TourSnapshot before;
   TheTourMaster.pairing.SetDrawMode(mode);
   TheTourMaster.pairing.SetIncompleteChance(static_cast<std::uint8_t>(chance));
@@ -18,7 +20,7 @@ TrainingOutcome ChangeTraining(DrawMode mode, int chance) {
     before.Restore();
     return {};
   }
-  return {true, TextId::StatusReady, 0};
+  return {true, TextId::StatusReady, {}};
 }
 
 }  // namespace SettingsMaster

@@ -5,6 +5,7 @@
 // not at all.
 
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 namespace SettingsMaster {
 
@@ -17,9 +18,9 @@ struct TrainingOutcome {
   bool saved = false;
   // The status message to leave after success; 0 after a failure.
   int status = 0;
-  // An OPERATOR ERROR to show for a refused change; 0 none. A failed write
-  // has been reported by the save itself.
-  int refusal = 0;
+  // The refusal of a refused change; none otherwise. A failed write has
+  // been reported by the save itself.
+  Refusals::Refusal refusal;
 };
 
 // Stores mode and chance (0 to MaxIncompleteChance) in TheTourMaster's

@@ -1,7 +1,7 @@
 #include "dialogs/CardsForm.h"
 
 #include "dialogs/CardsTube.h"
-#include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/StatusLine.h"
@@ -118,10 +118,7 @@ void TCardsFrm::LayOut() {
 }
 
 void TCardsFrm::OkBtnClick() {
-  const std::string refusal = tube_->TakeRange(Tools::ToStd(FirstEd->text()), Tools::ToStd(LastEd->text()));
-  if (refusal.empty()) {
-    accept();
+  if (Refusals::ShowIfRefused(tube_->TakeRange(Tools::ToStd(FirstEd->text()), Tools::ToStd(LastEd->text()))))
     return;
-  }
-  ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+  accept();
 }

@@ -4,6 +4,8 @@
 // records. The cards command builds it with the preset range, shows the
 // form on it and, after OK, prints First to Last.
 
+#include "tools/Refusals.h"
+
 #include <string>
 
 namespace CardsMaster {
@@ -14,12 +16,13 @@ class MCardsTube {
   // range shown when the dialog opens.
   MCardsTube(int maximum, int first, int last);
 
-  // Takes the range the director typed. Empty, with First and Last set, for
-  // a range of places from 1 to Maximum with First <= Last; otherwise the
-  // refusal's text (First and Last unchanged), looked for in this order: a
+  // Takes the range the director typed. No refusal, with First and Last
+  // set, for a range of places from 1 to Maximum with First <= Last;
+  // otherwise the refusal (First and Last unchanged), looked for in this
+  // order: a
   // box that holds no whole number, "First or Last is too high", "Require
   // First <= Last", "First must be 1 or more" (there is no place 0).
-  std::string TakeRange(const std::string& firstText, const std::string& lastText);
+  Refusals::Refusal TakeRange(const std::string& firstText, const std::string& lastText);
 
   int Maximum = 0;  // the highest place that may be asked for
   int First = 0;    // the first place of the range, from 1

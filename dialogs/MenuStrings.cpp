@@ -81,8 +81,10 @@ bool WholeNumber(const std::string& typed, int& value) {
   return true;
 }
 
-std::string NotWholeNumber(const std::string& typed) {
-  return Tools::LoadTextFilled(TextId::MessageNotWholeNumber, NumberMark, typed);
+Refusals::Refusal NotWholeNumber(const std::string& typed) {
+  return {TextId::MessageNotWholeNumber,
+          {},
+          Tools::LoadTextFilled(TextId::MessageNotWholeNumber, NumberMark, typed)};
 }
 
 }  // namespace MenuMaster

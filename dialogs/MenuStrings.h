@@ -3,6 +3,8 @@
 // tube hands to its form's combo box, and the fixed texts of the list
 // viewers' cells. No Qt Widgets, so tubes and their tests can use it.
 
+#include "tools/Refusals.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ inline constexpr const char* PrizeUnknown = "?";
 // sign before it allowed; false for anything else, value unchanged.
 bool WholeNumber(const std::string& typed, int& value);
 // "'typed' is not a whole number.": the refusal of a text that is not one.
-std::string NotWholeNumber(const std::string& typed);
+Refusals::Refusal NotWholeNumber(const std::string& typed);
 
 // A list of texts (1252 bytes). A sorted list keeps its items in order
 // ignoring the case of 'a' to 'z' and holds no two items that are equal

@@ -2,8 +2,8 @@
 
 #include "dialogs/RulesTube.h"
 #include "model/PairPars.h"
-#include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -76,10 +76,8 @@ void TPairParsFrm::LayOut() {
 }
 
 void TPairParsFrm::OkBtnClick() {
-  const std::string refusal =
-      RulesMaster::MRulesTube::ReadAttempts(Tools::ToStd(TrialEd->text()), *attempts_);
-  if (!refusal.empty()) {
-    ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+  if (Refusals::ShowIfRefused(
+          RulesMaster::MRulesTube::ReadAttempts(Tools::ToStd(TrialEd->text()), *attempts_))) {
     TrialEd->setFocus();
     TrialEd->selectAll();
     return;

@@ -119,12 +119,13 @@ std::string MPairTube::CellText(int row, int column) const {
   return PlayerRowText(player, row);
 }
 
-int PairDetailsRefusal(int row, bool boardFound, const GBoard& board) {
-  if (row < 1) return TextId::MessageSelectBoard;
-  if (!boardFound) return TextId::MessageNoBoardHere;
-  if (TheTourMaster.PlayerAt(board.black) == nullptr && TheTourMaster.PlayerAt(board.white) == nullptr)
-    return TextId::MessageSelectNonEmptyBoard;
-  return 0;
+Refusals::Refusal PairDetailsRefusal(int row, bool boardFound, const GBoard& board) {
+  using Refusals::Refusal;
+  if (row < 1) return Refusal(TextId::MessageSelectBoard);
+  if (!boardFound) return Refusal(TextId::MessageNoBoardHere);
+  return Refusals::RefusedIf(
+      TheTourMaster.PlayerAt(board.black) == nullptr && TheTourMaster.PlayerAt(board.white) == nullptr,
+      TextId::MessageSelectNonEmptyBoard);
 }
 
 }  // namespace TourFormMaster

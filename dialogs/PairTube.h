@@ -5,6 +5,7 @@
 // a cell; nothing is written back.
 
 #include "model/Board.h"
+#include "tools/Refusals.h"
 
 #include <string>
 #include <vector>
@@ -45,10 +46,10 @@ class MPairTube {
 };
 
 // Why the Pair Details command does not open on a row of a draw or results
-// grid: 0 when it opens, else the OPERATOR ERROR to show: "Please select a
+// grid: no refusal when it opens, else the refusal of "Please select a
 // board" for the heading row or no row (row below 1), "There is no board
 // here" when boardFound is false, "Please select a non-empty board" when
 // neither place of board holds a player.
-int PairDetailsRefusal(int row, bool boardFound, const GBoard& board);
+Refusals::Refusal PairDetailsRefusal(int row, bool boardFound, const GBoard& board);
 
 }  // namespace TourFormMaster

@@ -5,6 +5,7 @@
 #include "dialogs/RulesFormHelp.h"
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -337,11 +338,11 @@ void TRulesFrm::MakeReadOnly() {
 void TRulesFrm::RecountRooms() {
   for (int room = 1; room <= RulesMaster::Rooms; ++room) {
     QTableWidgetItem* cell = RoomsGrid->item(room - 1, BoardsColumn);
-    const std::string refusal =
+    const Refusals::Refusal refusal =
         tube_.TakeBoards(room, cell != nullptr ? Tools::ToStd(cell->text()) : std::string());
-    if (!refusal.empty()) {
+    if (refusal) {
       RoomsGrid->setCurrentCell(room - 1, BoardsColumn);
-      ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+      Refusals::ShowIfRefused(refusal);
     }
   }
   filling_ = true;
@@ -356,18 +357,15 @@ void TRulesFrm::RoundsBoxClick() {
 }
 
 bool TRulesFrm::ReadControls() {
-  const std::string refusal = tube_.TakeEdits(Tools::ToStd(HcapEd->text()), Tools::ToStd(KomiEd->text()),
-                                              Tools::ToStd(SupEd->text()));
-  if (!refusal.empty()) {
-    ToolsGUI::MessageBox(ErrorClasses::Operator, refusal);
+  if (Refusals::ShowIfRefused(tube_.TakeEdits(Tools::ToStd(HcapEd->text()), Tools::ToStd(KomiEd->text()),
+                                              Tools::ToStd(SupEd->text()))))
     return false;
-  }
   for (int room = 1; room <= RulesMaster::Rooms; ++room) {
-    const std::string boards =
+    const Refusals::Refusal boards =
         tube_.TakeBoards(room, Tools::ToStd(RoomsGrid->item(room - 1, BoardsColumn)->text()));
-    if (!boards.empty()) {
+    if (boards) {
       RoomsGrid->setCurrentCell(room - 1, BoardsColumn);
-      ToolsGUI::MessageBox(ErrorClasses::Operator, boards);
+      Refusals::ShowIfRefused(boards);
       return false;
     }
   }

@@ -25,12 +25,12 @@ std::vector<std::string> Names(int firstId, int count) {
   return names;
 }
 
-// The typed text as a whole number from lowest to highest; empty when it is
-// one, else the refusal's text.
-std::string ReadWithin(const std::string& typed, int lowest, int highest, int& value) {
+// The typed text as a whole number from lowest to highest into value; no
+// refusal when it is one.
+Refusals::Refusal ReadWithin(const std::string& typed, int lowest, int highest, int& value) {
   int read = 0;
   if (!MenuMaster::WholeNumber(typed, read)) return MenuMaster::NotWholeNumber(typed);
-  if (read < lowest || read > highest) return Tools::LoadText(TextId::MessageRulesValueRange);
+  if (read < lowest || read > highest) return Refusals::Refusal(TextId::MessageRulesValueRange);
   value = read;
   return {};
 }
@@ -87,22 +87,22 @@ std::vector<std::string> MRulesTube::RoundsItems() const {
   return items;
 }
 
-std::string MRulesTube::TakeEdits(const std::string& handicap, const std::string& komi,
-                                  const std::string& supergroup) {
+Refusals::Refusal MRulesTube::TakeEdits(const std::string& handicap, const std::string& komi,
+                                        const std::string& supergroup) {
   int handicapValue = 0;
   int komiValue = 0;
   int supergroupValue = 0;
-  std::string refusal = ReadWithin(handicap, -99, 999, handicapValue);
-  if (refusal.empty()) refusal = ReadWithin(komi, 0, 99, komiValue);
-  if (refusal.empty()) refusal = ReadWithin(supergroup, 0, 9, supergroupValue);
-  if (!refusal.empty()) return refusal;
+  Refusals::Refusal refusal = ReadWithin(handicap, -99, 999, handicapValue);
+  if (!refusal) refusal = ReadWithin(komi, 0, 99, komiValue);
+  if (!refusal) refusal = ReadWithin(supergroup, 0, 9, supergroupValue);
+  if (refusal) return refusal;
   HandicapAdjustment = handicapValue;
   KomiPerStone = komiValue;
   SupergroupDisplacement = supergroupValue;
   return {};
 }
 
-std::string MRulesTube::TakeBoards(int room, const std::string& text) {
+Refusals::Refusal MRulesTube::TakeBoards(int room, const std::string& text) {
   if (room < 1 || room > Rooms) return {};
   int& boards = BoardsPerRoom[static_cast<std::size_t>(room - 1)];
   boards = 0;
@@ -134,10 +134,10 @@ void MRulesTube::SetPars(const PairPars& pars) {
   std::memcpy(Pairing.data(), image.data(), image.size());
 }
 
-std::string MRulesTube::ReadAttempts(const std::string& text, int& attempts) {
+Refusals::Refusal MRulesTube::ReadAttempts(const std::string& text, int& attempts) {
   int read = 0;
   if (!MenuMaster::WholeNumber(text, read)) return MenuMaster::NotWholeNumber(text);
-  if (read < 1 || read > PairPars::MaxAttempts) return Tools::LoadText(TextId::MessageAttemptsRange);
+  if (read < 1 || read > PairPars::MaxAttempts) return Refusals::Refusal(TextId::MessageAttemptsRange);
   attempts = read;
   return {};
 }

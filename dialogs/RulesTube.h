@@ -8,6 +8,7 @@
 
 #include "commands/RulesChange.h"
 #include "model/PairPars.h"
+#include "tools/Refusals.h"
 
 #include <array>
 #include <string>
@@ -37,13 +38,14 @@ class MRulesTube {
   std::vector<std::string> RoundsItems() const;
 
   // The three edits as typed: stored when each is a whole number within what
-  // its edit takes (sign and two digits, two digits, one digit). Empty when
-  // taken; else the text to show, nothing stored.
-  std::string TakeEdits(const std::string& handicap, const std::string& komi, const std::string& supergroup);
+  // its edit takes (sign and two digits, two digits, one digit). No refusal
+  // when taken; else the refusal, nothing stored.
+  Refusals::Refusal TakeEdits(const std::string& handicap, const std::string& komi,
+                              const std::string& supergroup);
   // The Boards cell of room 1 to Rooms as typed: empty 0, else a whole
-  // number of at most four digits. Empty when taken; else the text to
-  // show, the room then counted as 0.
-  std::string TakeBoards(int room, const std::string& text);
+  // number of at most four digits. No refusal when taken; else the
+  // refusal, the room then counted as 0.
+  Refusals::Refusal TakeBoards(int room, const std::string& text);
 
   // The advice OK gives before accepting, the first that applies: equal
   // tie-breaks, Cuss with Cusp, SoDos, segregation under EGF, then under
@@ -54,9 +56,9 @@ class MRulesTube {
   PairPars Pars() const;
   void SetPars(const PairPars& pars);
   // The number of searches as typed into the pairing-parameters dialog:
-  // a whole number from 1 to 30, the most attempts a draw makes. Empty and
-  // attempts set when taken; else the text to show, attempts unchanged.
-  static std::string ReadAttempts(const std::string& text, int& attempts);
+  // a whole number from 1 to 30, the most attempts a draw makes. No refusal
+  // and attempts set when taken; else the refusal, attempts unchanged.
+  static Refusals::Refusal ReadAttempts(const std::string& text, int& attempts);
 
   // The rules in the tournament's units, for RulesChange::ChangeRules.
   RulesChange::NewRules Outcome() const;

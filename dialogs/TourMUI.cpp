@@ -15,6 +15,7 @@
 #include "dialogs/RankTube.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 #include <exception>
@@ -53,10 +54,7 @@ bool JoinDrawForm(QWidget* owner, int& status) {
 
 void PairDetails(QWidget* owner, int row, bool boardFound, const GBoard& board) {
   ToolsGUI::ReportFailures(TextId::ModuleTourMUI, TextId::FunctionPlayerForm, [&] {
-    if (const int refusal = TourFormMaster::PairDetailsRefusal(row, boardFound, board); refusal != 0) {
-      ToolsGUI::OperatorBox(refusal);
-      return;
-    }
+    if (Refusals::ShowIfRefused(TourFormMaster::PairDetailsRefusal(row, boardFound, board))) return;
     // In the draw grid row n shows board n.
     const TourFormMaster::MPairTube tube(row, board);
     TPairFrm form(owner, &tube);
@@ -75,7 +73,7 @@ bool GroupForm(QWidget* owner, int row) {
       return;
     }
     const GroupsChange::GroupsOutcome outcome = GroupsChange::ApplyGroups(form.Codes());
-    if (outcome.refusal != 0) ToolsGUI::OperatorBox(outcome.refusal);
+    Refusals::ShowIfRefused(outcome.refusal);
     changed = outcome.result == GroupsChange::GroupsResult::Changed;
   });
   return changed;

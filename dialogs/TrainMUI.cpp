@@ -4,6 +4,7 @@
 #include "dialogs/TrainTube.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 namespace SettingsMUI {
@@ -16,7 +17,7 @@ void Train(QWidget* owner) {
       if (form.exec() != QDialog::Accepted) return;
     }
     const SettingsMaster::TrainingOutcome outcome = tube.Apply();
-    if (outcome.refusal != 0) ToolsGUI::OperatorBox(outcome.refusal);
+    Refusals::ShowIfRefused(outcome.refusal);
     if (outcome.saved) TheTourMaster.SetPendingStatus(outcome.status);
   });
 }

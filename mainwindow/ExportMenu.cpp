@@ -1,12 +1,12 @@
 #include "mainwindow/ExportMenu.h"
 
 #include "commands/Exports.h"
-#include "commands/Refusals.h"
 #include "dialogs/GoRForm.h"
 #include "dialogs/GoRTube.h"
 #include "model/TourMaster.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/UiServices.h"
 

@@ -1,7 +1,6 @@
 #include "mainwindow/PairPanel.h"
 
 #include "commands/DrawPanelMaster.h"
-#include "commands/Refusals.h"
 #include "dialogs/PairMUI.h"
 #include "dialogs/TourMUI.h"
 #include "draw/DrawDriver.h"
@@ -10,6 +9,7 @@
 #include "model/TourMaster.h"
 #include "tools/ETour.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/Grid.h"

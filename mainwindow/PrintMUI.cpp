@@ -1,6 +1,5 @@
 #include "mainwindow/PrintMUI.h"
 
-#include "commands/Refusals.h"
 #include "dialogs/CardsMUI.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
@@ -14,6 +13,7 @@
 #include "printing/RegisterPrintout.h"
 #include "textfiles/PrintFiles.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
 

@@ -1,7 +1,6 @@
 #include "mainwindow/RegGrid.h"
 
 #include "commands/Commands.h"
-#include "commands/Refusals.h"
 #include "commands/RegPanelMaster.h"
 #include "model/PlayerTexts.h"
 #include "model/TourMaster.h"
@@ -9,6 +8,7 @@
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -620,15 +620,15 @@ void GRegGrid::EndFastReg() {
   panel_.EnableRegPanel();
 }
 
-int GRegGrid::DeleteRefusal(int row) const {
+Refusals::Refusal GRegGrid::DeleteRefusal(int row) const {
+  using Refusals::Refusal;
   const std::uint32_t slot = TheTourMaster.order[static_cast<std::size_t>(row)];
-  if (TheTourMaster.InDraw(static_cast<int>(slot))) return TextId::MessageCannotDeleteDrawnPlayer;
+  if (TheTourMaster.InDraw(static_cast<int>(slot))) return Refusal(TextId::MessageCannotDeleteDrawnPlayer);
   const GPlayer* player = TheTourMaster.PlayerAt(slot);
   const int round = static_cast<int>(TheTourMaster.currentRound);
-  if (player == nullptr || round <= 0) return Tools::NoText;
-  if (player->WaitingInRound(round)) return TextId::MessageCannotDeleteJoiningPlayer;
-  if (player->AbsentInRound(round)) return TextId::MessageCannotDeleteLeavingPlayer;
-  return Tools::NoText;
+  if (player == nullptr || round <= 0) return {};
+  if (player->WaitingInRound(round)) return Refusal(TextId::MessageCannotDeleteJoiningPlayer);
+  return Refusals::RefusedIf(player->AbsentInRound(round), TextId::MessageCannotDeleteLeavingPlayer);
 }
 
 bool GRegGrid::DeleteSelectedPlayers() {
@@ -648,9 +648,7 @@ bool GRegGrid::DeleteSelectedPlayers() {
       return false;
     }
     for (int row = top; row <= bottom; ++row) {
-      const int refusal = DeleteRefusal(row);
-      if (refusal == Tools::NoText) continue;
-      ToolsGUI::OperatorBox(refusal);
+      if (!Refusals::ShowIfRefused(DeleteRefusal(row))) continue;
       GoToCell(Reg, Row());
       return false;
     }

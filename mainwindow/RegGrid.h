@@ -11,6 +11,7 @@
 
 #include "commands/CommandScope.h"
 #include "register/RegMaster.h"
+#include "tools/Refusals.h"
 #include "widgets/Grid.h"
 
 #include <cstdint>
@@ -160,9 +161,8 @@ class GRegGrid : public ToolsGUI::GGrid {
   QString WidestRounds() const;
   void HandleKey(int& key, Qt::KeyboardModifiers shift);
   void SortByHeader(int column);
-  // The refusal of a deletion for one row; Tools::NoText when he may be
-  // deleted.
-  int DeleteRefusal(int row) const;
+  // The refusal of a deletion for one row; none when he may be deleted.
+  Refusals::Refusal DeleteRefusal(int row) const;
   bool AskAndDelete(int top, int bottom);
 
   bool nextClickFromKey_ = false;

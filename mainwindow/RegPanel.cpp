@@ -1,6 +1,5 @@
 #include "mainwindow/RegPanel.h"
 
-#include "commands/Refusals.h"
 #include "commands/RegPanelMaster.h"
 #include "commands/RoundView.h"
 #include "dialogs/SeekForm.h"
@@ -11,6 +10,7 @@
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/Grid.h"
@@ -191,10 +191,7 @@ bool ChangeBar(QComboBox* box, ToolsGUI::StatusLine* statusBar, RegGUI::GRegGrid
   GradeCode grade = 0;
   RegMaster::parse_grade(text, grade);
   const RegPanelMaster::BarOutcome outcome = RegPanelMaster::ChangeBar(box->property("Tag").toInt(), grade);
-  if (outcome.refusal != 0) {
-    ToolsGUI::OperatorBox(outcome.refusal);
-    return false;
-  }
+  if (Refusals::ShowIfRefused(outcome.refusal)) return false;
   if (outcome.notWritten) return false;
   if (!outcome.infoText.empty()) ToolsGUI::MessageBox(ErrorClasses::Information, outcome.infoText);
   if (!outcome.statusText.empty() && statusBar != nullptr) statusBar->SetPanelText(0, outcome.statusText);

@@ -9,6 +9,7 @@
 #include "prefs/Prefs.h"
 #include "tools/ETour.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -103,8 +104,9 @@ bool GResEdit::KeyPress(char key) {
     return false;
   }
   if (!grid_->AcceptEnter(code)) {
-    ToolsGUI::MessageBox(ErrorClasses::Operator,
-                         Tools::LoadTextFilled(TextId::MessageIllegalResult, 'R', std::string(1, key)));
+    Refusals::ShowIfRefused({TextId::MessageIllegalResult,
+                             {},
+                             Tools::LoadTextFilled(TextId::MessageIllegalResult, 'R', std::string(1, key))});
     SelectAllText();
     return true;
   }

@@ -9,6 +9,7 @@
 #include "prefs/Paths.h"
 #include "printing/PrinterAPI.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 #include <exception>
@@ -25,7 +26,7 @@ bool Rules(QWidget* owner, RegGUI::GRegGrid& regGrid, bool readOnly) {
       return false;
     }
     const RulesChange::RulesOutcome outcome = RulesChange::ChangeRules(form.Tube().Outcome());
-    if (outcome.result == RulesChange::RulesResult::Refused) ToolsGUI::OperatorBox(outcome.refusal);
+    Refusals::ShowIfRefused(outcome.refusal);
     if (outcome.result != RulesChange::RulesResult::Applied) return false;
     if (outcome.roundsChanged) regGrid.RefreshRounds();
     if (outcome.systemClassChanged) regGrid.RefreshGroups();

@@ -18,6 +18,7 @@
 #include "tools/ErrorLog.h"
 #include "tools/ErrorReport.h"
 #include "tools/Random.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UnconfirmedWrites.h"
@@ -242,7 +243,7 @@ bool TTarnelFrm::BeginCommand(MainCommands::Command command) {
   if (CommandAllowed(command, TheTourMaster.state)) return true;
   // Not every way to a command can be disabled (a key in a grid): the
   // director is told what the state waits for, not of a fault.
-  ToolsGUI::MessageBox(ErrorClasses::Operator, RefusalText(TheTourMaster.state));
+  Refusals::ShowIfRefused(StateRefusal(TheTourMaster.state));
   return false;
 }
 

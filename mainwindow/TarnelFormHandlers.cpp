@@ -19,6 +19,7 @@
 #include "textfiles/PrintFiles.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/SystemServices.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -61,10 +62,7 @@ void TTarnelFrm::FileBackupClick() {
   RunCommand(MainCommands::FileBackup, [this] {
     const Platform::WaitCursor wait;
     const std::filesystem::path folder = ThePrefs.BackupPath;
-    if (const int refusal = FileMaster::BackupRefusal(TheTourMaster.state, folder); refusal != 0) {
-      ToolsGUI::OperatorBox(refusal);
-      return;
-    }
+    if (Refusals::ShowIfRefused(FileMaster::BackupRefusal(TheTourMaster.state, folder))) return;
     // The director sees that the copying has begun before it ends.
     statusBar_->SetPanelText(0, Tools::LoadText(TextId::MessageBackingUp));
     statusBar_->repaint();

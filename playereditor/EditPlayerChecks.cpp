@@ -8,6 +8,7 @@
 #include "playereditor/EditPlayerForm.h"
 
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -183,9 +184,9 @@ bool TEditPlayerFrm::ShowPendingError(int kind) {
     fieldError_ = CheckCodes::Accepted;
     return false;
   }
-  std::string message = tube_.CheckMessage(fieldError_, false);
-  if (message.empty()) message = Tools::LoadText(TextId::MessageUnknownEditPlayerError);
-  ToolsGUI::MessageBox(ErrorClasses::Operator, message);
+  Refusals::Refusal refusal = tube_.CheckRefusal(fieldError_, false);
+  if (!refusal) refusal = Refusals::Refusal(TextId::MessageUnknownEditPlayerError);
+  Refusals::ShowIfRefused(refusal);
   ErrorFocus(fieldError_);
   return true;
 }

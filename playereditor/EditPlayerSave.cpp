@@ -10,6 +10,7 @@
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -95,7 +96,7 @@ bool TEditPlayerFrm::SavePlayer() {
   const int code = tube.ValidatePlayer();
   if (code == CheckCodes::DuplicateName) {
     // Back to the values before this save.
-    ToolsGUI::MessageBox(ErrorClasses::Operator, tube.DuplicateText());
+    Refusals::ShowIfRefused(tube.CheckRefusal(code, true));
     tube = saved_;
     ShowPlayer();
     FocusAfterBox(nameEdit_);
@@ -104,9 +105,9 @@ bool TEditPlayerFrm::SavePlayer() {
   if (code != CheckCodes::Accepted) {
     // The model has put the tournament back; the typed values stay on
     // screen so that the director can correct them or try again.
-    std::string message = tube.CheckMessage(code, true);
-    if (message.empty()) message = Tools::LoadText(TextId::MessageUnknownEditPlayerError);
-    ToolsGUI::MessageBox(ErrorClasses::Operator, message);
+    Refusals::Refusal refusal = tube.CheckRefusal(code, true);
+    if (!refusal) refusal = Refusals::Refusal(TextId::MessageUnknownEditPlayerError);
+    Refusals::ShowIfRefused(refusal);
     ErrorFocus(code == CheckCodes::NotWritten ? CheckCodes::Accepted : code);
     if (code == CheckCodes::NotWritten || KindOfError(code) == F::None) FocusAfterBox(okBtn_);
     return false;
@@ -154,7 +155,7 @@ bool TEditPlayerFrm::CheckEditPending(int message) {
   if (tube_.State == TubeStates::Empty) return false;
   if (!ValidateActiveField()) return true;
   if (ChangedFields == 0) return false;
-  if (message != 0) ToolsGUI::OperatorBox(message);
+  Refusals::ShowIfRefused(Refusals::Refusal(message));
   if (okBtn_->isEnabled()) {
     okBtn_->setFocus();
   } else {

@@ -533,7 +533,8 @@ int MEditPlayerTube::WritePlayer(GPlayer& player) {
 
 // --- Messages ------------------------------------------------------------------------------
 
-std::string MEditPlayerTube::CheckMessage(int code, bool afterSave) const {
+Refusals::Refusal MEditPlayerTube::CheckRefusal(int code, bool afterSave) const {
+  using Refusals::Refusal;
   switch (code) {
     case CheckCodes::NumberZero:
     case CheckCodes::NumberDeleted:
@@ -543,22 +544,24 @@ std::string MEditPlayerTube::CheckMessage(int code, bool afterSave) const {
     case CheckCodes::Grade:
     case CheckCodes::Club:
     case CheckCodes::Country:
-      return Tools::LoadText(FieldMessageBase + code);
+      return Refusal(FieldMessageBase + code);
     case CheckCodes::NumberAboveNext:
-      return Tools::LoadText(TextId::PlayerNumberRange) + Tools::IntToStd(ResultValue);
+      return {TextId::PlayerNumberRange,
+              {},
+              Tools::LoadText(TextId::PlayerNumberRange) + Tools::IntToStd(ResultValue)};
     case CheckCodes::DuplicateName:
-      return DuplicateText();
+      return {TextId::PlayerDuplicated, {}, DuplicateText()};
     case CheckCodes::Group:
       if (afterSave && GroupError >= 1 && GroupError <= LastGroupReason) {
-        return Tools::LoadText(GroupMessageBase + GroupError);
+        return Refusal(GroupMessageBase + GroupError);
       }
-      return Tools::LoadText(TextId::UnknownGroupError);
+      return Refusal(TextId::UnknownGroupError);
     case CheckCodes::NotWritten:
-      return ChangeText(RegMaster::ChangeCodes::NotWritten);
+      return Refusal(TextId::PlayerChangeTexts + RegMaster::ChangeCodes::NotWritten);
     case CheckCodes::Note:
-      return Tools::LoadText(TextId::NoteNotPrintable);
+      return Refusal(TextId::NoteNotPrintable);
     case CheckCodes::InitialMms:
-      return Tools::LoadText(TextId::InitialMmsOutOfRange);
+      return Refusal(TextId::InitialMmsOutOfRange);
     default:
       return {};
   }

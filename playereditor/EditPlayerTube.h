@@ -13,6 +13,7 @@
 
 #include "model/Player.h"
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <QStringList>
 
@@ -54,7 +55,7 @@ inline constexpr int Note = 8;
 }  // namespace FocusFields
 
 // Result codes of the field checks and of ValidatePlayer; 0 accepted. Each
-// code selects one message (MEditPlayerTube::CheckMessage).
+// code selects one refusal (MEditPlayerTube::CheckRefusal).
 namespace CheckCodes {
 inline constexpr int Accepted = 0;
 inline constexpr int NumberZero = 1;       // the number 0
@@ -196,10 +197,11 @@ class MEditPlayerTube {
 
   // --- Messages ------------------------------------------------------------------
 
-  // The message of a check's code: afterSave picks the group message of
-  // GroupError (a save) over the general group message (a box left). Empty
-  // for 0 and unknown codes.
-  std::string CheckMessage(int code, bool afterSave) const;
+  // The refusal of a check's code, with its values filled in (the highest
+  // number, the duplicate's number): afterSave picks the group message of
+  // GroupError (a save) over the general group message (a box left). No
+  // refusal for 0 and unknown codes.
+  Refusals::Refusal CheckRefusal(int code, bool afterSave) const;
   // The message of a save's change code (RegMaster's change codes); empty
   // for 0 and unknown codes.
   static std::string ChangeText(int changeCode);

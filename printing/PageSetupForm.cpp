@@ -1,8 +1,8 @@
 #include "printing/PageSetupForm.h"
 
-#include "commands/Refusals.h"
 #include "printing/PageSetupTube.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/ScreenPlacement.h"

@@ -4,7 +4,7 @@
 // chooses. Setup Printer builds one from the printer's page layout, shows
 // the form on it and, after OK, lays the printer's pages out as it says.
 
-#include "commands/Refusals.h"
+#include "tools/Refusals.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "printing/PageSetupForm.h"
 #include "printing/PageSetupTube.h"
-#include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -74,7 +74,7 @@ bool Ask(QPrinter& printer, QWidget* parent) {
     // The printer keeps its layout, and the form opens again on the choice
     // it refused, for the director to change.
     printer.setPageLayout(before);
-    ToolsGUI::MessageBox(ErrorClasses::Operator, Tools::LoadText(TextId::MessagePageLayoutRejected));
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessagePageLayoutRejected));
   }
 }
 

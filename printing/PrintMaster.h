@@ -5,8 +5,8 @@
 // on the files written here; the files stay on disk after each print and
 // are replaced by the next print of their kind.
 
-#include "commands/Refusals.h"
 #include "model/Values.h"
+#include "tools/Refusals.h"
 
 #include <filesystem>
 #include <string>

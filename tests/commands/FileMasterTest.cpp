@@ -170,13 +170,16 @@ class FileCopyCommandTest : public FileMasterTest {
 
 TEST_F(FileCopyCommandTest, BackupIsRefusedWithoutATournamentOrAFolder) {
   const fs::path folder = FreshFolder("backups");
-  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::NoTournament, folder), TextId::MessageNothingToBackup);
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::NoTournament, folder),
+            Refusals::Refusal(TextId::MessageNothingToBackup));
   EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, folder / "gone"),
-            TextId::MessageBackupPathMissing);
-  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, {}), TextId::MessageBackupPathMissing);
-  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, tourFile_), TextId::MessageBackupPathMissing)
+            Refusals::Refusal(TextId::MessageBackupPathMissing));
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, {}),
+            Refusals::Refusal(TextId::MessageBackupPathMissing));
+  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, tourFile_),
+            Refusals::Refusal(TextId::MessageBackupPathMissing))
       << "a file is no folder";
-  EXPECT_EQ(FileMaster::BackupRefusal(TourStates::Registering, folder), 0);
+  EXPECT_FALSE(FileMaster::BackupRefusal(TourStates::Registering, folder));
 }
 
 TEST_F(FileCopyCommandTest, BackupCopiesTheTournamentAndTheSixFilesBesideTheProgram) {

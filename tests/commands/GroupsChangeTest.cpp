@@ -52,7 +52,7 @@ TEST_F(GroupsChangeTest, ChangedCodesAreStoredScoredAndWrittenWhole) {
   const GroupsOutcome outcome = ApplyGroups(codes);
 
   EXPECT_EQ(outcome.result, GroupsResult::Changed);
-  EXPECT_EQ(outcome.refusal, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_EQ(outcome.changedRows, (std::vector<int>{2, 4}));
   EXPECT_EQ(TheTourMaster.PendingStatus, TextId::StatusGroupsUpdated);
   const GPlayer& after = *TheTourMaster.GetPlayer(2);
@@ -92,7 +92,7 @@ TEST_F(GroupsChangeTest, AListWithoutOneCodePerPlayerIsRefused) {
     TheTourMaster.PendingStatus = 0;
     const GroupsOutcome outcome = ApplyGroups(std::vector<std::string>(count, "A*"));
     EXPECT_EQ(outcome.result, GroupsResult::Refused) << count;
-    EXPECT_EQ(outcome.refusal, TextId::MessageGroupsLineCount) << count;
+    EXPECT_EQ(outcome.refusal, Refusals::Refusal(TextId::MessageGroupsLineCount)) << count;
     EXPECT_EQ(TheTourMaster.PendingStatus, TextId::StatusGroupsReady) << count;
   }
   EXPECT_EQ(CurrentCodes(), std::vector<std::string>(8, "  "));

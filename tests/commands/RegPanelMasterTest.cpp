@@ -436,7 +436,7 @@ class TopGroupTest : public RegPanelMasterTest {
     TestSupport::BuildRegister(12, 0);
     ASSERT_NO_FATAL_FAILURE(SetGrades({Dan4, Dan4, Dan3, Dan3, Dan1, Dan1, -4, -8, -12, -16, -24, -32}));
     ASSERT_EQ(CloseRegistration(LateChoices::Delete).result, CloseResult::Closed);
-    ASSERT_EQ(ChangeBar(BarTags::McMahon, Dan3).refusal, 0);
+    ASSERT_FALSE(ChangeBar(BarTags::McMahon, Dan3).refusal);
     ASSERT_EQ(Slot(3).entryScore, Dan3);
     ASSERT_EQ(Slot(3).group, "0:");
   }
@@ -488,7 +488,7 @@ TEST_F(RegPanelMasterTest, AnUnknownTagOrBarsOutOfOrderChangeNothing) {
         Row{"McMahon below handicap", BarTags::McMahon, rules.handicapBar - 4, TextId::BarsOutOfOrder}}) {
     SCOPED_TRACE(row.name);
     const BarOutcome outcome = ChangeBar(row.tag, static_cast<GradeCode>(row.grade));
-    EXPECT_EQ(outcome.refusal, row.refusal);
+    EXPECT_EQ(outcome.refusal, Refusal(row.refusal));
     EXPECT_FALSE(outcome.reloadRegister);
     EXPECT_TRUE(MemoryBytes() == memory) << "memory changed";
     EXPECT_TRUE(FileBytes() == file) << "the tournament file changed";
@@ -500,8 +500,8 @@ TEST_F(RegPanelMasterTest, EqualBarsAreTaken) {
   TestSupport::BuildRegister(10, 0);
   ASSERT_EQ(CloseRegistration(LateChoices::Delete).result, CloseResult::Closed);
   const GradeCode mcmahonBar = TheTourMaster.rules.mcmahonBar;
-  EXPECT_EQ(ChangeBar(BarTags::Handicap, mcmahonBar).refusal, 0);
-  EXPECT_EQ(ChangeBar(BarTags::Novice, mcmahonBar).refusal, 0);
+  EXPECT_FALSE(ChangeBar(BarTags::Handicap, mcmahonBar).refusal);
+  EXPECT_FALSE(ChangeBar(BarTags::Novice, mcmahonBar).refusal);
   const GTourMaster written = FileOnDisk();
   EXPECT_EQ(written.rules.handicapBar, mcmahonBar);
   EXPECT_EQ(written.rules.noviceBar, mcmahonBar);
@@ -516,7 +516,7 @@ TEST_F(RegPanelMasterTest, TheHandicapBarAloneLeavesEntryScoresButIsWritten) {
   TheTourMaster.PendingStatus = 0;
 
   const BarOutcome outcome = ChangeBar(BarTags::Handicap, -60);
-  EXPECT_EQ(outcome.refusal, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_FALSE(outcome.reloadRegister);
   EXPECT_TRUE(outcome.infoText.empty());
   EXPECT_TRUE(outcome.statusText.empty());
@@ -534,7 +534,7 @@ TEST_F(RegPanelMasterTest, ANoviceBarAfterARoundKeepsThePointsOfTheRound) {
   TheTourMaster.PendingStatus = 0;
 
   const BarOutcome outcome = ChangeBar(BarTags::Novice, -60);
-  EXPECT_EQ(outcome.refusal, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_EQ(TheTourMaster.PendingStatus, TextId::MessageBarEditAccepted);
   int winners = 0;
   for (std::uint32_t slot = 1; slot <= 10; ++slot) {
@@ -565,7 +565,7 @@ class BarAdviceTest : public RegPanelMasterTest {
 
 TEST_F(BarAdviceTest, TwoGradesBelowTheTopWithTooManyAboveNamesTheMaximum) {
   const BarOutcome outcome = ChangeBar(BarTags::McMahon, Dan1);
-  EXPECT_EQ(outcome.refusal, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_EQ(
       outcome.infoText,
       "The bar population is above the recommended maximum of 8 players.\nConsider trying to raise the bar.");
@@ -582,7 +582,7 @@ TEST_F(BarAdviceTest, ThreeGradesBelowTheTopAdvisesOnTheDepth) {
 }
 
 TEST_F(BarAdviceTest, TooFewAtTheTopNamesTheMinimum) {
-  ASSERT_EQ(ChangeBar(BarTags::McMahon, Dan1).refusal, 0);
+  ASSERT_FALSE(ChangeBar(BarTags::McMahon, Dan1).refusal);
   const BarOutcome outcome = ChangeBar(BarTags::McMahon, Dan3);
   EXPECT_EQ(outcome.infoText.rfind("The bar population is below the recommended minimum of 4 players.\n", 0),
             0u)
@@ -601,7 +601,7 @@ TEST_F(BarAdviceTest, AnUnknownRuleSetGivesNoAdviceNoReloadButStoresTheBar) {
   TheTourMaster.rules.ruleSet = 2;
   ASSERT_TRUE(TheTourMaster.SaveTournament());
   const BarOutcome outcome = ChangeBar(BarTags::McMahon, Dan1);
-  EXPECT_EQ(outcome.refusal, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_TRUE(outcome.infoText.empty());
   EXPECT_TRUE(outcome.statusText.empty());
   EXPECT_FALSE(outcome.reloadRegister);

@@ -205,8 +205,8 @@ TEST_F(RulesChangeTest, RefusalsChangeNothing) {
     c.edit(change);
     const RulesOutcome outcome = ChangeRules(change);
     EXPECT_EQ(outcome.result, RulesResult::Refused);
-    EXPECT_EQ(outcome.refusal, c.refusal);
-    EXPECT_TRUE(Tools::HasText(outcome.refusal));
+    EXPECT_EQ(outcome.refusal, Refusals::Refusal(c.refusal));
+    EXPECT_TRUE(Tools::HasText(outcome.refusal.text));
     EXPECT_EQ(TheTourMaster.rules.rounds, 3);
     EXPECT_EQ(TheTourMaster.rules.drawSystem, DrawSystems::McMahon);
     EXPECT_TRUE(FileBytes() == fileBefore);

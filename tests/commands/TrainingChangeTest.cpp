@@ -42,7 +42,7 @@ TEST_F(TrainingChangeTest, TheModeAndChanceReachMemoryAndTheFile) {
     const TrainingOutcome outcome = ChangeTraining(DrawModes::Model, chance);
     EXPECT_TRUE(outcome.saved);
     EXPECT_EQ(outcome.status, TextId::StatusReady);
-    EXPECT_EQ(outcome.refusal, 0);
+    EXPECT_FALSE(outcome.refusal);
     EXPECT_EQ(TheTourMaster.pairing.DrawMode(), DrawModes::Model);
     EXPECT_EQ(TheTourMaster.pairing.IncompleteChance(), chance);
     EXPECT_EQ(OnDisk().GetPairingArea(), TheTourMaster.GetPairingArea());
@@ -57,7 +57,7 @@ TEST_F(TrainingChangeTest, AChanceOutsideAByteOrNoTournamentIsRefusedWithNothing
     const TrainingOutcome outcome = ChangeTraining(DrawModes::Model, chance);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.refusal, TextId::MessageChanceOutOfRange);
+    EXPECT_EQ(outcome.refusal, Refusals::Refusal(TextId::MessageChanceOutOfRange));
     EXPECT_EQ(TheTourMaster.GetPairingArea(), before);
     EXPECT_EQ(OnDisk().GetPairingArea(), before);
   }
@@ -65,7 +65,7 @@ TEST_F(TrainingChangeTest, AChanceOutsideAByteOrNoTournamentIsRefusedWithNothing
   TheTourMaster.New(TourStates::NoTournament);
   const TrainingOutcome none = ChangeTraining(DrawModes::Test, 5);
   EXPECT_FALSE(none.saved);
-  EXPECT_EQ(none.refusal, TextId::MessageNoTournamentToEdit);
+  EXPECT_EQ(none.refusal, Refusals::Refusal(TextId::MessageNoTournamentToEdit));
   EXPECT_EQ(TheTourMaster.pairing.DrawMode(), DrawModes::Normal);
 }
 

@@ -24,7 +24,7 @@ TEST(CardsTubeTest, TakesARangeOfPlacesWithinTheRecords) {
   };
   for (const Case& c : cases) {
     MCardsTube tube(20, 1, 24);
-    EXPECT_EQ(tube.TakeRange(c.first, c.last), "") << c.first << " to " << c.last;
+    EXPECT_FALSE(tube.TakeRange(c.first, c.last)) << c.first << " to " << c.last;
     EXPECT_EQ(tube.First, c.takenFirst);
     EXPECT_EQ(tube.Last, c.takenLast);
   }
@@ -52,12 +52,13 @@ TEST(CardsTubeTest, RefusesARangeWithTheFirstFaultAndKeepsItsOwn) {
   };
   for (const Case& c : cases) {
     MCardsTube tube(20, 1, 24);
-    EXPECT_EQ(tube.TakeRange(c.first, c.last), c.refusal) << c.first << " to " << c.last;
+    EXPECT_EQ(Refusals::TextOf(tube.TakeRange(c.first, c.last)), c.refusal) << c.first << " to " << c.last;
     EXPECT_EQ(tube.First, 1);
     EXPECT_EQ(tube.Last, 24);
   }
   MCardsTube empty(0, 1, 24);
-  EXPECT_EQ(empty.TakeRange("1", "1"), tooHigh) << "a tournament without players has no cards";
+  EXPECT_EQ(Refusals::TextOf(empty.TakeRange("1", "1")), tooHigh)
+      << "a tournament without players has no cards";
 }
 
 }  // namespace

@@ -134,7 +134,9 @@ TEST(PairTubeRefusalTest, TheCommandOpensOnlyOnARowWithAPlayer) {
       {"a pair", 1, true, {1, 2}, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TourFormMaster::PairDetailsRefusal(c.row, c.found, c.board), c.refusal) << c.name;
+    EXPECT_EQ(TourFormMaster::PairDetailsRefusal(c.row, c.found, c.board),
+              Refusals::RefusedIf(c.refusal != 0, c.refusal))
+        << c.name;
   }
 }
 

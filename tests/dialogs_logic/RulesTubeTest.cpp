@@ -111,14 +111,14 @@ TEST_F(RulesTubeTest, TheEditsTakeWholeNumbersWithinTheirWidth) {
                                     << '"');
     MRulesTube tube;
     tube.HandicapAdjustment = 42;
-    const std::string refusal = tube.TakeEdits(c.handicap, c.komi, c.supergroup);
+    const std::string refusal = Refusals::TextOf(tube.TakeEdits(c.handicap, c.komi, c.supergroup));
     EXPECT_EQ(refusal.empty(), c.taken) << refusal;
     if (!c.taken) {
       EXPECT_EQ(tube.HandicapAdjustment, 42) << "a refusal stored something";
     }
   }
   MRulesTube tube;
-  EXPECT_EQ(tube.TakeEdits("x1", "1", "1"), "'x1' is not a whole number.");
+  EXPECT_EQ(Refusals::TextOf(tube.TakeEdits("x1", "1", "1")), "'x1' is not a whole number.");
 }
 
 TEST_F(RulesTubeTest, BoardsCellsTakeUpToFourDigitsEmptyBeingNone) {
@@ -133,7 +133,7 @@ TEST_F(RulesTubeTest, BoardsCellsTakeUpToFourDigitsEmptyBeingNone) {
     SCOPED_TRACE(c.text);
     MRulesTube tube;
     tube.BoardsPerRoom[4] = 50;
-    EXPECT_EQ(tube.TakeBoards(5, c.text).empty(), c.taken);
+    EXPECT_EQ(!tube.TakeBoards(5, c.text), c.taken);
     EXPECT_EQ(tube.BoardsPerRoom[4], c.boards);
   }
 }
@@ -148,15 +148,14 @@ TEST_F(RulesTubeTest, SearchesAreTakenFromOneToThirty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     int attempts = 3;
-    const std::string refusal = MRulesTube::ReadAttempts(c.text, attempts);
-    EXPECT_EQ(refusal.empty(), c.taken);
+    EXPECT_EQ(!MRulesTube::ReadAttempts(c.text, attempts), c.taken);
     if (!c.taken) {
       EXPECT_EQ(attempts, 3);
     }
   }
   int attempts = 3;
-  EXPECT_EQ(MRulesTube::ReadAttempts("31", attempts), Tools::LoadText(TextId::MessageAttemptsRange));
-  EXPECT_EQ(MRulesTube::ReadAttempts(" 12", attempts), "");
+  EXPECT_EQ(MRulesTube::ReadAttempts("31", attempts), Refusals::Refusal(TextId::MessageAttemptsRange));
+  EXPECT_FALSE(MRulesTube::ReadAttempts(" 12", attempts));
   EXPECT_EQ(attempts, 12);
 }
 

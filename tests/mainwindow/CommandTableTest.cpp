@@ -81,7 +81,10 @@ TEST_F(CommandTableTest, AForbiddenCommandIsRefusedAndDoesNotRun) {
   fastReg->click();
   ASSERT_FALSE(ui_.boxes().empty());
   EXPECT_EQ(ui_.boxes().back().caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes().back().text, RefusalText(TourStates::NoTournament));
+  EXPECT_EQ(ui_.boxes().back().text,
+            "Not possible now: the tournament is in the state 'No tournament selected'.\n\n"
+            "Open a tournament or create a new one first (File menu).");
+  EXPECT_EQ(ui_.boxes().back().text, Refusals::TextOf(StateRefusal(TourStates::NoTournament)));
   EXPECT_EQ(Grid().Mode, RegGUI::RegModes::Normal);
   EXPECT_EQ(ui_.boxes().size(), 1u);
 }

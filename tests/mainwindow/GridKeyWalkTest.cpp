@@ -181,7 +181,7 @@ TEST_F(GridKeyTest, AResultWhileTheDrawWaitsToBeEditedSaysWhatToDo) {
   PressKey(GridKey::Result);
   ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
   EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes()[0].text, RefusalText(TourStates::WaitingToEditDraw));
+  EXPECT_EQ(ui_.boxes()[0].text, Refusals::TextOf(StateRefusal(TourStates::WaitingToEditDraw)));
   EXPECT_NE(ui_.boxes()[0].text.find("Waiting to edit draw"), std::string::npos);
   EXPECT_NE(ui_.boxes()[0].text.find(Tools::LoadText(TextId::HintWaitingToEditDraw)), std::string::npos);
   EXPECT_EQ(Results().Cell(ResGUI::ResultColumns::BlackResult, Results().RowOfBoard(1)), "_");

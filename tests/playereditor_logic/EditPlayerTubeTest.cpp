@@ -348,7 +348,7 @@ TEST_F(EditPlayerTube, NumberCheckRewritesAValidNumberOnly) {
       EXPECT_EQ(tube_.ResultValue, 5) << c.input;
     }
   }
-  EXPECT_EQ(tube_.CheckMessage(Codes::NumberAboveNext, false),
+  EXPECT_EQ(Refusals::TextOf(tube_.CheckRefusal(Codes::NumberAboveNext, false)),
             "The player number must be in the range\n1 ... 5");
 }
 
@@ -428,8 +428,8 @@ TEST_F(EditPlayerTube, GroupCheckKeepsTheCaseAndNamesItsReason) {
   std::string group = "A*";
   EXPECT_EQ(tube_.ValidateGroup(group), Codes::Group);
   EXPECT_EQ(tube_.GroupError, 1);
-  EXPECT_EQ(tube_.CheckMessage(Codes::Group, true), Text(7281));
-  EXPECT_EQ(tube_.CheckMessage(Codes::Group, false), Text(7231));
+  EXPECT_EQ(Refusals::TextOf(tube_.CheckRefusal(Codes::Group, true)), Text(7281));
+  EXPECT_EQ(Refusals::TextOf(tube_.CheckRefusal(Codes::Group, false)), Text(7231));
   std::string none = "none";
   EXPECT_EQ(tube_.ValidateGroup(none), Accepted);
 }
@@ -465,7 +465,7 @@ TEST_F(EditPlayerTube, EveryCodeHasItsMessage) {
                {Accepted, ""},
                {13, ""}};
   for (const auto& c : cases) {
-    EXPECT_EQ(tube.CheckMessage(c.code, true), c.message) << c.code;
+    EXPECT_EQ(Refusals::TextOf(tube.CheckRefusal(c.code, true)), c.message) << c.code;
     if (c.code != Accepted && c.code != 13) {
       EXPECT_FALSE(c.message.empty()) << c.code;
     }
@@ -650,7 +650,7 @@ TEST_F(EditPlayerTube, ASaveTheFileRefusesLeavesMemoryAndFileInAgreement) {
   tube_.NoteText = "gone home";
   EXPECT_EQ(tube_.ValidatePlayer(), Codes::NotWritten);
   EXPECT_EQ(tube_.Player.games[1].result, ResultCodes::NoResult);
-  EXPECT_EQ(tube_.CheckMessage(Codes::NotWritten, true), "The player file is corrupt");
+  EXPECT_EQ(Refusals::TextOf(tube_.CheckRefusal(Codes::NotWritten, true)), "The player file is corrupt");
 
   ASSERT_EQ(ui.boxes().size(), 2u) << "each failed write is reported once";
   EXPECT_EQ(m.playerCount, 4u);
