@@ -46,11 +46,6 @@ constexpr int LowestBar = -396;
 
 }  // namespace
 
-TTarnelFrm::~TTarnelFrm() {
-  layoutEnabled_ = false;
-  PrinterAPI::DestroyPrinter();
-}
-
 // --- The deferred start-up -----------------------------------------------------
 
 void TTarnelFrm::DeferredStartup() {

@@ -292,7 +292,9 @@ class TTarnelFrm final : public QMainWindow,
   // Runs work as command (MainCommands) from one of the window's own
   // handlers.
   template <typename Work>
-  bool RunCommand(MainCommands::Command command, Work work);
+  bool RunCommand(MainCommands::Command command, Work work) {
+    return MainCommands::RunCommand(*this, command, work);
+  }
 
   bool layoutEnabled_ = false;
   bool reopened_ = false;  // the start-up re-opened the last tournament

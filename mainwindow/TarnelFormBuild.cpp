@@ -1,5 +1,6 @@
-// How the main window is built: its menus, its two sides with their
-// panels, grids and boxes, its help contexts and its commands' controls.
+// How the main window is built and taken down: its menus, its two sides
+// with their panels, grids and boxes, its help contexts and its commands'
+// controls.
 
 #include "mainwindow/TarnelForm.h"
 
@@ -12,6 +13,7 @@
 #include "mainwindow/UpsetList.h"
 #include "playereditor/EditPlayerForm.h"
 #include "prefs/Paths.h"
+#include "printing/PrinterAPI.h"
 #include "register/RegFind.h"
 #include "tools/CharClasses.h"
 #include "tools/ErrorLog.h"
@@ -114,7 +116,7 @@ QLabel* ValueLabel(QWidget* parent) {
 
 }  // namespace
 
-// --- Creation ------------------------------------------------------------------
+// --- Creation and destruction --------------------------------------------------
 
 TTarnelFrm::TTarnelFrm() {
   setWindowTitle(QString::fromLatin1(FileNames::ProgramCaption));
@@ -152,6 +154,11 @@ TTarnelFrm::TTarnelFrm() {
   // The rest once the window is on screen and the event loop runs.
   QMetaObject::invokeMethod(
       this, [this] { DeferredStartup(); }, Qt::QueuedConnection);
+}
+
+TTarnelFrm::~TTarnelFrm() {
+  layoutEnabled_ = false;
+  PrinterAPI::DestroyPrinter();
 }
 
 void TTarnelFrm::BuildMenus() {

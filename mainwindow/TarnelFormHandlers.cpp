@@ -33,11 +33,6 @@
 
 // --- Handlers -----------------------------------------------------------------------
 
-template <typename Work>
-bool TTarnelFrm::RunCommand(MainCommands::Command command, Work work) {
-  return MainCommands::RunCommand(*this, command, work);
-}
-
 void TTarnelFrm::FileNewClick() {
   RunCommand(MainCommands::FileNew, [this] { FileMaster::FileNewCommand(*this); });
 }
