@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace Printing {
 
@@ -96,6 +97,12 @@ std::string PageText(const std::string& pageWord, int page, const std::string& o
 
 std::string RangeText(const std::string& word, int first, int last) {
   return word + "   " + Tools::IntToStd(first) + " - " + Tools::IntToStd(last);
+}
+
+std::string WidestRangeText(const std::string& word, int rows) {
+  int nines = 9;
+  while (nines < rows && nines <= (std::numeric_limits<int>::max() - 9) / 10) nines = 10 * nines + 9;
+  return RangeText(word, nines, nines);
 }
 
 int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }

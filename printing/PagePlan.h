@@ -109,6 +109,12 @@ std::string PageText(const std::string& pageWord, int page, const std::string& o
 // "PLAYERS   41 - 80".
 std::string RangeText(const std::string& word, int first, int last);
 
+// The widest RangeText that the pages of a list of rows print, to be
+// measured for its cell: both numbers nines of as many digits as the last
+// row has ("PLAYERS   999 - 999" for 180 rows, four nines from row 1000).
+// Figures of a printing face are all of one width.
+std::string WidestRangeText(const std::string& word, int rows);
+
 // Where row k (from 0) of a page starts below the first row when rows of
 // rowHeight stand in blocks of five with a further gapAfterFive after each.
 int RowOffset(int k, int rowHeight, int gapAfterFive);

@@ -124,8 +124,6 @@ std::array<PrCell, 3> HeadingCells(int left, int width, int top, int textHeight,
   return cells;
 }
 
-std::string RangeTemplate(const std::string& playersWord) { return playersWord + "  9999 - 9999"; }
-
 std::string LocationHead(const RankHeader& header) {
   const std::string& club = header.heads[Club];
   const std::string& country = header.heads[Country];

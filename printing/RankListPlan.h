@@ -88,9 +88,6 @@ std::vector<PrCell> ColumnsOf(const TableWidths& widths, int rounds, int left, i
 std::array<PrCell, 3> HeadingCells(int left, int width, int top, int textHeight, int leftWidth,
                                    int titleWidth, int rangeWidth);
 
-// The widest players range a page shows, to be measured for its cell.
-std::string RangeTemplate(const std::string& playersWord);
-
 // The head over club and country: "club/country" when both heads are
 // there, else the one there is.
 std::string LocationHead(const RankHeader& header);

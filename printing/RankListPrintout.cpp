@@ -84,7 +84,7 @@ class RankListJob {
     int titleWidth = 0;
     headingChar_ = Printing::NarrowToFit(sheet_.defCharWidth(), Narrowings, [&](int charWidth) {
       sheet_.NewFont(sheet_.defLineHeight(), charWidth, PrSheet::Bold);
-      range = sheet_.TextExtent(RangeTemplate(header_.playersWord));
+      range = sheet_.TextExtent(Printing::WidestRangeText(header_.playersWord, header_.total));
       leftWidth = sheet_.TextExtent(header_.leftHeading).width();
       titleWidth = sheet_.TextExtent(header_.title).width();
       Printing::Overflow overflow;
