@@ -133,6 +133,17 @@ int NarrowToFit(int width, int times, const std::function<Overflow(int width)>& 
   }
 }
 
+Overflow HeadsOverflow(const std::vector<Head>& heads, std::span<const PrCell> columns, int blank,
+                       const std::function<int(const std::string&)>& width) {
+  Overflow overflow;
+  for (const Head& head : heads) {
+    const int room =
+        columns[static_cast<std::size_t>(head.to)].right - columns[static_cast<std::size_t>(head.from)].left;
+    if (room > 0) overflow.Take(width(head.text) + blank, room);
+  }
+  return overflow;
+}
+
 PrCell CellAfter(int left, int width, std::uint8_t alignment) {
   PrCell cell;
   cell.left = left;

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -201,6 +202,25 @@ class PageLayoutTest : public testing::TestWithParam<PageCase> {
 
   static constexpr const char* Name = "Radnicki Kragujevac Open";
 
+  // The register's print file of the tournament.
+  static std::filesystem::path RegisterFile() {
+    const std::filesystem::path file = AppPath(FileNames::RegisterPrintFile);
+    RegisterPriFile writer(file, &TheTourMaster);
+    writer.Write(static_cast<int>(TheTourMaster.playerCount));
+    writer.Commit();
+    return file;
+  }
+
+  // The register's column heads as the file gives them, CLUB/COUNTRY one of
+  // them.
+  static std::vector<std::string> RegisterHeads(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(Printing::ReadPrintFile(file, lines));
+    const std::optional<RegisterPrint::RegisterHeader> header = RegisterPrint::ReadHeader(lines);
+    if (!header) return {"no header"};
+    return std::vector<std::string>(std::begin(header->heads), std::end(header->heads));
+  }
+
   // Prints printout on the page of this case; every word lies inside the
   // printable area, no word stands over another, each page prints every
   // word of heading, and each of texts is printed (in the order given,
@@ -252,23 +272,15 @@ TEST_P(PageLayoutTest, TheTestPageGoesOnToTheNextPageWithWhatDoesNotFit) {
 }
 
 TEST_P(PageLayoutTest, TheRegisterPrintsEveryPlayer) {
-  const std::filesystem::path file = AppPath(FileNames::RegisterPrintFile);
-  {
-    RegisterPriFile writer(file, &TheTourMaster);
-    writer.Write(static_cast<int>(TheTourMaster.playerCount));
-    writer.Commit();
-  }
-  // After the title and the column keys, each player's number and name.
+  const std::filesystem::path file = RegisterFile();
+  // After the title and the column heads, each player's number and name.
   ExpectWhole(
       "register",
       [&](PageTarget& target) { RegisterPrint::PrintRegister(file, target, PrintTest::NoSuchFamily); },
       FieldOfLines(file, 2, {RegisterPrint::Id, RegisterPrint::Name}),
       // The title (its sort order, the tournament, "PAGE" and "OF") and
-      // the column keys.
-      Joined(WordsOfFields(file, 0, {0, 1, 3, 4}),
-             WordsOfFields(file, 1,
-                           {RegisterPrint::Id, RegisterPrint::Name, RegisterPrint::Grade,
-                            RegisterPrint::Rounds, RegisterPrint::Group, RegisterPrint::Note})));
+      // the column heads.
+      Joined(WordsOfFields(file, 0, {0, 1, 3, 4}), RegisterHeads(file)));
 }
 
 TEST_P(PageLayoutTest, TheDrawAndTheResultsPrintEveryBoard) {
@@ -428,9 +440,29 @@ TEST_P(PageLayoutTest, TheCardsPrintEveryCard) {
               FieldOfLines(file, 2, {0}), {});
 }
 
+// The narrowest page the set-up takes, 50 mm across, squeezes the text of
+// a table so far that pdftotext reads a doubled letter as one ("Abbott" as
+// "Ab ot"): there the column heads are read back, each of them whole.
+class NarrowestPageTest : public PageLayoutTest {};
+
+TEST_P(NarrowestPageTest, TheRegistersColumnHeadsStandApart) {
+  const std::filesystem::path file = RegisterFile();
+  for (const QString& family : {PrintTest::NoSuchFamily, PrintTest::Arial}) {
+    if (family == PrintTest::Arial && !PrintTest::HasArialWidthFace())
+      GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+    ExpectWhole(
+        family == PrintTest::Arial ? "register-heads-arial" : "register-heads",
+        [&](PageTarget& target) { RegisterPrint::PrintRegister(file, target, family); }, {},
+        RegisterHeads(file));
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); }
+
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, testing::ValuesIn(Pages),
-                         [](const testing::TestParamInfo<PageCase>& page) {
-                           return std::string(page.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, testing::ValuesIn(Pages), NameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, NarrowestPageTest,
+                         testing::Values(PageCase{
+                             "A5PortraitNarrowest", QPageSize::A5, QPageLayout::Portrait, {49, 10, 49, 10}}),
+                         NameOf);
