@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace Printing {
 
@@ -98,6 +99,12 @@ std::string RangeText(const std::string& word, int first, int last) {
   return word + "   " + Tools::IntToStd(first) + " - " + Tools::IntToStd(last);
 }
 
+std::string WidestRangeText(const std::string& word, int rows) {
+  int nines = 9;
+  while (nines < rows && nines <= (std::numeric_limits<int>::max() - 9) / 10) nines = 10 * nines + 9;
+  return RangeText(word, nines, nines);
+}
+
 int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }
 
 std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth) {
@@ -124,6 +131,17 @@ int NarrowToFit(int width, int times, const std::function<Overflow(int width)>& 
     if (overflow.Fits() || width <= 1 || narrowed == times) return width;
     width = std::max(1, static_cast<int>(static_cast<std::int64_t>(width) * overflow.room / overflow.needs));
   }
+}
+
+Overflow HeadsOverflow(const std::vector<Head>& heads, std::span<const PrCell> columns, int blank,
+                       const std::function<int(const std::string&)>& width) {
+  Overflow overflow;
+  for (const Head& head : heads) {
+    const int room =
+        columns[static_cast<std::size_t>(head.to)].right - columns[static_cast<std::size_t>(head.from)].left;
+    if (room > 0) overflow.Take(width(head.text) + blank, room);
+  }
+  return overflow;
 }
 
 PrCell CellAfter(int left, int width, std::uint8_t alignment) {

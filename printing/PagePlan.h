@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,12 @@ std::string PageText(const std::string& pageWord, int page, const std::string& o
 // "PLAYERS   41 - 80".
 std::string RangeText(const std::string& word, int first, int last);
 
+// The widest RangeText that the pages of a list of rows print, to be
+// measured for its cell: both numbers nines of as many digits as the last
+// row has ("PLAYERS   999 - 999" for 180 rows, four nines from row 1000).
+// Figures of a printing face are all of one width.
+std::string WidestRangeText(const std::string& word, int rows);
+
 // Where row k (from 0) of a page starts below the first row when rows of
 // rowHeight stand in blocks of five with a further gapAfterFive after each.
 int RowOffset(int k, int rowHeight, int gapAfterFive);
@@ -137,6 +144,22 @@ struct Overflow {
 // heading too wide for a narrow page is printed whole in a narrower font.
 // The last call of overflowAt is for the width returned.
 int NarrowToFit(int width, int times, const std::function<Overflow(int width)>& overflowAt);
+
+// A column head as printed: its text over the columns from to to of a
+// table.
+struct Head {
+  int from = 0;
+  int to = 0;
+  std::string text;
+};
+
+// How far heads overflow their columns when each, width(text) wide, must
+// stand a blank clear of its neighbours: a centred head has half a blank
+// on either side, one at the left of its columns a blank on its right. A
+// head over columns of no width (a column not shown) is not printed and
+// counts for nothing.
+Overflow HeadsOverflow(const std::vector<Head>& heads, std::span<const PrCell> columns, int blank,
+                       const std::function<int(const std::string&)>& width);
 
 // A cell from left, width + 1 wide, with that alignment (top and bottom 0).
 PrCell CellAfter(int left, int width, std::uint8_t alignment);

@@ -24,6 +24,8 @@ constexpr int PointsPerInch = 72;
 constexpr int MostStretch = 4000;
 // How many times a font's pixel size is corrected towards the cell height.
 constexpr int SizeCorrections = 4;
+// How many times the column heads' font is narrowed at most to fit them.
+constexpr int HeadNarrowings = 4;
 
 // Qt's flags for the nine alignments, always one line.
 int AlignmentFlags(int alignment) {
@@ -169,6 +171,17 @@ void PrSheet::SetFontMetrics() {
 QSize PrSheet::TextExtent(const std::string& text) const {
   const QFontMetrics metrics(curFont_, &target_.Device());
   return QSize(metrics.horizontalAdvance(Tools::ToAnsi(text)), metrics.height());
+}
+
+int PrSheet::Blank() const { return TextExtent(Tools::TextConstants::Blank).width(); }
+
+int PrSheet::FitHeads(int height, int width, const std::vector<Printing::Head>& heads,
+                      const std::function<std::vector<PrCell>()>& columns) {
+  return Printing::NarrowToFit(width, HeadNarrowings, [&](int charWidth) {
+    NewFont(height, charWidth, Bold);
+    return Printing::HeadsOverflow(heads, columns(), Blank(),
+                                   [this](const std::string& text) { return TextExtent(text).width(); });
+  });
 }
 
 // --- Text ---------------------------------------------------------------------------------

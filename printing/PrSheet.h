@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,16 @@ class PrSheet {
   void SetFontMetrics();
   // The size of text in the selected font.
   QSize TextExtent(const std::string& text) const;
+  // The width of a blank in the selected font.
+  int Blank() const;
+  // The average character width of a bold font of that height in which
+  // the column heads of a table stand apart: width, narrowed a few times at
+  // most while a head and a blank of the font are wider than its columns
+  // (Printing::HeadsOverflow). columns gives the table's columns while the
+  // font tried is selected, for columns sized by texts in that font. The
+  // font returned is left selected, and columns was last called for it.
+  int FitHeads(int height, int width, const std::vector<Printing::Head>& heads,
+               const std::function<std::vector<PrCell>()>& columns);
 
   // --- Text ---------------------------------------------------------------------
   // One line of text in the rectangle with alignment 0 to 8 (3 x vertical +

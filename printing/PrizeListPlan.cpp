@@ -52,12 +52,12 @@ std::array<PrCell, ColumnCount> ColumnsOf(int left, int charWidth) {
   return columns;
 }
 
-std::string BannerTemplate(const std::string& playersWord) { return playersWord + "  999 - 999"; }
-
 std::array<PrCell, 3> TitleCells(int leftMargin, int rightMargin, int top, int lineHeight, int titleWidth,
                                  int bannerWidth) {
   const int line = rightMargin - leftMargin;
-  int middle = line - titleWidth - bannerWidth;
+  // The middle starts and ends a unit after its neighbours: the banner's
+  // part is as wide as the banner measured.
+  int middle = line - titleWidth - bannerWidth - 2;
   if (middle < 0) {
     titleWidth = 3 * line / 8;
     middle = line / 4;

@@ -37,9 +37,6 @@ std::optional<PrizeHeader> ReadHeader(const std::vector<std::string>& lines);
 // bottoms are set row by row.
 std::array<PrCell, ColumnCount> ColumnsOf(int left, int charWidth);
 
-// The widest players banner, to be measured for the title line.
-std::string BannerTemplate(const std::string& playersWord);
-
 // The three parts of the title line from the top margin, lineHeight high:
 // the list title (titleWidth wide), the tournament in the middle and the
 // banner (bannerWidth wide) to the right margin. When the two do not leave

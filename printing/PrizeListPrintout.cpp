@@ -59,9 +59,10 @@ class PrizeListJob {
 
     sheet_.NewFont(fontHeight_, fontWidth_, PrSheet::Bold);
     titleLine_ = sheet_.lineHeight();
-    title_ = TitleCells(sheet_.leftMargin(), sheet_.rightMargin(), sheet_.topMargin(), titleLine_,
-                        sheet_.TextExtent(header_.listTitle).width(),
-                        sheet_.TextExtent(BannerTemplate(header_.playersWord)).width());
+    title_ = TitleCells(
+        sheet_.leftMargin(), sheet_.rightMargin(), sheet_.topMargin(), titleLine_,
+        sheet_.TextExtent(header_.listTitle).width(),
+        sheet_.TextExtent(Printing::WidestRangeText(header_.playersWord, header_.players)).width());
     const int headerHeight = 7 * titleLine_ / 2;
     firstRowY_ = sheet_.topMargin() + headerHeight;
     const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, headerHeight, GapTimes);

@@ -124,8 +124,6 @@ std::array<PrCell, 3> HeadingCells(int left, int width, int top, int textHeight,
   return cells;
 }
 
-std::string RangeTemplate(const std::string& playersWord) { return playersWord + "  9999 - 9999"; }
-
 std::string LocationHead(const RankHeader& header) {
   const std::string& club = header.heads[Club];
   const std::string& country = header.heads[Country];
@@ -140,8 +138,8 @@ std::string TieBreakHead(const RankHeader& header) {
   return second.empty() ? first : first + "/" + second;
 }
 
-std::vector<Head> HeadsOf(const RankHeader& header) {
-  std::vector<Head> heads;
+std::vector<Printing::Head> HeadsOf(const RankHeader& header) {
+  std::vector<Printing::Head> heads;
   const auto add = [&heads](int from, int to, const std::string& text) {
     if (!text.empty()) heads.push_back({from, to, text});
   };
@@ -151,17 +149,6 @@ std::vector<Head> HeadsOf(const RankHeader& header) {
   for (int k = FirstRound; k <= ScoreColumn(header.rounds); ++k) add(k, k, headOf(k));
   add(TieBreak1Column(header.rounds), TieBreak2Column(header.rounds), TieBreakHead(header));
   return heads;
-}
-
-Printing::Overflow HeadsOverflow(const std::vector<Head>& heads, const std::vector<PrCell>& columns,
-                                 int blank, const std::function<int(const std::string&)>& width) {
-  Printing::Overflow overflow;
-  for (const Head& head : heads) {
-    const int room =
-        columns[static_cast<std::size_t>(head.to)].right - columns[static_cast<std::size_t>(head.from)].left;
-    if (room > 0) overflow.Take(width(head.text) + blank, room);
-  }
-  return overflow;
 }
 
 std::vector<std::string> PlayerFields(const std::string& line, int rounds, const LocationStyles& styles) {

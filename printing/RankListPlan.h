@@ -9,7 +9,6 @@
 #include "printing/PagePlan.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,9 +87,6 @@ std::vector<PrCell> ColumnsOf(const TableWidths& widths, int rounds, int left, i
 std::array<PrCell, 3> HeadingCells(int left, int width, int top, int textHeight, int leftWidth,
                                    int titleWidth, int rangeWidth);
 
-// The widest players range a page shows, to be measured for its cell.
-std::string RangeTemplate(const std::string& playersWord);
-
 // The head over club and country: "club/country" when both heads are
 // there, else the one there is.
 std::string LocationHead(const RankHeader& header);
@@ -98,23 +94,11 @@ std::string LocationHead(const RankHeader& header);
 // first.
 std::string TieBreakHead(const RankHeader& header);
 
-// A column head as printed: its text centred across columns from to to.
-struct Head {
-  int from = 0;
-  int to = 0;
-  std::string text;
-};
-
-// The heads printed over the table, left to right: position, list number,
-// name and grade, club and country as one, the rounds, wins and McMahon
-// score, the tie-breaks as one; empty heads are left out.
-std::vector<Head> HeadsOf(const RankHeader& header);
-
-// How far heads overflow their columns when each, width(text) wide, must
-// stand a blank clear of its neighbours. A head over columns of no width
-// (a column not shown) is not printed and counts for nothing.
-Printing::Overflow HeadsOverflow(const std::vector<Head>& heads, const std::vector<PrCell>& columns,
-                                 int blank, const std::function<int(const std::string&)>& width);
+// The heads printed over the table, each centred over its columns, left to
+// right: position, list number, name and grade, club and country as one,
+// the rounds, wins and McMahon score, the tie-breaks as one; empty heads
+// are left out.
+std::vector<Printing::Head> HeadsOf(const RankHeader& header);
 
 // The fields of a player line, one for each column (missing ones empty,
 // those beyond the columns left out), club and country names cut as the

@@ -18,8 +18,7 @@ namespace {
 // The body font is ten elevenths of the base font.
 constexpr int BodyTimes = 10;
 constexpr int BodyPer = 11;
-// How many times the heading font and the column heads' font are narrowed
-// at most to fit their texts in.
+// How many times the heading font is narrowed at most to fit its texts in.
 constexpr int Narrowings = 4;
 
 [[noreturn]] void Fail() {
@@ -84,11 +83,11 @@ class RankListJob {
     int titleWidth = 0;
     headingChar_ = Printing::NarrowToFit(sheet_.defCharWidth(), Narrowings, [&](int charWidth) {
       sheet_.NewFont(sheet_.defLineHeight(), charWidth, PrSheet::Bold);
-      range = sheet_.TextExtent(RangeTemplate(header_.playersWord));
+      range = sheet_.TextExtent(Printing::WidestRangeText(header_.playersWord, header_.total));
       leftWidth = sheet_.TextExtent(header_.leftHeading).width();
       titleWidth = sheet_.TextExtent(header_.title).width();
       Printing::Overflow overflow;
-      overflow.Take(leftWidth + titleWidth + range.width() + 2 * Blank(), width);
+      overflow.Take(leftWidth + titleWidth + range.width() + 2 * sheet_.Blank(), width);
       return overflow;
     });
     const int headingHeight = 7 * sheet_.lineHeight() / 2;
@@ -99,12 +98,8 @@ class RankListJob {
     // The column heads in a bold font between the base and the body font,
     // narrowed where a head is wider than its column.
     heads_ = HeadsOf(header_);
-    headChar_ =
-        Printing::NarrowToFit((sheet_.defCharWidth() + bodyChar_) / 2, Narrowings, [&](int charWidth) {
-          sheet_.NewFont(sheet_.defLineHeight(), charWidth, PrSheet::Bold);
-          return HeadsOverflow(heads_, columns_, Blank(),
-                               [&](const std::string& text) { return sheet_.TextExtent(text).width(); });
-        });
+    headChar_ = sheet_.FitHeads(sheet_.defLineHeight(), (sheet_.defCharWidth() + bodyChar_) / 2, heads_,
+                                [this] { return columns_; });
 
     sheet_.NewFont(bodyLine_, bodyChar_, 0);
     const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, headingHeight, GapTimes);
@@ -122,16 +117,13 @@ class RankListJob {
     sheet_.NewFont(sheet_.defLineHeight(), headChar_, PrSheet::Bold);
     const int g = sheet_.lineHeight();
     const int y = sheet_.topMargin() + 2 * g;
-    for (const Head& head : heads_) {
+    for (const Printing::Head& head : heads_) {
       PrCell cell = Printing::RowCell(columns_[static_cast<std::size_t>(head.from)], y, g);
       cell.right = columns_[static_cast<std::size_t>(head.to)].right;
       cell.alignment = 4;
       sheet_.DrawCell(cell, head.text);
     }
   }
-
-  // The width of a blank in the font selected.
-  int Blank() const { return sheet_.TextExtent(Tools::TextConstants::Blank).width(); }
 
   void Body(int first, int last) {
     sheet_.NewFont(bodyLine_, bodyChar_, 0);
@@ -156,7 +148,7 @@ class RankListJob {
   Printing::PagePlan pages_;
   int bodyLine_ = 0;  // line height of the body font
   int bodyChar_ = 0;  // average character width of the body font
-  std::vector<Head> heads_;
+  std::vector<Printing::Head> heads_;
   int headingChar_ = 0;  // average character width of the heading font
   int headChar_ = 0;     // average character width of the column heads' font
   int firstRowY_ = 0;

@@ -15,6 +15,9 @@ constexpr int TitleFieldCount = 6;
 constexpr int LeastPlayerFields = 7;
 // The page is laid out in 180ths of its width.
 constexpr int Parts = 180;
+// The columns under each head: from and to.
+constexpr int HeadColumns[7][2] = {{Id, Id},         {Name, Name},   {Grade, Grade}, {Club, Country},
+                                   {Rounds, Rounds}, {Group, Group}, {Note, Note}};
 
 }  // namespace
 
@@ -54,6 +57,12 @@ std::vector<std::string> RoundsFields(const std::vector<std::string>& lines, int
   return fields;
 }
 
+std::vector<Printing::Head> HeadsOf(const RegisterHeader& header) {
+  std::vector<Printing::Head> heads;
+  for (int h = 0; h < 7; ++h) heads.push_back({HeadColumns[h][0], HeadColumns[h][1], header.heads[h]});
+  return heads;
+}
+
 RegisterLayout LayoutOf(const Measures& m) {
   const int w = m.width;
   const int b = m.blank;
@@ -91,13 +100,10 @@ RegisterLayout LayoutOf(const Measures& m) {
   layout.blockGap = m.bodyLine * GapTimes / Per;
   layout.firstRowY = m.y0 + layout.headerHeight;
 
-  const int headColumns[7] = {Id, Name, Grade, Club, Rounds, Group, Note};
   for (int h = 0; h < 7; ++h) {
-    layout.head[h] = body[headColumns[h]];
-    layout.head[h].top = m.y0 + 2 * m.titleLine;
-    layout.head[h].bottom = m.y0 + 3 * m.titleLine;
+    layout.head[h] = Printing::RowCell(body[HeadColumns[h][0]], m.y0 + 2 * m.titleLine, m.titleLine);
+    layout.head[h].right = body[HeadColumns[h][1]].right;
   }
-  layout.head[3].right = body[Country].right;
   return layout;
 }
 

@@ -40,7 +40,14 @@ std::optional<RegisterHeader> ReadHeader(const std::vector<std::string>& lines);
 // as the widest of them prints.
 std::vector<std::string> RoundsFields(const std::vector<std::string>& lines, int players);
 
-// What the printout measured on the page, in device units.
+// The column heads over the body columns, each as its column aligns its
+// fields: ID, NAME, GRADE, CLUB/COUNTRY over the club and the country,
+// ROUNDS, GROUP and NOTE.
+std::vector<Printing::Head> HeadsOf(const RegisterHeader& header);
+
+// What the printout measured on the page, in device units. The heads are
+// measured in the font they are printed in, each with a blank of it, so
+// that they stand a blank apart.
 struct Measures {
   int x0 = 0;           // the left margin
   int y0 = 0;           // the top margin
@@ -48,16 +55,16 @@ struct Measures {
   int titleLine = 0;    // line height of the title font
   int bodyLine = 0;     // line height of the body font
   int blank = 0;        // width of a blank in the body font
-  int gradeWidth = 0;   // the GRADE head in the title font
-  int groupWidth = 0;   // the GROUP head in the title font
-  int roundsWidth = 0;  // the widest of the ROUNDS head and the RoundsFields
+  int gradeWidth = 0;   // the GRADE head and a blank
+  int groupWidth = 0;   // the GROUP head and a blank
+  int roundsWidth = 0;  // the widest of the ROUNDS head and a blank and the RoundsFields
 };
 
 // The cells of every page; the body cells' tops and bottoms are set row by
 // row.
 struct RegisterLayout {
   PrCell title[3];  // sort title, tournament, page text
-  PrCell head[7];   // the column heads
+  PrCell head[7];   // the column heads, as HeadsOf gives them
   PrCell body[PlayerFieldCount];
   int headerHeight = 0;  // from the top margin to the first row
   int rowHeight = 0;

@@ -61,16 +61,24 @@ class RegisterJob {
     fontWidth_ = m.width * NameParts / Parts / NameCharacters;
     sheet_.NewFont(titleHeight_, fontWidth_, PrSheet::Bold);
     m.titleLine = sheet_.lineHeight();
-    m.gradeWidth = sheet_.TextExtent(header_.heads[2]).width();
-    const int roundsHeadWidth = sheet_.TextExtent(header_.heads[4]).width();
-    m.groupWidth = sheet_.TextExtent(header_.heads[5]).width();
     sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
     m.bodyLine = sheet_.lineHeight();
-    m.blank = sheet_.TextExtent(Tools::TextConstants::Blank).width();
-    m.roundsWidth = roundsHeadWidth;
+    m.blank = sheet_.Blank();
+    int roundsFieldsWidth = 0;
     for (const std::string& rounds : RoundsFields(lines_, header_.players))
-      m.roundsWidth = std::max(m.roundsWidth, sheet_.TextExtent(rounds).width());
-    layout_ = LayoutOf(m);
+      roundsFieldsWidth = std::max(roundsFieldsWidth, sheet_.TextExtent(rounds).width());
+    // The column heads in the title font, narrowed where one and a blank
+    // are wider than its columns, so that no two run together: the grade,
+    // rounds and group columns are as wide as their heads and a blank.
+    heads_ = HeadsOf(header_);
+    headChar_ = sheet_.FitHeads(titleHeight_, fontWidth_, heads_, [&] {
+      const int blank = sheet_.Blank();
+      m.gradeWidth = sheet_.TextExtent(header_.heads[2]).width() + blank;
+      m.roundsWidth = std::max(roundsFieldsWidth, sheet_.TextExtent(header_.heads[4]).width() + blank);
+      m.groupWidth = sheet_.TextExtent(header_.heads[5]).width() + blank;
+      layout_ = LayoutOf(m);
+      return std::vector<PrCell>(std::begin(layout_.body), std::end(layout_.body));
+    });
     bodyLine_ = m.bodyLine;
     const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, layout_.headerHeight, GapTimes);
     const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, rowsPerPage);
@@ -84,7 +92,8 @@ class RegisterJob {
     sheet_.DrawCell(layout_.title[1], header_.tournament);
     sheet_.DrawCell(layout_.title[2],
                     Printing::PageText(header_.pageWord, page, header_.ofWord, pages_.pages));
-    for (int h = 0; h < 7; ++h) sheet_.DrawCell(layout_.head[h], header_.heads[h]);
+    sheet_.NewFont(titleHeight_, headChar_, PrSheet::Bold);
+    for (std::size_t h = 0; h < heads_.size(); ++h) sheet_.DrawCell(layout_.head[h], heads_[h].text);
   }
 
   void PageBody(int page) {
@@ -116,8 +125,10 @@ class RegisterJob {
   RegisterHeader header_;
   RegisterLayout layout_;
   Printing::PagePlan pages_;
+  std::vector<Printing::Head> heads_;
   int titleHeight_ = 0;
   int fontWidth_ = 0;
+  int headChar_ = 0;  // average character width of the column heads' font
   int bodyLine_ = 0;
 };
 

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,13 +55,17 @@ struct PageCase {
   QPageSize::PageSizeId paper;
   QPageLayout::Orientation orientation;
   QMarginsF margins;  // millimetres: left, top, right, bottom
+  // The rows of the long lists: four digits where a page holds enough rows
+  // that they take few pages.
+  int listRows = 180;
 };
 
 const PageCase Pages[] = {
+    {"A4Portrait10", QPageSize::A4, QPageLayout::Portrait, {10, 10, 10, 10}, 1040},
     {"A4LandscapeTopMargin30", QPageSize::A4, QPageLayout::Landscape, {10, 30, 10, 10}},
     {"LetterLandscapeTopMargin30", QPageSize::Letter, QPageLayout::Landscape, {10, 30, 10, 10}},
     {"A4LandscapeWidestMargins", QPageSize::A4, QPageLayout::Landscape, {50, 50, 50, 50}},
-    {"LetterPortraitWidestMargins", QPageSize::Letter, QPageLayout::Portrait, {50, 50, 50, 50}},
+    {"LetterPortraitWidestMargins", QPageSize::Letter, QPageLayout::Portrait, {50, 50, 50, 50}, 1040},
     {"A4PortraitWidestMargins", QPageSize::A4, QPageLayout::Portrait, {50, 50, 50, 50}},
     // The lowest page the set-up takes: 110 mm across, 50 mm down.
     {"A5LandscapeLowest", QPageSize::A5, QPageLayout::Landscape, {50, 49, 50, 49}},
@@ -153,6 +158,35 @@ std::vector<std::string> FieldOfLines(const std::filesystem::path& file, std::si
   return texts;
 }
 
+// Above the first row of each of pages, the page's heading and nothing
+// else: every word whole, as heading gives them for the first and the last
+// row that the page holds. A row is known by its word rowWord followed by
+// its number.
+void ExpectHeadings(const char* name, const std::vector<std::vector<PrintTest::PdfWord>>& pages,
+                    const std::string& rowWord,
+                    const std::function<std::string(int first, int last)>& heading) {
+  ASSERT_FALSE(pages.empty()) << name;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    std::vector<int> rows;
+    double firstRow = 1e9;
+    for (const PrintTest::PdfWord& word : pages[p]) {
+      if (word.text.rfind(rowWord, 0) != 0) continue;
+      rows.push_back(std::stoi(word.text.substr(rowWord.size())));
+      firstRow = std::min(firstRow, word.yMin);
+    }
+    ASSERT_FALSE(rows.empty()) << name << " page " << p + 1;
+    std::vector<std::string> printed;
+    for (const PrintTest::PdfWord& word : pages[p]) {
+      if (word.yMax <= firstRow) printed.push_back(word.text);
+    }
+    std::vector<std::string> wanted = PrintTest::Words(
+        heading(*std::min_element(rows.begin(), rows.end()), *std::max_element(rows.begin(), rows.end())));
+    std::sort(printed.begin(), printed.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(printed, wanted) << name << " page " << p + 1;
+  }
+}
+
 // The tournament every printout prints: 40 players, two rounds played and
 // the third drawn.
 class PageLayoutTest : public testing::TestWithParam<PageCase> {
@@ -167,6 +201,25 @@ class PageLayoutTest : public testing::TestWithParam<PageCase> {
   }
 
   static constexpr const char* Name = "Radnicki Kragujevac Open";
+
+  // The register's print file of the tournament.
+  static std::filesystem::path RegisterFile() {
+    const std::filesystem::path file = AppPath(FileNames::RegisterPrintFile);
+    RegisterPriFile writer(file, &TheTourMaster);
+    writer.Write(static_cast<int>(TheTourMaster.playerCount));
+    writer.Commit();
+    return file;
+  }
+
+  // The register's column heads as the file gives them, CLUB/COUNTRY one of
+  // them.
+  static std::vector<std::string> RegisterHeads(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(Printing::ReadPrintFile(file, lines));
+    const std::optional<RegisterPrint::RegisterHeader> header = RegisterPrint::ReadHeader(lines);
+    if (!header) return {"no header"};
+    return std::vector<std::string>(std::begin(header->heads), std::end(header->heads));
+  }
 
   // Prints printout on the page of this case; every word lies inside the
   // printable area, no word stands over another, each page prints every
@@ -219,23 +272,15 @@ TEST_P(PageLayoutTest, TheTestPageGoesOnToTheNextPageWithWhatDoesNotFit) {
 }
 
 TEST_P(PageLayoutTest, TheRegisterPrintsEveryPlayer) {
-  const std::filesystem::path file = AppPath(FileNames::RegisterPrintFile);
-  {
-    RegisterPriFile writer(file, &TheTourMaster);
-    writer.Write(static_cast<int>(TheTourMaster.playerCount));
-    writer.Commit();
-  }
-  // After the title and the column keys, each player's number and name.
+  const std::filesystem::path file = RegisterFile();
+  // After the title and the column heads, each player's number and name.
   ExpectWhole(
       "register",
       [&](PageTarget& target) { RegisterPrint::PrintRegister(file, target, PrintTest::NoSuchFamily); },
       FieldOfLines(file, 2, {RegisterPrint::Id, RegisterPrint::Name}),
       // The title (its sort order, the tournament, "PAGE" and "OF") and
-      // the column keys.
-      Joined(WordsOfFields(file, 0, {0, 1, 3, 4}),
-             WordsOfFields(file, 1,
-                           {RegisterPrint::Id, RegisterPrint::Name, RegisterPrint::Grade,
-                            RegisterPrint::Rounds, RegisterPrint::Group, RegisterPrint::Note})));
+      // the column heads.
+      Joined(WordsOfFields(file, 0, {0, 1, 3, 4}), RegisterHeads(file)));
 }
 
 TEST_P(PageLayoutTest, TheDrawAndTheResultsPrintEveryBoard) {
@@ -283,31 +328,11 @@ TEST_P(PageLayoutTest, EachDrawAndResultsPageHeadsItsBoardsInWholeWords) {
         kind.name,
         [&](PageTarget& target) { PrintDrawRes::PrintDrawResults(file, target, PrintTest::NoSuchFamily); },
         rows, {}, &pages);
-    ASSERT_FALSE(pages.empty());
-    // Above the first row, the page's heading and nothing else: every word
-    // whole, the banner naming the room and the boards on that page.
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-      std::vector<int> boards;
-      double firstRow = 1e9;
-      for (const PrintTest::PdfWord& word : pages[p]) {
-        if (word.text.rfind("Black", 0) != 0) continue;
-        boards.push_back(std::stoi(word.text.substr(5)));
-        firstRow = std::min(firstRow, word.yMin);
-      }
-      ASSERT_FALSE(boards.empty()) << kind.name << " page " << p + 1;
-      const int first = *std::min_element(boards.begin(), boards.end());
-      const int last = *std::max_element(boards.begin(), boards.end());
-      std::vector<std::string> heading;
-      for (const PrintTest::PdfWord& word : pages[p]) {
-        if (word.yMax <= firstRow) heading.push_back(word.text);
-      }
-      std::vector<std::string> wanted = PrintTest::Words(
-          std::string("ROUND 3 ") + Name + " 2024 ROOM " + (first < 100 ? "1" : "2") + " BOARDS " +
-          std::to_string(first) + " - " + std::to_string(last) + " BLACK HANDICAP WHITE");
-      std::sort(heading.begin(), heading.end());
-      std::sort(wanted.begin(), wanted.end());
-      EXPECT_EQ(heading, wanted) << kind.name << " page " << p + 1;
-    }
+    // The banner names the room and the boards on that page.
+    ExpectHeadings(kind.name, pages, "Black", [](int first, int last) {
+      return std::string("ROUND 3 ") + Name + " 2024 ROOM " + (first < 100 ? "1" : "2") + " BOARDS " +
+             std::to_string(first) + " - " + std::to_string(last) + " BLACK HANDICAP WHITE";
+    });
   }
 }
 
@@ -348,6 +373,59 @@ TEST_P(PageLayoutTest, ThePrizeListPrintsEveryPrize) {
       Joined(WordsOfFields(file, 0, {0, 1, 2, 3, 4, 7}), WordsOfFields(file, 1, {0, 1, 2, 3, 4, 5, 6, 7})));
 }
 
+TEST_P(PageLayoutTest, EachPageOfALongListNamesItsRowsInWholeWords) {
+  // Lists of a large field: every page's banner names its first and last
+  // row whole, those of three and four digits too.
+  const std::string rows = std::to_string(GetParam().listRows);
+  struct List {
+    const char* name;
+    const char* file;
+    PrintTest::Printout printout;
+    std::vector<std::string> lines;  // the two header lines; the rows follow
+    std::string rowWord;             // the name of a row, before its number
+    std::string rowTail;             // the fields after the name
+    std::string title;               // the heading before the range
+    std::string heads;               // and after it
+  };
+  List lists[] = {
+      {"prizelist-long",
+       "PrizePRI.txt",
+       PrizeListPrint::PrintPrizeList,
+       {std::string("PRIZE LIST\tROUND\t5\t") + Name + "\t2024\tPRIZES\t" + rows + "\tPLAYERS",
+        "NO\tID\tNAME\tGRADE\tCLUB\tCOUNTRY\tWINS \tRANK"},
+       "Prize",
+       "\t1k\tAmber\tArgentina\t3\t1",
+       std::string("PRIZE LIST ROUND 5 ") + Name + " 2024",
+       "NO ID NAME GRADE CLUB COUNTRY WINS RANK"},
+      {"ranklist-long",
+       "RankPRI.txt",
+       RankListPrint::PrintRankList,
+       {std::string("RANK LIST\tROUND\t2\t") + Name + "\t2024\tPLAYERS\t" + rows + "\t1100",
+        "pos\tnum\tname\tgrade\tclub\tcountry\t  1\t  2\twin\tmms\t\t"},
+       "Ranked",
+       "\t 1k\tAmb\tAR\t   1+\t   2-\t 1 \t  12 ",
+       std::string("RANK LIST ROUND 2 ") + Name + " 2024",
+       "pos num name grade club/country 1 2 win mms"},
+  };
+  for (List& list : lists) {
+    std::vector<std::string> names;
+    for (int r = 1; r <= GetParam().listRows; ++r) {
+      const std::string n = std::to_string(r);
+      list.lines.push_back(n + "\t" + n + "\t" + list.rowWord + n + list.rowTail);
+      names.push_back(list.rowWord + n);
+    }
+    const std::filesystem::path file = PrintTest::PrintFileOf(list.file, list.lines);
+    std::vector<std::vector<PrintTest::PdfWord>> pages;
+    ExpectWhole(
+        list.name, [&](PageTarget& target) { list.printout(file, target, PrintTest::NoSuchFamily); }, names,
+        {}, &pages);
+    ExpectHeadings(list.name, pages, list.rowWord, [&](int first, int last) {
+      return list.title + " PLAYERS " + std::to_string(first) + " - " + std::to_string(last) + " " +
+             list.heads;
+    });
+  }
+}
+
 TEST_P(PageLayoutTest, TheCardsPrintEveryCard) {
   Tours::RankSort(TheTourMaster);
   const std::filesystem::path file = AppPath(FileNames::CardsPrintFile);
@@ -362,9 +440,29 @@ TEST_P(PageLayoutTest, TheCardsPrintEveryCard) {
               FieldOfLines(file, 2, {0}), {});
 }
 
+// The narrowest page the set-up takes, 50 mm across, squeezes the text of
+// a table so far that pdftotext reads a doubled letter as one ("Abbott" as
+// "Ab ot"): there the column heads are read back, each of them whole.
+class NarrowestPageTest : public PageLayoutTest {};
+
+TEST_P(NarrowestPageTest, TheRegistersColumnHeadsStandApart) {
+  const std::filesystem::path file = RegisterFile();
+  for (const QString& family : {PrintTest::NoSuchFamily, PrintTest::Arial}) {
+    if (family == PrintTest::Arial && !PrintTest::HasArialWidthFace())
+      GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+    ExpectWhole(
+        family == PrintTest::Arial ? "register-heads-arial" : "register-heads",
+        [&](PageTarget& target) { RegisterPrint::PrintRegister(file, target, family); }, {},
+        RegisterHeads(file));
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); }
+
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, testing::ValuesIn(Pages),
-                         [](const testing::TestParamInfo<PageCase>& page) {
-                           return std::string(page.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, testing::ValuesIn(Pages), NameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, NarrowestPageTest,
+                         testing::Values(PageCase{
+                             "A5PortraitNarrowest", QPageSize::A5, QPageLayout::Portrait, {49, 10, 49, 10}}),
+                         NameOf);

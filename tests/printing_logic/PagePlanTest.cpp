@@ -155,6 +155,18 @@ TEST(PagePlanTest, RowsSpreadOverPagesWithTheLastPageShort) {
   EXPECT_EQ(Printing::PlanPages(0, 20)->pages, 0);
 }
 
+TEST(PagePlanTest, TheWidestRangeIsPrintedAsEveryRangeIsWithTheLastRowsDigits) {
+  const struct {
+    int rows;
+    const char* widest;
+  } cases[] = {
+      {0, "PLAYERS   9 - 9"},          {99, "PLAYERS   99 - 99"},
+      {100, "PLAYERS   999 - 999"},    {180, "PLAYERS   999 - 999"},
+      {1040, "PLAYERS   9999 - 9999"}, {123456789, "PLAYERS   999999999 - 999999999"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Printing::WidestRangeText("PLAYERS", c.rows), c.widest) << c.rows;
+}
+
 TEST(PagePlanTest, APageThatHoldsNoRowHasNoPlan) {
   // Without a row a page, no count of pages ever prints them all.
   EXPECT_FALSE(Printing::PlanPages(5, 0).has_value());

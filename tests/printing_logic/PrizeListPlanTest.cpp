@@ -66,8 +66,8 @@ TEST(PrizeListPlanTest, TheTitleLineGivesTheTournamentWhatTheTitleAndBannerLeave
   EXPECT_EQ(cells[0].left, 100);
   EXPECT_EQ(cells[0].right, 400);
   EXPECT_EQ(cells[1].left, 401);
-  EXPECT_EQ(cells[1].right, 701);
-  EXPECT_EQ(cells[2].left, 702);
+  EXPECT_EQ(cells[1].right, 699);
+  EXPECT_EQ(cells[2].left, 700);
   EXPECT_EQ(cells[2].right, 900);
   EXPECT_EQ(cells[0].top, 30);
   EXPECT_EQ(cells[2].bottom, 70);

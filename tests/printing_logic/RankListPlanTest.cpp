@@ -188,9 +188,9 @@ TEST(RankListPlanTest, EachHeadStandsOverItsColumnsAndMustFitThem) {
   header.rounds = 2;
   header.heads = {"pos", "num", "name", "grade", "club", "country", "1", "2", "win", "mms", "sos", "sdos"};
   header.heads.resize(RankListPrint::MostColumns);
-  const std::vector<RankListPrint::Head> heads = RankListPrint::HeadsOf(header);
+  const std::vector<Printing::Head> heads = RankListPrint::HeadsOf(header);
   std::vector<std::string> shown;
-  for (const RankListPrint::Head& head : heads)
+  for (const Printing::Head& head : heads)
     shown.push_back(std::to_string(head.from) + "-" + std::to_string(head.to) + " " + head.text);
   EXPECT_EQ(shown,
             (std::vector<std::string>{"0-0 pos", "1-1 num", "2-2 name", "3-3 grade", "4-5 club/country",
@@ -205,17 +205,17 @@ TEST(RankListPlanTest, EachHeadStandsOverItsColumnsAndMustFitThem) {
   const auto lettersOf = [](int letter) {
     return [letter](const std::string& text) { return letter * static_cast<int>(text.size()); };
   };
-  EXPECT_TRUE(RankListPrint::HeadsOverflow(heads, columns, 12, lettersOf(12)).Fits());
-  const Printing::Overflow wide = RankListPrint::HeadsOverflow(heads, columns, 16, lettersOf(16));
+  EXPECT_TRUE(Printing::HeadsOverflow(heads, columns, 12, lettersOf(12)).Fits());
+  const Printing::Overflow wide = Printing::HeadsOverflow(heads, columns, 16, lettersOf(16));
   EXPECT_EQ(wide.needs, 64);
   EXPECT_EQ(wide.room, 50);
 
   // A head over columns not shown is not printed, however wide.
   const std::vector<PrCell> bare =
       RankListPrint::ColumnsOf(RankListPrint::WidthsOf({0, 0, false, false}, false, false, 2), 2, 100, 10);
-  const std::vector<RankListPrint::Head> location = {
+  const std::vector<Printing::Head> location = {
       {RankListPrint::Club, RankListPrint::Country, "club/country"}};
-  EXPECT_TRUE(RankListPrint::HeadsOverflow(location, bare, 12, lettersOf(12)).Fits());
+  EXPECT_TRUE(Printing::HeadsOverflow(location, bare, 12, lettersOf(12)).Fits());
 }
 
 }  // namespace
