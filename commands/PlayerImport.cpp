@@ -51,18 +51,15 @@ int KeywordOf(const std::string& piece) {
   return -1;
 }
 
-// The longest club and country names whose entries the codes area keeps:
-// the code and "=" come before the name.
-constexpr std::size_t MaxClubName = TourFile::MaxCodeEntryText - GPlayer::ClubWidth - 1;
-constexpr std::size_t MaxCountryName = TourFile::MaxCodeEntryText - GPlayer::CountryWidth - 1;
-
 // The message about the first field of line longer than the tournament file
 // keeps; 0 when every one fits. The name alone may be longer: the file cuts
 // it, and the duplicate checks compare it as cut.
 int TooLongField(const RegMaster::RegisterLine& line) {
   namespace F = RegMaster::RegisterFields;
-  if (line[F::Club].size() > MaxClubName) return TextId::ImportClubTooLong;
-  if (line[F::Country].size() > MaxCountryName) return TextId::ImportCountryTooLong;
+  if (line[F::Club].size() > static_cast<std::size_t>(TourFile::MaxClubName))
+    return TextId::ImportClubTooLong;
+  if (line[F::Country].size() > static_cast<std::size_t>(TourFile::MaxCountryName))
+    return TextId::ImportCountryTooLong;
   if (line[F::Group].size() > static_cast<std::size_t>(GPlayer::GroupWidth))
     return TextId::ImportGroupTooLong;
   if (line[F::Note].size() > static_cast<std::size_t>(GPlayer::NoteWidth)) return TextId::ImportNoteTooLong;

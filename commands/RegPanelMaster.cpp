@@ -30,13 +30,34 @@ constexpr char NumberMark = '#';
 constexpr int TwoGradeSteps = 8;
 constexpr int ThreeGradeSteps = 12;
 
-// Whether some player is still unregistered.
-bool AnyoneLate(const GTourMaster& master) {
+// The players still unregistered: all of them, and those who would play the
+// first round once registered.
+struct LateCount {
+  int all = 0;
+  int inRoundOne = 0;
+};
+
+LateCount CountLate(const GTourMaster& master) {
+  LateCount late;
   for (std::uint32_t slot = 1; slot <= master.playerCount; ++slot) {
     const GPlayer* player = master.PlayerAt(slot);
-    if (player != nullptr && player->state < PlayerStates::Registered) return true;
+    if (player == nullptr || player->state >= PlayerStates::Registered) continue;
+    ++late.all;
+    if (player->PlaysInRound(1)) ++late.inRoundOne;
   }
-  return false;
+  return late;
+}
+
+// Whether some player is still unregistered.
+bool AnyoneLate(const GTourMaster& master) { return CountLate(master).all > 0; }
+
+// The way out of an odd first round that registers a late player: he evens
+// it only if he plays it. None when no late player does (one kept out of
+// every round, say); when only some do, the way out says which.
+int RegisterLateWayOut(const GTourMaster& master) {
+  const LateCount late = CountLate(master);
+  if (late.inRoundOne == 0) return Tools::NoText;
+  return late.inRoundOne == late.all ? TextId::WayOutRegisterLate : TextId::WayOutRegisterLateInRoundOne;
 }
 
 // The text AutoBar's code is shown with; 0 for a bar set. A rule set the
@@ -136,11 +157,13 @@ CloseCheck CheckClose() {
     // round 1, or those not registered yet (last, where the way out that
     // registers one of them points).
     RegMaster::sort_register(everyoneRegistered ? Columns::Rounds : Columns::Reg, +1);
-    if (everyoneRegistered)
+    if (everyoneRegistered) {
       check.refusal = {TextId::CloseRefusedOdd, {TextId::WayOutEvenRound}};
-    else
-      check.refusal = {TextId::CloseRefusedOddSomeUnregistered,
-                       {TextId::WayOutRegisterLate, TextId::WayOutEvenRound}};
+    } else if (const int registerLate = RegisterLateWayOut(master); registerLate != Tools::NoText) {
+      check.refusal = {TextId::CloseRefusedOddSomeUnregistered, {registerLate, TextId::WayOutEvenRound}};
+    } else {
+      check.refusal = {TextId::CloseRefusedOddSomeUnregistered, {TextId::WayOutEvenRound}};
+    }
     check.moveCursor = true;
     check.cursorColumn = Columns::Name;
     check.cursorRow = CursorRow::NewPlayer;

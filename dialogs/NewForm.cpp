@@ -3,6 +3,7 @@
 #include "dialogs/MenuMaster.h"
 #include "dialogs/NewFormHelp.h"
 #include "dialogs/NewTube.h"
+#include "model/Tour.h"
 #include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
@@ -64,6 +65,8 @@ QHBoxLayout* ButtonWithLabel(QPushButton* button, QLabel* label) {
 SComboBox::SComboBox(TNewFrm& form) : MComboBox(&form), form_(form) {
   setObjectName(QStringLiteral("TourBox"));
   setMinimumSize(NameBoxWidth, BoxHeight);
+  // No more than the file keeps: a longer name would lose its end unseen.
+  lineEdit()->setMaxLength(GTour::NameLength);
 }
 
 // The base shows a chosen name without a change of text following, so no

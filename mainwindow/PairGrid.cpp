@@ -310,9 +310,11 @@ void GPairGrid::ActOnCell() {
 }
 
 void GPairGrid::FocusKomiEditor() {
+  // The way every refusal takes back to an open edit: an edit box scrolled
+  // out of view would not take the focus, and no key would reach it.
+  ToolsGUI::GField::ReturnToActive();
   GKomiEd* editor = komi_->Editor();
-  editor->setFocus();
-  editor->setCursorPosition(static_cast<int>(editor->text().size()));
+  if (editor->isVisible()) editor->setCursorPosition(static_cast<int>(editor->text().size()));
 }
 
 void GPairGrid::CancelKomiEdit() {

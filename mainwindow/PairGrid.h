@@ -141,7 +141,8 @@ class GPairGrid : public ToolsGUI::GGrid {
   // Acts on the current cell while editing: opens the H+K editor, or hands
   // a player to the pane's pick-and-place, or says why not.
   void ActOnCell();
-  // The H+K edit box focused, the caret after its text.
+  // The director back in the open edit (GField::ReturnToActive: its cell
+  // in view again), the caret after the H+K text.
   void FocusKomiEditor();
   // An open H+K edit dropped, the cell's text put back.
   void CancelKomiEdit();

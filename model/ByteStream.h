@@ -59,6 +59,10 @@ inline constexpr int MaxRounds = 12;
 
 // The most characters of one codes-area entry: its length byte counts itself.
 inline constexpr int MaxCodeEntryText = 254;
+// The longest club and country names whose entries the codes area keeps:
+// the code and "=" come before the name.
+inline constexpr int MaxClubName = MaxCodeEntryText - GPlayer::ClubWidth - 1;
+inline constexpr int MaxCountryName = MaxCodeEntryText - GPlayer::CountryWidth - 1;
 
 // Bytes of a player record for rounds games.
 constexpr std::int64_t PlayerRecordSize(std::int64_t rounds) {

@@ -5,6 +5,7 @@
 
 #include "playereditor/EditPlayerForm.h"
 
+#include "model/ByteStream.h"
 #include "prefs/Paths.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -85,11 +86,11 @@ constexpr int BottomButtonHeight = 38;
 constexpr int SunkenRoom = 4;
 
 // How much the boxes take: a number of six characters, a grade of three, a
-// group code of two; no limit for the rest.
+// group code of two; a club, a country and a note no more than the file
+// keeps, so that nothing typed is cut off unseen.
 constexpr int NumberLength = 6;
 constexpr int GradeLength = 3;
 constexpr int GroupLength = 2;
-constexpr int NoLimit = 0;
 
 // The initial score moves by whole points (quarter points).
 constexpr int MmsStep = 4;
@@ -112,7 +113,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int tag, int maxLength, 
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setProperty("Tag", tag);
-  if (maxLength != NoLimit) box->lineEdit()->setMaxLength(maxLength);
+  box->lineEdit()->setMaxLength(maxLength);
   box->setProperty("Sorted", sorted);
   box->setMinimumSize(width, BoxHeight);
   return box;
@@ -191,10 +192,10 @@ void TEditPlayerFrm::MakeFieldControls() {
   nameBox_ = std::make_unique<PlayerEditGUI::GNameBox>(group, this, NameColumns);
   nameEdit_ = nameBox_->Edit();
   gradeBox_ = MakeCombo(group, "GradeBox", F::Grade, GradeLength, false, GradeBoxWidth);
-  clubBox_ = MakeCombo(group, "ClubBox", F::Club, NoLimit, true, RegionBoxWidth);
-  landBox_ = MakeCombo(group, "LandBox", F::Country, NoLimit, true, RegionBoxWidth);
+  clubBox_ = MakeCombo(group, "ClubBox", F::Club, TourFile::MaxClubName, true, RegionBoxWidth);
+  landBox_ = MakeCombo(group, "LandBox", F::Country, TourFile::MaxCountryName, true, RegionBoxWidth);
   groupBox_ = MakeCombo(group, "GroupBox", F::Group, GroupLength, false, GroupBoxWidth);
-  noteBox_ = MakeCombo(group, "NoteBox", F::Note, NoLimit, true, NoteBoxWidth);
+  noteBox_ = MakeCombo(group, "NoteBox", F::Note, GPlayer::NoteWidth, true, NoteBoxWidth);
 }
 
 void TEditPlayerFrm::MakeScoreControls() {

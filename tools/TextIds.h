@@ -549,6 +549,7 @@ inline constexpr int WayOutPlayingCells = 10779;
 inline constexpr int WayOutRestorePlayers = 10780;
 inline constexpr int WayOutEvenRound = 10781;
 inline constexpr int WayOutRegisterLate = 10782;
+inline constexpr int WayOutRegisterLateInRoundOne = 10783;
 inline constexpr int FunctionFileNew = 12001;
 inline constexpr int FunctionFileOpen = 12002;
 inline constexpr int FunctionFileBackup = 12003;

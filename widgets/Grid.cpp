@@ -222,9 +222,14 @@ void GField::ClearActive() { ActiveField = nullptr; }
 bool GField::AnyActive() { return ActiveField != nullptr; }
 
 void GField::RecallActive() {
+  if (ActiveField == nullptr || ActiveField->Grid == nullptr) return;
+  Beep();
+  ReturnToActive();
+}
+
+void GField::ReturnToActive() {
   GField* field = ActiveField;
   if (field == nullptr || field->Grid == nullptr) return;
-  Beep();
   field->Grid->GoToCell(field->Column, field->Row);
   if (field->State != EditingShown) field->Grid->SetTopRow(field->Row);
   field->Focus();

@@ -93,6 +93,10 @@ class GField {
   static bool AnyActive();
   // With an active editor: beep and put the director back into it.
   static void RecallActive();
+  // With an active editor: the director back in it, without a beep: its
+  // cell brought into view first, for an edit box scrolled out of view
+  // cannot take the focus, and the keys would reach no control.
+  static void ReturnToActive();
 
   int State = Idle;
   GGrid* Grid;

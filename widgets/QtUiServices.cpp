@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -119,6 +120,18 @@ void KeepTitleWhole(QMessageBox& box) {
   buttons->setMinimumWidth(width - margins.left() - margins.right());
 }
 
+// Runs dialog, shown over the window it belongs to (its parent), and gives
+// that window the keys back once the dialog has gone. A window manager does
+// so by itself; on an X server without one nobody does, no window is then
+// active, and the keys reach no window until the director clicks one.
+int RunModal(QDialog& dialog) {
+  const int result = dialog.exec();
+  QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+  if (owner != nullptr && owner->isVisible() && QApplication::activeWindow() == nullptr)
+    owner->activateWindow();
+  return result;
+}
+
 // The file chooser: a file to open (ExistingFile), a file to write
 // (AnyFile, which asks before one is replaced) or a folder (Directory),
 // starting at start (a folder, or a file in it to propose). What was
@@ -130,7 +143,7 @@ QString ChooseFile(const std::string& caption, const QString& start, const std::
   chooser.setFileMode(mode);
   chooser.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (mode == QFileDialog::Directory) chooser.setOption(QFileDialog::ShowDirsOnly);
-  if (chooser.exec() != QDialog::Accepted) return {};
+  if (RunModal(chooser) != QDialog::Accepted) return {};
   return chooser.selectedFiles().value(0);
 }
 
@@ -155,7 +168,7 @@ int RunBox(const QString& caption, const std::string& text, QMessageBox::Icon ic
   box.setDefaultButton(set.defaultButton);
   box.setEscapeButton(set.escapeButton);
   KeepTitleWhole(box);
-  box.exec();
+  RunModal(box);
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return set.closedAnswer;
   return ButtonNumber(box.standardButton(clicked), set.closedAnswer);
@@ -213,7 +226,7 @@ bool QtUiServices::chooseColour(std::uint32_t& colour) {
   const QColor start(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                      static_cast<int>((colour >> 16) & 0xFFu));
   ToolsGUI::OnScreen<QColorDialog> chooser(start, ToolsGUI::DialogOwner());
-  if (chooser.exec() != QDialog::Accepted) return false;
+  if (RunModal(chooser) != QDialog::Accepted) return false;
   const QColor chosen = chooser.selectedColor();
   if (!chosen.isValid()) return false;
   colour = static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |

@@ -18,9 +18,14 @@
 #include "model/Game.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "tools/UiServices.h"
+#include "widgets/QtUiServices.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <set>
 #include <string>
@@ -40,6 +45,17 @@ class DrawPanelTest : public TestSupport::MainWindowFixture {
     Click("CloseBtn");
     ASSERT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
     ui_.clear();
+  }
+
+  // The window over 12 players whose round 1 is played, one of them
+  // sitting round 2 out: 11 to pair next.
+  void StartWithAnOddNextRound(const char* fileName) {
+    TestSupport::BuildRegister(12, 0, fileName);
+    ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(1));
+    TestSupport::SitOut(3, {2});
+    ASSERT_TRUE(TheTourMaster.SaveTournament());
+    StartOverTheFile();
+    QApplication::setActiveWindow(window_.get());
   }
 
   QPushButton& Button(const char* name) const { return *Child<QPushButton>(name); }
@@ -373,12 +389,7 @@ TEST_F(DrawPanelTest, PlayersJoiningTheNextRoundAreConfirmedBeforeItIsDrawn) {
 // A player sitting the next round out leaves it odd: Draw and Manual are
 // refused alike, each naming the ways to an even round, and nothing moves.
 TEST_F(DrawPanelTest, AnOddNextRoundIsRefusedWithItsWaysOut) {
-  TestSupport::BuildRegister(12, 0, "odd.kpf");
-  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(1));
-  TestSupport::SitOut(3, {2});
-  ASSERT_TRUE(TheTourMaster.SaveTournament());
-  StartOverTheFile();
-  QApplication::setActiveWindow(window_.get());
+  ASSERT_NO_FATAL_FAILURE(StartWithAnOddNextRound("odd.kpf"));
   ASSERT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
   ASSERT_EQ(TheTourMaster.PlayingNext, 11);
   const std::string file = FileBytes();
@@ -397,6 +408,49 @@ TEST_F(DrawPanelTest, AnOddNextRoundIsRefusedWithItsWaysOut) {
     EXPECT_EQ(RoundBox().count(), 1);
     EXPECT_EQ(Caption("PairBtn"), "Draw");
     EXPECT_TRUE(FileBytes() == file);
+  }
+}
+
+// The odd round's refusal comes from the Draw or the Manual button, which
+// keeps the focus and takes no key. Once its box has gone the main window
+// is the active one again, as after every box, even where no window
+// manager makes it so: the director's keys reach it without a click.
+TEST_F(DrawPanelTest, TheKeysReachTheMainWindowOnceTheOddRoundsBoxHasGone) {
+  ASSERT_NO_FATAL_FAILURE(StartWithAnOddNextRound("odd-keys.kpf"));
+  // Qt's own boxes, then the scripted ones again, also when a check stops
+  // the test.
+  struct RealBoxes {
+    explicit RealBoxes(Platform::UiServices& after) : after_(after) { Platform::SetCurrentUi(&boxes_); }
+    ~RealBoxes() { Platform::SetCurrentUi(&after_); }
+    QtUiServices boxes_;
+    Platform::UiServices& after_;
+  } real(ui_);
+  for (const char* button : {"PairBtn", "ManualBtn"}) {
+    SCOPED_TRACE(button);
+    QString told;
+    bool timedOut = false;
+    timers_.WhenModalIsActive<QMessageBox>(
+        [&told](QMessageBox* box) {
+          told = box->text();
+          QTest::keyClick(box, Qt::Key_Escape);
+        },
+        timedOut);
+    Click(button);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(told.startsWith(Tools::ToAnsi(Tools::LoadText(TextId::MessageUnevenNextRound))))
+        << told.toStdString();
+    // Up to 5 s for the window system to make the window active.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); }, 5000));
+    QWindow* keyboard = QGuiApplication::focusWindow();
+    ASSERT_EQ(keyboard, window_->windowHandle()) << "the keys go to no window";
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, &Button(button));
+    // Tab, typed on the keyboard, moves the focus on in the main window.
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), focus);
+    EXPECT_TRUE(window_->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(TheTourMaster.state, TourStates::RoundCompleted);
   }
 }
 

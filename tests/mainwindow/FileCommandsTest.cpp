@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <filesystem>
@@ -67,6 +69,32 @@ TEST_F(FileCommandsTest, NewCreatesTheTournamentFileAndShowsIt) {
   ASSERT_TRUE(aside.LoadAside(file.string()));
   EXPECT_EQ(aside.state, TourStates::WaitingToRegister);
   EXPECT_EQ(aside.year, 2026u);
+}
+
+// The name box holds no more than the 24 characters of a name the file
+// keeps: typed longer, the name shows as it is stored, not cut unseen.
+TEST_F(FileCommandsTest, TheNewTournamentsNameBoxHoldsWhatTheFileKeeps) {
+  Start();
+  const QString typed = QStringLiteral("Championnat Bretagne Ouest");
+  ASSERT_EQ(typed.size(), 26);
+  std::string shown;
+  timers_.After(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    QLineEdit* name = TestSupport::Child<QComboBox>(*form, "TourBox")->lineEdit();
+    name->clear();
+    QTest::keyClicks(name, typed);
+    shown = name->text().toStdString();
+    TestSupport::Child<QLineEdit>(*form, "YearEd")->setText(QStringLiteral("2026"));
+    QTest::mouseClick(TestSupport::Child<QPushButton>(*form, "OkBtn"), Qt::LeftButton);
+  });
+  timers_.CloseModalAfter(5000);
+  Trigger("FileNew");
+  EXPECT_EQ(shown, "Championnat Bretagne Oue");
+  EXPECT_EQ(Tools::Trim(TheTourMaster.name), shown);
+  GTourMaster aside;
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  EXPECT_EQ(Tools::Trim(aside.name), shown);
 }
 
 TEST_F(FileCommandsTest, AFailedNewKeepsTheOpenTournament) {

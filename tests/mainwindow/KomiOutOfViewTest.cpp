@@ -2,11 +2,13 @@
 // edited, its cell scrolled out of view in the middle of the entry by a
 // page key or the scroll bar: the next key brings the cell back and is
 // part of the text, and Enter and Save put what was typed into the grid
-// and the file.
+// and the file. So too after a refusal met with the cell out of view: the
+// director is back in the edit, its cell in view, once the box is gone.
 
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/PairCells.h"
 #include "mainwindow/PairGrid.h"
+#include "mainwindow/RegGrid.h"
 #include "model/PlayerTexts.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -17,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,7 @@ class KomiOutOfViewTest : public TestSupport::MainWindowFixture {
     }
   }
   bool InView(int row) const { return !Draw().CellRect(Col::Handicap, row).isEmpty(); }
+  void Click(const char* button) const { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
 };
 
 TEST_F(KomiOutOfViewTest, AKeyTypedWhileTheCellIsScrolledAwayBringsItBackAndIsKept) {
@@ -118,3 +122,109 @@ TEST_F(KomiOutOfViewTest, AKeyTypedWhileTheCellIsScrolledAwayBringsItBackAndIsKe
 }
 
 }  // namespace
+
+// Save, Cancel and clicks elsewhere are refused while an H+K text is typed;
+// met with its cell scrolled away by PgDn, each refusal puts the director
+// back in the edit as the box goes (an edit box out of view can take no
+// focus): the cell in view, and Return, Esc and digits going on with it.
+TEST_F(KomiOutOfViewTest, ARefusalWithTheCellScrolledAwayPutsTheDirectorBackInTheEdit) {
+  StartEditing();
+  ShowBoxesOverTheWindow();
+  GPairGrid& grid = Draw();
+  struct Case {
+    const char* what;
+    int board;
+    std::function<void()> refused;
+    std::vector<int> told;  // the boxes shown, or the status message
+    bool onStatusLine;
+    std::vector<int> keys;  // typed after the refusal; Return or Esc last
+    const char* stored;     // in the cell then; null: the text it had
+  };
+  const Case cases[] = {
+      {"Save, then Return",
+       3,
+       [this] { Click("SaveBtn"); },
+       {TextId::MessageSaveWhileKomiEdit},
+       false,
+       {Qt::Key_Return},
+       "1+2"},
+      {"Save, then digits",
+       4,
+       [this] { Click("SaveBtn"); },
+       {TextId::MessageSaveWhileKomiEdit},
+       false,
+       {Qt::Key_5, Qt::Key_0, Qt::Key_Return},
+       "1+250"},
+      {"Save, then Esc",
+       5,
+       [this] { Click("SaveBtn"); },
+       {TextId::MessageSaveWhileKomiEdit},
+       false,
+       {Qt::Key_Escape},
+       nullptr},
+      {"Cancel",
+       6,
+       [this] { Click("CancelBtn"); },
+       {TextId::MessageCancelWhileKomiEdit},
+       true,
+       {Qt::Key_7, Qt::Key_Return},
+       "1+27"},
+      {"a click on the register",
+       7,
+       [this] { ClickGridCell(RegGUI::RegColumns::Name, Grid().TopRow()); },
+       {TextId::MessageCannotEditRegisterNow},
+       false,
+       {Qt::Key_Return},
+       "1+2"},
+      {"a click on Black of a board in view",
+       8,
+       [this, &grid] { ClickDrawCell(Col::Black, grid.TopRow()); },
+       {TextId::MessageConfirmHandicapEdit},
+       false,
+       {Qt::Key_Return},
+       "1+2"},
+  };
+  std::map<int, std::string> stored;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.SetTopRow(1);
+    const std::string before = grid.Cell(Col::Handicap, c.board);
+    ClickDrawCell(Col::Handicap, c.board);
+    ASSERT_TRUE(grid.Komi()->Editing());
+    Type("1+2");
+    Press(Qt::Key_PageDown);
+    ASSERT_FALSE(InView(c.board)) << "the cell went out of view";
+    ui_.clear();
+    c.refused();
+    WindowActiveAgain();
+    ASSERT_FALSE(boxTimedOut_) << "a box did not close";
+    std::vector<std::string> told;
+    for (const int message : c.told) told.push_back(Tools::LoadText(message));
+    if (c.onStatusLine) {
+      EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+      EXPECT_EQ(Status(0), told.front());
+    } else {
+      EXPECT_EQ(ui_.boxTexts(), told);
+    }
+    ASSERT_EQ(TheTourMaster.state, TourStates::EditingDraw);
+    EXPECT_TRUE(InView(c.board)) << "the cell came back";
+    EXPECT_EQ(QApplication::focusWidget(), grid.Komi()->Editor());
+    ui_.clear();
+    for (const int key : c.keys) Press(key);
+    EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_FALSE(grid.Komi()->Editing());
+    const std::string expected = c.stored != nullptr ? c.stored : before;
+    EXPECT_EQ(grid.Cell(Col::Handicap, c.board), expected);
+    stored[c.board] = expected;
+  }
+
+  ui_.clear();
+  Click("SaveBtn");
+  ASSERT_EQ(TheTourMaster.state, TourStates::DrawCompleted) << testing::PrintToString(ui_.boxTexts());
+  GTourMaster file;
+  TestSupport::ReadBack(file);
+  for (const auto& [board, text] : stored) {
+    const GBoard& pair = file.Boards.at(static_cast<std::size_t>(board));
+    EXPECT_EQ(Tours::HandicapText(file, pair.black, pair.white), text) << "board " << board;
+  }
+}

@@ -18,6 +18,7 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Prefs.h"
 #include "printing/PrinterAPI.h"
+#include "tools/Text.h"
 #include "widgets/StatusLine.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -201,6 +203,21 @@ class MainWindowFixture : public testing::Test {
     ASSERT_FALSE(save->Pending());
   }
   std::string Status(int panel) const { return Child<ToolsGUI::StatusLine>("StatusBar")->PanelText(panel); }
+  // From now on each box is also put up as a real modal box over the
+  // window, as the director sees it, and closed by Esc once it is active.
+  // The window is not made active again as the box goes: the desktop gives
+  // it back only after the code that follows the box has run, which
+  // WindowActiveAgain stands for.
+  void ShowBoxesOverTheWindow() {
+    ui_.setWhileBoxShows([this](const TestSupport::RecordedBox& asked) {
+      QMessageBox box(QMessageBox::Warning, QString::fromStdString(asked.caption), Tools::ToAnsi(asked.text),
+                      QMessageBox::Ok, window_.get());
+      timers_.WhenModalIsActive<QMessageBox>(
+          [](QMessageBox* shown) { QTest::keyClick(shown, Qt::Key_Escape); }, boxTimedOut_);
+      box.exec();
+    });
+  }
+  void WindowActiveAgain() const { QApplication::setActiveWindow(window_.get()); }
   // A click on the arrow at one end of a scroll bar (direction +1 the down
   // or right one), as the director clicks it; then the window idles, so
   // that what the release set going has run before his next key.
@@ -226,6 +243,8 @@ class MainWindowFixture : public testing::Test {
 
   TestSupport::FakeUiServices ui_;
   std::unique_ptr<TTarnelFrm> window_;
+  // Set when a box of ShowBoxesOverTheWindow did not close on Esc.
+  bool boxTimedOut_ = false;
   // Last, so that its timers go before the window they act on.
   TestSupport::TestTimers timers_;
 };

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,21 @@ class RegPanelTest : public TestSupport::MainWindowFixture {
     emit bars.activated(index);
   }
   std::string FileBytes() const { return ReadFileBytes(TheTourMaster.fileName); }
+  // The window of the case before gone, and its tournament, for the next.
+  void CloseWindow() {
+    if (!window_) return;
+    window_->hide();
+    window_.reset();
+    TheTourMaster.New(TourStates::NoTournament);
+  }
+  // A refusal's text (texts[0]), then each of its ways out after an empty
+  // line.
+  static std::string RefusalText(const std::vector<int>& texts) {
+    std::string text = Tools::LoadText(texts.at(0));
+    for (std::size_t wayOut = 1; wayOut < texts.size(); ++wayOut)
+      text += "\n\n" + Tools::LoadText(texts[wayOut]);
+    return text;
+  }
   // The tournament as the loader reads it back from its file.
   static GTourMaster ReadBack() {
     GTourMaster tour;
@@ -220,23 +236,16 @@ TEST_F(RegPanelTest, CloseRefusesAnOddFieldNamingItsWaysOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (window_) {
-      window_->hide();
-      window_.reset();
-      TheTourMaster.New(TourStates::NoTournament);
-    }
+    CloseWindow();
     const std::string file = "odd-" + std::to_string(&c - cases) + ".kpf";
     StartWithRegister(c.players, c.listedEvery, file.c_str());
     const std::string before = FileBytes();
     const std::int32_t registered = TheTourMaster.Registered;
     ui_.clear();
     Click("CloseBtn");
-    std::string refusal = Tools::LoadText(c.texts[0]);
-    for (std::size_t wayOut = 1; wayOut < c.texts.size(); ++wayOut)
-      refusal += "\n\n" + Tools::LoadText(c.texts[wayOut]);
     ASSERT_EQ(ui_.boxes().size(), 1U) << testing::PrintToString(ui_.boxTexts());
     EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
-    EXPECT_EQ(ui_.boxes()[0].text, refusal);
+    EXPECT_EQ(ui_.boxes()[0].text, RefusalText(c.texts));
     EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
     EXPECT_EQ(TheTourMaster.playerCount, static_cast<std::uint32_t>(c.players));
     EXPECT_EQ(TheTourMaster.Registered, registered);
@@ -255,6 +264,94 @@ TEST_F(RegPanelTest, CloseRefusesAnOddFieldNamingItsWaysOut) {
   Click("CloseBtn");
   EXPECT_EQ(TheTourMaster.state, TourStates::RegistrationClosed);
   EXPECT_EQ(ReadBack().state, TourStates::RegistrationClosed);
+}
+
+// Registering a late player evens an odd first round only if he plays it:
+// the way out that says so is named only where such a player is, and
+// followed, it leads on; where every late player sits the round out (kept
+// out of play), the refusal names the other way alone, and registering one
+// of them indeed leaves the round odd.
+TEST_F(RegPanelTest, TheWayOutThatRegistersALatePlayerIsNamedOnlyWhereOnePlaysRoundOne) {
+  using namespace TextId;
+  namespace R = RegGUI::RegColumns;
+  struct Case {
+    const char* name;
+    int players;                                           // every fourth late
+    std::vector<std::pair<int, std::vector<int>>> sitOut;  // number, rounds
+    std::vector<int> texts;                                // the refusal, then its ways out
+    int registered;                                        // the late player the director then registers
+    bool evenAfter;                                        // whether that evens round 1
+    std::vector<int> second;                               // the refusal at the next Close; empty: none
+  };
+  const Case cases[] = {
+      {"the only late player kept out of every round",
+       4,
+       {{4, {1, 2, 3}}},
+       {CloseRefusedOddSomeUnregistered, WayOutEvenRound},
+       4,
+       false,
+       {CloseRefusedOdd, WayOutEvenRound}},
+      {"one late player out of round 1, one playing it",
+       8,
+       {{1, {1}}, {4, {1}}},
+       {CloseRefusedOddSomeUnregistered, WayOutRegisterLateInRoundOne, WayOutEvenRound},
+       8,
+       true,
+       {}},
+  };
+  // Outside the loop: a watch for the late players' question outlives its
+  // case.
+  bool asked = false;
+  bool timedOut = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloseWindow();
+    TestSupport::BuildRegister(c.players, 4, "kept-" + std::to_string(&c - cases) + ".kpf");
+    for (const auto& [number, rounds] : c.sitOut) {
+      for (const int round : rounds) TestSupport::SitOut(number, {round});
+    }
+    TheTourMaster.Recount();
+    ASSERT_TRUE(TheTourMaster.SaveTournament());
+    StartOverTheFile();
+    ASSERT_EQ(TheTourMaster.PlayingNow % 2, 1);
+    ui_.clear();
+    Click("CloseBtn");
+    EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{RefusalText(c.texts)});
+    EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+
+    // The late players last; the one who plays round 1 shows it in his
+    // Rounds cell, as the way out says.
+    int row = 0;
+    for (int r = 1; r < Grid().RowCount() - 1; ++r) {
+      if (TheTourMaster.GetPlayer(r)->number == c.registered) row = r;
+    }
+    ASSERT_GT(row, Grid().RowCount() - 2 - c.players / 4);
+    EXPECT_EQ(Grid().Cell(R::Reg, row), "");
+    EXPECT_EQ(Grid().Cell(R::Rounds, row).front(), c.evenAfter ? '1' : '_');
+    ClickGridCell(R::Reg, row);
+    ASSERT_EQ(Grid().Cell(R::Reg, row), "R");
+    EXPECT_EQ(TheTourMaster.PlayingNow % 2 == 0, c.evenAfter);
+
+    ui_.clear();
+    asked = false;
+    timers_.WhenModalShows<TCloseRegFrm>(
+        [&asked](TCloseRegFrm* form) {
+          asked = true;
+          form->reject();
+        },
+        timedOut);
+    Click("CloseBtn");
+    if (c.second.empty()) {
+      // On to what becomes of the players still late.
+      EXPECT_TRUE(asked);
+      EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+    } else {
+      EXPECT_FALSE(asked);
+      EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{RefusalText(c.second)});
+    }
+    EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
+  }
+  EXPECT_FALSE(timedOut);
 }
 
 TEST_F(RegPanelTest, ACloseTheFileWillNotTakeLeavesTheRegisterOpenInMemoryAndFile) {

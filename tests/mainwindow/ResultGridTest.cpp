@@ -494,6 +494,60 @@ TEST_F(ResultGridTest, ResultKeysAfterAClickOnAScrollBarReachTheEdit) {
   EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
 }
 
+// A refusal met while a result is typed with its board scrolled away by
+// PgDn puts the director back in the result as the box goes: the board in
+// view, and the next result key taken for it.
+TEST_F(ResultGridTest, ARefusalWithTheBoardScrolledAwayPutsTheDirectorBackInTheResult) {
+  // Round 2 of 50 boards drawn, so that the round box has a round to go to.
+  TestSupport::BuildRegister(100, 0, "recall.kpf");
+  ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(1));
+  ASSERT_NO_FATAL_FAILURE(TestSupport::DrawRound());
+  StartOverTheFile();
+  QApplication::setActiveWindow(window_.get());
+  ShowBoxesOverTheWindow();
+  ResGUI::GResGrid& grid = Results();
+  auto* draw = Child<ToolsGUI::GGrid>("PairGrid");
+  const struct {
+    const char* what;
+    std::function<void()> refused;
+    int told;
+  } cases[] = {
+      {"another round chosen in the round box",
+       [this] {
+         RoundBox().setCurrentIndex(0);
+         emit RoundBox().activated(0);
+       },
+       TextId::MessageCompleteResultFirst},
+      {"a click on the draw",
+       [draw] {
+         const QRect cell = draw->CellRect(1, draw->TopRow());
+         QTest::mouseClick(draw->viewport(), Qt::LeftButton, {}, cell.center());
+       },
+       TextId::MessageCannotEditDrawNow},
+      {"a click on the register", [this] { ClickGridCell(RegGUI::RegColumns::Name, Grid().TopRow()); },
+       TextId::MessageCannotEditRegisterNow},
+  };
+  ClickResultCell(C::BlackResult, grid.RowOfBoard(1));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int board = EditedBoard();
+    ASSERT_GT(board, 0);
+    const int row = grid.RowOfBoard(board);
+    Press(Qt::Key_PageDown);
+    ASSERT_TRUE(grid.CellRect(C::BlackResult, row).isEmpty()) << "the board went out of view";
+    ui_.clear();
+    c.refused();
+    WindowActiveAgain();
+    ASSERT_FALSE(boxTimedOut_) << "a box did not close";
+    EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{Tools::LoadText(c.told)});
+    EXPECT_EQ(TheTourMaster.currentRound, 2u);
+    EXPECT_FALSE(grid.CellRect(C::BlackResult, row).isEmpty()) << "the board came back";
+    EXPECT_EQ(QApplication::focusWidget(), &Editor("RESULTB"));
+    TypeOn(board, board % 2 == 1 ? '1' : '0');
+    ExpectResults();
+  }
+}
+
 // Esc and Delete end the edit; the status line then says what to do next.
 TEST_F(ResultGridTest, EscAndDeleteLeaveTheNextStepOnTheStatusLine) {
   StartWithRound(10, {}, "hint.kpf");

@@ -16,6 +16,7 @@
 #include "mainwindow/RegisterFixture.h"
 #include "mainwindow/ResultGrid.h"
 #include "mainwindow/TarnelForm.h"
+#include "model/ByteStream.h"
 #include "model/PlayerTexts.h"
 #include "model/Ranking.h"
 #include "model/TourMaster.h"
@@ -265,6 +266,49 @@ TEST_F(EditPlayerFormTest, TheNameBoxHoldsNoMoreThanTheFileKeeps) {
   Picture("edit-player-longest-name.png");
   Button("OKBtn")->click();
   EXPECT_EQ(FileName(9), shown);
+}
+
+// The club, country and note boxes hold no more than the file keeps of
+// them (a note in its record, a club or country name in the codes area), so
+// that what is saved is what the box shows: never a note cut and marked,
+// nor a name too long for the file to take.
+TEST_F(EditPlayerFormTest, TheClubCountryAndNoteBoxesHoldNoMoreThanTheFileKeeps) {
+  Start();
+  OpenNewPlayer();
+  GTourMaster aside;
+  const struct {
+    const char* box;
+    std::string typed;  // two characters more than the box takes
+    int kept;
+    std::function<std::string(const GPlayer&)> saved;
+  } cases[] = {
+      {"ClubBox", "X" + std::string(TourFile::MaxClubName + 1, 'q'), TourFile::MaxClubName,
+       [&aside](const GPlayer& player) { return aside.ClubName(player.club); }},
+      {"LandBox", "X" + std::string(TourFile::MaxCountryName + 1, 'w'), TourFile::MaxCountryName,
+       [&aside](const GPlayer& player) { return aside.LandName(player.country); }},
+      {"NoteBox", "Ground floor rooms", GPlayer::NoteWidth,
+       [](const GPlayer& player) { return player.note; }},
+  };
+  Type(NameEdit(), "Quinn,Ola");
+  Type(Box("GradeBox")->lineEdit(), "5k");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    ASSERT_EQ(c.typed.size(), static_cast<std::size_t>(c.kept) + 2);
+    Type(Box(c.box)->lineEdit(), c.typed.c_str());
+    EXPECT_EQ(Box(c.box)->currentText().toStdString(), c.typed.substr(0, static_cast<std::size_t>(c.kept)));
+  }
+  Button("OKBtn")->click();
+  EXPECT_TRUE(ui_.boxTexts().empty()) << testing::PrintToString(ui_.boxTexts());
+  ASSERT_TRUE(aside.LoadAside(TheTourMaster.fileName));
+  const GPlayer* saved = nullptr;
+  for (std::uint32_t slot = 1; slot <= aside.playerCount; ++slot) {
+    if (aside.PlayerAt(slot)->name == "Quinn,Ola") saved = aside.PlayerAt(slot);
+  }
+  ASSERT_NE(saved, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    EXPECT_EQ(c.saved(*saved), c.typed.substr(0, static_cast<std::size_t>(c.kept)));
+  }
 }
 
 // A club and a country first typed for a new player are offered as soon as
