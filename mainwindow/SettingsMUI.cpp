@@ -10,6 +10,7 @@
 #include "printing/PrinterAPI.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <exception>
 
@@ -31,6 +32,8 @@ bool Rules(QWidget* owner, RegGUI::GRegGrid& regGrid, bool readOnly) {
     if (outcome.systemClassChanged) regGrid.RefreshGroups();
     return true;
   } catch (...) {
+    // The rules stay as they were: the command failed.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleSettingsMUI, TextId::FunctionRules);
     return false;
   }
