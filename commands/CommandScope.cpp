@@ -9,7 +9,7 @@
 namespace MainCommands {
 
 void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note) {
-  if (!note.Any() || note.Failed() || !note.Outermost()) return;
+  if (!note.Any() || !note.Outermost()) return;
   ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [&note] {
     std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
     for (const std::filesystem::path& folder : note.Folders())

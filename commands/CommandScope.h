@@ -88,23 +88,39 @@ class CommandScope {
 // Tells the director once, in a WARNING box, that saves of the work that
 // has just ended (a command, the start-up) put their files in place but the
 // system could not confirm that they are on the disk, naming the folders to
-// check below the message. Nothing when the work failed (its failure is the
-// one box), nor when it ran inside another piece of work, whose note takes
-// its folders and tells them at its end. Throws nothing.
+// check below the message. Nothing of the work's own saves when it failed
+// (its failure is the one box), though the saves of a piece of work run
+// inside it that did not fail are told; nothing when it ran inside another
+// piece of work, whose note takes its folders and tells them at its end.
+// Throws nothing.
 void ReportUnconfirmedWrites(const Tools::UnconfirmedWrites& note);
+
+// Runs work; an exception that escapes it has ended the work: the piece
+// whose note is heard is marked failed, and the exception is reported under
+// module and function. Throws nothing.
+template <typename Work>
+void RunToItsEnd(int module, int function, Work&& work) {
+  try {
+    std::forward<Work>(work)();
+  } catch (...) {
+    Tools::UnconfirmedWrites::NoteFailure();
+    ToolsGUI::HandleException(std::current_exception(), module, function);
+  }
+}
 
 // The shape every piece of the director's work runs in (a command, the
 // start-up): work runs, and what it throws is reported under module and
 // function, which marks the piece failed; then ending runs, failed or not,
-// reported the same way; and last the piece's own saves that the system
-// could not confirm on the disk are told as ReportUnconfirmedWrites says.
-// Throws nothing.
+// reported the same way; and last the saves that the system could not
+// confirm on the disk are told as ReportUnconfirmedWrites says. An error
+// that the work reports itself and goes past (a list that cannot be read, a
+// printer that does not start) is no failure. Throws nothing.
 template <typename Work, typename Ending>
 void RunWork(int module, int function, Work&& work, Ending&& ending) {
-  // Not const: the file layer and the error reports write into it.
+  // Not const: the file layer and the work write into it.
   Tools::UnconfirmedWrites unconfirmed;
-  ToolsGUI::ReportFailures(module, function, std::forward<Work>(work));
-  ToolsGUI::ReportFailures(module, function, std::forward<Ending>(ending));
+  RunToItsEnd(module, function, std::forward<Work>(work));
+  RunToItsEnd(module, function, std::forward<Ending>(ending));
   ReportUnconfirmedWrites(unconfirmed);
 }
 

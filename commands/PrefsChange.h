@@ -34,7 +34,8 @@ struct PrefsChoice {
 
 // What a change of the preferences came to.
 struct PrefsOutcome {
-  // The preferences are in memory and in the file.
+  // The preferences are in memory and in the file, or on their way to it
+  // while another copy's write holds it (GPrefsTube::Save).
   bool saved = false;
   // The name style or a flag of the draw grid changed: it is to be filled
   // again.
@@ -45,9 +46,9 @@ struct PrefsOutcome {
 
 // Takes choice into ThePrefs, with windowNow as the window's bounds when
 // the main window is to start where it is, and writes the preferences
-// file. A write that fails has been reported by the save; ThePrefs is then
-// put back as it was, so memory and file still agree, and no success
-// message is left.
+// file, never waiting for it on the caller's thread. A write that is
+// refused has been reported by the save; ThePrefs is then put back as it
+// was, so memory and file still agree, and no success message is left.
 PrefsOutcome ChangePreferences(const PrefsChoice& choice, const PrefsMaster::WindowBounds& windowNow);
 
 }  // namespace SettingsMaster

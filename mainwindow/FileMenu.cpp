@@ -13,6 +13,7 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
+#include "tools/UnconfirmedWrites.h"
 #include "widgets/Grid.h"
 
 #include <exception>
@@ -44,8 +45,10 @@ void ShowImported(FileViews& views, int count) {
 }
 
 // Reports why the import stopped, then that it was abandoned; the pending
-// status is dropped so that the boxes are the last word.
+// status is dropped so that the boxes are the last word. The import failed:
+// its ".bak" copy of the tournament as it still is was no more than a step.
 void ReportAbandoned(const std::exception_ptr& failure) {
+  Tools::UnconfirmedWrites::NoteFailure();
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
@@ -85,6 +88,8 @@ void FileNewCommand(FileViews& views) {
     ResetViews(views);
     views.LoadEditLists();
   } catch (...) {
+    // No new tournament: the one open before is held as it was.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleFileMUI, TextId::FunctionFileNew);
   }
 }
@@ -108,8 +113,11 @@ bool OpenTournament(FileViews& views, const std::string& fileName) {
     ReloadRegister(views);
     return true;
   } catch (const std::exception& error) {
+    // The opening failed: the tournament held before stays held.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(error, TextId::FunctionFileOpen, TextId::MessageCannotOpenTournament);
   } catch (...) {
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::ReportLastWin32Error(TextId::ModuleFileMUI, TextId::MessageCannotOpenTournament);
   }
   return false;

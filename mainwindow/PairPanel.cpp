@@ -12,6 +12,7 @@
 #include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 #include "widgets/Grid.h"
 
 #include <QPushButton>
@@ -126,6 +127,8 @@ void PairCmd(const DrawPanel& panel) {
       Draw(panel);
     }
   } catch (...) {
+    // No round drawn: the draw failed, and its ".bak" copy was a step only.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::FunctionPairCmd, TextId::FunctionNoPair);
   }
   SetCaptions(panel);
@@ -148,6 +151,7 @@ void ForcedCmd(const DrawPanel& panel) {
       DrawPanelMaster::DropManualRound();
       panel.pane->ShowDraw();
     }
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::FunctionForcedCmd,
                               TextId::MessageNoMemoryManual);
   }
@@ -166,6 +170,7 @@ void EditCmd(const DrawPanel& panel) {
     DrawPanelMaster::EditFailed();
     panel.pane->LeaveEdit();
     panel.pane->ShowDraw();
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::ModulePairPanelGUI, TextId::FunctionEditCmd);
   }
   SetCaptions(panel);
@@ -196,6 +201,7 @@ void CancelDraw(const DrawPanel& panel) {
     if (result == UndoResult::NoRound)
       Throw(ErrorClasses::Software, TextId::FunctionCancelDraw, TextId::MessageCannotResetRound);
   } catch (...) {
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::ModulePairPanelGUI,
                               TextId::FunctionCancelDraw);
   }

@@ -2,6 +2,9 @@
 
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
+
+#include <QScopedValueRollback>
 
 namespace TarnelGUI {
 
@@ -9,6 +12,11 @@ PrefsSaveTimer::PrefsSaveTimer(QObject* window) : QObject(window), save_(ThePref
   setObjectName(QStringLiteral("PrefsSaveTimer"));
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
+  PrefsMaster::SetPrefsSaver(this);
+}
+
+PrefsSaveTimer::~PrefsSaveTimer() {
+  if (PrefsMaster::CurrentPrefsSaver() == this) PrefsMaster::SetPrefsSaver(nullptr);
 }
 
 void PrefsSaveTimer::Place(const PrefsMaster::WindowBounds& bounds) {
@@ -17,14 +25,36 @@ void PrefsSaveTimer::Place(const PrefsMaster::WindowBounds& bounds) {
   timer_.start(SettleMs);
 }
 
+PrefsMaster::SaveTry PrefsSaveTimer::SaveNow() {
+  // A place save due would write the same again after this one.
+  if (!trying_) timer_.stop();
+  return Try();
+}
+
 void PrefsSaveTimer::Cancel() { timer_.stop(); }
 
+PrefsMaster::SaveTry PrefsSaveTimer::Try() {
+  // A try whose box names the refused file runs the event loop under that
+  // box: a save that falls due meanwhile (the place the desktop gives the
+  // window) is not tried again while the box is open, so that one failed
+  // save gives one box; what it carries goes with the next save.
+  if (trying_) return PrefsMaster::SaveTry::Refused;
+  const QScopedValueRollback<bool> trying(trying_, true);
+  const PrefsMaster::SaveTry outcome = save_.Try();
+  if (outcome == PrefsMaster::SaveTry::TryAgain) {
+    timer_.start(PrefsMaster::SaveInTries::RetryPause);
+  } else {
+    timer_.stop();
+  }
+  return outcome;
+}
+
 void PrefsSaveTimer::Fire() {
-  // In no command: a save the disk does not confirm is told to nobody, as at
-  // the close; the window's place is all that it risks.
-  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [this] {
-    if (save_.Try() == PrefsMaster::SaveTry::TryAgain) timer_.start(PrefsMaster::SaveInTries::RetryPause);
-  });
+  // The event loop's own work, also when it runs under a command's modal
+  // dialog: heard by no command, as outside every command. A save the disk
+  // does not confirm is told to nobody, as at the close.
+  const Tools::NotesSuspended outsideEveryCommand;
+  ToolsGUI::ReportFailures(TextId::ModuleTarnelForm, TextId::FunctionRunCommand, [this] { Try(); });
 }
 
 }  // namespace TarnelGUI

@@ -1,10 +1,12 @@
 #pragma once
-// The preferences saved for the main window once a resize or move has
-// ended. A drag sends the window a stream of such events; each one restarts
-// a short single-shot timer, so the file is written once, after the last.
-// The window's thread never waits for the file: while another copy's write
-// holds it, the timer tries again a little later (PrefsMaster::SaveInTries),
-// and the director's drag goes on meanwhile.
+// The preferences saved for the main window: its place once a resize or
+// move has ended, and every save the start-up and the commands ask for
+// while the window runs. A drag sends the window a stream of such events;
+// each one restarts a short single-shot timer, so the file is written once,
+// after the last. The window's thread never waits for the file: while
+// another copy's write holds it, the timer tries again a little later
+// (PrefsMaster::SaveInTries), and the director's work goes on meanwhile.
+// Only the close waits (GPrefsTube::SaveWaiting).
 
 #include "prefs/Prefs.h"
 
@@ -13,7 +15,7 @@
 
 namespace TarnelGUI {
 
-class PrefsSaveTimer final : public QObject {
+class PrefsSaveTimer final : public QObject, public PrefsMaster::PrefsSaver {
   Q_OBJECT
 
  public:
@@ -21,8 +23,12 @@ class PrefsSaveTimer final : public QObject {
   // than the gap between two events of one drag.
   static constexpr int SettleMs = 250;
 
-  // A child of the window, which it saves ThePrefs for.
+  // A child of the window, which it saves ThePrefs for; the saver of
+  // ThePrefs (PrefsMaster::SetPrefsSaver) for as long as it lives.
   explicit PrefsSaveTimer(QObject* window);
+  ~PrefsSaveTimer() override;
+  PrefsSaveTimer(const PrefsSaveTimer&) = delete;
+  PrefsSaveTimer& operator=(const PrefsSaveTimer&) = delete;
 
   // A resize or move that left the window at bounds: they go into
   // ThePrefs, and the save is due once the window has been still for
@@ -30,6 +36,10 @@ class PrefsSaveTimer final : public QObject {
   // tries counted on). Bounds as ThePrefs holds them already change nothing,
   // as when the desktop confirms a place the window was given.
   void Place(const PrefsMaster::WindowBounds& bounds);
+  // A save asked for now (GPrefsTube::Save): one try at once, heard by the
+  // work that asked; a file held by another copy's write is tried again
+  // from the timer, as a place save is. A place save due is made by it.
+  PrefsMaster::SaveTry SaveNow() override;
   // The close saves by itself, waiting there for a held file: a save still
   // pending would only write the same again after it.
   void Cancel();
@@ -38,9 +48,12 @@ class PrefsSaveTimer final : public QObject {
 
  private:
   void Fire();
+  // One try of the save; the timer set for the next one when it is due.
+  PrefsMaster::SaveTry Try();
 
   QTimer timer_;
   PrefsMaster::SaveInTries save_;
+  bool trying_ = false;  // a try runs: its refusal box may be open over the event loop
 };
 
 }  // namespace TarnelGUI

@@ -11,6 +11,7 @@
 #include "tools/ErrorReport.h"
 #include "tools/Refusals.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <exception>
 
@@ -32,6 +33,8 @@ bool Rules(QWidget* owner, RegGUI::GRegGrid& regGrid, bool readOnly) {
     if (outcome.systemClassChanged) regGrid.RefreshGroups();
     return true;
   } catch (...) {
+    // The rules stay as they were: the command failed.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(std::current_exception(), TextId::ModuleSettingsMUI, TextId::FunctionRules);
     return false;
   }

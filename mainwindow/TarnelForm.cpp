@@ -21,7 +21,6 @@
 #include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
-#include "tools/UnconfirmedWrites.h"
 #include "widgets/Colours.h"
 #include "widgets/HelpViewer.h"
 #include "widgets/StatusLine.h"
@@ -187,13 +186,10 @@ void TTarnelFrm::closeEvent(QCloseEvent* event) {
   editPlayerFrm_->CloseDroppingChanges();
   // The last save of the run waits here for another copy's write to let go
   // (for a few seconds at most): the window is going, and a save left to a
-  // timer would never come.
+  // timer would never come. A completed tournament is not re-opened.
   prefsSave_.Cancel();
-  if (TheTourMaster.state == TourStates::TournamentCompleted) {
-    ThePrefs.ClearAutostart();
-  } else {
-    ThePrefs.Save();
-  }
+  if (TheTourMaster.state == TourStates::TournamentCompleted) ThePrefs.AutostartFile.clear();
+  ThePrefs.SaveWaiting();
   layoutEnabled_ = false;
   ToolsGUI::CloseHelpViewer();
   ToolsGUI::GlobalErrorLog().Log(Tools::LoadText(TextId::Shutdown));

@@ -12,6 +12,7 @@
 #include "tools/ETour.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,14 +32,18 @@ constexpr GradeCode TopBarFor(int rounds) { return static_cast<GradeCode>(rounds
 // Runs save; any failure is reported under the master's module and function
 // and gives false. The program's own errors go to the one handler; anything
 // else (as a rule a shortage of memory) is logged and shown as the memory
-// error.
+// error. A failed save is the failure of the work that saved: its change
+// does not stand, and the doubt of the steps it made on the way (a ".bak"
+// copy) is not told beside it.
 bool Reported(short function, const std::function<void()>& save) {
   try {
     save();
     return true;
   } catch (const ToolsGUI::ETour& error) {
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(error, TextId::ModuleTourMaster, function);
   } catch (...) {
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::ReportOperatorError(TextId::ModuleTourMaster, function, TextId::MessageNotEnoughMemory);
   }
   return false;

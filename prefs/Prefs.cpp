@@ -31,6 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
+// The saver of ThePrefs while the main window runs; null when none.
+PrefsSaver* saverSet = nullptr;
+
 // The preferences file in the start folder.
 fs::path PrefsFile() { return AppPath(FileNames::PrefsFile); }
 
@@ -260,6 +263,12 @@ void GPrefsTube::Load() {
 }
 
 bool GPrefsTube::Save() {
+  PrefsSaver* saver = CurrentPrefsSaver();
+  if (this == &ThePrefs && saver != nullptr) return saver->SaveNow() != SaveTry::Refused;
+  return SaveWaiting();
+}
+
+bool GPrefsTube::SaveWaiting() {
   SaveInTries save(*this);
   SaveTry outcome = save.Try();
   while (outcome == SaveTry::TryAgain) {
@@ -308,6 +317,10 @@ void GPrefsTube::ReadWindowRect(const std::string& value) {
 }
 
 void GPrefsTube::Reset() { *this = GPrefsTube(); }
+
+void SetPrefsSaver(PrefsSaver* saver) { saverSet = saver; }
+
+PrefsSaver* CurrentPrefsSaver() { return saverSet; }
 
 SaveTry SaveInTries::Try() {
   const fs::path file = PrefsFile();

@@ -78,12 +78,22 @@ class GPrefsTube {
   void Load();
 
   // Writes the 17 stored keys, sorted, replacing the file safely (a crash
-  // leaves the old or the new file, never a torn one). A save that finds the
-  // file held by another copy's write waits for it on the caller's thread,
-  // trying again as SaveInTries does, showing nothing. A failure shows an
+  // leaves the old or the new file, never a torn one). A failure shows an
   // operator error box naming the file and leaves file and fields as they
-  // were; returns whether the file was written (callers go on either way).
+  // were. A save that finds the file held by another copy's write never
+  // waits while the program's window runs: the saver set (SetPrefsSaver,
+  // the window's save timer) tries again later, as SaveInTries does, and
+  // names the file in a box should it stay held; without a saver, or for
+  // any tube but ThePrefs, it waits as SaveWaiting does. Returns false when
+  // the save was refused (its box shown), true when the file was written or
+  // its tries go on (callers go on either way).
   bool Save();
+
+  // The same, waiting on the caller's thread for another copy's write to
+  // let go of the file (some 3 s at most), showing nothing meanwhile: for
+  // the program's close, after which no timer would try again. Returns
+  // whether the file was written.
+  bool SaveWaiting();
 
   // Empties AutostartFile and saves, so the tournament is not re-opened.
   void ClearAutostart();
@@ -159,12 +169,13 @@ enum class SaveTry {
 
 // A save of the preferences in single tries that never wait, for a caller
 // whose thread must not stop: the main window, which saves as it is resized
-// or moved, tries again from a timer. Every copy of the program in the start
-// folder writes the same file, at the end of its start-up and as its window
-// is resized; such a write holds the file for moments, so a try that meets
-// it shows nothing and asks for another a little later, instead of losing
-// the settings. A file held at HeldTries tries in a row is held by someone
-// else: that last try names it in the box Save shows.
+// or moved and for the start-up and its commands, tries again from a timer
+// (PrefsSaver). Every copy of the program in the start folder writes the
+// same file, at the end of its start-up and as its window is resized; such
+// a write holds the file for moments, so a try that meets it shows nothing
+// and asks for another a little later, instead of losing the settings. A
+// file held at HeldTries tries in a row is held by someone else: that last
+// try names it in the box Save shows.
 class SaveInTries {
  public:
   // Some 3 s of tries, far longer than another copy's write takes.
@@ -182,6 +193,29 @@ class SaveInTries {
   const GPrefsTube& prefs_;
   int heldTries_ = 0;  // tries in a row that found the file held
 };
+
+// Who saves ThePrefs while the program's main window runs, so that a save
+// asked for on the window's thread (the start-up, a command) never waits
+// for another copy's write: a try at once, then, while the file is held,
+// further tries later.
+class PrefsSaver {
+ public:
+  virtual ~PrefsSaver() = default;
+  // Saves ThePrefs as they stand: Saved, Refused (its box shown), or
+  // TryAgain when the file was held and the tries go on later.
+  virtual SaveTry SaveNow() = 0;
+
+ protected:
+  PrefsSaver() = default;
+  PrefsSaver(const PrefsSaver&) = default;
+  PrefsSaver& operator=(const PrefsSaver&) = default;
+};
+
+// Sets the saver that GPrefsTube::Save hands the saves of ThePrefs to; null
+// (no window, as in a test of the logic) makes Save wait for a held file.
+void SetPrefsSaver(PrefsSaver* saver);
+// The saver set; null when none.
+PrefsSaver* CurrentPrefsSaver();
 
 }  // namespace PrefsMaster
 

@@ -9,6 +9,7 @@
 #include "register/RegMaster.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,6 +153,8 @@ bool delete_players(unsigned first, unsigned last) {
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     undo.Restore(master);
+    // Nobody deleted: the work failed.
+    Tools::UnconfirmedWrites::NoteFailure();
     ReportDeleteError(error);
     return false;
   }

@@ -7,6 +7,7 @@
 #include "tools/ETour.h"
 #include "tools/ErrorReport.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <cstdint>
 #include <vector>
@@ -108,8 +109,11 @@ int save_player(bool writeCodeLists, int slot) {
     TheTourMaster.WritePlayerWithHeader(slot, writeCodeLists);
     return WriteResults::Saved;
   } catch (const ToolsGUI::ETour& error) {
+    // The player's save failed: the work that saved failed with it.
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::HandleException(error, TextId::ModuleRegMaster, TextId::FunctionSavePlayerRecord);
   } catch (...) {
+    Tools::UnconfirmedWrites::NoteFailure();
     ToolsGUI::ReportOperatorError(TextId::ModuleRegMaster, TextId::FunctionSavePlayerRecord,
                                   TextId::MessageNotEnoughMemory);
   }

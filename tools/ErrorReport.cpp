@@ -5,7 +5,6 @@
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
-#include "tools/UnconfirmedWrites.h"
 
 #include <cerrno>
 #include <system_error>
@@ -55,7 +54,6 @@ std::string WithFileName(const std::string& text, const ETour* tour) {
 // Logs the error text of the three numbers and shows it whole in the box of
 // its class.
 int ReportError(ErrorClass cls, int module, int function, int message) {
-  Tools::UnconfirmedWrites::NoteFailure();
   const std::string text = ErrorText(cls, module, function, message);
   GlobalErrorLog().Log(text);
   return MessageBox(cls, text);
@@ -106,9 +104,6 @@ std::string WithNameBelow(std::string text, const std::string& name) {
 }
 
 int HandleException(const std::exception& e, int module, int function) {
-  // What was thrown ended the work: a doubt about its saves is not told
-  // beside its failure, shown or only logged.
-  Tools::UnconfirmedWrites::NoteFailure();
   // The program's exception is told apart by its type, not by a name.
   const auto* tour = dynamic_cast<const ETour*>(&e);
   const std::string message = WithFileName(e.what(), tour);
@@ -168,7 +163,6 @@ std::string LastWin32ErrorText(int module, int function) {
 }
 
 int ReportLastWin32Error(int module, int function) {
-  Tools::UnconfirmedWrites::NoteFailure();
   return MessageBox(ErrorClasses::Operator, LastWin32ErrorText(module, function));
 }
 

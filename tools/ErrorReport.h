@@ -4,9 +4,9 @@
 // the one handler for caught exceptions, and direct reports that log and
 // show an error without throwing. Every box goes through
 // Platform::CurrentUi(); every text is 1252 bytes.
-// The reports of an error (HandleException and the Report functions) mark
-// the work running as failed, for Tools::UnconfirmedWrites; a box alone
-// does not: a refusal or a message is no failure of the work.
+// A report decides nothing about the work it is shown in: whether the work
+// failed is decided by what ends it (Tools::UnconfirmedWrites), not by a
+// box shown on its way.
 
 #include "tools/ETour.h"
 #include "tools/TextIds.h"

@@ -11,6 +11,7 @@
 #include "tools/ErrorReport.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
+#include "tools/UnconfirmedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +132,11 @@ TEST(CommandScopeTest, ARefusedCommandRunsNothingAndIsNotFinished) {
 
 // A save whose new file is in place but whose folder refused its sync is
 // told once, in its own words with the folder to check, after the command
-// has finished; a command that then failed, by throwing or by reporting an
-// error, shows that failure alone, while a box that only tells (a refusal,
-// a message) is no failure. The doubt of a save outside any command is
-// never told at a later one.
+// has finished. A command that then failed shows that failure alone: an
+// exception escaped it, or it marked its failure where it gave up its
+// change. An error it reports and goes past is no failure, nor is a box
+// that only tells (a refusal, a message): the doubt is told after it. The
+// doubt of a save outside any command is never told at a later one.
 TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) {
   TestSupport::FakeUiServices ui;
   CallLog log;
@@ -157,31 +159,40 @@ TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) 
     EXPECT_EQ(ui.boxes()[0].text, warning);
     EXPECT_EQ(log.calls.back(), "FinishCommand 20");
 
-    const std::vector<std::function<void()>> failures = {
-        [] { throw std::runtime_error("the draw failed"); },
-        [] {
-          ToolsGUI::ReportOperatorError(TextId::ModuleTourMaster, TextId::FunctionRunCommand,
-                                        TextId::MessageCannotWriteFile);
-        },
+    const auto reportError = [] {
+      ToolsGUI::ReportOperatorError(TextId::ModuleTourMaster, TextId::FunctionRunCommand,
+                                    TextId::MessageCannotWriteFile);
     };
-    for (const auto& fail : failures) {
+    struct Ending {
+      const char* name;
+      std::function<void()> after;  // what the command does after its save
+      bool failed;                  // it ends the command as a failure
+    };
+    const std::vector<Ending> endings = {
+        {"thrown", [] { throw std::runtime_error("the draw failed"); }, true},
+        {"marked failed",
+         [&] {
+           Tools::UnconfirmedWrites::NoteFailure();
+           reportError();
+         },
+         true},
+        {"error gone past", reportError, false},
+        {"refusal", [] { ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow); }, false},
+    };
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE(ending.name);
       ui.clear();
       MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
         save();
-        fail();
+        ending.after();
       });
-      ASSERT_EQ(ui.boxes().size(), 1u) << testing::PrintToString(ui.boxTexts());
-      EXPECT_NE(ui.boxes()[0].text, warning);
+      ASSERT_FALSE(ui.boxes().empty());
+      const std::vector<std::string> expected =
+          ending.failed ? std::vector<std::string>{ui.boxTexts().front()}
+                        : std::vector<std::string>{ui.boxTexts().front(), warning};
+      EXPECT_EQ(ui.boxTexts(), expected);
+      EXPECT_NE(ui.boxes().front().text, warning);
     }
-
-    ui.clear();
-    MainCommands::RunCommand(host, MainCommands::FastReg, [&] {
-      save();
-      ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow);
-    });
-    ASSERT_EQ(ui.boxes().size(), 2u) << testing::PrintToString(ui.boxTexts());
-    EXPECT_EQ(ui.boxes()[0].caption, "OPERATOR ERROR");
-    EXPECT_EQ(ui.boxes()[1].text, warning);
 
     // Outside every command: done, and told to nobody.
     ui.clear();
@@ -196,7 +207,8 @@ TEST(CommandScopeTest, ASaveTheDiskCouldNotConfirmIsToldOnceWhenItsCommandEnds) 
 // delete) hands the doubt of its saves to the outer command, which tells it
 // once at its own end, its folders with the outer's own, each once. An inner
 // command that failed shows its failure and keeps its doubt; the outer one
-// goes on and tells its own.
+// goes on and tells its own. An outer command that fails after an inner one
+// made its save shows its failure, and the inner save's doubt after it.
 TEST(CommandScopeTest, ACommandRunInsideAnotherHandsItsDoubtToTheOuterOne) {
   TestSupport::FakeUiServices ui;
   CallLog log;
@@ -236,6 +248,16 @@ TEST(CommandScopeTest, ACommandRunInsideAnotherHandsItsDoubtToTheOuterOne) {
   ASSERT_EQ(ui.boxes().size(), 2u) << testing::PrintToString(ui.boxTexts());
   EXPECT_NE(ui.boxes()[0].text.find("the player's save failed"), std::string::npos);
   EXPECT_EQ(ui.boxes()[1].text, warning({TestSupport::TestFolder()}));
+
+  ui.clear();
+  MainCommands::RunCommand(host, MainCommands::RegisterEdit, [&] {
+    MainCommands::RunCommand(host, MainCommands::SavePlayer, [&] { save(other / "inner.kpf"); });
+    save(TestSupport::TestFolder() / "outer.kpf");
+    throw std::runtime_error("the delete failed");
+  });
+  ASSERT_EQ(ui.boxes().size(), 2u) << testing::PrintToString(ui.boxTexts());
+  EXPECT_NE(ui.boxes()[0].text.find("the delete failed"), std::string::npos);
+  EXPECT_EQ(ui.boxes()[1].text, warning({other}));
 }
 
 // A host whose finishing fails: the scope reports it instead of letting it

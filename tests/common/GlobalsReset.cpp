@@ -58,6 +58,8 @@ void ResetGlobals() {
   RegMaster::clear_register_lists(RegMaster::TheRegisterLists);
   ResetEditTubes();
   ThePrefs.Reset();
+  // A saver is a window's, and goes with it.
+  PrefsMaster::SetPrefsSaver(nullptr);
   Tools::InitCharClasses();
 
   Tools::ResetRandom();

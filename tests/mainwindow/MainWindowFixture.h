@@ -46,6 +46,11 @@ class MainWindowFixture : public testing::Test {
   // program: the printer is created afresh.
   void Start() {
     PrinterAPI::ResetPrinter();
+    StartOverThePrinter();
+  }
+  // The same over the printer as it stands: one created already refuses to
+  // start again, as a printer that fails at the start-up.
+  void StartOverThePrinter() {
     window_ = std::make_unique<TTarnelFrm>();
     window_->show();
     // Up to 10 s for its deferred start-up.

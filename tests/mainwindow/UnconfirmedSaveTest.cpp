@@ -16,7 +16,9 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
+#include "prefs/Prefs.h"
 #include "printing/PdfReadBack.h"
+#include "printing/PrinterAPI.h"
 #include "tools/Cp1252.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
@@ -62,8 +64,37 @@ struct Writer {
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
-class UnconfirmedSaveTest : public TestSupport::MainWindowFixture,
-                            public testing::WithParamInterface<Writer> {
+// The main window, and the boxes its work showed sorted as the director
+// reads them.
+class BoxesFixture : public TestSupport::MainWindowFixture {
+ protected:
+  // The boxes that report a failure: every box but a warning, an
+  // information or a question.
+  std::vector<std::string> FailureBoxes() const {
+    std::vector<std::string> failures;
+    for (const TestSupport::RecordedBox& box : ui_.boxes()) {
+      if (box.plain || box.caption == "OPERATOR ERROR" || box.caption == "SOFTWARE ERROR")
+        failures.push_back(box.text);
+    }
+    return failures;
+  }
+  // The warning of unconfirmed saves in the folders named.
+  static std::string Warning(const std::vector<fs::path>& folders) {
+    std::string text = Tools::LoadText(TextId::MessageSaveNotConfirmed);
+    for (const fs::path& folder : folders) text += "\r\n" + Cp1252::FromUtf8(folder.string());
+    return text;
+  }
+  static std::string Warning(const fs::path& folder) { return Warning(std::vector<fs::path>{folder}); }
+  // The WARNING boxes that only tell, not the questions asked on the way.
+  std::vector<std::string> Warnings() const {
+    std::vector<std::string> warnings;
+    for (const TestSupport::RecordedBox& box : ui_.boxes())
+      if (box.caption == "WARNING" && box.buttons == Platform::BoxButtons::Ok) warnings.push_back(box.text);
+    return warnings;
+  }
+};
+
+class UnconfirmedSaveTest : public BoxesFixture, public testing::WithParamInterface<Writer> {
  public:
   static std::vector<Writer> Writers();
 
@@ -141,27 +172,6 @@ class UnconfirmedSaveTest : public TestSupport::MainWindowFixture,
   void ExpectPrinted() const {
     EXPECT_FALSE(ReadFileBytes(AppPath(printFile_)).empty()) << printFile_;
     EXPECT_NE(PrintTest::PdfText(printers_.pdfFile).find(heading_), std::string::npos) << heading_;
-  }
-
-  // The boxes that report a failure: every box but a warning, an
-  // information or a question.
-  std::vector<std::string> FailureBoxes() const {
-    std::vector<std::string> failures;
-    for (const TestSupport::RecordedBox& box : ui_.boxes()) {
-      if (box.plain || box.caption == "OPERATOR ERROR" || box.caption == "SOFTWARE ERROR")
-        failures.push_back(box.text);
-    }
-    return failures;
-  }
-  static std::string Warning(const fs::path& folder) {
-    return Tools::LoadText(TextId::MessageSaveNotConfirmed) + "\r\n" + Cp1252::FromUtf8(folder.string());
-  }
-  // The WARNING boxes that only tell, not the questions asked on the way.
-  std::vector<std::string> Warnings() const {
-    std::vector<std::string> warnings;
-    for (const TestSupport::RecordedBox& box : ui_.boxes())
-      if (box.caption == "WARNING" && box.buttons == Platform::BoxButtons::Ok) warnings.push_back(box.text);
-    return warnings;
   }
 
   TestSupport::ScriptedPrinters printers_;
@@ -355,6 +365,135 @@ TEST_F(UnconfirmedSaveTest, ACommandThatFailedShowsItsFailureAlone) {
   EXPECT_EQ(ui_.boxes().back().caption, "OPERATOR ERROR");
   EXPECT_TRUE(TestSupport::FileBytes() == before);
 }
+
+// The window's place saved from its timer while a command waits in its
+// modal dialog is the event loop's own work, as it is outside every
+// command: its doubt is told to nobody, not at the end of the command it
+// happened to run under.
+TEST_F(UnconfirmedSaveTest, APlaceSavedUnderACommandsDialogIsToldToNobody) {
+  ASSERT_NO_FATAL_FAILURE(StartAt(Stage::RoundsPlayed));
+  {
+    const TestSupport::UnsyncedFolders unsynced;
+    bool timedOut = false;
+    timers_.WhenModalIsActive<QDialog>(
+        [this](QDialog* rules) {
+          window_->resize(window_->size() + QSize(40, 30));
+          WaitForPrefsSave();
+          rules->reject();
+        },
+        timedOut);
+    Trigger("SettingsRules");
+    EXPECT_FALSE(timedOut);
+  }
+  EXPECT_EQ(ThePrefs.WindowRect.right - ThePrefs.WindowRect.left, window_->width());
+  EXPECT_NE(ReadFileBytes(AppPath(FileNames::PrefsFile)).find("WINDOWRECT=" + ThePrefs.WriteWindowRect()),
+            std::string::npos);
+  EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
+}
+
+class GoneByErrorTest;
+
+// A piece of the director's work that reports an error and goes on past it.
+struct GoneBy {
+  const char* name;
+  std::function<void(GoneByErrorTest&)> before;    // sets the scene, with the disk as usual
+  std::function<void(GoneByErrorTest&)> run;       // the work, its folders refusing their sync
+  std::function<std::vector<fs::path>()> folders;  // what the warning names
+  int error;                                       // the text of the error it goes past
+};
+
+void PrintTo(const GoneBy& work, std::ostream* out) { *out << work.name; }
+
+// An error that the work reports and goes past is no failure of the work:
+// the saves it made stay made, so their doubt is told once, after the
+// error's own box. The known-players file that the lists reject is read at
+// the start-up and again as New, Open and Import fill the Edit Player
+// form's lists; the printer may fail to start at the start-up.
+class GoneByErrorTest : public BoxesFixture, public testing::WithParamInterface<GoneBy> {
+ public:
+  static std::vector<GoneBy> Works();
+
+ protected:
+  static void RejectedKnownPlayers() {
+    WriteFileBytes(AppPath(FileNames::KnownPlayersFile), "nothing to read\r\nAnna Hart\r\n");
+  }
+
+  TestSupport::ScriptedPrinters printers_;
+  std::string file_;  // the tournament Open opens
+};
+
+std::vector<GoneBy> GoneByErrorTest::Works() {
+  using T = GoneByErrorTest;
+  const auto startFolder = [] { return std::vector<fs::path>{TestFolder()}; };
+  return {
+      {"StartUp", [](T&) { RejectedKnownPlayers(); }, [](T& t) { t.Start(); }, startFolder,
+       TextId::PlayerFileBadHeader},
+      {"PrinterAtStartUp", [](T&) { PrinterAPI::CreatePrinter("Arial"); },
+       [](T& t) { t.StartOverThePrinter(); }, startFolder, TextId::MessagePrintDlgInit},
+      {"New",
+       [](T& t) {
+         RejectedKnownPlayers();
+         t.Start();
+       },
+       [](T& t) {
+         bool done = false;
+         t.AnswerNewTournament(QStringLiteral("spring open"), QStringLiteral("2026"), done);
+         t.Trigger("FileNew");
+         EXPECT_TRUE(done);
+         EXPECT_EQ(TheTourMaster.fileName, ToursPath("SpringOpen_26.kpf").string());
+       },
+       [] {
+         return std::vector<fs::path>{ToursPath("SpringOpen_26.kpf").parent_path(), TestFolder()};
+       },
+       TextId::PlayerFileBadHeader},
+      {"Open",
+       [](T& t) {
+         RejectedKnownPlayers();
+         TestSupport::BuildRegister(6, 0, "spring.kpf");
+         t.file_ = TheTourMaster.fileName;
+         TheTourMaster.New(TourStates::NoTournament);
+         t.Start();
+       },
+       [](T& t) {
+         t.ui_.setNextFileName(t.file_);
+         t.Trigger("FileOpen");
+         EXPECT_EQ(TheTourMaster.fileName, t.file_);
+       },
+       startFolder, TextId::PlayerFileBadHeader},
+      {"Import",
+       [](T& t) {
+         RejectedKnownPlayers();
+         t.StartWithRegister(16, 4, "late.kpf");
+       },
+       [](T& t) {
+         t.ui_.setNextFileName(TestSupport::WritePlayerList("spring.txt", TestSupport::PlayerListLines(20)));
+         t.Trigger("FileImport");
+         EXPECT_EQ(TheTourMaster.playerCount, 36u);
+       },
+       startFolder, TextId::PlayerFileBadHeader},
+  };
+}
+
+TEST_P(GoneByErrorTest, TheDoubtIsToldOnceAfterTheError) {
+  const GoneBy& work = GetParam();
+  ASSERT_NO_FATAL_FAILURE(work.before(*this));
+  ui_.clear();
+  {
+    const TestSupport::UnsyncedFolders unsynced;
+    ASSERT_NO_FATAL_FAILURE(work.run(*this));
+  }
+  const std::vector<std::string> failures = FailureBoxes();
+  ASSERT_EQ(failures.size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_NE(failures[0].find(Tools::LoadText(work.error)), std::string::npos) << failures[0];
+  EXPECT_EQ(Warnings(), std::vector<std::string>{Warning(work.folders())})
+      << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes().back().caption, "WARNING") << "told once the work has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWork, GoneByErrorTest, testing::ValuesIn(GoneByErrorTest::Works()),
+                         [](const testing::TestParamInfo<GoneBy>& row) {
+                           return std::string(row.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EachWriter, UnconfirmedSaveTest, testing::ValuesIn(UnconfirmedSaveTest::Writers()),
                          [](const testing::TestParamInfo<Writer>& row) {

@@ -8,16 +8,22 @@
 #include "common/TestFolder.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/PrefsSaveTimer.h"
+#include "mainwindow/RegisterFixture.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
+#include "tools/BinaryFile.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QRect>
+#include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +139,147 @@ TEST_F(WindowPlaceTest, TheCloseSavesInPlaceOfAPendingSave) {
   EXPECT_FALSE(PrefsSave().Pending());
   EXPECT_TRUE(ui_.boxes().empty()) << testing::PrintToString(ui_.boxTexts());
   EXPECT_NE(ReadFileBytes(PrefsFile()).find(place), std::string::npos);
+}
+
+// The saves of the preferences that the start-up and the commands make
+// while the window runs, with the file held or refused.
+class PrefsSaveTest : public TestSupport::MainWindowFixture {
+ protected:
+  static fs::path PrefsFile() { return AppPath(FileNames::PrefsFile); }
+  const TarnelGUI::PrefsSaveTimer& PrefsSave() const {
+    return *window_->findChild<TarnelGUI::PrefsSaveTimer*>();
+  }
+  // The boxes naming the preferences file.
+  int BoxesNamingTheFile() const {
+    int count = 0;
+    for (const TestSupport::RecordedBox& box : ui_.boxes())
+      if (box.text.find(PrefsFile().string()) != std::string::npos) ++count;
+    return count;
+  }
+  // While the first box is open the desktop gives the window its place, as
+  // a window manager does once the window shows, and the event loop runs
+  // under the box until no save is due or waits any more.
+  void PlacedWhileTheFirstBoxShows() {
+    ui_.setWhileBoxShows([this](const TestSupport::RecordedBox&) {
+      if (placed_) return;
+      placed_ = true;
+      // In its normal state: a window that starts maximized keeps no place.
+      window_->showNormal();
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->isMaximized(); }, 60000));
+      window_->resize(window_->size() + QSize(30, 20));
+      EXPECT_TRUE(QTest::qWaitFor(
+          [this] {
+            const QRect placed = window_->geometry();
+            return ThePrefs.WindowRect == PrefsMaster::WindowBounds{placed.left(), placed.top(),
+                                                                    placed.right() + 1,
+                                                                    placed.bottom() + 1} &&
+                   !PrefsSave().Pending();
+          },
+          60000));
+    });
+  }
+
+  bool placed_ = false;  // the window was given its place under a box
+};
+
+// The start-up saves the preferences, and the file is held by another copy
+// longer than its write takes, or may not be written. The save is named in
+// one box, also though the window is placed while that box is open: the
+// place is not tried again under the box that names the file.
+TEST_F(PrefsSaveTest, OneRefusedSaveAtTheStartUpIsOneBox) {
+  struct Case {
+    const char* name;
+    int message;  // the box's text
+  };
+  for (const Case c :
+       {Case{"held", TextId::MessageCannotOpenFile}, Case{"read-only", TextId::MessageCannotWriteFile}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ThePrefs.Save());
+    const std::string before = ReadFileBytes(PrefsFile());
+    ui_.clear();
+    placed_ = false;
+    PlacedWhileTheFirstBoxShows();
+    {
+      const bool held = std::string(c.name) == "held";
+      const HeldFile holder(held ? HeldFile::Forever : 0);
+      if (!held) fs::permissions(PrefsFile(), fs::perms::owner_read);
+      ASSERT_NO_FATAL_FAILURE(Start());
+      ASSERT_NO_FATAL_FAILURE(WaitForPrefsSave());
+      fs::permissions(PrefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_TRUE(placed_);
+    ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(c.message) + "\r\n" + PrefsFile().string());
+    EXPECT_EQ(ReadFileBytes(PrefsFile()), before);
+    ui_.setWhileBoxShows({});
+    window_.reset();
+  }
+}
+
+// Another copy holds the file as a command saves the preferences: the
+// command ends at once, with its save due, and shows nothing; once the
+// file is free the save lands with what the command changed.
+TEST_F(PrefsSaveTest, ACommandNeverWaitsForAHeldFile) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::function<std::string()> saved;  // a line the file holds afterwards
+  };
+  TestSupport::BuildRegister(6, 0, "held.kpf");
+  const std::string file = TheTourMaster.fileName;
+  const std::vector<Case> cases = {
+      {"New",
+       [this] {
+         bool done = false;
+         AnswerNewTournament(QStringLiteral("spring open"), QStringLiteral("2026"), done);
+         Trigger("FileNew");
+         EXPECT_TRUE(done);
+       },
+       [] { return "TOURFILE=" + ToursPath("SpringOpen_26.kpf").string() + "\r\n"; }},
+      {"Open",
+       [this, file] {
+         ui_.setNextFileName(file);
+         Trigger("FileOpen");
+       },
+       [file] { return "TOURFILE=" + file + "\r\n"; }},
+      {"Close", [this] { Trigger("FileClose"); }, [] { return std::string("TOURFILE=\r\n"); }},
+      {"PreferencesOk",
+       [this] {
+         bool timedOut = false;
+         ui_.setNextColour(0x00FF00);
+         timers_.WhenModalIsActive<QDialog>(
+             [](QDialog* form) {
+               for (const char* button : {"GridColBtn", "OkBtn"})
+                 QTest::mouseClick(TestSupport::Child<QWidget>(*form, button), Qt::LeftButton);
+             },
+             timedOut);
+         Trigger("SettingsPreferences");
+         EXPECT_FALSE(timedOut);
+       },
+       [] { return std::string("PANECOLOR=65280\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.reset();
+    TheTourMaster.New(TourStates::NoTournament);
+    ThePrefs.Reset();
+    // Close has a tournament to close.
+    ThePrefs.AutostartFile = c.name == std::string("Close") ? file : std::string();
+    ASSERT_TRUE(ThePrefs.Save());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(WaitForPrefsSave());
+    ui_.clear();
+    Tools::BinaryFile holder;
+    ASSERT_EQ(holder.Open(PrefsFile(), Tools::BinaryFile::Mode::ReadOnly), Tools::FileResult::Ok);
+    ASSERT_NO_FATAL_FAILURE(c.run());
+    EXPECT_TRUE(PrefsSave().Pending()) << "the command waited for the file";
+    EXPECT_EQ(BoxesNamingTheFile(), 0) << testing::PrintToString(ui_.boxTexts());
+    holder.Close();
+    ASSERT_NO_FATAL_FAILURE(WaitForPrefsSave());
+    EXPECT_EQ(BoxesNamingTheFile(), 0) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_NE(ReadFileBytes(PrefsFile()).find(c.saved()), std::string::npos) << ReadFileBytes(PrefsFile());
+  }
 }
 
 }  // namespace

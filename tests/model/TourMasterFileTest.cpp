@@ -262,6 +262,7 @@ const std::vector<std::pair<const char*, std::function<bool(GTourMaster&)>>>& Sa
 // A save the file refuses, in any way and at any step, is reported as the
 // file error it is, leaves the file as it was and the names the record
 // writer would cut as they were; the caller's memory agrees with the file.
+// The work that saved has failed.
 TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFileError) {
   struct Fault {
     const char* name;
@@ -286,9 +287,11 @@ TEST_F(TourMasterFile, EverySaveTheFileRefusesLeavesTheFileAsItWasAndNamesTheFil
     for (const auto& [form, save] : SaveForms()) {
       SCOPED_TRACE(std::string(fault.name) + ", " + form);
       TestSupport::FakeUiServices ui;
+      Tools::UnconfirmedWrites note;  // written into by the save
       Tools::SetFileFaultHook([&](Tools::FileStep step) { return step == fault.step ? fault.error : 0; });
       EXPECT_FALSE(save(m));
       Tools::SetFileFaultHook({});
+      EXPECT_TRUE(note.Failed()) << "a failed save is the failure of the work that saved";
       ASSERT_EQ(ui.boxes().size(), 1u);
       EXPECT_EQ(ui.boxes()[0].caption, Tools::LoadText(TextId::CaptionOperatorError));
       EXPECT_EQ(ui.boxes()[0].text, Tools::LoadText(fault.message));

@@ -419,6 +419,41 @@ TEST_F(PrefsTest, ASaveWaitsForAWriteThatHoldsTheFile) {
   EXPECT_NE(FileBytes().find("CLUBSTYLE=0\r\n"), std::string::npos);
 }
 
+// While the program's window runs, a save of ThePrefs is the saver's, which
+// never waits for a held file: Save says refused only when the saver's try
+// was refused, and a tube other than ThePrefs still saves by itself.
+TEST_F(PrefsTest, ASaveOfThePrefsGoesToTheSaverSet) {
+  using PrefsMaster::SaveTry;
+  struct CountingSaver final : PrefsMaster::PrefsSaver {
+    SaveTry SaveNow() override {
+      ++saves;
+      return answer;
+    }
+    SaveTry answer = SaveTry::Saved;
+    int saves = 0;
+  } saver;
+  TestSupport::WriteFileBytes(File(), DefaultFile);
+  PrefsMaster::SetPrefsSaver(&saver);
+  for (const SaveTry answer : {SaveTry::Saved, SaveTry::TryAgain, SaveTry::Refused}) {
+    saver.answer = answer;
+    EXPECT_EQ(ThePrefs.Save(), answer != SaveTry::Refused);
+  }
+  ThePrefs.ClearAutostart();
+  EXPECT_EQ(saver.saves, 4);
+  EXPECT_EQ(FileBytes(), DefaultFile) << "the saver alone writes ThePrefs";
+  {
+    const TestSupport::HeldFile held(3);
+    EXPECT_TRUE(ThePrefs.SaveWaiting());
+    EXPECT_EQ(held.Tries(), 4);
+  }
+  PrefsMaster::GPrefsTube other;
+  other.ClubStyle = 0;
+  EXPECT_TRUE(other.Save());
+  EXPECT_EQ(saver.saves, 4);
+  PrefsMaster::SetPrefsSaver(nullptr);
+  EXPECT_NE(FileBytes().find("CLUBSTYLE=0\r\n"), std::string::npos);
+}
+
 // A save in tries never waits: each try writes at most once and says
 // whether another is due, and writes the fields as they are by then. A file
 // held at every one of HeldTries tries in a row is named once, and the next
