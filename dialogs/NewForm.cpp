@@ -180,9 +180,10 @@ void TNewFrm::LayOut() {
 }
 
 bool TNewFrm::ValidateEntries() {
-  const int refusal = tube_->TakeEntries(TourBox->Text(), Tools::ToStd(YearEd->text()));
-  if (refusal == Tools::NoText) return true;
-  MenuMaster::ShowStatusBeep(*StatusBar, refusal);
+  // The form tells its refusals on its own status line, with a beep.
+  const Refusals::Refusal refusal = tube_->TakeEntries(TourBox->Text(), Tools::ToStd(YearEd->text()));
+  if (!refusal) return true;
+  MenuMaster::ShowStatusBeep(*StatusBar, refusal.text);
   return false;
 }
 

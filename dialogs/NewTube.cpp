@@ -36,15 +36,15 @@ MNewTube::MNewTube()
   if (FileExists(ListFile)) Names.LoadFromFile(ListFile);
 }
 
-int MNewTube::TakeEntries(const std::string& name, const std::string& year) {
-  if (name.empty() || year.empty()) return TextId::NewTourFillBoth;
+Refusals::Refusal MNewTube::TakeEntries(const std::string& name, const std::string& year) {
+  if (name.empty() || year.empty()) return Refusals::Refusal(TextId::NewTourFillBoth);
   std::string checkedName = name;
-  if (!Tours::CheckName(checkedName)) return TextId::NewTourIllegalName;
+  if (!Tours::CheckName(checkedName)) return Refusals::Refusal(TextId::NewTourIllegalName);
   std::string checkedYear = year;
-  if (!Tours::CheckYear(checkedYear)) return TextId::NewTourIllegalYear;
+  if (!Tours::CheckYear(checkedYear)) return Refusals::Refusal(TextId::NewTourIllegalYear);
   TourName = checkedName;
   Year = checkedYear;
-  return Tools::NoText;
+  return {};
 }
 
 bool MNewTube::MakeFileName() {

@@ -7,6 +7,7 @@
 // its fields.
 
 #include "dialogs/MenuStrings.h"
+#include "tools/Refusals.h"
 
 #include <filesystem>
 #include <string>
@@ -20,11 +21,11 @@ class MNewTube {
   MNewTube();
 
   // Checks the name and year as the director typed them (1252) and, when
-  // both are good, stores them in TourName and Year. Returns Tools::NoText
-  // then, or the text id of the refusal: both must be filled (12024), the
-  // name must be letters and blanks (12025; the year is then not looked at),
-  // the year one to four digits (12026). A refusal changes nothing.
-  int TakeEntries(const std::string& name, const std::string& year);
+  // both are good, stores them in TourName and Year. Returns no refusal
+  // then, or the refusal: both must be filled (12024), the name must be
+  // letters and blanks (12025; the year is then not looked at), the year one
+  // to four digits (12026). A refusal changes nothing.
+  Refusals::Refusal TakeEntries(const std::string& name, const std::string& year);
 
   // NewFile := the name without blanks, "_", the year's last two digits and
   // ".kpf" in the "Tours" folder. False, NewFile emptied, when the year is

@@ -3,6 +3,7 @@
 #include "dialogs/TrainTube.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -144,7 +145,7 @@ void TTrainFrm::DrawGroupClick() {
 void TTrainFrm::OkBtnClick() {
   int chance = 0;
   if (!TrainMaster::MTrainTube::ChanceFromText(Tools::ToStd(PartDrawEd->text()), chance)) {
-    ToolsGUI::OperatorBox(TextId::MessageChanceOutOfRange);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageChanceOutOfRange));
     PartDrawEd->setFocus();
     PartDrawEd->selectAll();
     return;

@@ -5,6 +5,7 @@
 #include "draw/PairTool.h"
 #include "model/TourMaster.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ bool DrawAllPlayAll() {
 
   for (int slot = 1; slot <= count; ++slot) {
     if (!PairTool::Player(slot)->PlaysRoundActive(CurrentRound())) {
-      ToolsGUI::OperatorBox(TextId::AllPlayAllSleepers);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::AllPlayAllSleepers));
       PairTool::ClearOrder();
       return false;
     }

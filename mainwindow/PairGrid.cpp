@@ -5,6 +5,7 @@
 #include "model/TourMaster.h"
 #include "prefs/Prefs.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -77,7 +78,7 @@ GKomiEd::GKomiEd(ToolsGUI::GField* owner) : GEdit(owner) {
 void GKomiEd::TextEdited() {
   const int bad = PairCells::FirstBadCharacter(Tools::ToStd(text()));
   if (bad < 0) return;
-  ToolsGUI::OperatorBox(TextId::HandicapEditBadCharacter);
+  Refusals::ShowIfRefused(Refusals::Refusal(TextId::HandicapEditBadCharacter));
   setSelection(bad, 1);
 }
 
@@ -279,7 +280,7 @@ void GPairGrid::ActOnCell() {
     return;
   }
   if (column == Columns::Comment) {
-    ToolsGUI::OperatorBox(TextId::MessageCannotEditComments);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotEditComments));
     return;
   }
   if (column == Columns::Handicap) {
@@ -287,7 +288,7 @@ void GPairGrid::ActOnCell() {
     if (mode == PaneModes::Ready || mode == PaneModes::Moved) {
       GGrid::Click();
     } else {
-      ToolsGUI::OperatorBox(TextId::MessageCompletePairingFirst);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCompletePairingFirst));
     }
     return;
   }
@@ -300,13 +301,13 @@ void GPairGrid::ActOnCell() {
   }
   if (column == Columns::Black || column == Columns::White) {
     if (Cell(column, row).empty()) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotChooseEmptyPlayer);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotChooseEmptyPlayer));
     } else if (pane_ != nullptr) {
       pane_->ClickPlayer();
     }
     return;
   }
-  ToolsGUI::OperatorBox(TextId::MessageChooseBlackOrWhite);
+  Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageChooseBlackOrWhite));
 }
 
 void GPairGrid::FocusKomiEditor() {
@@ -326,7 +327,7 @@ bool GPairGrid::AcceptKomi() {
   const std::string text = Tools::ToStd(komi_->Editor()->text());
   const int code = pane_ != nullptr ? pane_->CheckHandicap(text) : PairCells::CheckHandicap(text);
   if (code != DrawMaster::HandicapCodes::Accepted) {
-    ToolsGUI::OperatorBox(PairCells::HandicapMessage(code));
+    Refusals::ShowIfRefused(Refusals::Refusal(PairCells::HandicapMessage(code)));
     return false;
   }
   ShowMessage(PairCells::HandicapMessage(code));
@@ -395,10 +396,11 @@ void GPairGrid::Click() {
   ClearMessage();
   if (Tag == PairTags::Locked || !ActiveFieldFreeOrMine()) {
     ToolsGUI::GField::RecallActive();
-    ToolsGUI::OperatorBox(TextId::MessageCannotEditDrawNow);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotEditDrawNow));
     return;
   }
-  if (PaneMode() == PaneModes::Idle) ToolsGUI::OperatorBox(TextId::MessageEditOnlyInEditMode);
+  if (PaneMode() == PaneModes::Idle)
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageEditOnlyInEditMode));
 }
 
 void GPairGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
@@ -434,7 +436,7 @@ void GPairGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void GPairGrid::RowLeave(int reason) {
   if (reason == 0 || reason == 1) {
-    ToolsGUI::OperatorBox(TextId::MessageConfirmHandicapEdit);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageConfirmHandicapEdit));
     return;
   }
   GGrid::RowLeave(reason);
@@ -442,13 +444,15 @@ void GPairGrid::RowLeave(int reason) {
 
 bool GPairGrid::ColumnLeave(int reason) {
   if (reason == 0 || reason == 1) {
-    ToolsGUI::OperatorBox(TextId::MessageConfirmHandicapEdit);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageConfirmHandicapEdit));
     return false;
   }
   return GGrid::ColumnLeave(reason);
 }
 
-void GPairGrid::OtherGridClicked() { ToolsGUI::OperatorBox(TextId::MessageNoGridChangeWhileEditingDraw); }
+void GPairGrid::OtherGridClicked() {
+  Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoGridChangeWhileEditingDraw));
+}
 
 void GPairGrid::PastLastRow() { ShowMessage(TextId::MessageNoMoreBoards); }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/PairCells.h"
 #include "mainwindow/UpsetList.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 #include <QMimeData>
@@ -40,7 +41,7 @@ void GClickPlayer::Click(int source) {
       pane.FollowPick();
       break;
     case GMoveOutcome::SamePlace:
-      ToolsGUI::OperatorBox(TextId::MessageWhiteSameAsBlack);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageWhiteSameAsBlack));
       pane.FollowPick();
       pane.ClearSelections();
       break;
@@ -127,7 +128,7 @@ std::vector<std::string> GPairPane::HandicapTexts() const {
 
 bool GPairPane::RefuseHandicap(const GSaveOutcome& out) {
   if (out.kind != GSaveOutcome::BadHandicap) return false;
-  ToolsGUI::OperatorBox(PairCells::HandicapMessage(out.code));
+  Refusals::ShowIfRefused(Refusals::Refusal(PairCells::HandicapMessage(out.code)));
   grid_->GoToCell(Columns::Handicap, out.row);
   grid_->ScrollToCurrent();
   grid_->setFocus();

@@ -178,12 +178,12 @@ void EditCmd(const DrawPanel& panel) {
 
 void SaveCmd(const DrawPanel& panel) {
   if (ToolsGUI::GField::AnyActive()) {
-    ToolsGUI::OperatorBox(TextId::MessageSaveWhileKomiEdit);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageSaveWhileKomiEdit));
     panel.grid->FocusKomiEditor();
     return;
   }
   if (!panel.pane->Model().Complete()) {
-    ToolsGUI::OperatorBox(TextId::MessageCannotSaveUnpaired);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotSaveUnpaired));
     return;
   }
   // A bad H+K text has been shown, a failed write reported: editing goes on.

@@ -323,17 +323,17 @@ void GRegGrid::Click() {
     return;
   }
   if (TheTourMaster.state == TourStates::NoTournament) {
-    ToolsGUI::OperatorBox(TextId::MessageNoTournamentToEdit);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoTournamentToEdit));
     return;
   }
   if (!ActiveFieldFreeOrMine() || (Tag == RegTags::Locked && TheTourMaster.currentRound > 0)) {
     ToolsGUI::GField::RecallActive();
     ClearMessage();
-    ToolsGUI::OperatorBox(TextId::MessageCannotEditRegisterNow);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotEditRegisterNow));
     return;
   }
   if (Row() == LastRow() && TheTourMaster.ViewingPastRound()) {
-    ToolsGUI::OperatorBox(TextId::MessageNoNewPlayerInPastRound);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoNewPlayerInPastRound));
     return;
   }
   const ToolsGUI::GridRect selection = Selection();
@@ -459,7 +459,7 @@ void GRegGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
       break;
     case Qt::Key_Delete:
       if (Mode == RegModes::FastReg || !CommandAllowed(MainCommands::RegisterEdit, TheTourMaster.state)) {
-        ToolsGUI::OperatorBox(TextId::MessageCannotDeletePlayersNow);
+        Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotDeletePlayersNow));
       } else {
         MainCommands::RunCommand(
             commands_, MainCommands::RegisterEdit, [this] { DeleteSelectedPlayers(); }, TextId::ModuleRegGUI,
@@ -538,7 +538,7 @@ void GRegGrid::ToggleRegistration(int row) {
   const auto toggle = [this, row] {
     const int status = RegMaster::toggle_registration(row);
     if (status < 0) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotChangeRegistration);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotChangeRegistration));
       return;
     }
     TheTourMaster.Recount();
@@ -637,13 +637,13 @@ bool GRegGrid::DeleteSelectedPlayers() {
     const int top = selection.top;
     int bottom = selection.bottom;
     if (top < 1) {
-      ToolsGUI::OperatorBox(TextId::MessageSelectPlayersToDelete);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageSelectPlayersToDelete));
       return false;
     }
     if (bottom >= LastRow()) bottom = LastRow() - 1;
     SetSelection({Reg, top, Note, std::max(bottom, top)});
     if (bottom < top) {
-      ToolsGUI::OperatorBox(TextId::MessageCannotDeleteLastRow);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotDeleteLastRow));
       GoToCell(Reg, Row());
       return false;
     }

@@ -85,7 +85,7 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pair
     return;
   }
   if (ToolsGUI::GField::AnyActive()) {
-    ToolsGUI::OperatorBox(TextId::MessageCompleteResultFirst);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCompleteResultFirst));
     ToolsGUI::GField::RecallActive();
     putBack();
     return;
@@ -96,7 +96,7 @@ void ListBoards(QComboBox* box, RegGUI::GRegGrid* grid, PairGUI::GPairGrid* pair
         putBack();
         return;
       case RegPanelMaster::RoundViewOutcome::RefusedMissingResults:
-        ToolsGUI::OperatorBox(TextId::MessageCannotChangeRoundMissingResults);
+        Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotChangeRoundMissingResults));
         putBack();
         return;
       case RegPanelMaster::RoundViewOutcome::NotWritten:

@@ -491,7 +491,7 @@ bool GResGrid::MayEdit() {
   if (Tag != ResultTags::Locked && ActiveFieldFreeOrMine()) return true;
   ToolsGUI::GField::RecallActive();
   ClearMessage();
-  ToolsGUI::OperatorBox(TextId::MessageCannotEditResultsNow);
+  Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotEditResultsNow));
   return false;
 }
 
@@ -525,7 +525,7 @@ bool GResGrid::SelectCell(int column, int row) {
 void GResGrid::Click() {
   if (emptyRowSelected_) {
     emptyRowSelected_ = false;
-    ToolsGUI::OperatorBox(TextId::MessageCannotEditEmptyRow);
+    Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageCannotEditEmptyRow));
     return;
   }
   if (!MayEdit()) return;

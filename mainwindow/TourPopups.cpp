@@ -12,6 +12,7 @@
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -282,12 +283,12 @@ void MPairPopup::PlayerDetails(int colour) {
     GBoard board;
     int number = 0;
     if (row < 1) {
-      ToolsGUI::OperatorBox(TextId::MessageSelectPlayerField);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageSelectPlayerField));
     } else if (!BoardAt(control_, pane_, drawGrid_, results_, row, board, number)) {
-      ToolsGUI::OperatorBox(TextId::MessageNoBoardHere);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoBoardHere));
     } else if (const int registerRow = RegisterRowOf(colour < 0 ? board.black : board.white);
                registerRow == 0) {
-      ToolsGUI::OperatorBox(TextId::MessageSelectPlayer);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageSelectPlayer));
     } else {
       host_.EditPairedPlayer(colour, registerRow);
     }

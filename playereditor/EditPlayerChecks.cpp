@@ -203,7 +203,7 @@ bool TEditPlayerFrm::CheckMandatory() {
     auto* box = qobject_cast<QComboBox*>(control);
     const QString text = box != nullptr ? box->currentText() : nameEdit_->text();
     if (!text.trimmed().isEmpty()) continue;
-    ToolsGUI::OperatorBox(message);
+    Refusals::ShowIfRefused(Refusals::Refusal(message));
     FocusAfterBox(control);
     return true;
   }

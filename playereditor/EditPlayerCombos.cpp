@@ -4,6 +4,7 @@
 // value put back. Each box's tag is its field number.
 
 #include "playereditor/EditPlayerForm.h"
+#include "tools/Refusals.h"
 
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -113,7 +114,7 @@ void TEditPlayerFrm::OnClickCombo(QComboBox* box, int index) {
   if (ShowPendingError(tag)) return;
   if (box == idBox_) {
     if (index == tube_.Players && tube_.NoNewPlayer) {
-      ToolsGUI::OperatorBox(TextId::MessageNoNewPlayerNow);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoNewPlayerNow));
       SetComboIndex(idBox_, tube_.RegisterRow - 1);
       return;
     }

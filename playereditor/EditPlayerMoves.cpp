@@ -8,6 +8,7 @@
 
 #include "tools/ErrorReport.h"
 #include "tools/Pictures.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -87,11 +88,11 @@ bool TEditPlayerFrm::HandleNumberKey(int key) {
     ShowInCombo(idBox_, idBox_->currentText());
     const int index = idBox_->currentIndex();
     if (index < 0) {
-      ToolsGUI::OperatorBox(TextId::MessageRequestedPlayerDeleted);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageRequestedPlayerDeleted));
       return true;
     }
     if (index == tube_.Players && tube_.NoNewPlayer) {
-      ToolsGUI::OperatorBox(TextId::MessageNoNewPlayerNow);
+      Refusals::ShowIfRefused(Refusals::Refusal(TextId::MessageNoNewPlayerNow));
       SetComboIndex(idBox_, tube_.RegisterRow - 1);
       return true;
     }

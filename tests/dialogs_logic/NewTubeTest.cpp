@@ -83,7 +83,7 @@ TEST(NewTubeTest, TakesCheckedEntriesOrRefusesWithTheirMessage) {
     SCOPED_TRACE(std::string("name \"") + c.name + "\" year \"" + c.year + "\"");
     MNewTube tube;
     tube.Year = "1999";
-    EXPECT_EQ(tube.TakeEntries(c.name, c.year), c.result);
+    EXPECT_EQ(tube.TakeEntries(c.name, c.year), Refusals::Refusal(c.result));
     if (c.result == Tools::NoText) {
       EXPECT_EQ(tube.TourName, c.tourName);
       EXPECT_EQ(tube.Year, c.tourYear);
@@ -96,11 +96,11 @@ TEST(NewTubeTest, TakesCheckedEntriesOrRefusesWithTheirMessage) {
 
 TEST(NewTubeTest, MakesTheFileNameFromTheNameWithoutBlanksAndTheYearsLastDigits) {
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("two words", "2004"), Tools::NoText);
+  ASSERT_FALSE(tube.TakeEntries("two words", "2004"));
   ASSERT_TRUE(tube.MakeFileName());
   EXPECT_EQ(tube.NewFile, ToursPath("TwoWords_04.kpf"));
 
-  ASSERT_EQ(tube.TakeEntries("  the   Open of  Cups ", "87"), Tools::NoText);
+  ASSERT_FALSE(tube.TakeEntries("  the   Open of  Cups ", "87"));
   ASSERT_TRUE(tube.MakeFileName());
   EXPECT_EQ(tube.NewFile, ToursPath("TheOpenOfCups_87.kpf"));
 
@@ -124,7 +124,7 @@ TEST(NewTubeTest, LoadsTheListFileSortedWithoutDuplicatesOrBlankLines) {
 
 TEST(NewTubeTest, WithoutTheListFileNamesAreKeptInMemoryOnly) {
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("winter cup", "2004"), Tools::NoText);
+  ASSERT_FALSE(tube.TakeEntries("winter cup", "2004"));
   EXPECT_TRUE(tube.AddTourName());
   EXPECT_EQ(Names(tube), std::vector<std::string>{"Winter Cup"});
   EXPECT_FALSE(fs::exists(ListFile())) << "the program never creates the list";
@@ -133,14 +133,14 @@ TEST(NewTubeTest, WithoutTheListFileNamesAreKeptInMemoryOnly) {
 TEST(NewTubeTest, WithTheListFileANewNameIsAddedOnceAndTheFileRewrittenSorted) {
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\nAutumn Open\n");
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("  bay   open ", "2004"), Tools::NoText);
+  ASSERT_FALSE(tube.TakeEntries("  bay   open ", "2004"));
   EXPECT_TRUE(tube.AddTourName());
   EXPECT_EQ(TestSupport::ReadFileBytes(ListFile()), "Autumn Open\r\nBay Open\r\nSpring Cup\r\n");
 
   // A name already listed, in whatever case, leaves list and file alone.
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\nAutumn Open\n");
   MNewTube again;
-  ASSERT_EQ(again.TakeEntries("SPRING cup", "2004"), Tools::NoText);
+  ASSERT_FALSE(again.TakeEntries("SPRING cup", "2004"));
   EXPECT_TRUE(again.AddTourName());
   EXPECT_EQ(again.Names.Count(), 2);
   EXPECT_EQ(TestSupport::ReadFileBytes(ListFile()), "Spring Cup\nAutumn Open\n");
@@ -154,7 +154,7 @@ TEST(NewTubeTest, WithTheListFileANewNameIsAddedOnceAndTheFileRewrittenSorted) {
 TEST(NewTubeTest, AListFileThatCannotBeWrittenKeepsListAndFileInAgreement) {
   TestSupport::WriteFileBytes(ListFile(), "Spring Cup\r\n");
   MNewTube tube;
-  ASSERT_EQ(tube.TakeEntries("Bay Open", "2004"), Tools::NoText);
+  ASSERT_FALSE(tube.TakeEntries("Bay Open", "2004"));
   Tools::SetFileFaultHook([](Tools::FileStep step) { return step == Tools::FileStep::Rename ? EIO : 0; });
   EXPECT_FALSE(tube.AddTourName());
   Tools::SetFileFaultHook({});
