@@ -119,6 +119,11 @@ class HelpWindow final : public QDialog {
     if (modal == this) modal = nullptr;
     QWidget* owner = parentWidget();
     if (owner == modal) return;
+    // A dialog that belongs to the help window itself (a box shown while
+    // it was the active window) cannot be its owner as well.
+    for (const QWidget* above = modal; above != nullptr; above = above->parentWidget()) {
+      if (above == this) return;
+    }
     if (owner != nullptr) owner->removeEventFilter(this);
     const QRect frame = geometry();
     const bool placed = placed_;
@@ -132,7 +137,8 @@ class HelpWindow final : public QDialog {
   // after that the place is the director's, kept on the screen. Help on a
   // box (beside) opens beside it, where it hides none of the box's text.
   void present(const QWidget* beside) {
-    if (beside != nullptr && (!placed_ || frameGeometry().intersects(beside->frameGeometry()))) {
+    if (beside != nullptr &&
+        (!placed_ || ToolsGUI::WindowFrame(*this).intersects(ToolsGUI::WindowFrame(*beside)))) {
       ToolsGUI::PlaceBeside(*this, *beside);
     } else if (!placed_) {
       ToolsGUI::PlaceOnScreen(*this);

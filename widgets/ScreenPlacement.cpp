@@ -5,31 +5,17 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
 namespace {
-
-// The frame around window's own area: its title bar and borders; none
-// until a window manager has framed it.
-QMargins FrameOf(const QWidget& window) {
-  const QRect inner = window.geometry();
-  const QRect outer = window.frameGeometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
-// window's frame as it is, or, not yet framed, as wide as that of other.
-QMargins FrameOr(const QWidget& window, const QWidget* other) {
-  const QMargins frame = FrameOf(window);
-  return frame.isNull() && other != nullptr ? FrameOf(*other) : frame;
-}
 
 // Where start goes along one side so that length from it lies between low
 // and high; the low side wins when it cannot.
@@ -50,37 +36,149 @@ std::map<std::string, QPoint>& MovedPlaces() {
   return places;
 }
 
-// The place (its frame's top left corner) PlaceOnScreen last gave a window,
-// and the name of its type, taken as it shows: a window destroyed while
-// shown is hidden as a mere QWidget.
-constexpr const char* PlacedAtProperty = "tarnelPlacedAt";
-constexpr const char* PlacedTypeProperty = "tarnelPlacedType";
+// What is kept of a window the program placed, in a child object of it:
+// where the program last placed its frame, the name of its type when the
+// director's moves of it are remembered, and the frame the window system
+// last put around it. A window that is hidden has no frame, yet it shows
+// again in the same one.
+//
+// As the window system shows the window, its place is asked for once more.
+// A window manager may frame a window off the place asked for (one puts it a
+// border's width down and right) without a word, and the program, which
+// then believes the window where it asked, would take the manager's place
+// for one the director chose. Qt asks the window system for a place only
+// when it differs from the one it believes the window has, so the place is
+// asked through a neighbouring one.
+class WindowPlace final : public QObject {
+  Q_OBJECT
 
-// Notes, as a placed window closes, where the director left it when he
-// moved it from where it was placed.
-class MovedPlaceKeeper final : public QObject {
  public:
-  using QObject::QObject;
+  // The record of window; nullptr when the program never placed it.
+  static WindowPlace* Of(const QWidget& window) {
+    return window.findChild<WindowPlace*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  // The record of window, made on its first placing.
+  static WindowPlace& Made(QWidget& window) {
+    WindowPlace* place = Of(window);
+    return place != nullptr ? *place : *new WindowPlace(window);
+  }
+
+  // The frame as the window system has it now; else, hidden, the one it
+  // last had.
+  QMargins Frame() const {
+    const QWindow* handle = window_.windowHandle();
+    const QMargins now = handle != nullptr ? handle->frameMargins() : QMargins();
+    return now.isNull() ? frame_ : now;
+  }
+
+  // Moves the window's frame, frame around it, to at, as the program's own
+  // place for it; the director's move before it is noted first. A window
+  // not yet on the screen is asked for the place again once it is.
+  void MoveFrame(const QPoint& at, const QMargins& frame) {
+    const QWindow* handle = window_.windowHandle();
+    // A window hidden a moment ago may not have left the screen yet.
+    const bool onScreen = window_.isVisible() && handle != nullptr && handle->isExposed();
+    if (onScreen) NoteMoved();
+    MoveInside(at, frame);
+    placed_ = at;
+    if (!onScreen) renew_ = true;
+  }
+
+  // From now on a move of the director's is remembered for windows of type.
+  void RememberMovesAs(std::string type) { type_ = std::move(type); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType()) return false;
-    auto* window = static_cast<QWidget*>(watched);
-    const QVariant placed = window->property(PlacedAtProperty);
-    if (!window->isWindow() || !placed.isValid() || placed.toPoint() == window->pos()) return false;
-    // A place that cannot be noted (no memory) is only forgotten.
-    try {
-      MovedPlaces()[window->property(PlacedTypeProperty).toByteArray().toStdString()] = window->pos();
-    } catch (...) {
+    if (watched == &window_) {
+      if (event->type() == QEvent::Show) WatchHandle();
+      // A window destroyed while shown is hidden as a mere QWidget: its
+      // type was taken as it was placed.
+      if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        KeepFrame();
+        NoteMoved();
+      }
+      return false;
+    }
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      KeepFrame();
+      if (renew_) Renew();
     }
     return false;
   }
+
+ private:
+  explicit WindowPlace(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    WatchHandle();
+  }
+
+  // Its window system side, once there is one.
+  void WatchHandle() {
+    QWindow* handle = window_.windowHandle();
+    if (handle == nullptr || handle == watched_) return;
+    handle->installEventFilter(this);
+    watched_ = handle;
+  }
+
+  void KeepFrame() {
+    const QWindow* handle = window_.windowHandle();
+    const QMargins now = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (!now.isNull()) frame_ = now;
+  }
+
+  // The place is asked for by the window's own area: a window manager takes
+  // that as it stands, where it may read a frame's place by its own idea of
+  // the frame.
+  void MoveInside(const QPoint& at, const QMargins& frame) {
+    window_.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window_.size()));
+  }
+
+  void Renew() {
+    renew_ = false;
+    if (!placed_ || !window_.isWindow() || !window_.isVisible()) return;
+    const QMargins frame = Frame();
+    if (window_.geometry().topLeft() == *placed_ + QPoint(frame.left(), frame.top())) {
+      MoveInside(*placed_ + QPoint(0, 1), frame);
+    }
+    MoveInside(*placed_, frame);
+  }
+
+  // Notes where the director left the window when it stands elsewhere than
+  // the program last placed it: he moved it there.
+  void NoteMoved() const {
+    if (type_.empty() || !placed_ || !window_.isWindow()) return;
+    const QPoint at = window_.geometry().topLeft() - QPoint(Frame().left(), Frame().top());
+    if (at == *placed_) return;
+    // A place that cannot be noted (no memory) is only forgotten.
+    try {
+      MovedPlaces()[type_] = at;
+    } catch (...) {
+    }
+  }
+
+  QWidget& window_;
+  QPointer<QWindow> watched_;
+  std::optional<QPoint> placed_;
+  std::string type_;
+  QMargins frame_;
+  bool renew_ = false;
 };
 
-MovedPlaceKeeper& Keeper() {
-  static QPointer<MovedPlaceKeeper> keeper;
-  if (keeper.isNull()) keeper = new MovedPlaceKeeper(qApp);
-  return *keeper;
+// The frame around window's own area, its title bar and borders, as the
+// window system has it (WindowPlace::Frame); none until a window manager has
+// framed it. The widget's own idea of it (frameGeometry) is renewed only by a
+// move or resize the window system reports, and a window manager that frames
+// a window without moving it reports none.
+QMargins FrameOf(const QWidget& window) {
+  if (const WindowPlace* place = WindowPlace::Of(window)) return place->Frame();
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// window's frame as it is, or, not yet framed, as wide as that of other.
+QMargins FrameOr(const QWidget& window, const QWidget* other) {
+  const QMargins frame = FrameOf(window);
+  return frame.isNull() && other != nullptr ? FrameOf(*other) : frame;
 }
 
 // The sides of a window another can stand beside, in the order they are
@@ -183,7 +281,8 @@ void PlaceWindow(QWidget& window) {
   // The size its controls ask for now, not the one it had when last laid
   // out: a form that shows controls as it opens grows with them.
   if (QLayout* layout = window.layout()) layout->activate();
-  const QRect framed = QRect(QPoint(), window.size()).marginsAdded(FrameOr(window, owner));
+  const QMargins frame = FrameOr(window, owner);
+  const QRect framed = QRect(QPoint(), window.size()).marginsAdded(frame);
   QRect placed;
   const bool box = window.inherits("QMessageBox");
   const std::string type = typeid(window).name();
@@ -193,14 +292,12 @@ void PlaceWindow(QWidget& window) {
     placed = KeptFrame(left, AreaAround(left, window));
   } else {
     const QRect area = screen->availableGeometry();
-    placed = PlacedFrame(framed, owner != nullptr ? owner->frameGeometry() : area, area);
+    placed = PlacedFrame(framed, owner != nullptr ? WindowFrame(*owner) : area, area);
   }
+  WindowPlace& record = WindowPlace::Made(window);
+  if (!box) record.RememberMovesAs(type);
   // A window's position is that of its frame.
-  window.move(placed.topLeft());
-  if (box) return;
-  window.setProperty(PlacedAtProperty, placed.topLeft());
-  window.setProperty(PlacedTypeProperty, QByteArray::fromStdString(type));
-  window.installEventFilter(&Keeper());
+  record.MoveFrame(placed.topLeft(), frame);
 }
 
 }  // namespace
@@ -215,9 +312,9 @@ void PlaceOnScreen(QWidget& window) {
 }
 
 void KeepOnScreen(QWidget& window) {
-  const QRect frame = window.frameGeometry();
+  const QRect frame = WindowFrame(window);
   const QRect area = AreaAround(frame, window);
-  if (!area.isEmpty()) window.move(KeptFrame(frame, area).topLeft());
+  if (!area.isEmpty()) WindowPlace::Made(window).MoveFrame(KeptFrame(frame, area).topLeft(), FrameOf(window));
 }
 
 void PlaceBeside(QWidget& window, const QWidget& beside) {
@@ -226,11 +323,15 @@ void PlaceBeside(QWidget& window, const QWidget& beside) {
   const QMargins frame = FrameOr(window, &beside);
   const QRect framed = QRect(QPoint(), window.size()).marginsAdded(frame);
   const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(frame);
-  const QRect placed = FrameBeside(framed, least, beside.frameGeometry(), screen->availableGeometry());
+  const QRect placed = FrameBeside(framed, least, WindowFrame(beside), screen->availableGeometry());
   window.resize(placed.size().shrunkBy(frame));
-  window.move(placed.topLeft());
+  WindowPlace::Made(window).MoveFrame(placed.topLeft(), frame);
 }
+
+QRect WindowFrame(const QWidget& window) { return window.geometry().marginsAdded(FrameOf(window)); }
 
 void ForgetMovedPlaces() { MovedPlaces().clear(); }
 
 }  // namespace ToolsGUI
+
+#include "ScreenPlacement.moc"

@@ -46,10 +46,15 @@ QWidget* DialogOwner();
 // window's screen. Until a window manager has framed it, its frame is taken
 // to be as wide as that of the window it belongs to.
 //
-// A window of a type the director has moved (it closed elsewhere than it
-// was placed) opens where he left the last one instead, moved only as far
-// as needed to lie wholly on the screen. A message box is always centred:
-// each speaks of the window it stands over.
+// A window of a type the director has moved (it stood elsewhere than the
+// program last placed it, as it closed or as the program moved it again)
+// opens where he left the last one instead, moved only as far as needed to
+// lie wholly on the screen. The program's own places (PlaceOnScreen,
+// KeepOnScreen, PlaceBeside) are never taken for his. A message box is
+// always centred: each speaks of the window it stands over.
+//
+// Every place given here is asked for once more as the window system shows
+// the window: a window manager may frame a window off the place asked for.
 void PlaceOnScreen(QWidget& window);
 
 // Leaves window (top-level, shown before) where it stands, moved only as
@@ -59,6 +64,10 @@ void KeepOnScreen(QWidget& window);
 // Moves window (top-level) beside the window beside, covering none of it
 // (FrameBeside on beside's screen), and makes it smaller when it must.
 void PlaceBeside(QWidget& window, const QWidget& beside);
+
+// The frame of window (top-level) as it stands on the screen: its own area
+// with the frame the window system has put around it.
+QRect WindowFrame(const QWidget& window);
 
 // Forgets the places the director moved windows to (a fresh start for each
 // test).

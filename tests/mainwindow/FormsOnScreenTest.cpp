@@ -3,17 +3,21 @@
 // the main window stands: it is moved to the bottom of its screen and each
 // window is looked at as it opens. test_gui.OnALaptopScreen runs these on a
 // 1366x768 screen of the offscreen platform, test_gui.PicturesOnAnXServer
-// on a 1366x768 X server.
+// on a 1366x768 X server, and test_gui.PlacesUnderAWindowManager the one on
+// where a window reopens as the director sees it there with a window
+// manager framing it.
 
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
 #include "guisupport/HelpKey.h"
+#include "guisupport/ShownPlace.h"
 #include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +241,68 @@ TEST_F(FormsOnScreenTest, TheDialogsAndWindowsOfARegisterLieOnTheScreen) {
 TEST_F(FormsOnScreenTest, TheDialogsOfAPlayedTournamentLieOnTheScreen) {
   ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 3, 2));
   ExpectDialogsOnScreen({"FileRatingFileMi", "PrShopCards", "ToolsViewRank", "ToolsViewPrizes"});
+}
+
+// A window the director moved opens again exactly where he left it: shown
+// again, made afresh, modal or not.
+TEST_F(FormsOnScreenTest, AWindowOpensExactlyWhereTheDirectorLeftIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 12, 0));
+  // Runs act on the window of a kind while it is up, then closes it.
+  using Shown = std::function<void(const std::function<void(QWidget&)>&)>;
+  int row = 2;
+  const Shown editForm = [&](const std::function<void(QWidget&)>& act) {
+    ClickGridCell(RegGUI::RegColumns::Name, ++row);
+    ASSERT_TRUE(EditForm().isVisible());
+    act(EditForm());
+    EditForm().close();
+  };
+  const auto modal = [this](const char* item) {
+    return [this, item](const std::function<void(QWidget&)>& act) {
+      bool timedOut = false;
+      timers_.WhenModalShows<QDialog>(
+          [&](QDialog* dialog) {
+            act(*dialog);
+            dialog->reject();
+          },
+          timedOut);
+      QApplication::setActiveWindow(window_.get());
+      Trigger(item);
+      EXPECT_FALSE(timedOut) << item;
+    };
+  };
+  const Shown findForm = [&](const std::function<void(QWidget&)>& act) {
+    QTest::mouseClick(Child<QPushButton>("FindBtn"), Qt::LeftButton);
+    auto* find = window_->findChild<QWidget*>(QStringLiteral("SeekFrm"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(find->isVisible());
+    act(*find);
+    find->close();
+  };
+  const Shown help = [&](const std::function<void(QWidget&)>& act) {
+    Trigger("HelpOverview");
+    ASSERT_TRUE(ToolsGUI::HelpViewerVisible());
+    act(*ToolsGUI::HelpViewerWindow());
+    ToolsGUI::CloseHelpViewer();
+  };
+  const struct {
+    const char* kind;
+    Shown shown;
+  } kinds[] = {
+      {"the Edit Player form, shown again", editForm},
+      {"the Rules dialog, made afresh", modal("SettingsRules")},
+      {"the Find form, shown again", findForm},
+      {"the help window, shown again", help},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.kind);
+    QPoint left;
+    kind.shown([&](QWidget& window) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return TestSupport::OnTheScreen(window); }, 10000));
+      ASSERT_TRUE(TestSupport::MovedByTheDirector(window, QPoint(-37, -23)));
+      left = TestSupport::ShownFrame(window).topLeft();
+    });
+    kind.shown([&](QWidget& window) { EXPECT_TRUE(TestSupport::ShownAt(window, left)); });
+  }
 }
 
 }  // namespace

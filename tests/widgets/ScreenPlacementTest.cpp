@@ -6,8 +6,10 @@
 #include "widgets/ScreenPlacement.h"
 
 #include "common/TestFolder.h"
+#include "guisupport/HelpKey.h"
 #include "guisupport/HelpView.h"
 #include "guisupport/Screenshots.h"
+#include "guisupport/ShownPlace.h"
 #include "guisupport/TestTimers.h"
 #include "guisupport/WindowSystem.h"
 #include "prefs/Paths.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,6 +123,29 @@ class QtDialogsOnScreenTest : public testing::Test {
     open();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(timedOut);
+  }
+
+  // A box saying the file is corrupt, whose Help shows the help window;
+  // look sees the box and the help once it is on the screen, then OK
+  // closes the box. False when no help showed.
+  bool HelpOnABox(const std::function<void(QMessageBox&, QWidget&)>& look) {
+    bool timedOut = false;
+    bool shown = false;
+    timers_.WhenModalShows<QMessageBox>(
+        [&](QMessageBox* box) {
+          box->button(QMessageBox::Help)->click();
+          QWidget* help = ToolsGUI::HelpViewerWindow();
+          shown =
+              help != nullptr &&
+              QTest::qWaitFor([&] { return help->isVisible() && TestSupport::OnTheScreen(*help); }, 10000);
+          if (shown) look(*box, *help);
+          box->button(QMessageBox::Ok)->click();
+        },
+        timedOut);
+    ui_.messageBox("OPERATOR ERROR", Tools::LoadText(TextId::MessageFileCorrupt), BoxIcon::Warning,
+                   BoxButtons::Ok);
+    EXPECT_FALSE(timedOut);
+    return shown;
   }
 
   QWidget owner_;
@@ -227,6 +253,93 @@ TEST_F(QtDialogsOnScreenTest, HelpOnABoxOpensBesideItAtTheTextsEntry) {
     EXPECT_TRUE(Area().contains(helpFrame));
     EXPECT_NE(entry.find(c.words), std::string::npos) << entry;
   }
+}
+
+// The help window shown again and again, for a dialog (F1 there makes it
+// the dialog's own window, and it closes with the dialog) and on its own,
+// closed by Esc each time, stays where it first stood.
+TEST_F(QtDialogsOnScreenTest, TheHelpWindowShownAgainAndAgainStaysPut) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  std::vector<QPoint> places;
+  // F1 for the window below, or for a dialog over it; the help's place,
+  // then Esc in it.
+  const auto showHelp = [&] {
+    ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), ToolsGUI::ErrorMessagesTopic);
+    QWidget* help = ToolsGUI::HelpViewerWindow();
+    ASSERT_NE(help, nullptr);
+    if (places.empty()) {
+      ASSERT_TRUE(TestSupport::SettledOnTheScreen(*help));
+    } else {
+      EXPECT_TRUE(TestSupport::ShownAt(*help, places.front())) << "showing " << places.size() + 1;
+    }
+    places.push_back(TestSupport::ShownFrame(*help).topLeft());
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+  };
+  for (int showing = 0; showing < 4; ++showing) {
+    ToolsGUI::OnScreen<QDialog> dialog(&owner_);
+    dialog.resize(300, 200);
+    bool timedOut = false;
+    timers_.WhenModalShows<QDialog>(
+        [&](QDialog* shown) {
+          showHelp();
+          shown->reject();
+        },
+        timedOut);
+    dialog.exec();
+    EXPECT_FALSE(timedOut);
+  }
+  for (int showing = 0; showing < 2; ++showing) showHelp();
+  EXPECT_EQ(places.size(), 6u);
+}
+
+// Help on a box moves the help window beside the box: the program's own
+// move, which a help window made afresh does not take for the director's. A
+// move of his is taken.
+TEST_F(QtDialogsOnScreenTest, OnlyTheDirectorsMoveOfTheHelpWindowIsRemembered) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  const auto helpShown = []() -> QWidget& {
+    ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), 0);
+    QWidget* help = ToolsGUI::HelpViewerWindow();
+    EXPECT_TRUE(help != nullptr && TestSupport::SettledOnTheScreen(*help));
+    return *help;
+  };
+  const QPoint first = TestSupport::ShownFrame(helpShown()).topLeft();
+  // The box belongs to the window below, where the director is again.
+  QApplication::setActiveWindow(&owner_);
+  QRect beside;
+  ASSERT_TRUE(HelpOnABox([&](QMessageBox&, QWidget& help) { beside = TestSupport::ShownFrame(help); }))
+      << "no help on the box";
+  ASSERT_NE(beside.topLeft(), first) << "the help window was not moved beside the box";
+  ToolsGUI::CloseHelpViewer();
+  ToolsGUI::DestroyHelpViewer();
+  QApplication::setActiveWindow(&owner_);
+  EXPECT_TRUE(TestSupport::ShownAt(helpShown(), first)) << "a new help window, after help on a box";
+
+  QWidget& help = helpShown();
+  ASSERT_TRUE(TestSupport::MovedByTheDirector(help, QPoint(-41, -29)));
+  const QPoint left = TestSupport::ShownFrame(help).topLeft();
+  ToolsGUI::CloseHelpViewer();
+  ToolsGUI::DestroyHelpViewer();
+  EXPECT_TRUE(TestSupport::ShownAt(helpShown(), left)) << "a new help window, after the director moved one";
+}
+
+// A box shown while the help window is the active one belongs to it; help
+// on that box opens beside it all the same.
+TEST_F(QtDialogsOnScreenTest, HelpOnABoxOfTheHelpWindowOpensBesideIt) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), 0);
+  QWidget* help = ToolsGUI::HelpViewerWindow();
+  ASSERT_NE(help, nullptr);
+  QApplication::setActiveWindow(help);
+  QRect boxFrame;
+  QRect helpFrame;
+  ASSERT_TRUE(HelpOnABox([&](QMessageBox& box, QWidget& shown) {
+    EXPECT_EQ(box.parentWidget(), help);
+    boxFrame = TestSupport::ShownFrame(box);
+    helpFrame = TestSupport::ShownFrame(shown);
+  })) << "no help on the box";
+  EXPECT_FALSE(helpFrame.intersects(boxFrame));
 }
 
 }  // namespace
