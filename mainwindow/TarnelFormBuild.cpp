@@ -22,6 +22,7 @@
 #include "tools/TextIds.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/StatusLine.h"
 
 #include <QAction>
@@ -147,10 +148,17 @@ TTarnelFrm::TTarnelFrm() {
   SetHelpContexts();
   BuildCommandControls();
   StartToursDirectory();
-  // A small work area: the window starts maximized.
+  // A small work area: the window starts maximized. Else it starts centred
+  // on its screen, a place known before it shows: a box of the deferred
+  // start-up, which may come before a window manager has placed a window
+  // left to it, is then centred over where the window stands.
   int top = 0, left = 0, bottom = 0, right = 0;
   Tools::GetWorkArea(top, left, bottom, right);
-  if (!(right - left > 800 && bottom - top > 600)) setWindowState(Qt::WindowMaximized);
+  if (!(right - left > 800 && bottom - top > 600)) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    ToolsGUI::CentreOnScreen(*this);
+  }
   // The rest once the window is on screen and the event loop runs.
   QMetaObject::invokeMethod(
       this, [this] { DeferredStartup(); }, Qt::QueuedConnection);

@@ -292,7 +292,10 @@ void PlaceWindow(QWidget& window) {
     placed = KeptFrame(left, AreaAround(left, window));
   } else {
     const QRect area = screen->availableGeometry();
-    placed = PlacedFrame(framed, owner != nullptr ? WindowFrame(*owner) : area, area);
+    // A window that starts maximized fills the area, also before the
+    // window system has made it so.
+    const bool filled = owner == nullptr || owner->isMaximized();
+    placed = PlacedFrame(framed, filled ? area : WindowFrame(*owner), area);
   }
   WindowPlace& record = WindowPlace::Made(window);
   if (!box) record.RememberMovesAs(type);
@@ -326,6 +329,16 @@ void PlaceBeside(QWidget& window, const QWidget& beside) {
   const QRect placed = FrameBeside(framed, least, WindowFrame(beside), screen->availableGeometry());
   window.resize(placed.size().shrunkBy(frame));
   WindowPlace::Made(window).MoveFrame(placed.topLeft(), frame);
+}
+
+void CentreOnScreen(QWidget& window) {
+  QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  // At the size it shows at: the one its layout asks for, unless it was
+  // given one.
+  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+  const QRect area = screen->availableGeometry();
+  window.move(PlacedFrame(QRect(QPoint(), window.size()), area, area).topLeft());
 }
 
 QRect WindowFrame(const QWidget& window) { return window.geometry().marginsAdded(FrameOf(window)); }

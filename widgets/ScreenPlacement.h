@@ -65,6 +65,11 @@ void KeepOnScreen(QWidget& window);
 // (FrameBeside on beside's screen), and makes it smaller when it must.
 void PlaceBeside(QWidget& window, const QWidget& beside);
 
+// Moves window (top-level, not yet shown) to the middle of the available
+// area of its screen, at the size it will show at, moved as little as
+// needed to lie wholly on it: the main window's first place.
+void CentreOnScreen(QWidget& window);
+
 // The frame of window (top-level) as it stands on the screen: its own area
 // with the frame the window system has put around it.
 QRect WindowFrame(const QWidget& window);

@@ -3,9 +3,9 @@
 // the main window stands: it is moved to the bottom of its screen and each
 // window is looked at as it opens. test_gui.OnALaptopScreen runs these on a
 // 1366x768 screen of the offscreen platform, test_gui.PicturesOnAnXServer
-// on a 1366x768 X server, and test_gui.PlacesUnderAWindowManager the one on
-// where a window reopens as the director sees it there with a window
-// manager framing it.
+// on a 1366x768 X server, and test_gui.PlacesUnderAWindowManager those on
+// where windows stand as the director sees them there with a window manager
+// framing them.
 
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
@@ -16,12 +16,16 @@
 #include "mainwindow/RegGrid.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
+#include "tools/SystemServices.h"
 #include "widgets/HelpViewer.h"
+#include "widgets/QtSystemServices.h"
+#include "widgets/QtUiServices.h"
 #include "widgets/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -241,6 +245,62 @@ TEST_F(FormsOnScreenTest, TheDialogsAndWindowsOfARegisterLieOnTheScreen) {
 TEST_F(FormsOnScreenTest, TheDialogsOfAPlayedTournamentLieOnTheScreen) {
   ASSERT_NO_FATAL_FAILURE(StartLow(10, 0, 3, 2));
   ExpectDialogsOnScreen({"FileRatingFileMi", "PrShopCards", "ToolsViewRank", "ToolsViewPrizes"});
+}
+
+// A box the start-up shows, here for a preferences file with a setting it
+// cannot read, stands over the main window as the director sees it, and the
+// main window stands in the middle of its screen. Until it shows, the
+// window's frame is not known: it is centred within that frame's width.
+TEST_F(FormsOnScreenTest, TheStartUpBoxOpensOverTheMainWindow) {
+  TestSupport::WriteFileBytes(AppPath(FileNames::PrefsFile), "REUSEWINDOW=yes\r\n");
+  // Real boxes and the real work area (which chooses how the window starts)
+  // for this start, as the program has them; the scripted boxes after it.
+  struct AsTheProgram {
+    explicit AsTheProgram(Platform::UiServices& after) : after_(after) {
+      Platform::SetCurrentUi(&boxes_);
+      Tools::SetSystemServices(&system_);
+    }
+    ~AsTheProgram() {
+      Tools::SetSystemServices(nullptr);
+      Platform::SetCurrentUi(&after_);
+    }
+    AsTheProgram(const AsTheProgram&) = delete;
+    AsTheProgram& operator=(const AsTheProgram&) = delete;
+    QtUiServices boxes_;
+    QtSystemServices system_;
+    Platform::UiServices& after_;
+  } asTheProgram(ui_);
+  constexpr int FrameWidth = 2;
+  const auto near = [](const QPoint& one, const QPoint& other) {
+    return std::abs(one.x() - other.x()) <= FrameWidth && std::abs(one.y() - other.y()) <= FrameWidth;
+  };
+  bool timedOut = false;
+  bool over = false;
+  QRect boxFrame;
+  QRect mainFrame;
+  timers_.WhenModalShows<QMessageBox>(
+      [&](QMessageBox* box) {
+        over = QTest::qWaitFor(
+            [&] {
+              if (!TestSupport::OnTheScreen(*box) || !TestSupport::OnTheScreen(*window_)) return false;
+              boxFrame = TestSupport::ShownFrame(*box);
+              mainFrame = TestSupport::ShownFrame(*window_);
+              return near(boxFrame.center(), mainFrame.center());
+            },
+            10000);
+        box->button(QMessageBox::Ok)->click();
+      },
+      timedOut);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_FALSE(timedOut);
+  ASSERT_FALSE(boxFrame.isEmpty()) << "no box at the start-up";
+  EXPECT_TRUE(over) << "the box's middle " << boxFrame.center().x() << "," << boxFrame.center().y()
+                    << ", the main window's " << mainFrame.center().x() << "," << mainFrame.center().y();
+  const QRect area = window_->screen()->availableGeometry();
+  const QPoint centred = ToolsGUI::PlacedFrame(mainFrame, area, area).topLeft();
+  EXPECT_TRUE(near(mainFrame.topLeft(), centred))
+      << "the main window at " << mainFrame.x() << "," << mainFrame.y() << ", centred at " << centred.x()
+      << "," << centred.y();
 }
 
 // A window the director moved opens again exactly where he left it: shown
