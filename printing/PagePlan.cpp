@@ -107,13 +107,40 @@ std::string WidestRangeText(const std::string& word, int rows) {
 
 int RowOffset(int k, int rowHeight, int gapAfterFive) { return k * rowHeight + (k / 5) * gapAfterFive; }
 
-std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth) {
-  if (boxWidth >= textWidth || charWidth <= 0) return text;
-  const int length = static_cast<int>(text.size());
-  const int overflow = (textWidth - boxWidth) / charWidth;
-  const int keep = length - overflow - 3;
-  if (keep > 3) return text.substr(0, static_cast<std::size_t>(keep)) + "...";
-  return text.substr(0, static_cast<std::size_t>(std::clamp(length - overflow, 0, length)));
+namespace {
+
+// The most characters of text (below its length) whose beginning, followed
+// by tail, fits in boxWidth as width measures it; -1 when not even the
+// tail alone fits. The beginnings grow no narrower as they lengthen, so the
+// count is sought by halves, and only a count measured to fit is given.
+int LongestFitting(const std::string& text, const std::string& tail, int boxWidth,
+                   const std::function<int(const std::string&)>& width) {
+  const auto fits = [&](int keep) {
+    return width(text.substr(0, static_cast<std::size_t>(keep)) + tail) <= boxWidth;
+  };
+  int fitting = -1;  // measured to fit
+  int low = 0;
+  int high = static_cast<int>(text.size()) - 1;
+  while (low <= high) {
+    const int keep = low + (high - low) / 2;
+    if (fits(keep)) {
+      fitting = keep;
+      low = keep + 1;
+    } else {
+      high = keep - 1;
+    }
+  }
+  return fitting;
+}
+
+}  // namespace
+
+std::string ShortenedField(const std::string& text, int boxWidth,
+                           const std::function<int(const std::string&)>& width) {
+  if (width(text) <= boxWidth) return text;
+  if (const int keep = LongestFitting(text, "...", boxWidth, width); keep > 3)
+    return text.substr(0, static_cast<std::size_t>(keep)) + "...";
+  return text.substr(0, static_cast<std::size_t>(std::max(0, LongestFitting(text, "", boxWidth, width))));
 }
 
 void Overflow::Take(int textNeeds, int textRoom) {

@@ -120,11 +120,16 @@ std::string WidestRangeText(const std::string& word, int rows);
 // rowHeight stand in blocks of five with a further gapAfterFive after each.
 int RowOffset(int k, int rowHeight, int gapAfterFive);
 
-// The text a field of boxWidth shows when the whole text is textWidth wide
-// in a font of average width charWidth: unchanged when it fits (or the
-// width is unknown); else cut by the characters that overflow, ending in
-// "..." when more than three characters stay, without dots otherwise.
-std::string ShortenedField(const std::string& text, int textWidth, int boxWidth, int charWidth);
+// The text a field of boxWidth shows, every text measured with width as
+// it prints: unchanged when it fits (a text that cannot be measured counts
+// as 0 wide and fits); else its longest beginning that fits together with
+// "..." after it, when that keeps more than three characters; else, without
+// dots, its longest beginning that fits alone (none when not even one
+// character fits). What it gives is always measured to fit, so the painter
+// clips no letter and no dot (a cut estimated from the average character
+// width left many texts too wide).
+std::string ShortenedField(const std::string& text, int boxWidth,
+                           const std::function<int(const std::string&)>& width);
 
 // The text of a heading that most overflows its room: the width it needs
 // and the room it has, in device units.

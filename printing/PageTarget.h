@@ -17,6 +17,7 @@
 class QPageLayout;
 class QPaintDevice;
 class QPainter;
+class QRect;
 
 class PageTarget {
  public:
@@ -40,6 +41,13 @@ class PageTarget {
   virtual bool NewPage(QPainter& painter) = 0;
   // Ends the painter and finishes the document. False when it fails.
   virtual bool EndDocument(QPainter& painter) = 0;
+  // Each text the sheet draws on the current page, after it is drawn: its
+  // rectangle (device units of the printable area), the text it was given
+  // and the text as drawn, cut to fit. Nothing by default; a target that
+  // checks a printout keeps them, to find each text's cell in what was
+  // printed.
+  virtual void FieldDrawn(const QRect& /*rectangle*/, const std::string& /*text*/,
+                          const std::string& /*shown*/) {}
 };
 
 // The metrics of a page laid out as layout at resolution units per inch.

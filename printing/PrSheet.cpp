@@ -188,11 +188,12 @@ int PrSheet::FitHeads(int height, int width, const std::vector<Printing::Head>& 
 
 int PrSheet::DrawField(int alignment, const std::string& text, int left, int top, int right, int bottom) {
   QPainter& painter = Painter(TextId::FunctionPrSheet);
-  const std::string shown =
-      Printing::ShortenedField(text, TextExtent(text).width(), right - left, charWidth_);
+  const std::string shown = Printing::ShortenedField(
+      text, right - left, [this](const std::string& piece) { return TextExtent(piece).width(); });
+  const QRect rectangle(left, top, right - left, bottom - top);
   QRect drawn;
-  painter.drawText(QRect(left, top, right - left, bottom - top), AlignmentFlags(alignment),
-                   Tools::ToAnsi(shown), &drawn);
+  painter.drawText(rectangle, AlignmentFlags(alignment), Tools::ToAnsi(shown), &drawn);
+  target_.FieldDrawn(rectangle, text, shown);
   return drawn.height();
 }
 

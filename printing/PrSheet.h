@@ -92,8 +92,9 @@ class PrSheet {
 
   // --- Text ---------------------------------------------------------------------
   // One line of text in the rectangle with alignment 0 to 8 (3 x vertical +
-  // horizontal), cut to fit (with "..." when more than three characters
-  // stay) and clipped to the rectangle. Returns the height of the text.
+  // horizontal), cut until it fits as measured in the selected font, with
+  // "..." when more than three characters stay (Printing::ShortenedField),
+  // and clipped to the rectangle. Returns the height of the text.
   int DrawField(int alignment, const std::string& text, int left, int top, int right, int bottom);
   // DrawField with the cell's alignment and rectangle.
   int DrawCell(const PrCell& cell, const std::string& text);

@@ -61,7 +61,7 @@ class RegisterJob {
     fontWidth_ = m.width * NameParts / Parts / NameCharacters;
     sheet_.NewFont(titleHeight_, fontWidth_, PrSheet::Bold);
     m.titleLine = sheet_.lineHeight();
-    sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
+    BodyFont();
     m.bodyLine = sheet_.lineHeight();
     m.blank = sheet_.Blank();
     int roundsFieldsWidth = 0;
@@ -80,6 +80,9 @@ class RegisterJob {
       return std::vector<PrCell>(std::begin(layout_.body), std::end(layout_.body));
     });
     bodyLine_ = m.bodyLine;
+    // The rows a page holds are measured with the body font they print in,
+    // not with the heads' font that FitHeads leaves selected.
+    BodyFont();
     const int rowsPerPage = sheet_.RowsPerPage(RowTimes, Per, layout_.headerHeight, GapTimes);
     const std::optional<Printing::PagePlan> plan = Printing::PlanPages(header_.players, rowsPerPage);
     if (!plan) Fail();
@@ -97,7 +100,7 @@ class RegisterJob {
   }
 
   void PageBody(int page) {
-    sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0);
+    BodyFont();
     const int pen = sheet_.SelectPen(TickPen);
     const int first = pages_.FirstRow(page);
     for (int row = first; row <= pages_.LastRow(page); ++row) {
@@ -119,6 +122,10 @@ class RegisterJob {
     }
     sheet_.SelectPen(pen);
   }
+
+  // Selects the body font: the base font's height, as wide as the title
+  // font.
+  void BodyFont() { sheet_.NewFont(sheet_.defLineHeight(), fontWidth_, 0); }
 
   std::vector<std::string> lines_;
   PrSheet sheet_;

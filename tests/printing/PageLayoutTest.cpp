@@ -457,11 +457,251 @@ TEST_P(NarrowestPageTest, TheRegistersColumnHeadsStandApart) {
   }
 }
 
+// --- Rows a page and texts cut to fit --------------------------------------------
+
+// The tournament of the print files made here.
+const char* const Tournament = "Radnicki Kragujevac Open";
+
+// The print file of a register of players (numbered 0001 on) of three
+// rounds, each player's line given by line(i) for player i from 0.
+std::filesystem::path RegisterOf(int players, const std::function<std::string(int i)>& line) {
+  std::vector<std::string> lines = {
+      "REGISTER SORTED BY ID\t" + std::string(Tournament) + " 2024\t3\tPAGE\tOF\t" + std::to_string(players),
+      "ID\tREG\tNAME\tGRADE\tCLUB\tCOUNTRY\tROUNDS\tGROUP\tNOTE"};
+  for (int i = 0; i < players; ++i) lines.push_back(line(i));
+  return PrintTest::PrintFileOf("RegPRI.txt", lines);
+}
+
+// Player i's number as the register prints it: 0001 for player 0.
+std::string IdOf(int i) {
+  std::string id = std::to_string(i + 1);
+  return std::string(id.size() < 4 ? 4 - id.size() : 0, '0') + id;
+}
+
+// The PDF of a printout named name, its pictures in screenshots/ for a
+// person to look at.
+std::filesystem::path PdfOf(const std::string& name) { return TestSupport::TestFolder() / (name + ".pdf"); }
+
+// The machine's font and Arial (where a face with its widths is installed),
+// each with the end of the names of its PDFs.
+struct Family {
+  QString family;
+  const char* suffix;
+};
+const Family Families[] = {{PrintTest::NoSuchFamily, ""}, {PrintTest::Arial, "-arial"}};
+
+TEST(RegisterRowsTest, APageHoldsTheRowsOfItsBodyFont) {
+  // The rows a page holds are measured with the body font they print in,
+  // not with the bold heads' font narrowed to fit the heads: that lost a
+  // block of five rows a page on these pages.
+  struct Case {
+    PageCase page;
+    int rows;  // on every page but the last
+  };
+  const Case cases[] = {
+      {{"A5Landscape25", QPageSize::A5, QPageLayout::Landscape, {25, 25, 25, 25}}, 15},
+      {{"A4Portrait0", QPageSize::A4, QPageLayout::Portrait, {0, 0, 0, 0}}, 50},
+  };
+  constexpr int Players = 120;
+  const std::filesystem::path file =
+      RegisterOf(Players, [](int i) { return IdOf(i) + "\tR\tBrown,Ann\t5d\tAmber\tAR\t1 2 3\t\t"; });
+  for (const Family& family : Families) {
+    if (family.family == PrintTest::Arial && !PrintTest::HasArialWidthFace())
+      GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+    for (const Case& c : cases) {
+      ASSERT_TRUE(SetUpTakes(c.page)) << c.page.name;
+      const std::string name = std::string("register-rows-") + c.page.name + family.suffix;
+      ASSERT_EQ(PrintTest::PrintOnLayout(RegisterPrint::PrintRegister, file, PdfOf(name), LayoutOf(c.page),
+                                         family.family),
+                "");
+      ASSERT_TRUE(PrintTest::PdfPictures(PdfOf(name), name));
+      const std::vector<std::vector<PrintTest::PdfWord>> pages = PrintTest::PdfPageWords(PdfOf(name));
+      ASSERT_EQ(static_cast<int>(pages.size()), (Players + c.rows - 1) / c.rows) << name;
+      // The numbers of the players on each page, in order.
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::vector<std::string> ids;
+        for (const PrintTest::PdfWord& word : pages[p]) {
+          if (word.text.size() == 4 && word.text.find_first_not_of("0123456789") == std::string::npos &&
+              std::stoi(word.text) <= Players)
+            ids.push_back(word.text);
+        }
+        std::vector<std::string> wanted;
+        for (int i = static_cast<int>(p) * c.rows; i < std::min(Players, static_cast<int>(p + 1) * c.rows);
+             ++i)
+          wanted.push_back(IdOf(i));
+        EXPECT_EQ(ids, wanted) << name << " page " << p + 1;
+      }
+    }
+  }
+}
+
+// Texts too long for their cells and texts that fit, of wide letters and of
+// narrow ones; among the names some as long as a tournament file keeps
+// them (47 characters).
+const char* const LongNames[] = {"Wawrzyniak-Szczepanowski-Vanderbeek,M",
+                                 "Brown,Ann",
+                                 "Illingworth-Littlejohn,Lilli-Ilse",
+                                 "Wawrzyniak-Szczepanowski-Vanderbeek,Maximilian",
+                                 "Mwamba-Mwangi-Wamalwa,Wanjiru",
+                                 "Oakley,Rosa",
+                                 "Montgomery-Wolfenden-Abernathy,Wilhelmina-Ilse",
+                                 "Illich-Fitzwilliam-Littlejohn,Lilli-Ilse-Iris"};
+const char* const LongClubs[] = {"Cercle de Go de Rennes", "Amber", "Warszawski Klub Go Wawel",
+                                 "Go Club Ljubljana", "MMWW Go Club of Wimbledon"};
+const char* const LongCountries[] = {"Bosnia and Herzegovina", "France", "Netherlands", "Liechtenstein"};
+
+template <std::size_t N>
+std::string Nth(const char* const (&texts)[N], int i) {
+  return texts[static_cast<std::size_t>(i) % N];
+}
+
+// A printout of long texts on a page set-up.
+struct CutCase {
+  const char* name;
+  PrintTest::Printout printout;
+  std::filesystem::path (*file)(int rows);
+  PageCase page;
+};
+
+constexpr int CutRows = 240;
+
+std::filesystem::path LongRegister(int rows) {
+  return RegisterOf(rows, [](int i) {
+    return IdOf(i) + "\t" + (i % 3 == 0 ? "_" : "R") + "\t" + Nth(LongNames, i) + "\t1k\t" +
+           Nth(LongClubs, i) + "\tPL\t1 2 3\tA\t" + (i % 4 == 0 ? "arrives late on Sunday morning" : "");
+  });
+}
+
+std::filesystem::path LongPrizeList(int rows) {
+  std::vector<std::string> lines = {std::string("PRIZE LIST\tROUND\t5\t") + Tournament + "\t2024\tPRIZES\t" +
+                                        std::to_string(rows) + "\tPLAYERS",
+                                    "NO\tID\tNAME\tGRADE\tCLUB\tCOUNTRY\tWINS \tRANK"};
+  for (int i = 0; i < rows; ++i) {
+    const std::string n = std::to_string(i + 1);
+    lines.push_back(n + "\t" + n + "\t" + Nth(LongNames, i) + "\t1k\t" + Nth(LongClubs, i) + "\t" +
+                    Nth(LongCountries, i) + "\t3\t" + n);
+  }
+  return PrintTest::PrintFileOf("PrizePRI.txt", lines);
+}
+
+std::filesystem::path LongRankList(int rows) {
+  std::vector<std::string> lines = {std::string("RANK LIST\tROUND\t2\t") + Tournament + "\t2024\tPLAYERS\t" +
+                                        std::to_string(rows) + "\t2211",
+                                    "pos\tnum\tname\tgrade\tclub\tcountry\t  1\t  2\twin\tmms\tsos  \tsdos"};
+  for (int i = 0; i < rows; ++i) {
+    const std::string n = std::to_string(i + 1);
+    lines.push_back(n + "\t" + n + "\t" + Nth(LongNames, i) + "\t 5d\t" + Nth(LongClubs, i) + "\t" +
+                    Nth(LongCountries, i) + "\t   2+\t   2+\t 2 \t  12 \t  24 \t  40 ");
+  }
+  return PrintTest::PrintFileOf("RankPRI.txt", lines);
+}
+
+std::filesystem::path LongDraw(int rows) {
+  const std::string boards = std::to_string(rows / 2);
+  std::vector<std::string> lines = {std::string("ROUND\t3\tDRAW\t") + Tournament + "\t2024",
+                                    "ROOMS\t1\tBOARDS\t" + boards, "ROOM\t1\tBOARDS\t1\tTO\t" + boards,
+                                    "BOARD\tBLACK\tHANDICAP\tWHITE"};
+  // The handicap column starts where Black's ends, and pdftotext reads a
+  // cut name's dots and a handicap right after them as one word: the
+  // handicaps stand beside a name that fits whole.
+  for (int b = 0; b < rows / 2; ++b) {
+    const std::string black = Nth(LongNames, 2 * b);
+    lines.push_back("  " + std::to_string(b + 1) + "\t_\t" + black + " (12)\t" +
+                    (black == LongNames[2] ? "2 stones" : "") + "\t_\t" + Nth(LongNames, 2 * b + 1) +
+                    " (11)");
+  }
+  return PrintTest::PrintFileOf("DrawPRI.txt", lines);
+}
+
+std::filesystem::path LongCards(int rows) {
+  std::vector<std::string> lines = {std::string("CARDS\tROUND\t0\tOf\t5\t") + Tournament + "\t2024",
+                                    "PLAYERS\t1\tTo\t" + std::to_string(rows)};
+  for (int i = 0; i < rows; ++i)
+    lines.push_back(IdOf(i) + "  " + Nth(LongNames, i) + " (1k)\t" + Nth(LongClubs, i) + " PL");
+  return PrintTest::PrintFileOf("CardsPRI.txt", lines);
+}
+
+const PageCase A4Portrait10 = {"A4Portrait10", QPageSize::A4, QPageLayout::Portrait, {10, 10, 10, 10}};
+
+const CutCase CutCases[] = {
+    {"register", RegisterPrint::PrintRegister, LongRegister, A4Portrait10},
+    {"prizelist", PrizeListPrint::PrintPrizeList, LongPrizeList, A4Portrait10},
+    {"ranklist", RankListPrint::PrintRankList, LongRankList, A4Portrait10},
+    {"draw", PrintDrawRes::PrintDrawResults, LongDraw, A4Portrait10},
+    {"draw",
+     PrintDrawRes::PrintDrawResults,
+     LongDraw,
+     {"LetterLandscape10", QPageSize::Letter, QPageLayout::Landscape, {10, 10, 10, 10}}},
+    {"cards", CardsPrint::PrintCards, LongCards, A4Portrait10},
+};
+
+class CutTextTest : public testing::TestWithParam<CutCase> {
+ protected:
+  TestSupport::FakeUiServices ui_;
+};
+
+// How far a word may seem to reach past its cell: a width is measured in
+// whole device units (0.12 pt at the PDF's 600 units an inch), rounded.
+constexpr double Rounding = 0.1;
+
+TEST_P(CutTextTest, EveryTextStandsWholeInItsCellACutOneEndingInItsDots) {
+  const CutCase& c = GetParam();
+  ASSERT_TRUE(SetUpTakes(c.page));
+  const std::filesystem::path file = c.file(CutRows);
+  for (const Family& family : Families) {
+    if (family.family == PrintTest::Arial && !PrintTest::HasArialWidthFace())
+      GTEST_SKIP() << PrintTest::SkipWithoutArialWidths;
+    const std::string name = std::string("cut-") + c.name + "-" + c.page.name + family.suffix;
+    std::vector<PrintTest::DrawnField> fields;
+    ASSERT_EQ(
+        PrintTest::PrintOnLayout(c.printout, file, PdfOf(name), LayoutOf(c.page), family.family, &fields),
+        "");
+    ASSERT_TRUE(PrintTest::PdfPictures(PdfOf(name), name, 100));
+    const std::vector<std::vector<PrintTest::PdfWord>> pages = PrintTest::PdfPageWords(PdfOf(name));
+    int cut = 0;
+    for (const PrintTest::DrawnField& field : fields) {
+      const std::string shown = Flat(field.shown);
+      if (shown.empty()) continue;
+      const std::string where = name + " page " + std::to_string(field.page + 1) + ", \"" + field.text + "\"";
+      // A cut text ends in its dots, after more than three of its
+      // characters: none is cut to a bare beginning here.
+      if (field.shown != field.text) {
+        ++cut;
+        EXPECT_TRUE(field.shown.size() > 6 && field.shown.ends_with("...") &&
+                    field.text.starts_with(field.shown.substr(0, field.shown.size() - 3)))
+            << where << " printed as \"" << field.shown << "\"";
+      }
+      // The words that start in the cell (the next cell starts where it
+      // ends) and have their middle on its line are the text as drawn,
+      // and end inside the cell.
+      ASSERT_LT(static_cast<std::size_t>(field.page), pages.size()) << where;
+      std::string printed;
+      double right = field.left;
+      for (const PrintTest::PdfWord& word : pages[static_cast<std::size_t>(field.page)]) {
+        const double middle = (word.yMin + word.yMax) / 2;
+        if (word.xMin < field.left - Rounding || word.xMin >= field.right - Rounding || middle < field.top ||
+            middle > field.bottom)
+          continue;
+        printed += (printed.empty() ? "" : " ") + word.text;
+        right = std::max(right, word.xMax);
+      }
+      EXPECT_EQ(printed, shown) << where;
+      EXPECT_LE(right, field.right + Rounding) << where << " printed as \"" << printed << "\"";
+    }
+    EXPECT_GT(cut, 0) << name << ": the long texts are cut";
+  }
+}
+
+std::string CutCaseName(const testing::TestParamInfo<CutCase>& c) {
+  return std::string(c.param.name) + "_" + c.param.page.name;
+}
+
 std::string NameOf(const testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); }
 
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, testing::ValuesIn(Pages), NameOf);
+INSTANTIATE_TEST_SUITE_P(Printouts, CutTextTest, testing::ValuesIn(CutCases), CutCaseName);
 INSTANTIATE_TEST_SUITE_P(Pages, NarrowestPageTest,
                          testing::Values(PageCase{
                              "A5PortraitNarrowest", QPageSize::A5, QPageLayout::Portrait, {49, 10, 49, 10}}),

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -55,12 +56,43 @@ std::vector<std::vector<PdfWord>> WordsOfPages(const std::filesystem::path& pdf,
   return pages;
 }
 
-}  // namespace
+// Pages of a PDF, and every text drawn on them kept as a DrawnField.
+class FieldsTarget final : public PageTarget {
+ public:
+  FieldsTarget(PdfPageTarget& pdf, std::vector<DrawnField>* fields) : pdf_(pdf), fields_(fields) {}
 
-std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
-                       double paperWidth, double paperHeight, const QString& family) {
-  PdfPageTarget target(Native(pdf));
-  target.SetPaperSize(paperWidth, paperHeight);
+  QPaintDevice& Device() override { return pdf_.Device(); }
+  Printing::PageMetrics Metrics() const override { return pdf_.Metrics(); }
+  bool BeginDocument(const std::string& name) override {
+    page_ = 0;
+    return pdf_.BeginDocument(name);
+  }
+  bool NewPage(QPainter& painter) override {
+    ++page_;
+    return pdf_.NewPage(painter);
+  }
+  bool EndDocument(QPainter& painter) override { return pdf_.EndDocument(painter); }
+  void FieldDrawn(const QRect& rectangle, const std::string& text, const std::string& shown) override {
+    if (fields_ == nullptr) return;
+    // Device units of the printable area, which starts the offset into the
+    // paper, to points from the paper's corner.
+    const Printing::PageMetrics page = pdf_.Metrics();
+    const auto x = [&](int units) { return (page.physOffsetX + units) * 72.0 / page.pixelsPerInchX; };
+    const auto y = [&](int units) { return (page.physOffsetY + units) * 72.0 / page.pixelsPerInchY; };
+    fields_->push_back({page_, x(rectangle.x()), y(rectangle.y()), x(rectangle.x() + rectangle.width()),
+                        y(rectangle.y() + rectangle.height()), text, shown});
+  }
+
+ private:
+  PdfPageTarget& pdf_;
+  std::vector<DrawnField>* fields_;
+  int page_ = 0;
+};
+
+// Runs printout on target; the text of the ETour it raised (checked to be
+// an OPERATOR ERROR), empty when none was.
+std::string Raised(Printout printout, const std::filesystem::path& file, PageTarget& target,
+                   const QString& family) {
   try {
     printout(file, target, family);
   } catch (const ToolsGUI::ETour& e) {
@@ -68,6 +100,25 @@ std::string PrintToPdf(Printout printout, const std::filesystem::path& file, con
     return e.what();
   }
   return std::string();
+}
+
+}  // namespace
+
+std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
+                       double paperWidth, double paperHeight, const QString& family) {
+  PdfPageTarget target(Native(pdf));
+  target.SetPaperSize(paperWidth, paperHeight);
+  return Raised(printout, file, target, family);
+}
+
+std::string PrintOnLayout(Printout printout, const std::filesystem::path& file,
+                          const std::filesystem::path& pdf, const QPageLayout& layout, const QString& family,
+                          std::vector<DrawnField>* fields) {
+  if (fields != nullptr) fields->clear();
+  PdfPageTarget pdfTarget(Native(pdf));
+  if (!pdfTarget.SetPageLayout(layout)) return "the PDF writer does not take the page layout";
+  FieldsTarget target(pdfTarget, fields);
+  return Raised(printout, file, target, family);
 }
 
 bool HasArialWidthFace() {

@@ -6,6 +6,7 @@
 
 #include "printing/PageTarget.h"
 
+#include <QPageLayout>
 #include <QString>
 
 #include <filesystem>
@@ -29,6 +30,24 @@ inline const QString NoSuchFamily = QStringLiteral("No Such Family Anywhere");
 std::string PrintToPdf(Printout printout, const std::filesystem::path& file, const std::filesystem::path& pdf,
                        double paperWidth = 210, double paperHeight = 297,
                        const QString& family = NoSuchFamily);
+
+// A text a printout drew: the page (from 0) and the rectangle it was drawn
+// in, in points from the page's top left as pdftotext -bbox gives its
+// words, the text it was given and the text as drawn (cut to fit).
+struct DrawnField {
+  int page = 0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  std::string text;
+  std::string shown;
+};
+
+// Prints file with printout on a PDF laid out as layout (paper, orientation
+// and margins, as Setup Printer sets up a printer) in family; each text it
+// draws goes to fields when given. The text of the ETour it raised
+// (checked to be an OPERATOR ERROR), empty when none was.
+std::string PrintOnLayout(Printout printout, const std::filesystem::path& file,
+                          const std::filesystem::path& pdf, const QPageLayout& layout, const QString& family,
+                          std::vector<DrawnField>* fields = nullptr);
 
 // The face the printouts' layouts are measured for, and the standard
 // printing font.

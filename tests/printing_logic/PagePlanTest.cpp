@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,28 +182,50 @@ TEST(PagePlanTest, RowsStandInBlocksOfFiveWithAGapAfterEach) {
   }
 }
 
-TEST(PagePlanTest, AFieldTooWideIsCutWithDotsWhileMoreThanThreeCharactersStay) {
+// The width of a text in a face of letters 10 units wide, but for the wide
+// W (16), the narrow i (4) and the dot (5): "..." is 15 wide.
+int FaceWidth(const std::string& text) {
+  int width = 0;
+  for (const char c : text) width += c == 'W' ? 16 : c == 'i' ? 4 : c == '.' ? 5 : 10;
+  return width;
+}
+
+TEST(PagePlanTest, AFieldTooWideIsCutUntilItAndItsDotsFitAsMeasured) {
   struct Case {
     const char* name;
     std::string text;
-    int textWidth, boxWidth, charWidth;
+    int boxWidth;
     std::string shown;
   };
   const Case cases[] = {
-      {"fits", "Brown,Ann", 90, 90, 10, "Brown,Ann"},
-      {"unknown width", "Brown,Ann", 90, 10, 0, "Brown,Ann"},
-      // 2 characters over: keep 12 - 2 - 3 = 7 and the dots.
-      {"cut with dots", "Wolfenden,Al", 120, 100, 10, "Wolfend..."},
-      // keep 4: still dots.
-      {"four kept", "Abcdefghij", 100, 70, 10, "Abcd..."},
-      // keep 3: no dots, the overflow cut alone.
-      {"three kept", "Abcdefghij", 100, 60, 10, "Abcdef"},
-      {"nothing kept", "Abcdefghij", 100, 0, 10, ""},
-      {"box inside out", "Abcdefghij", 100, -500, 10, ""},
+      {"fits", "Brown,Ann", 90, "Brown,Ann"},
+      // 120 wide in 100: 8 letters (80) and the dots (15) fit, 9 do not.
+      {"cut with dots", "Rosenfeld,Al", 100, "Rosenfel..."},
+      // Wide letters first: the average width (12 letters in 120) would
+      // keep 7 of them and the dots, 115 wide in 100.
+      {"wide letters first", "WWWWWWiiiiii", 100, "WWWWW..."},
+      // Narrow letters first: the average width would keep 3 and no dots.
+      {"narrow letters first", "iiiiiiWWWWWW", 60, "iiiiiiW..."},
+      // Four letters and the dots fill the box exactly: still dots.
+      {"four kept", "Abcdefghij", 55, "Abcd..."},
+      // Only three would stay before the dots: no dots, as many letters as
+      // fit alone.
+      {"three kept", "Abcdefghij", 54, "Abcde"},
+      {"dots alone too wide", "Abcdefghij", 12, "A"},
+      {"nothing kept", "Abcdefghij", 9, ""},
+      {"no room", "Abcdefghij", 0, ""},
+      {"box inside out", "Abcdefghij", -500, ""},
+      {"empty", "", 0, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Printing::ShortenedField(c.text, c.textWidth, c.boxWidth, c.charWidth), c.shown) << c.name;
+    const std::string shown = Printing::ShortenedField(c.text, c.boxWidth, FaceWidth);
+    EXPECT_EQ(shown, c.shown) << c.name;
+    if (shown != c.text) {
+      EXPECT_LE(FaceWidth(shown), std::max(c.boxWidth, 0)) << c.name;
+    }
   }
+  // A text that cannot be measured counts as 0 wide: it is shown whole.
+  EXPECT_EQ(Printing::ShortenedField("Brown,Ann", 10, [](const std::string&) { return 0; }), "Brown,Ann");
 }
 
 TEST(PagePlanTest, AHeadingTooWideIsNarrowedByItsWorstOverflow) {
