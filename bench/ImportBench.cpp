@@ -7,6 +7,7 @@
 #include "model/TourFile.h"
 #include "model/TourMaster.h"
 #include "register/RegMaster.h"
+#include "tools/Refusals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ void BM_ImportPlayerList(benchmark::State& state) {
   for (auto _ : state) {
     const RegListsMaster::ImportOutcome outcome = RegListsMaster::ImportPlayerList(list);
     if (outcome.imported != kListPlayers) {
-      state.SkipWithError(("not imported: " + outcome.errorText).c_str());
+      state.SkipWithError(("not imported: " + Refusals::TextOf(outcome.refusal)).c_str());
       break;
     }
     // The tournament as it was opened, untimed, for the next import.

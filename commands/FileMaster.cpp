@@ -32,8 +32,13 @@ constexpr std::array<const char*, 6> BackedUpFiles = {
     FileNames::RatingClubCodeFile, FileNames::LandCodeFile,  FileNames::KnownPlayersFile,
 };
 
-// A backup stopped before the six files: the device message and status.
-CopyOutcome Aborted() { return {TextId::MessageBackupDeviceNotReady, TextId::MessageBackupAborted}; }
+// A backup stopped before the six files: the device failure and status.
+CopyOutcome Aborted() { return {{}, TextId::MessageBackupDeviceNotReady, TextId::MessageBackupAborted}; }
+
+// A backup into folder refused before the six files: refusal and status.
+CopyOutcome BackupRefused(int refusal) {
+  return {Refusals::Refusal(refusal), 0, TextId::MessageBackupAborted};
+}
 
 }  // namespace
 
@@ -120,11 +125,11 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
       // there; the director must be told so, not that a device failed.
       std::error_code error;
       if (std::filesystem::equivalent(tourFile, copy, error))
-        return {TextId::MessageBackupTourInBackupFolder, TextId::MessageBackupAborted};
+        return BackupRefused(TextId::MessageBackupTourInBackupFolder);
       // Without the tournament file the backup is worth nothing: stop here.
       const Tools::CopyResult copied = Tools::CopyWholeFile(tourFile, copy);
       if (copied == Tools::CopyResult::FolderReadOnly)
-        return {TextId::MessageBackupFolderReadOnly, TextId::MessageBackupAborted};
+        return BackupRefused(TextId::MessageBackupFolderReadOnly);
       if (copied != Tools::CopyResult::Copied) return Aborted();
     }
     // The code and player files are optional: one that is not there has
@@ -136,7 +141,7 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
       if (!std::filesystem::exists(source, error) && !error) continue;
       if (Tools::CopyFileByStreams(source, folder / name) == 0) allCopied = false;
     }
-    return {0, allCopied ? TextId::MessageBackedUp : TextId::MessageBackupSomeFileFailed};
+    return {{}, 0, allCopied ? TextId::MessageBackedUp : TextId::MessageBackupSomeFileFailed};
   } catch (...) {
     // Whatever stopped it, the director is told the same: the backup is
     // incomplete and nothing after the failure was copied.
@@ -147,15 +152,15 @@ CopyOutcome BackupTo(const std::filesystem::path& folder) {
 CopyOutcome SaveCopyTo(const std::filesystem::path& file) {
   switch (Tools::CopyWholeFile(TheTourMaster.fileName, file)) {
     case Tools::CopyResult::Copied:
-      return {0, TextId::MessageFileSavedOk};
+      return {{}, 0, TextId::MessageFileSavedOk};
     case Tools::CopyResult::SameFile:
-      return {TextId::MessageCopyIsTheOpenTourFile, 0};
+      return {Refusals::Refusal(TextId::MessageCopyIsTheOpenTourFile), 0, 0};
     case Tools::CopyResult::FolderReadOnly:
-      return {TextId::MessageCopyFolderReadOnly, 0};
+      return {Refusals::Refusal(TextId::MessageCopyFolderReadOnly), 0, 0};
     case Tools::CopyResult::Failed:
       break;
   }
-  return {TextId::MessageCannotCopyTourFile, 0};
+  return {{}, TextId::MessageCannotCopyTourFile, 0};
 }
 
 std::filesystem::path ProposedCopyName(const CopyNames& names, const std::filesystem::path& tourFile) {

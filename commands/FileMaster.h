@@ -53,10 +53,13 @@ std::string CloseWarning(TourState state);
 // empty when nothing is lost.
 std::string ExitLosses(TourState state, bool playerEdited);
 
-// How Backup or Save Copy As ended, for the window to show.
+// How Backup or Save Copy As ended, for the window to show: the refusal of
+// the director's choice or the failure first, each in an OPERATOR ERROR box,
+// then the status.
 struct CopyOutcome {
-  int message = 0;  // string-table number shown in an OPERATOR ERROR box first; 0 none
-  int status = 0;   // string-table number left in status panel 0; 0 none
+  Refusals::Refusal refusal;  // the folder or name chosen refused; none when it was taken
+  int failure = 0;            // string-table number of a copy that failed though the choice was taken; 0 none
+  int status = 0;             // string-table number left in status panel 0; 0 none
 };
 
 // Why Backup may not start: 12050 without a tournament (state), 12035 when
@@ -66,16 +69,18 @@ Refusals::Refusal BackupRefusal(TourState state, const std::filesystem::path& fo
 // Copies the open tournament's file (when one is open) and the six files
 // beside the program into folder, each under its own name. A tournament
 // file that is itself in folder stops the backup before the six with the
-// message that says so and status 12037; a folder that cannot be written,
-// with 12064 and 12037; a file that cannot be copied for any other reason,
-// with 12036 and 12037. Of the six, those present are all tried; any one not
-// copied gives status 12039, else 12041 (one not there is no failure).
+// refusal 12038 and status 12037; a folder that cannot be written, with the
+// refusal 12064 and 12037; a file that cannot be copied for any other
+// reason, with the failure 12036 and 12037. Of the six, those present are
+// all tried; any one not copied gives status 12039, else 12041 (one not
+// there is no failure).
 CopyOutcome BackupTo(const std::filesystem::path& folder);
 
 // Copies the tournament file to file, which the tournament does not take
-// as its name: status 12052. When it cannot be copied the message says why:
+// as its name: status 12052. A name that cannot take the copy is refused:
 // 12061 file is the open tournament's own file, 12062 its folder cannot be
-// written, 12051 anything else (no tournament, a failed write).
+// written; any other copy that fails (no tournament, a failed write) is the
+// failure 12051.
 CopyOutcome SaveCopyTo(const std::filesystem::path& file);
 
 // What Save Copy As remembers for the run: the name chosen last and the

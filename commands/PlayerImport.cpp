@@ -131,7 +131,13 @@ std::string WithValue(std::string text, const std::string& value) {
   return text;
 }
 
-ImportOutcome Refused(int message) { return {0, message, {}, 0}; }
+ImportOutcome Refused(int message) { return {0, Refusals::Refusal(message), 0}; }
+
+// A header or line error: message, its whole text and the line it is about
+// (0 for the header).
+ImportOutcome Refused(int message, std::string text, int line) {
+  return {0, Refusals::Refusal(message, {}, std::move(text)), line};
+}
 
 // An accepted player and the index of his line in the file.
 struct AcceptedLine {
@@ -209,7 +215,7 @@ ImportOutcome CheckLines(const std::string& fileName, const std::vector<std::str
     int message = result;
     if (message == ImportLines::Accepted && !room.Add(player)) message = TextId::MessageCodesAreaFull;
     if (message != ImportLines::Accepted)
-      return {0, message, LineErrorText(fileName, lines[i], lineNumber, nameText, message), lineNumber};
+      return Refused(message, LineErrorText(fileName, lines[i], lineNumber, nameText, message), lineNumber);
     TakeIn(player);
     accepted.push_back({std::move(player), i});
   }
@@ -218,9 +224,10 @@ ImportOutcome CheckLines(const std::string& fileName, const std::vector<std::str
   const AcceptedLine& later = accepted[duplicate];
   const int lineNumber = static_cast<int>(later.index) + 1;
   const int message = TextId::ImportDuplicateInFile;
-  return {0, message,
-          LineErrorText(fileName, lines[later.index], lineNumber, Tools::ToUpper(later.player.name), message),
-          lineNumber};
+  return Refused(
+      message,
+      LineErrorText(fileName, lines[later.index], lineNumber, Tools::ToUpper(later.player.name), message),
+      lineNumber);
 }
 
 }  // namespace
@@ -387,14 +394,6 @@ std::string LineErrorText(const std::string& fileName, const std::string& lineTe
   return text + Tools::LoadText(TextId::ImportSeePlayerFormat);
 }
 
-ToolsGUI::ETour ImportError(const ImportOutcome& outcome) {
-  if (!outcome.errorText.empty()) return ToolsGUI::ETour(ErrorClasses::Operator, outcome.errorText);
-  return ToolsGUI::ETour(
-      ErrorClasses::Operator,
-      ToolsGUI::ErrorText(ErrorClasses::Operator, TextId::ModuleRegGUI, TextId::FunctionImportPlayerList,
-                          static_cast<std::int16_t>(outcome.message)));
-}
-
 std::string ImportedStatus(int count) {
   return WithValue(Tools::LoadText(TextId::ImportDone), std::to_string(count));
 }
@@ -408,7 +407,7 @@ ImportOutcome ImportPlayerList(const std::filesystem::path& file) {
   if (header.empty()) return Refused(TextId::ImportNoHeader);
   ImportHeader layout;
   if (const int message = ParseImportHeader(header, layout); message != 0)
-    return {0, message, HeaderErrorText(fileName, header, message), 0};
+    return Refused(message, HeaderErrorText(fileName, header, message), 0);
 
   // The line checks add new clubs and countries to the master's lists and
   // the write adds the players: all of it is undone by any refusal or

@@ -9,7 +9,7 @@
 
 #include "model/Player.h"
 #include "register/RegMaster.h"
-#include "tools/ETour.h"
+#include "tools/Refusals.h"
 
 #include <array>
 #include <filesystem>
@@ -136,22 +136,17 @@ std::string LineErrorText(const std::string& fileName, const std::string& lineTe
 struct ImportOutcome {
   // Players added; 0 when refused.
   int imported = 0;
-  // 0 imported; else the string-table number of the refusal.
-  int message = 0;
-  // A header or line error: its whole text, shown as it stands in a plain
-  // box. Empty for the other refusals, which are the message alone.
-  std::string errorText;
+  // The list refused: the string-table number of the refusal, and for a
+  // header or line error its whole text filled in (HeaderErrorText,
+  // LineErrorText), which is shown as it stands in a plain box; no
+  // refusal when imported.
+  Refusals::Refusal refusal;
   // The line of the list a line error is about (the header is line 1); 0
   // for any other refusal.
   int line = 0;
 
-  bool Imported() const { return message == 0; }
+  bool Imported() const { return !refusal; }
 };
-
-// The exception that reports a refusal through the one error handler: the
-// plain text of a header or line error, else the operator error of the
-// message (module "RegGUI", function "ImportPlayerList").
-ToolsGUI::ETour ImportError(const ImportOutcome& outcome);
 
 // The status line after an import of count players ("Imported 12
 // players").

@@ -45,9 +45,9 @@ std::string KomiText(int halfPoints) {
 
 void ShowStatus(ToolsGUI::StatusLine& bar, int textId) { bar.SetPanelText(0, Tools::LoadText(textId)); }
 
-void ShowStatusBeep(ToolsGUI::StatusLine& bar, int textId) {
+void ShowStatusBeep(ToolsGUI::StatusLine& bar, const Refusals::Refusal& refusal) {
   Platform::CurrentUi().beep();
-  ShowStatus(bar, textId);
+  bar.SetPanelText(0, Refusals::TextOf(refusal));
 }
 
 void ClearStatus(ToolsGUI::StatusLine& bar) { bar.SetPanelText(0, {}); }

@@ -5,6 +5,7 @@
 // outside the items selects nothing (an editable box then shows no text).
 
 #include "dialogs/MenuStrings.h"
+#include "tools/Refusals.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ namespace MenuMaster {
 
 // Panel 0 of a form's status bar := string-table text textId.
 void ShowStatus(ToolsGUI::StatusLine& bar, int textId);
-// The beep of a refusal, then ShowStatus.
-void ShowStatusBeep(ToolsGUI::StatusLine& bar, int textId);
+// The beep of refusal, then its whole text (filled in, ways out and all) in
+// panel 0.
+void ShowStatusBeep(ToolsGUI::StatusLine& bar, const Refusals::Refusal& refusal);
 // Panel 0 emptied.
 void ClearStatus(ToolsGUI::StatusLine& bar);
 

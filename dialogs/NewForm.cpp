@@ -183,7 +183,7 @@ bool TNewFrm::ValidateEntries() {
   // The form tells its refusals on its own status line, with a beep.
   const Refusals::Refusal refusal = tube_->TakeEntries(TourBox->Text(), Tools::ToStd(YearEd->text()));
   if (!refusal) return true;
-  MenuMaster::ShowStatusBeep(*StatusBar, refusal.text);
+  MenuMaster::ShowStatusBeep(*StatusBar, refusal);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/PrefTube.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -368,12 +369,8 @@ void TPrefFrm::OkBtnClick() {
 }
 
 void TPrefFrm::PrFactoryBtnClick() {
-  const int standard = tube_.StandardFontIndex();
-  if (standard == NoItem) {
-    ToolsGUI::OperatorBox(TextId::MessageStandardFontGone);
-    return;
-  }
-  FontBox->setCurrentIndex(standard);
+  if (Refusals::ShowIfRefused(tube_.StandardFontRefusal())) return;
+  FontBox->setCurrentIndex(tube_.StandardFontIndex());
 }
 
 void TPrefFrm::DrawFactBtnClick() { Check(printNames_, Factory::NameStyle); }

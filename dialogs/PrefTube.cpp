@@ -56,6 +56,10 @@ FontPick MPrefTube::OpeningFont() const {
 
 int MPrefTube::StandardFontIndex() const { return IndexOf(fonts_.standard); }
 
+Refusals::Refusal MPrefTube::StandardFontRefusal() const {
+  return Refusals::RefusedIf(StandardFontIndex() == NoItem, TextId::MessageStandardFontGone);
+}
+
 std::string MPrefTube::FontAt(int index) const {
   if (index < 0 || index >= static_cast<int>(fonts_.families.size())) return {};
   return fonts_.families[static_cast<std::size_t>(index)];

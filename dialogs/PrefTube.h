@@ -7,6 +7,7 @@
 
 #include "commands/PrefsChange.h"
 #include "prefs/Prefs.h"
+#include "tools/Refusals.h"
 
 #include <filesystem>
 #include <string>
@@ -58,6 +59,9 @@ class MPrefTube {
   FontPick OpeningFont() const;
   // The position of the standard font in the list; NoItem when missing.
   int StandardFontIndex() const;
+  // Why the printing font's Factory button cannot select the standard font:
+  // 62039 when the list lacks it; no refusal when it can.
+  Refusals::Refusal StandardFontRefusal() const;
   // The face at index of the list; empty for NoItem.
   std::string FontAt(int index) const;
 

@@ -10,6 +10,7 @@
 #include "playereditor/EditPlayerTube.h"
 #include "prefs/Paths.h"
 #include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -44,11 +45,17 @@ void ShowImported(FileViews& views, int count) {
   TheTourMaster.PendingStatus = Tools::NoText;
 }
 
-// Reports why the import stopped, then that it was abandoned; the pending
-// status is dropped so that the boxes are the last word. The import failed:
-// its ".bak" copy of the tournament as it still is was no more than a step.
-void ReportAbandoned(const std::exception_ptr& failure) {
+// Tells, after why, that the import was abandoned; the pending status is
+// dropped so that the boxes are the last word. The import failed: its
+// ".bak" copy of the tournament as it still is was no more than a step.
+void TellAbandoned() {
   Tools::UnconfirmedWrites::NoteFailure();
+  TheTourMaster.PendingStatus = Tools::NoText;
+  ToolsGUI::OperatorBox(TextId::ImportAbandoned);
+}
+
+// Reports why the import failed, then that it was abandoned.
+void ReportAbandoned(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
@@ -56,8 +63,23 @@ void ReportAbandoned(const std::exception_ptr& failure) {
   } catch (...) {
     ToolsGUI::ReportLastWin32Error(TextId::ModuleFileMUI, TextId::FunctionImportPlayersError);
   }
-  TheTourMaster.PendingStatus = Tools::NoText;
-  ToolsGUI::OperatorBox(TextId::ImportAbandoned);
+  TellAbandoned();
+}
+
+// Shows why the list was refused, then that the import was abandoned. A
+// header or line error is the list's own report under its own title: it
+// is shown as it stands in a plain box, after a beep, and logged, as the
+// one error handler shows such a text. Any other refusal is an OPERATOR
+// ERROR box.
+void ReportRefused(const Refusals::Refusal& refusal) {
+  if (refusal.filled.empty()) {
+    Refusals::ShowIfRefused(refusal);
+  } else {
+    Platform::CurrentUi().beep();
+    ToolsGUI::HandleException(ToolsGUI::ETour(ErrorClasses::Operator, refusal.filled),
+                              TextId::ModuleImportPlayerList, TextId::FunctionImportPlayersError);
+  }
+  TellAbandoned();
 }
 
 }  // namespace
@@ -150,9 +172,8 @@ void FileImportCommand(FileViews& views) {
       outcome = RegListsMaster::ImportPlayerList(chosen);
     }
     if (!outcome.Imported()) {
-      // The header and line errors show the text they are about.
-      if (!outcome.errorText.empty()) Platform::CurrentUi().beep();
-      throw RegListsMaster::ImportError(outcome);
+      ReportRefused(outcome.refusal);
+      return;
     }
     ShowImported(views, outcome.imported);
   } catch (...) {

@@ -22,12 +22,18 @@ PrefsSaveTimer::~PrefsSaveTimer() {
 void PrefsSaveTimer::Place(const PrefsMaster::WindowBounds& bounds) {
   if (bounds == ThePrefs.WindowRect) return;
   ThePrefs.WindowRect = bounds;
+  // A save asked for and still waiting for a held file stays one that
+  // tells its refusal.
+  if (!timer_.isActive()) retell_ = PrefsMaster::Retell::IfFileChanged;
   timer_.start(SettleMs);
 }
 
 PrefsMaster::SaveTry PrefsSaveTimer::SaveNow() {
   // A place save due would write the same again after this one.
-  if (!trying_) timer_.stop();
+  if (!trying_) {
+    timer_.stop();
+    retell_ = PrefsMaster::Retell::Always;
+  }
   return Try();
 }
 
@@ -40,7 +46,7 @@ PrefsMaster::SaveTry PrefsSaveTimer::Try() {
   // save gives one box; what it carries goes with the next save.
   if (trying_) return PrefsMaster::SaveTry::Refused;
   const QScopedValueRollback<bool> trying(trying_, true);
-  const PrefsMaster::SaveTry outcome = save_.Try();
+  const PrefsMaster::SaveTry outcome = save_.Try(retell_);
   if (outcome == PrefsMaster::SaveTry::TryAgain) {
     timer_.start(PrefsMaster::SaveInTries::RetryPause);
   } else {

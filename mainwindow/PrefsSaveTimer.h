@@ -34,7 +34,9 @@ class PrefsSaveTimer final : public QObject, public PrefsMaster::PrefsSaver {
   // ThePrefs, and the save is due once the window has been still for
   // SettleMs (a save that waits for a held file goes on from there, its
   // tries counted on). Bounds as ThePrefs holds them already change nothing,
-  // as when the desktop confirms a place the window was given.
+  // as when the desktop confirms a place the window was given. A place save
+  // refused as the last refusal told was, with the file as it was then,
+  // shows no box (PrefsMaster::Retell::IfFileChanged).
   void Place(const PrefsMaster::WindowBounds& bounds);
   // A save asked for now (GPrefsTube::Save): one try at once, heard by the
   // work that asked; a file held by another copy's write is tried again
@@ -54,6 +56,10 @@ class PrefsSaveTimer final : public QObject, public PrefsMaster::PrefsSaver {
   QTimer timer_;
   PrefsMaster::SaveInTries save_;
   bool trying_ = false;  // a try runs: its refusal box may be open over the event loop
+  // Whether the save due tells a refusal told already: only a place save
+  // does not, so that a file that stays refused is not named again at
+  // every move of the window.
+  PrefsMaster::Retell retell_ = PrefsMaster::Retell::Always;
 };
 
 }  // namespace TarnelGUI

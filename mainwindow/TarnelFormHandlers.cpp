@@ -140,7 +140,8 @@ void TTarnelFrm::FileImportClick() {
 }
 
 void TTarnelFrm::ShowCopyOutcome(const FileMaster::CopyOutcome& outcome) {
-  if (outcome.message != 0) ToolsGUI::OperatorBox(outcome.message);
+  if (!Refusals::ShowIfRefused(outcome.refusal) && outcome.failure != 0)
+    ToolsGUI::OperatorBox(outcome.failure);
   // Shown when the command ends, and left there until the next one.
   if (outcome.status != 0) TheTourMaster.SetPendingStatus(outcome.status);
 }

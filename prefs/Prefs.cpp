@@ -70,13 +70,16 @@ std::string FileContent(const GPrefsTube& prefs) {
   return content;
 }
 
-// The box of a save the file refused (held by another opener, a full disk,
-// a size limit): a file error for the director, never a shortage of memory.
-// The file is named on a line of its own, as every refused file is, so he
-// knows which file to free or make writable.
-void ReportRefused(Tools::FileResult result, const fs::path& file) {
-  const int message =
-      result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
+// The text of a save the file refused (held by another opener, a full
+// disk, a size limit): a file error for the director, never a shortage of
+// memory.
+int RefusalMessage(Tools::FileResult result) {
+  return result == Tools::FileResult::InUse ? TextId::MessageCannotOpenFile : TextId::MessageCannotWriteFile;
+}
+
+// Its box. The file is named on a line of its own, as every refused file
+// is, so he knows which file to free or make writable.
+void ReportRefused(int message, const fs::path& file) {
   ToolsGUI::MessageBox(ErrorClasses::Operator,
                        ToolsGUI::WithNameBelow(Tools::LoadText(message), file.string()));
 }
@@ -322,14 +325,34 @@ void SetPrefsSaver(PrefsSaver* saver) { saverSet = saver; }
 
 PrefsSaver* CurrentPrefsSaver() { return saverSet; }
 
-SaveTry SaveInTries::Try() {
+SaveTry SaveInTries::Try(Retell retell) {
   const fs::path file = PrefsFile();
   const Tools::FileResult result = Tools::SaveFileSafely(file, FileContent(prefs_));
   if (result == Tools::FileResult::InUse && ++heldTries_ < HeldTries) return SaveTry::TryAgain;
   heldTries_ = 0;
-  if (result == Tools::FileResult::Ok) return SaveTry::Saved;
-  ReportRefused(result, file);
+  if (result == Tools::FileResult::Ok) {
+    told_.reset();
+    return SaveTry::Saved;
+  }
+  const ToldRefusal refusal = RefusalOf(RefusalMessage(result), file);
+  const bool toldAlready = told_ == refusal;
+  // Kept before the box shows, which runs the event loop under it.
+  told_ = refusal;
+  if (retell == Retell::Always || !toldAlready) ReportRefused(refusal.message, file);
   return SaveTry::Refused;
+}
+
+SaveInTries::ToldRefusal SaveInTries::RefusalOf(int message, const fs::path& file) {
+  ToldRefusal refusal;
+  refusal.message = message;
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (error || !fs::exists(status)) return refusal;
+  refusal.exists = true;
+  refusal.permissions = status.permissions();
+  refusal.size = fs::file_size(file, error);
+  refusal.written = fs::last_write_time(file, error);
+  return refusal;
 }
 
 }  // namespace PrefsMaster

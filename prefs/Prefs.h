@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace PrefsMaster {
@@ -164,7 +165,13 @@ class GPrefsTube {
 enum class SaveTry {
   Saved,     // the file was written
   TryAgain,  // another copy's write holds the file; nothing shown
-  Refused,   // not written; a box naming the file told the director
+  Refused,   // not written; a box naming the file told the director, now or before (Retell)
+};
+
+// Whether a refused try tells a refusal the director was told already.
+enum class Retell {
+  Always,         // a save that the start-up, a command or the close asks for
+  IfFileChanged,  // the window's place: told again only once the file is no longer as it was when told
 };
 
 // A save of the preferences in single tries that never wait, for a caller
@@ -186,12 +193,28 @@ class SaveInTries {
 
   // Writes the fields as they stand now, once: TryAgain while the file is
   // held and tries are left (try again after RetryPause); Saved or Refused
-  // end the save, and the next try starts a new count.
-  SaveTry Try();
+  // end the save, and the next try starts a new count. A refusal is named
+  // in a box, unless retell is IfFileChanged and this saver told the same
+  // refusal last with the file as it still stands: a save written since,
+  // or a file changed since, tells it again.
+  SaveTry Try(Retell retell = Retell::Always);
 
  private:
+  // A refusal as it was told: its text and the file as it stood.
+  struct ToldRefusal {
+    int message = 0;
+    bool exists = false;
+    std::filesystem::perms permissions = std::filesystem::perms::unknown;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+
+    bool operator==(const ToldRefusal&) const = default;
+  };
+  static ToldRefusal RefusalOf(int message, const std::filesystem::path& file);
+
   const GPrefsTube& prefs_;
-  int heldTries_ = 0;  // tries in a row that found the file held
+  int heldTries_ = 0;                // tries in a row that found the file held
+  std::optional<ToldRefusal> told_;  // the refusal told last; none before one or after a save written
 };
 
 // Who saves ThePrefs while the program's main window runs, so that a save

@@ -5,6 +5,9 @@
 #include "printing/PdfPageSetup.h"
 #include "printing/PrinterPageTarget.h"
 #include "printing/TestPage.h"
+#include "tools/BinaryFile.h"
+#include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "tools/UiServices.h"
@@ -21,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace PrinterAPI {
 namespace {
@@ -107,15 +111,42 @@ void MarkOpen() {
   state.open = true;
 }
 
+// The refusal of a PDF file that cannot be written, naming it: the file
+// where it exists, else its folder, may not be written (read-only bits
+// respected whoever runs the program, as for every file it writes). No
+// refusal for one that can. The printer would fail on such a file only as
+// the document starts, and say no more than that printing failed.
+Refusals::Refusal UnwritablePdfRefusal(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool writable = std::filesystem::exists(file, error) ? Tools::IsWritableFile(file)
+                                                             : !error && Tools::IsWritableFolderOf(file);
+  if (writable) return {};
+  return {TextId::MessagePdfFileNotWritable,
+          {},
+          ToolsGUI::WithNameBelow(Tools::LoadText(TextId::MessagePdfFileNotWritable), file.string())};
+}
+
+// The refusal of the PDF file printer writes, when it writes PDF to a file
+// named already that cannot be written; no refusal otherwise.
+Refusals::Refusal NamedPdfRefusal(const QPrinter& printer) {
+  if (!InPdf(printer) || printer.outputFileName().isEmpty()) return {};
+  return UnwritablePdfRefusal(printer.outputFileName().toStdString());
+}
+
 // The PDF file of a document: asked of the director, suggesting the file
 // the printout proposes, else the document's name in the start folder;
-// empty when he cancelled.
+// empty when he cancelled. A file that cannot be written is refused as it
+// is chosen, and the chooser asks again at it.
 std::filesystem::path AskPdfFile(const std::string& documentName) {
   std::filesystem::path suggested = State().pdfFile;
   if (suggested.empty()) suggested = TheStartFolder() / std::filesystem::path(documentName).filename();
   suggested.replace_extension(".pdf");
-  return Platform::CurrentUi().saveFileName("PRINT TO PDF FILE", "PDF files (*.pdf)", suggested.parent_path(),
-                                            suggested.filename().string());
+  for (;;) {
+    const std::filesystem::path chosen = Platform::CurrentUi().saveFileName(
+        "PRINT TO PDF FILE", "PDF files (*.pdf)", suggested.parent_path(), suggested.filename().string());
+    if (chosen.empty() || !Refusals::ShowIfRefused(UnwritablePdfRefusal(chosen))) return chosen;
+    suggested = chosen;
+  }
 }
 
 // A family's name as a printing font name; empty when it cannot be stored
@@ -183,10 +214,14 @@ bool StartNewPrinter(const std::filesystem::path& pdfFile) {
   if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartNewPrinter, TextId::MessageInitDc);
   state.printer->setCopyCount(1);
   ProposePdfFile(pdfFile);
-  if (!System().PrintDialog(*state.printer)) {
-    ForgetPdfFile();
-    return false;
-  }
+  // A PDF file named in the dialog that cannot be written is refused as
+  // the dialog closes, and the dialog asks again with it.
+  do {
+    if (!System().PrintDialog(*state.printer)) {
+      ForgetPdfFile();
+      return false;
+    }
+  } while (Refusals::ShowIfRefused(NamedPdfRefusal(*state.printer)));
   if (!state.printer->isValid()) DialogError(TextId::FunctionStartNewPrinter, DialogFault::NoDriver);
   MarkOpen();
   return true;

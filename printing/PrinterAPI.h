@@ -108,7 +108,9 @@ bool SetupPrinter();
 // is the current printer from then on. False when cancelled: nothing open.
 // pdfFile is the file the printout proposes: the dialog offers it when the
 // printer writes PDF (and its name for a printer's output turned into a
-// file); empty: the document's name in the start folder.
+// file); empty: the document's name in the start folder. A PDF file named
+// in the dialog that cannot be written is refused in an OPERATOR ERROR box
+// naming it (1555), and the dialog asks again.
 bool StartNewPrinter(const std::filesystem::path& pdfFile = {});
 
 // Opens the current printer for a printout, without a dialog; pdfFile as
@@ -128,7 +130,9 @@ void AbandonPrinter();
 // Starts a document named documentName on the open printer. Printing to
 // PDF, the director is first asked for the file (unless the print dialog
 // named one), offered the printout's own: false, nothing started, when he
-// cancels.
+// cancels. A file that cannot be written (the file, or the folder of a new
+// one, read-only) is refused as he chooses it, in an OPERATOR ERROR box
+// naming it (1555), and the chooser asks again.
 [[nodiscard]] bool StartDoc(const std::string& documentName);
 // Ends the document, which sends it to the printer or writes the PDF file.
 // After an error closed the printer it does nothing.

@@ -157,6 +157,7 @@ inline constexpr int MessageLength = 1550;
 inline constexpr int MessageInitDc = 1551;
 inline constexpr int MessageDc = 1552;
 inline constexpr int MessageFontTooLargeForTest = 1554;
+inline constexpr int MessagePdfFileNotWritable = 1555;
 inline constexpr int FontArial = 1560;
 inline constexpr int FontTimesNewRoman = 1561;
 inline constexpr int TestPageDocument = 1564;

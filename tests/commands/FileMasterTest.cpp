@@ -7,12 +7,14 @@
 #include "commands/RoundView.h"
 #include "common/FakeUiServices.h"
 #include "common/LegacyFixture.h"
+#include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
 #include "model/TourMaster.h"
 #include "prefs/Paths.h"
 #include "prefs/Prefs.h"
 #include "tools/Platform.h"
+#include "tools/Refusals.h"
 #include "tools/TextIds.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +187,8 @@ TEST_F(FileCopyCommandTest, BackupIsRefusedWithoutATournamentOrAFolder) {
 TEST_F(FileCopyCommandTest, BackupCopiesTheTournamentAndTheSixFilesBesideTheProgram) {
   const fs::path folder = FreshFolder("backups");
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
-  EXPECT_EQ(outcome.message, 0);
+  EXPECT_FALSE(outcome.refusal);
+  EXPECT_EQ(outcome.failure, 0);
   EXPECT_EQ(outcome.status, TextId::MessageBackedUp);
   EXPECT_EQ(ReadFileBytes(folder / "Club.kpf"), tourBytes_);
   for (const char* name : Beside)
@@ -202,7 +205,8 @@ TEST_F(FileCopyCommandTest, BackupIntoTheTournamentsOwnFolderSaysSoAndStopsBefor
   for (const char* name : Beside) TestSupport::WriteFileBytes(AppPath(name), "x");
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
   Platform::SetStartFolder(TestSupport::TestFolder());
-  EXPECT_EQ(outcome.message, TextId::MessageBackupTourInBackupFolder);
+  EXPECT_EQ(outcome.refusal, Refusals::Refusal(TextId::MessageBackupTourInBackupFolder));
+  EXPECT_EQ(outcome.failure, 0);
   EXPECT_EQ(outcome.status, TextId::MessageBackupAborted);
   EXPECT_EQ(ReadFileBytes(tourFile_), tourBytes_) << "the tournament file is untouched";
   for (const char* name : Beside)
@@ -214,7 +218,8 @@ TEST_F(FileCopyCommandTest, BackupWithAFileAbsentCopiesThePresentOnesAndSucceeds
   fs::remove(AppPath(FileNames::KnownPlayersFile));
   const fs::path folder = FreshFolder("backups");
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
-  EXPECT_EQ(outcome.message, 0);
+  EXPECT_FALSE(outcome.refusal);
+  EXPECT_EQ(outcome.failure, 0);
   EXPECT_EQ(outcome.status, TextId::MessageBackedUp);
   EXPECT_TRUE(fs::exists(folder / "Club.kpf"));
   for (const char* name : Beside) {
@@ -228,10 +233,48 @@ TEST_F(FileCopyCommandTest, BackupWithAPresentFileNotCopiedCopiesTheRestAndSaysS
   // A folder in the way of one copy.
   fs::create_directory(folder / FileNames::LandCodeFile);
   const FileMaster::CopyOutcome outcome = FileMaster::BackupTo(folder);
-  EXPECT_EQ(outcome.message, 0);
+  EXPECT_FALSE(outcome.refusal);
+  EXPECT_EQ(outcome.failure, 0);
   EXPECT_EQ(outcome.status, TextId::MessageBackupSomeFileFailed);
   EXPECT_EQ(ReadFileBytes(folder / FileNames::KnownPlayersFile),
             ReadFileBytes(AppPath(FileNames::KnownPlayersFile)));
+}
+
+// A folder or name that cannot take the copy refuses the director's
+// choice; a copy that fails where the choice was taken is a failure.
+TEST_F(FileCopyCommandTest, ARefusedChoiceIsARefusalAndAFailedCopyAFailure) {
+  using Refusals::Refusal;
+  const TestSupport::ReadOnlyFolder locked(TestSupport::TestFolder() / "write-protected");
+  const fs::path blocked = FreshFolder("blocked");
+  fs::create_directory(blocked / "Club.kpf");
+  const struct Row {
+    const char* name;
+    FileMaster::CopyOutcome outcome;
+    Refusal refusal;
+    int failure;
+    int status;
+  } rows[] = {
+      {"copy onto the tournament's file", FileMaster::SaveCopyTo(tourFile_),
+       Refusal(TextId::MessageCopyIsTheOpenTourFile), 0, 0},
+      {"copy into a read-only folder", FileMaster::SaveCopyTo(locked.Path() / "copy.kpf"),
+       Refusal(TextId::MessageCopyFolderReadOnly), 0, 0},
+      {"copy onto a folder", FileMaster::SaveCopyTo(blocked / "Club.kpf"), Refusal(),
+       TextId::MessageCannotCopyTourFile, 0},
+      {"copy", FileMaster::SaveCopyTo(TestSupport::TestFolder() / "copy.kpf"), Refusal(), 0,
+       TextId::MessageFileSavedOk},
+      {"backup into a read-only folder", FileMaster::BackupTo(locked.Path()),
+       Refusal(TextId::MessageBackupFolderReadOnly), 0, TextId::MessageBackupAborted},
+      {"backup onto a folder", FileMaster::BackupTo(blocked), Refusal(), TextId::MessageBackupDeviceNotReady,
+       TextId::MessageBackupAborted},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.outcome.refusal, row.refusal);
+    EXPECT_EQ(row.outcome.failure, row.failure);
+    EXPECT_EQ(row.outcome.status, row.status);
+  }
+  EXPECT_EQ(ReadFileBytes(tourFile_), tourBytes_);
+  EXPECT_TRUE(fs::is_empty(locked.Path()));
 }
 
 TEST_F(FileCopyCommandTest, BackupWithoutATournamentCopiesOnlyTheSix) {

@@ -14,7 +14,7 @@
 #include "model/TourMaster.h"
 #include "tools/BinaryFile.h"
 #include "tools/ETour.h"
-#include "tools/ErrorReport.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -74,7 +74,8 @@ class PlayerImportTest : public testing::Test {
     const auto memory = MemoryNow();
     const std::string file = ReadFileBytes(TheTourMaster.fileName);
     const ImportOutcome outcome = Import(lines);
-    EXPECT_EQ(outcome.message, message) << Tools::LoadText(outcome.message);
+    EXPECT_EQ(outcome.refusal.text, message) << Refusals::TextOf(outcome.refusal);
+    EXPECT_TRUE(outcome.refusal.waysOut.empty());
     EXPECT_EQ(outcome.line, line);
     EXPECT_EQ(outcome.imported, 0);
     EXPECT_TRUE(MemoryNow() == memory) << "memory changed";
@@ -111,18 +112,18 @@ TEST_F(PlayerImportTest, HeaderChecks) {
     if (row.message == 0) {
       // A header alone with a blank line: nothing to add, but accepted.
       const ImportOutcome outcome = Import({row.header, ""});
-      EXPECT_TRUE(outcome.Imported()) << outcome.errorText;
+      EXPECT_TRUE(outcome.Imported()) << outcome.refusal.filled;
       EXPECT_EQ(outcome.imported, 0);
       continue;
     }
     const ImportOutcome outcome = ExpectRefused({row.header, "Hart Anna\t3d\tBath"}, row.message, 0);
-    EXPECT_NE(outcome.errorText.find(Tools::LoadText(row.message)), std::string::npos);
+    EXPECT_NE(outcome.refusal.filled.find(Tools::LoadText(row.message)), std::string::npos);
   }
   // The shown header is the one read, every blank made visible.
   const ImportOutcome outcome = ExpectRefused({"Name Grade Club"}, TextId::ImportFileEmpty, 0);
-  EXPECT_TRUE(outcome.errorText.empty());
+  EXPECT_TRUE(outcome.refusal.filled.empty());
   const std::string list = (TestSupport::TestFolder() / "list.txt").string();
-  EXPECT_EQ(ExpectRefused({"Name Grade Club", ""}, TextId::ImportTooFewFields, 0).errorText,
+  EXPECT_EQ(ExpectRefused({"Name Grade Club", ""}, TextId::ImportTooFewFields, 0).refusal.filled,
             "ERROR IN HEADER FOR FILE " + list + "\r\n\r\n<NAME:GRADE:CLUB>\r\n\r\n" +
                 "Minimum fields required are NAME GRADE CLUB.\n\n" +
                 "Please press Help for the format of the header.\n");
@@ -132,30 +133,26 @@ TEST_F(PlayerImportTest, AnUnknownKeywordIsNamedWithoutAdviceOnEncodings) {
   const ImportOutcome outcome =
       ExpectRefused({"NAME\tGRADE\tCLUB\tSTRENGTH\t\tRATNG", "Anna Hart\t3d\tBath\t1\t\t2"},
                     TextId::ImportHeaderUnidentified, 0);
-  EXPECT_NE(outcome.errorText.find("<NAME~GRADE~CLUB~STRENGTH~~RATNG>\r\n\r\nNot understood: <STRENGTH> "
-                                   "<RATNG>\r\n\r\nSome header fields are unidentified"),
+  EXPECT_NE(outcome.refusal.filled.find("<NAME~GRADE~CLUB~STRENGTH~~RATNG>\r\n\r\nNot understood: <STRENGTH> "
+                                        "<RATNG>\r\n\r\nSome header fields are unidentified"),
             std::string::npos)
-      << outcome.errorText;
+      << outcome.refusal.filled;
   // The list is read as UTF-8 with or without a byte-order mark: no advice
   // to save it otherwise.
   for (const char* gone : {"Notepad", "ANSI", ":::", "UTF-8"})
-    EXPECT_EQ(outcome.errorText.find(gone), std::string::npos) << gone;
+    EXPECT_EQ(outcome.refusal.filled.find(gone), std::string::npos) << gone;
 }
 
 TEST_F(PlayerImportTest, TheFileItselfRefused) {
-  EXPECT_EQ(RegListsMaster::ImportPlayerList(TestSupport::TestFolder() / "missing.txt").message,
-            TextId::MessageCannotOpenFile);
+  EXPECT_EQ(RegListsMaster::ImportPlayerList(TestSupport::TestFolder() / "missing.txt").refusal,
+            Refusals::Refusal(TextId::MessageCannotOpenFile));
   ExpectRefused({}, TextId::ImportFileEmpty, 0);
   ExpectRefused({"NAME\tGRADE\tCLUB"}, TextId::ImportFileEmpty, 0);
   ExpectRefused({"   ", "Anna Hart\t3d\tBath"}, TextId::ImportNoHeader, 0);
-  // A refusal with a message number is the operator error of the import.
-  const ImportOutcome outcome = ExpectRefused({"  ", ""}, TextId::ImportNoHeader, 0);
-  std::string caption, module, function, text;
-  ASSERT_TRUE(
-      ToolsGUI::SplitErrorText(RegListsMaster::ImportError(outcome).what(), caption, module, function, text));
-  EXPECT_EQ(caption, "OPERATOR ERROR");
-  EXPECT_EQ(function, "ImportPlayerList");
-  EXPECT_EQ(text, Tools::LoadText(TextId::ImportNoHeader));
+  // A refusal of the file itself is its number alone, told as the string
+  // table has it.
+  EXPECT_EQ(ExpectRefused({"  ", ""}, TextId::ImportNoHeader, 0).refusal,
+            Refusals::Refusal(TextId::ImportNoHeader));
 }
 
 TEST_F(PlayerImportTest, LineChecksCountSkippedLines) {
@@ -189,16 +186,17 @@ TEST_F(PlayerImportTest, LineChecksCountSkippedLines) {
   // The texts name the line, show it and the message; a duplicate of the
   // register with the name as the list writes it.
   const std::string list = (TestSupport::TestFolder() / "list.txt").string();
-  EXPECT_EQ(ExpectRefused({header, "", "Anna Hart\t3d\tBath"}, TextId::ImportFieldCountDiffers, 3).errorText,
-            "PLAYER ERROR AT LINE 3\r\n\r\n" + list + "\r\n\r\n<Anna:Hart~3d~Bath>\r\n\r\n" +
-                "Player field count not same as header fields.\n\n\r\n\r\n" +
-                "Please press Help for player format.\n\n");
+  EXPECT_EQ(
+      ExpectRefused({header, "", "Anna Hart\t3d\tBath"}, TextId::ImportFieldCountDiffers, 3).refusal.filled,
+      "PLAYER ERROR AT LINE 3\r\n\r\n" + list + "\r\n\r\n<Anna:Hart~3d~Bath>\r\n\r\n" +
+          "Player field count not same as header fields.\n\n\r\n\r\n" +
+          "Please press Help for player format.\n\n");
   const ImportOutcome duplicate = ExpectRefused({"GIVEN\tFAMILY\tGRADE\tCLUB", "alan\tabbot\t2k\tYork"},
                                                 TextId::ImportDuplicateInRegister, 2);
-  EXPECT_NE(duplicate.errorText.find("Imported player abbot,alan is duplicated in existing register.\n\n"
-                                     "Please press Help"),
+  EXPECT_NE(duplicate.refusal.filled.find("Imported player abbot,alan is duplicated in existing register.\n\n"
+                                          "Please press Help"),
             std::string::npos)
-      << duplicate.errorText;
+      << duplicate.refusal.filled;
 }
 
 TEST_F(PlayerImportTest, NameLayouts) {
@@ -220,7 +218,7 @@ TEST_F(PlayerImportTest, NameLayouts) {
     SCOPED_TRACE(row.name);
     TestSupport::BuildRegister(10, 4, "import.kpf");
     const ImportOutcome outcome = Import({row.header, std::string(row.cells) + "\t3d\tBath"});
-    ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+    ASSERT_TRUE(outcome.Imported()) << outcome.refusal.filled;
     EXPECT_EQ(PlayerNumbered(11).name, row.stored);
   }
   // FAMILY alone takes one word only.
@@ -234,9 +232,9 @@ TEST_F(PlayerImportTest, AnAccentedNameIsRefusedAtItsLine) {
                                           "Zo\xC3\xAB Hart\t3d\tBath"};
   const auto memory = MemoryNow();
   const ImportOutcome outcome = Import(lines, true);
-  EXPECT_EQ(outcome.message, TextId::ImportNameSyntax);
+  EXPECT_EQ(outcome.refusal.text, TextId::ImportNameSyntax);
   EXPECT_EQ(outcome.line, 3);
-  EXPECT_NE(outcome.errorText.find("<Zo::Hart~3d~Bath>"), std::string::npos) << outcome.errorText;
+  EXPECT_NE(outcome.refusal.filled.find("<Zo::Hart~3d~Bath>"), std::string::npos) << outcome.refusal.filled;
   EXPECT_TRUE(MemoryNow() == memory);
 }
 
@@ -245,10 +243,10 @@ TEST_F(PlayerImportTest, TheSameNameTwiceInTheListIsReportedAtTheLaterLine) {
       ExpectRefused({"GIVEN\tFAMILY\tGRADE\tCLUB", "Anna\tHart\t3d\tBath", "Ben\tWood\t1k\tBath", "", "",
                      "Cara\tLamb\t2k\tYork", "ANNA\thart\t5k\tYork"},
                     TextId::ImportDuplicateInFile, 7);
-  EXPECT_NE(
-      outcome.errorText.find("<ANNA~hart~5k~York>\r\n\r\nPlayer HART,ANNA is duplicated in import file."),
-      std::string::npos)
-      << outcome.errorText;
+  EXPECT_NE(outcome.refusal.filled.find(
+                "<ANNA~hart~5k~York>\r\n\r\nPlayer HART,ANNA is duplicated in import file."),
+            std::string::npos)
+      << outcome.refusal.filled;
   // Every line is checked before the duplicates.
   ExpectRefused({"NAME\tGRADE\tCLUB", "Anna Hart\t3d\tBath", "anna hart\t3d\tBath", "Bad 9\t3d\tBath"},
                 TextId::ImportNameSyntax, 4);
@@ -303,7 +301,7 @@ TEST_F(PlayerImportTest, FieldsTheFileCannotKeepAreRefusedAtTheirLine) {
   // imported again under names cut alike.
   const ImportOutcome outcome = Import(
       {header, line(longName + "x", std::string(250, 'c'), std::string(251, 'd'), "", std::string(16, 'n'))});
-  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  ASSERT_TRUE(outcome.Imported()) << outcome.refusal.filled;
   const GPlayer& player = PlayerNumbered(11);
   EXPECT_EQ(TheTourMaster.ClubName(player.club).size(), 250u);
   EXPECT_EQ(TheTourMaster.LandName(player.country).size(), 251u);
@@ -311,7 +309,7 @@ TEST_F(PlayerImportTest, FieldsTheFileCannotKeepAreRefusedAtTheirLine) {
   EXPECT_TRUE(ui_.boxes().empty());
   const ImportOutcome again = ExpectRefused({header, line(longName + "y", "Bath", "UK", "", "")},
                                             TextId::ImportDuplicateInRegister, 2);
-  EXPECT_NE(again.errorText.find("<Hart:Annabel"), std::string::npos) << again.errorText;
+  EXPECT_NE(again.refusal.filled.find("<Hart:Annabel"), std::string::npos) << again.refusal.filled;
 }
 
 TEST_F(PlayerImportTest, TheLineWhoseNewClubTheCodesAreaCannotHoldIsRefused) {
@@ -327,7 +325,7 @@ TEST_F(PlayerImportTest, TheLineWhoseNewClubTheCodesAreaCannotHoldIsRefused) {
     lines.push_back("Anna Hart" + letters + "\t3d\t" + std::string(248, 'c') + letters + "\tWales");
   }
   const ImportOutcome outcome = ExpectRefused(lines, TextId::MessageCodesAreaFull, fitting + 2);
-  EXPECT_NE(outcome.errorText.find(Tools::LoadText(TextId::MessageCodesAreaFull)), std::string::npos);
+  EXPECT_NE(outcome.refusal.filled.find(Tools::LoadText(TextId::MessageCodesAreaFull)), std::string::npos);
   lines.pop_back();
   EXPECT_TRUE(Import(lines).Imported());
 }
@@ -337,7 +335,7 @@ TEST_F(PlayerImportTest, CountryAndRegistrationBeforeTheClose) {
   ASSERT_TRUE(TheTourMaster.SaveTournament());
   const ImportOutcome outcome = Import({"REG\tNAME\tGRADE\tCLUB\tNOTE", " r \tAnna Hart\t3d\tBath\t",
                                         "\tBen Wood\t1k\tBath\tlate", "R\tCara Lamb\t12k\tWest Surrey\t"});
-  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  ASSERT_TRUE(outcome.Imported()) << outcome.refusal.filled;
   EXPECT_EQ(outcome.imported, 3);
   EXPECT_EQ(TheTourMaster.state, TourStates::Registering);
   EXPECT_EQ(PlayerNumbered(11).state, PlayerStates::Registered);
@@ -369,7 +367,7 @@ TEST_F(PlayerImportTest, AfterTheCloseEveryImportedPlayerIsRegistered) {
     ASSERT_NO_FATAL_FAILURE(TestSupport::PlayRounds(row.rounds));
     const ImportOutcome outcome =
         Import({"REG\tNAME\tGRADE\tCLUB", "\tAnna Hart\t3d\tBath", "X\tBen Wood\t1k\tBath"});
-    ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+    ASSERT_TRUE(outcome.Imported()) << outcome.refusal.filled;
     for (const int number : {11, 12}) {
       const GPlayer& player = PlayerNumbered(number);
       EXPECT_EQ(player.state, row.state);
@@ -383,7 +381,7 @@ TEST_F(PlayerImportTest, AfterTheCloseEveryImportedPlayerIsRegistered) {
 TEST_F(PlayerImportTest, ASpreadsheetListInUtf8IsImportedAndMemoryIsWhatTheFileReadsBack) {
   const std::vector<std::string> lines = TestSupport::PlayerListLines(200);
   const ImportOutcome outcome = Import(lines, true);
-  ASSERT_TRUE(outcome.Imported()) << outcome.errorText;
+  ASSERT_TRUE(outcome.Imported()) << outcome.refusal.filled;
   EXPECT_EQ(outcome.imported, 200);
   const GTourMaster& master = TheTourMaster;
   EXPECT_EQ(master.playerCount, 210u);

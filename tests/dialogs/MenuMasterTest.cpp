@@ -1,6 +1,7 @@
 #include "dialogs/MenuMaster.h"
 
 #include "common/FakeUiServices.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 #include "widgets/StatusLine.h"
@@ -142,9 +143,13 @@ TEST(MenuMasterTest, StatusHelpersWritePanelZeroAndBeepOnlyForARefusal) {
   MenuMaster::ShowStatus(bar, TextId::NewTourSelectName);
   EXPECT_EQ(bar.PanelText(0), Tools::LoadText(TextId::NewTourSelectName));
   EXPECT_EQ(ui.beeps(), 0);
-  MenuMaster::ShowStatusBeep(bar, TextId::NewTourIllegalYear);
+  MenuMaster::ShowStatusBeep(bar, Refusals::Refusal(TextId::NewTourIllegalYear));
   EXPECT_EQ(bar.PanelText(0), "Illegal Year - Positive whole number only");
   EXPECT_EQ(ui.beeps(), 1);
+  // A refusal's text as filled in is told, not its number's.
+  MenuMaster::ShowStatusBeep(bar, Refusals::Refusal(TextId::NewTourIllegalYear, {}, "Illegal Year 20x6"));
+  EXPECT_EQ(bar.PanelText(0), "Illegal Year 20x6");
+  EXPECT_EQ(ui.beeps(), 2);
   MenuMaster::ClearStatus(bar);
   EXPECT_EQ(bar.PanelText(0), "");
   EXPECT_EQ(bar.PanelText(1), "") << "panel 1 is not the dialogs'";

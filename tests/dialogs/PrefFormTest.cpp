@@ -129,6 +129,21 @@ TEST_F(PrefFormTest, AStoredFontThePrinterLacksFallsBackWithAWarning) {
   EXPECT_EQ(ui_.boxTexts(), (std::vector<std::string>{Tools::LoadText(TextId::MessageNoPrinterFonts)}));
   Ok();
   EXPECT_EQ(tube_->Choice.PrintFont, "");
+  form_.reset();
+
+  // The standard font gone as well: none is selected, and its Factory
+  // button is refused in the same words.
+  ui_.clear();
+  Open({true, {"Courier", "Times New Roman"}, "Arial"});
+  EXPECT_EQ(Font(), "");
+  Child<QComboBox>("FontBox")->setCurrentIndex(1);
+  Click("PrFactoryBtn");
+  ASSERT_EQ(ui_.boxes().size(), 2u);
+  for (const TestSupport::RecordedBox& box : ui_.boxes()) {
+    EXPECT_EQ(box.caption, "OPERATOR ERROR");
+    EXPECT_EQ(box.text, Tools::LoadText(TextId::MessageStandardFontGone));
+  }
+  EXPECT_EQ(Font(), "Times New Roman");
 }
 
 TEST_F(PrefFormTest, AnExistingWishListTakesTheTypedTextAtOkOnly) {

@@ -3,6 +3,7 @@
 #include "common/FakeUiServices.h"
 #include "common/TestFolder.h"
 #include "prefs/Paths.h"
+#include "tools/Refusals.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
@@ -67,6 +68,11 @@ TEST(PrefTubeTest, TheOpeningFontIsTheStoredOneElseTheStandardOneWithAWarning) {
   const MPrefTube sorted = Tube({true, families, "Arial"});
   EXPECT_EQ(sorted.Fonts().families, (std::vector<std::string>{"Arial", "Courier", "Times New Roman"}));
   EXPECT_EQ(sorted.StandardFontIndex(), 0);
+  // The printing font's Factory button selects the standard font, or is
+  // refused when the list lacks it.
+  EXPECT_FALSE(sorted.StandardFontRefusal());
+  EXPECT_EQ(Tube({true, families, "Other Face"}).StandardFontRefusal(),
+            Refusals::Refusal(TextId::MessageStandardFontGone));
 }
 
 TEST(PrefTubeTest, TheBackupChooserOpensAtAnExistingBackupFolderElseTheStartFolder) {

@@ -5,6 +5,7 @@
 // and leave no closing message; after a failure the next print works.
 
 #include "common/FullDisk.h"
+#include "common/ReadOnlyFolder.h"
 #include "common/TestFolder.h"
 #include "dialogs/CardsForm.h"
 #include "guisupport/ScriptedPrinters.h"
@@ -109,6 +110,46 @@ TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
   ui_.setNextFileName(TestFolder() / "again.pdf");
   QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
   ExpectRegisterByName(TestFolder() / "again.pdf");
+}
+
+// A PDF file in a folder that may not be written is refused as it is
+// chosen, in a box that names it, and asked for again there; a file that
+// can be written is then printed. The print dialog's file is refused the
+// same way, and the dialog asks again with it.
+TEST_F(PrintShopTest, APdfFileThatCannotBeWrittenIsRefusedAndAskedForAgain) {
+  const TestSupport::ReadOnlyFolder locked(TestFolder() / "write-protected");
+  const fs::path refused = locked.Path() / "register.pdf";
+  const std::string refusal =
+      "Cannot print to this PDF file - it cannot be written - choose another name or folder\r\n" +
+      refused.string();
+  ui_.setNextFileName(refused);
+  ui_.setNextFileName(TestFolder() / "button.pdf");
+  Click("PrRegBtn");
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text, refusal);
+  ASSERT_EQ(ui_.fileRequests().size(), 2u);
+  EXPECT_EQ(ui_.fileRequests()[1].caption, "PRINT TO PDF FILE");
+  EXPECT_EQ(ui_.fileRequests()[1].startFolder / ui_.fileRequests()[1].suggestedName, refused);
+  ExpectRegisterByName(TestFolder() / "button.pdf");
+  EXPECT_EQ(Status(0), "Register printed");
+  EXPECT_TRUE(fs::is_empty(locked.Path()));
+
+  ui_.clear();
+  printers_.pdfFile = refused;
+  printers_.choose = [this](QPrinter& printer) {
+    if (printers_.prints == 2)
+      printer.setOutputFileName(QString::fromStdString((TestFolder() / "menu.pdf").string()));
+  };
+  Trigger("PrShopReg");
+  EXPECT_EQ(printers_.prints, 2);
+  ASSERT_EQ(printers_.proposed.size(), 2u);
+  EXPECT_EQ(printers_.proposed[1], refused);
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{refusal});
+  EXPECT_TRUE(ui_.fileRequests().empty());
+  ExpectRegisterByName(TestFolder() / "menu.pdf");
+  EXPECT_EQ(Status(0), "Register printed");
+  EXPECT_TRUE(fs::is_empty(locked.Path()));
 }
 
 TEST_F(PrintShopTest, ACancelledPrintDialogPrintsNothingAndSaysNothing) {

@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -122,6 +123,50 @@ TEST_F(WindowPlaceTest, AFileThatStaysRefusedIsNamedOnce) {
   ASSERT_EQ(ui_.boxes().size(), 2u) << testing::PrintToString(ui_.boxTexts());
   EXPECT_EQ(ui_.boxes()[1].text,
             Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" + PrefsFile().string());
+}
+
+// A file that may not be written is named at the first place save, and
+// the window moved and resized again does not name it again while the file
+// stays as it was. A save the director's work asks for names it still. A
+// file changed since, or a save written since, and the next place save
+// that is refused names it again.
+TEST_F(WindowPlaceTest, AReadOnlyFileIsNamedOnceForTheWindowsPlace) {
+  int size = 0;
+  const auto resized = [this, &size] {
+    size += 10;
+    window_->resize(900 + size, 640 + size);
+    window_->move(40 + size, 30 + size);
+    WaitForPrefsSave();
+  };
+  const auto boxes = [this] { return ui_.boxes().size(); };
+  fs::permissions(PrefsFile(), fs::perms::owner_read);
+  ASSERT_NO_FATAL_FAILURE(resized());
+  ASSERT_EQ(boxes(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text,
+            Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" + PrefsFile().string());
+  for (int again = 0; again < 3; ++again) ASSERT_NO_FATAL_FAILURE(resized());
+  EXPECT_EQ(boxes(), 1u) << testing::PrintToString(ui_.boxTexts());
+
+  EXPECT_FALSE(ThePrefs.Save()) << "a command's save is refused";
+  EXPECT_EQ(boxes(), 2u);
+  ASSERT_NO_FATAL_FAILURE(resized());
+  EXPECT_EQ(boxes(), 2u);
+
+  fs::last_write_time(PrefsFile(), fs::last_write_time(PrefsFile()) - std::chrono::hours(1));
+  ASSERT_NO_FATAL_FAILURE(resized());
+  EXPECT_EQ(boxes(), 3u) << "the file changed";
+  ASSERT_NO_FATAL_FAILURE(resized());
+  EXPECT_EQ(boxes(), 3u);
+
+  fs::permissions(PrefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_NO_FATAL_FAILURE(resized());
+  ExpectPlaceSaved();
+  fs::permissions(PrefsFile(), fs::perms::owner_read);
+  ASSERT_NO_FATAL_FAILURE(resized());
+  fs::permissions(PrefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(boxes(), 4u) << "a save was written since";
+  for (const TestSupport::RecordedBox& box : ui_.boxes()) EXPECT_EQ(box.text, ui_.boxes()[0].text);
 }
 
 // The close saves the place itself, waiting there (for a few seconds at

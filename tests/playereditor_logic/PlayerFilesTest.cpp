@@ -150,7 +150,7 @@ TEST_F(PlayerFiles, FileErrorsLeaveNoLineInTheFilesOwnLayout) {
     QStringList known;  // the list after the error
   };
   const char* badHeaderText =
-      "Error in header of Players.kpi\nThe header must contain the fields:\n"
+      "Error in header of GoPlayers.kpi\nThe header must contain the fields:\n"
       "NAME-FG~GRADE~CLUB~COUNTRY in any order.\n";
   const Case cases[] = {
       {"missing file", nullptr, "Missing or corrupt GoPlayers.kpi", {}},

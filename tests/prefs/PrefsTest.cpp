@@ -14,9 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -499,6 +502,52 @@ TEST_F(PrefsTest, ASaveInTriesTriesOnceAtATimeAndNamesAFileHeldAtEveryTry) {
   }
   EXPECT_EQ(ui_.boxes().size(), 1u);
   EXPECT_NE(FileBytes().find("NAMESTYLE=2\r\n"), std::string::npos);
+}
+
+// A refusal told once is told again only to a save that asks for it
+// always, or once it is another refusal, the file has changed or a save was
+// written since; the save is refused all the same.
+TEST_F(PrefsTest, ASaveInTriesRetellsARefusalOnlyForAChangedFile) {
+  using PrefsMaster::Retell;
+  using PrefsMaster::SaveTry;
+  TestSupport::WriteFileBytes(File(), DefaultFile);
+  PrefsMaster::SaveInTries save(ThePrefs);
+  const auto readOnly = [](bool on) {
+    fs::permissions(File(), on ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+  };
+  const struct Step {
+    const char* name;
+    std::function<void()> before;
+    bool held;  // another copy holds the file at every try
+    Retell retell;
+    SaveTry outcome;
+    std::size_t boxes;  // boxes shown so far
+  } steps[] = {
+      {"first refusal", [&] { readOnly(true); }, false, Retell::IfFileChanged, SaveTry::Refused, 1},
+      {"the same file", [] {}, false, Retell::IfFileChanged, SaveTry::Refused, 1},
+      {"asked always", [] {}, false, Retell::Always, SaveTry::Refused, 2},
+      {"the same file again", [] {}, false, Retell::IfFileChanged, SaveTry::Refused, 2},
+      {"the file changed",
+       [] { fs::last_write_time(File(), fs::last_write_time(File()) - std::chrono::hours(1)); }, false,
+       Retell::IfFileChanged, SaveTry::Refused, 3},
+      {"another refusal", [&] { readOnly(false); }, true, Retell::IfFileChanged, SaveTry::Refused, 4},
+      {"written", [] {}, false, Retell::IfFileChanged, SaveTry::Saved, 4},
+      {"refused after a save", [&] { readOnly(true); }, false, Retell::IfFileChanged, SaveTry::Refused, 5},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.before();
+    const TestSupport::HeldFile holder(step.held ? TestSupport::HeldFile::Forever : 0);
+    SaveTry outcome = save.Try(step.retell);
+    while (outcome == SaveTry::TryAgain) outcome = save.Try(step.retell);
+    EXPECT_EQ(outcome, step.outcome);
+    EXPECT_EQ(ui_.boxes().size(), step.boxes) << testing::PrintToString(ui_.boxTexts());
+  }
+  readOnly(false);
+  const std::string readOnlyBox = Tools::LoadText(TextId::MessageCannotWriteFile) + "\r\n" + File().string();
+  const std::string heldBox = Tools::LoadText(TextId::MessageCannotOpenFile) + "\r\n" + File().string();
+  EXPECT_EQ(ui_.boxTexts(),
+            (std::vector<std::string>{readOnlyBox, readOnlyBox, readOnlyBox, heldBox, readOnlyBox}));
 }
 
 TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
