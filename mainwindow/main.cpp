@@ -1,6 +1,7 @@
 // The program's entry: the application, the Qt side of the platform layer,
-// F1, and the main window. The folder the program is started in is its start
-// folder: preferences, log and "Tours" live there.
+// F1, the window the keys make active, and the main window. The folder the
+// program is started in is its start folder: preferences, log and "Tours"
+// live there.
 
 #include "mainwindow/Application.h"
 #include "mainwindow/TarnelForm.h"
@@ -13,6 +14,7 @@
 #include "widgets/HelpViewer.h"
 #include "widgets/QtSystemServices.h"
 #include "widgets/QtUiServices.h"
+#include "widgets/WindowActivation.h"
 
 #include <QApplication>
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   QtSystemServices system;
   Tools::SetSystemServices(&system);
   ToolsGUI::InstallHelpKey(app);
+  ToolsGUI::InstallActivationByKeys(app);
 
   std::unique_ptr<TTarnelFrm> window;
   try {

@@ -7,11 +7,13 @@
 # (the fifth player kept out of play in the close-register dialog, the
 # proposed bar taken), round 1 drawn with the Draw button and its two
 # results typed into the results grid; the Tools menu, the rules and the
-# rank list are opened on the way. A picture of the whole screen goes into
-# the folder given at each step. Fails when the program dies or stops
-# answering, when a window does not come up under its own caption, when an
-# error box shows, when a step does not reach the tournament file, or when
-# the program does not end cleanly on File > Exit.
+# rank list are opened on the way, and the draw is printed to a PDF file by
+# its button, after which Alt+F opens the File menu with the pointer still
+# on the button. A picture of the whole screen goes into the folder given
+# at each step. Fails when the program dies or stops answering, when a
+# window does not come up under its own caption, when an error box shows,
+# when a step does not reach the tournament file, or when the program does
+# not end cleanly on File > Exit.
 #
 #   scripts/xvfb-run-check.sh PROGRAM PICTURE_FOLDER
 #
@@ -196,6 +198,7 @@ first_reg_cell=(79 148)      # the Reg cell of the register's first row
 fast_reg_button=(248 54)     # Start Fast-Reg
 close_button=(248 82)        # Close, under it
 draw_button=(625 82)         # Draw
+print_draw_button=(882 54)   # Print Draw
 first_black_result=(604 416) # board 1's Black result in the results grid
 
 picture() { import -window root "$pictures/xvfb-$1.png"; }
@@ -352,6 +355,28 @@ xdotool key Escape
 wait_gone "$report"
 no_error_box
 picture draw
+
+# Print Draw by its button: the draw goes to the PDF file the chooser
+# proposes, which Return takes. The pointer stays on the button, and the
+# window manager, whose focus follows it, makes no window active once the
+# chooser has gone: the keyboard goes to the main window under the pointer,
+# where Alt+F opens the File menu all the same, with no click.
+step "Print Draw, then Alt+F"
+xdotool mousemove --window "$main" "${print_draw_button[@]}" click 1
+chooser="$(wait_window '^PRINT TO PDF FILE$')"
+picture pdf-chooser
+xdotool key Return
+wait_gone "$chooser"
+for _ in $(seq 200); do
+  [ -s "$folder/Tours/SpringOpen_24-draw-r1.pdf" ] && break
+  sleep 0.1
+done
+[ -s "$folder/Tours/SpringOpen_24-draw-r1.pdf" ] || fail "Print Draw wrote no PDF file within 20 s"
+no_error_box
+menu="$(open_menu alt+f)"
+picture file-menu
+close_menu "$menu"
+park_pointer
 
 # The results: a click on board 1's Black result, 1 (Black wins); the
 # editor moves on to board 2 by itself, where 0 gives White the win.

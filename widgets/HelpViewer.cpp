@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -135,11 +136,20 @@ class HelpWindow final : public QDialog {
 
   // Shows the window. Its first place is over the window it helps with;
   // after that the place is the director's, kept on the screen. Help on a
-  // box (beside) opens beside it, where it hides none of the box's text.
+  // box (beside) opens beside it, where it hides none of the box's text,
+  // narrowed when it must be; once closed there, it opens where it was.
   void present(const QWidget* beside) {
     if (beside != nullptr &&
         (!placed_ || ToolsGUI::WindowFrame(*this).intersects(ToolsGUI::WindowFrame(*beside)))) {
+      if (!besideABox_) {
+        besideABox_ = true;
+        ownSize_ = size();
+        ownPlace_ = placed_ ? std::optional<QPoint>(geometry().topLeft()) : std::nullopt;
+      }
       ToolsGUI::PlaceBeside(*this, *beside);
+      besideSize_ = size();
+    } else if (besideABox_ && beside == nullptr && !isVisible()) {
+      backFromBeside();
     } else if (!placed_) {
       ToolsGUI::PlaceOnScreen(*this);
     } else {
@@ -164,8 +174,31 @@ class HelpWindow final : public QDialog {
   }
 
  private:
+  // Help asked for on its own after help on a box: the window opens where
+  // the director last had it, else where it stood before the box, or, shown
+  // first on the box, where it first opens; at its own size unless he
+  // resized it beside the box.
+  void backFromBeside() {
+    besideABox_ = false;
+    const bool moved = !ToolsGUI::StandsWherePlaced(*this);
+    if (size() == besideSize_) resize(ownSize_);
+    if (!moved && ownPlace_) setGeometry(QRect(*ownPlace_, size()));
+    if (moved || ownPlace_) {
+      ToolsGUI::KeepOnScreen(*this);
+    } else {
+      ToolsGUI::PlaceOnScreen(*this);
+    }
+  }
+
   QTextBrowser* browser_ = nullptr;
   bool placed_ = false;  // shown once, so its place is the director's
+  // Placed beside a box by help on it, and hidden since or not: ownSize_ and
+  // ownPlace_ are what it had before (no place when it had none yet), and
+  // besideSize_ the size it was given there.
+  bool besideABox_ = false;
+  QSize ownSize_;
+  std::optional<QPoint> ownPlace_;
+  QSize besideSize_;
 };
 
 QPointer<HelpWindow> TheHelpWindow;

@@ -121,9 +121,13 @@ void KeepTitleWhole(QMessageBox& box) {
 }
 
 // Runs dialog, shown over the window it belongs to (its parent), and gives
-// that window the keys back once the dialog has gone. A window manager does
-// so by itself; on an X server without one nobody does, no window is then
-// active, and the keys reach no window until the director clicks one.
+// that window the keys back once the dialog has gone. Most window managers do
+// so by themselves; on an X server without one nobody does, no window is
+// then active, and the keys reach no window until the director clicks one.
+// Under one whose focus follows the pointer, the activation asked for here
+// may be undone as the closed dialog's loss of the keyboard comes in; the
+// keys that then reach a window make it active
+// (ToolsGUI::InstallActivationByKeys).
 int RunModal(QDialog& dialog) {
   const int result = dialog.exec();
   QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;

@@ -87,6 +87,9 @@ class WindowPlace final : public QObject {
   // From now on a move of the director's is remembered for windows of type.
   void RememberMovesAs(std::string type) { type_ = std::move(type); }
 
+  // True while the window stands where the program last placed it.
+  bool StandsWherePlaced() const { return placed_ && FrameAt() == *placed_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_) {
@@ -137,17 +140,26 @@ class WindowPlace final : public QObject {
     renew_ = false;
     if (!placed_ || !window_.isWindow() || !window_.isVisible()) return;
     const QMargins frame = Frame();
+    // A place chosen before the window was framed took its frame from the
+    // window below, or none when that was not framed yet either: the frame
+    // it has now may reach past the screen's available area.
+    const QRect framed(*placed_, window_.size().grownBy(frame));
+    const QRect area = AreaAround(framed, window_);
+    if (!area.isEmpty()) placed_ = ToolsGUI::KeptFrame(framed, area).topLeft();
     if (window_.geometry().topLeft() == *placed_ + QPoint(frame.left(), frame.top())) {
       MoveInside(*placed_ + QPoint(0, 1), frame);
     }
     MoveInside(*placed_, frame);
   }
 
+  // Where the window's frame stands.
+  QPoint FrameAt() const { return window_.geometry().topLeft() - QPoint(Frame().left(), Frame().top()); }
+
   // Notes where the director left the window when it stands elsewhere than
   // the program last placed it: he moved it there.
   void NoteMoved() const {
     if (type_.empty() || !placed_ || !window_.isWindow()) return;
-    const QPoint at = window_.geometry().topLeft() - QPoint(Frame().left(), Frame().top());
+    const QPoint at = FrameAt();
     if (at == *placed_) return;
     // A place that cannot be noted (no memory) is only forgotten.
     try {
@@ -339,6 +351,11 @@ void CentreOnScreen(QWidget& window) {
   if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
   const QRect area = screen->availableGeometry();
   window.move(PlacedFrame(QRect(QPoint(), window.size()), area, area).topLeft());
+}
+
+bool StandsWherePlaced(const QWidget& window) {
+  const WindowPlace* place = WindowPlace::Of(window);
+  return place != nullptr && place->StandsWherePlaced();
 }
 
 QRect WindowFrame(const QWidget& window) { return window.geometry().marginsAdded(FrameOf(window)); }

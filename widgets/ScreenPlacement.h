@@ -70,6 +70,11 @@ void PlaceBeside(QWidget& window, const QWidget& beside);
 // needed to lie wholly on it: the main window's first place.
 void CentreOnScreen(QWidget& window);
 
+// True while window (top-level, shown or hidden) stands where the program
+// last placed it (PlaceOnScreen, KeepOnScreen, PlaceBeside); false once the
+// director has moved it, or when the program never placed it.
+bool StandsWherePlaced(const QWidget& window);
+
 // The frame of window (top-level) as it stands on the screen: its own area
 // with the frame the window system has put around it.
 QRect WindowFrame(const QWidget& window);

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -134,6 +136,34 @@ inline testing::AssertionResult ShownAt(const QWidget& window, const QPoint& at)
                                      << "," << at.y() << (OnTheScreen(window) ? "" : " (not on the screen)");
 }
 
+// The test moves window (shown) into the bottom left corner of its screen's
+// available area, its frame made frameSize first when that is given. It
+// waits for a window manager to frame the window before: until then the
+// frame is not known, and the manager frames a window around the place it
+// asked for, which would put the frame a border's width past the area.
+// Succeeds once the screen shows the window there and the program knows it
+// (within 10 s); fails saying where it stands.
+inline testing::AssertionResult MovedLow(QWidget& window, const QSize& frameSize = {}) {
+  if (!QTest::qWaitFor([&] { return OnTheScreen(window); }, 10000)) {
+    return testing::AssertionFailure() << "the window was not on the screen within 10 s";
+  }
+  // The frame told to the program.
+  if (testing::AssertionResult settled = WindowsSettled(); !settled) return settled;
+  if (frameSize.isValid()) window.resize(frameSize - (window.frameGeometry().size() - window.size()));
+  QRect low(QPoint(), window.frameGeometry().size());
+  low.moveBottomLeft(window.screen()->availableGeometry().bottomLeft());
+  window.move(low.topLeft());
+  if (QTest::qWaitFor([&] { return ShownFrame(window) == low && window.frameGeometry() == low; }, 10000)) {
+    return testing::AssertionSuccess();
+  }
+  const QRect shown = ShownFrame(window);
+  const QRect known = window.frameGeometry();
+  return testing::AssertionFailure() << "shown at " << shown.x() << "," << shown.y() << " " << shown.width()
+                                     << "x" << shown.height() << " (the program has " << known.x() << ","
+                                     << known.y() << " " << known.width() << "x" << known.height()
+                                     << "), not at " << low.x() << "," << low.y();
+}
+
 // True while another client, a window manager dragging a window, holds the
 // pointer.
 inline bool PointerHeld() {
@@ -180,7 +210,33 @@ inline testing::AssertionResult MovedByTheDirector(QWidget& window, const QPoint
           {QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("alt")});
       return testing::AssertionFailure() << "the window manager took no drag";
     }
-    const QPoint to = from + offset;
+    // The manager moves the window as far as the pointer goes from where it
+    // finds the pointer as it takes the press up, which on a busy machine may
+    // be after the pointer has gone on: the window would then not move at
+    // all. The pointer steps between from and the point beside it until the
+    // window follows, which tells where the drag started.
+    const QPoint beside = from + QPoint(1, 0);
+    bool atBeside = false;
+    QPoint start;
+    const bool following = QTest::qWaitFor(
+        [&] {
+          const QPoint moved = ShownFrame(window).topLeft() - before.topLeft();
+          if (moved == beside - from || moved == from - beside) {
+            start = moved == beside - from ? from : beside;
+            return true;
+          }
+          atBeside = !atBeside;
+          const QPoint next = atBeside ? beside : from;
+          Xdotool({QStringLiteral("mousemove"), number(next.x()), number(next.y())});
+          return false;
+        },
+        10000);
+    if (!following) {
+      Xdotool(
+          {QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("alt")});
+      return testing::AssertionFailure() << "the window did not follow the pointer within 10 s";
+    }
+    const QPoint to = start + offset;
     if (!Xdotool({QStringLiteral("mousemove"), number(to.x()), number(to.y()), QStringLiteral("mouseup"),
                   QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("alt")}) ||
         !QTest::qWaitFor([] { return !PointerHeld(); }, 10000)) {

@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSize>
 #include <QTest>
 
 #include <algorithm>
@@ -60,9 +61,7 @@ class FormsOnScreenTest : public TestSupport::MainWindowFixture {
     // The window as the preferences first make it, 800 by 600 with its
     // frame; on a 1366x768 screen its top is then at 168.
     window_->showNormal();
-    window_->resize(800, 600 - (window_->frameGeometry().height() - window_->height()));
-    window_->move(Area().left(), Area().bottom() + 1 - window_->frameGeometry().height());
-    ASSERT_TRUE(TestSupport::WindowsSettled());
+    ASSERT_TRUE(TestSupport::MovedLow(*window_, QSize(800, 600)));
     ASSERT_EQ(window_->frameGeometry().bottom(), Area().bottom()) << "the main window could not be moved low";
     ASSERT_GT(window_->frameGeometry().top(), Area().top()) << "the main window fills the screen's height";
   }

@@ -95,8 +95,7 @@ class QtDialogsOnScreenTest : public testing::Test {
   void SetUp() override {
     owner_.resize(800, 560);
     owner_.show();
-    owner_.move(Area().left(), Area().bottom() + 1 - owner_.frameGeometry().height());
-    ASSERT_TRUE(TestSupport::WindowsSettled());
+    ASSERT_TRUE(TestSupport::MovedLow(owner_));
     // The boxes belong to the active window: made so at once (an X server
     // without a window manager makes no window active by itself).
     QApplication::setActiveWindow(&owner_);
@@ -135,9 +134,10 @@ class QtDialogsOnScreenTest : public testing::Test {
         [&](QMessageBox* box) {
           box->button(QMessageBox::Help)->click();
           QWidget* help = ToolsGUI::HelpViewerWindow();
-          shown =
-              help != nullptr &&
-              QTest::qWaitFor([&] { return help->isVisible() && TestSupport::OnTheScreen(*help); }, 10000);
+          // Shown again in a frame of its own at its new place: until a
+          // window manager has taken the window off the screen and framed
+          // it again, it may still stand in its old frame.
+          shown = help != nullptr && TestSupport::SettledOnTheScreen(*help);
           if (shown) look(*box, *help);
           box->button(QMessageBox::Ok)->click();
         },
@@ -146,6 +146,17 @@ class QtDialogsOnScreenTest : public testing::Test {
                    BoxButtons::Ok);
     EXPECT_FALSE(timedOut);
     return shown;
+  }
+
+  // The help window F1 on the window below opens, once it stands where the
+  // program placed it; nullptr when none opened.
+  QWidget* HelpOnF1() {
+    ToolsGUI::InstallHelpKey(*qApp);
+    QApplication::setActiveWindow(&owner_);
+    QTest::keyClick(&owner_, Qt::Key_F1);
+    QWidget* help = ToolsGUI::HelpViewerWindow();
+    EXPECT_TRUE(help != nullptr && TestSupport::SettledOnTheScreen(*help));
+    return help;
   }
 
   QWidget owner_;
@@ -255,6 +266,35 @@ TEST_F(QtDialogsOnScreenTest, HelpOnABoxOpensBesideItAtTheTextsEntry) {
   }
 }
 
+// A dialog placed before a window manager has framed the window below it
+// takes its frame to be as wide as that window's, which has none yet. Once
+// framed itself, with a frame a border wider all round, it still lies wholly
+// on the screen. The window below stands here for one not yet framed: no
+// window manager ever frames it.
+TEST_F(QtDialogsOnScreenTest, ADialogPlacedBeforeItsFrameWasKnownStaysOnTheScreen) {
+  QWidget below(nullptr, Qt::Window | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+  below.setGeometry(Area().left(), Area().bottom() + 1 - 200, 600, 200);
+  below.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+  QApplication::setActiveWindow(&below);
+  // Taller than the window below: it goes down to the area's bottom edge.
+  ToolsGUI::OnScreen<QDialog> dialog(&below);
+  dialog.resize(400, 300);
+  bool timedOut = false;
+  QRect frame;
+  timers_.WhenModalShows<QDialog>(
+      [&](QDialog* shown) {
+        EXPECT_TRUE(TestSupport::SettledOnTheScreen(*shown));
+        frame = TestSupport::ShownFrame(*shown);
+        shown->reject();
+      },
+      timedOut);
+  dialog.exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(Area().contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << ", bottom " << frame.bottom();
+}
+
 // The help window shown again and again, for a dialog (F1 there makes it
 // the dialog's own window, and it closes with the dialog) and on its own,
 // closed by Esc each time, stays where it first stood.
@@ -298,30 +338,68 @@ TEST_F(QtDialogsOnScreenTest, TheHelpWindowShownAgainAndAgainStaysPut) {
 // move of his is taken.
 TEST_F(QtDialogsOnScreenTest, OnlyTheDirectorsMoveOfTheHelpWindowIsRemembered) {
   TestSupport::InstallHelpPage(FileNames::MainHelpFile);
-  const auto helpShown = []() -> QWidget& {
-    ToolsGUI::ShowHelpTopic(HelpPath(FileNames::MainHelpFile), 0);
-    QWidget* help = ToolsGUI::HelpViewerWindow();
-    EXPECT_TRUE(help != nullptr && TestSupport::SettledOnTheScreen(*help));
-    return *help;
-  };
-  const QPoint first = TestSupport::ShownFrame(helpShown()).topLeft();
+  QWidget* help = HelpOnF1();
+  ASSERT_NE(help, nullptr);
+  const QPoint first = TestSupport::ShownFrame(*help).topLeft();
   // The box belongs to the window below, where the director is again.
   QApplication::setActiveWindow(&owner_);
   QRect beside;
-  ASSERT_TRUE(HelpOnABox([&](QMessageBox&, QWidget& help) { beside = TestSupport::ShownFrame(help); }))
+  ASSERT_TRUE(HelpOnABox([&](QMessageBox&, QWidget& shown) { beside = TestSupport::ShownFrame(shown); }))
       << "no help on the box";
   ASSERT_NE(beside.topLeft(), first) << "the help window was not moved beside the box";
   ToolsGUI::CloseHelpViewer();
   ToolsGUI::DestroyHelpViewer();
-  QApplication::setActiveWindow(&owner_);
-  EXPECT_TRUE(TestSupport::ShownAt(helpShown(), first)) << "a new help window, after help on a box";
+  help = HelpOnF1();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(TestSupport::ShownAt(*help, first)) << "a new help window, after help on a box";
 
-  QWidget& help = helpShown();
-  ASSERT_TRUE(TestSupport::MovedByTheDirector(help, QPoint(-41, -29)));
-  const QPoint left = TestSupport::ShownFrame(help).topLeft();
+  ASSERT_TRUE(TestSupport::MovedByTheDirector(*help, QPoint(-41, -29)));
+  const QPoint left = TestSupport::ShownFrame(*help).topLeft();
   ToolsGUI::CloseHelpViewer();
   ToolsGUI::DestroyHelpViewer();
-  EXPECT_TRUE(TestSupport::ShownAt(helpShown(), left)) << "a new help window, after the director moved one";
+  help = HelpOnF1();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(TestSupport::ShownAt(*help, left)) << "a new help window, after the director moved one";
+}
+
+// Help on a box puts the help window beside the box, narrowed when it must
+// be. F1 after the box has gone opens the help window as it was before: at
+// its own size where it first opened, or where the director last had it.
+TEST_F(QtDialogsOnScreenTest, F1AfterHelpOnABoxOpensTheHelpAsItWas) {
+  TestSupport::InstallHelpPage(FileNames::MainHelpFile);
+  QWidget* help = HelpOnF1();
+  ASSERT_NE(help, nullptr);
+  const QRect own = TestSupport::ShownFrame(*help);
+  const struct {
+    const char* name;
+    bool afresh;     // the help window first shown on the box
+    QPoint movedBy;  // by the director beside the box; none when null
+  } cases[] = {
+      {"shown before the box", false, {}},
+      {"first shown on the box", true, {}},
+      {"moved by the director beside the box", false, {-41, -29}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsGUI::CloseHelpViewer();
+    if (c.afresh) ToolsGUI::DestroyHelpViewer();
+    QApplication::setActiveWindow(&owner_);
+    QRect beside;
+    ASSERT_TRUE(HelpOnABox([&](QMessageBox&, QWidget& shown) {
+      beside = TestSupport::ShownFrame(shown);
+      if (!c.movedBy.isNull()) {
+        EXPECT_TRUE(TestSupport::MovedByTheDirector(shown, c.movedBy));
+        beside = TestSupport::ShownFrame(shown);
+      }
+    })) << "no help on the box";
+    ASSERT_NE(beside, own) << "the help window was not put beside the box";
+    help = HelpOnF1();
+    ASSERT_NE(help, nullptr);
+    const QRect expected =
+        c.movedBy.isNull() ? own : ToolsGUI::KeptFrame(QRect(beside.topLeft(), own.size()), Area());
+    EXPECT_TRUE(TestSupport::ShownAt(*help, expected.topLeft()));
+    EXPECT_EQ(TestSupport::ShownFrame(*help).size(), own.size());
+  }
 }
 
 // A box shown while the help window is the active one belongs to it; help
