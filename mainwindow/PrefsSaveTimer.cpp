@@ -28,11 +28,11 @@ void PrefsSaveTimer::Place(const PrefsMaster::WindowBounds& bounds) {
   timer_.start(SettleMs);
 }
 
-PrefsMaster::SaveTry PrefsSaveTimer::SaveNow() {
+PrefsMaster::SaveTry PrefsSaveTimer::SaveNow(PrefsMaster::Retell retell) {
   // A place save due would write the same again after this one.
   if (!trying_) {
     timer_.stop();
-    retell_ = PrefsMaster::Retell::Always;
+    retell_ = retell;
   }
   return Try();
 }

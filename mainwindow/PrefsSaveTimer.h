@@ -39,9 +39,10 @@ class PrefsSaveTimer final : public QObject, public PrefsMaster::PrefsSaver {
   // shows no box (PrefsMaster::Retell::IfFileChanged).
   void Place(const PrefsMaster::WindowBounds& bounds);
   // A save asked for now (GPrefsTube::Save): one try at once, heard by the
-  // work that asked; a file held by another copy's write is tried again
-  // from the timer, as a place save is. A place save due is made by it.
-  PrefsMaster::SaveTry SaveNow() override;
+  // work that asked, telling a refusal as retell says; a file held by
+  // another copy's write is tried again from the timer, as a place save
+  // is. A place save due is made by it.
+  PrefsMaster::SaveTry SaveNow(PrefsMaster::Retell retell) override;
   // The close saves by itself, waiting there for a held file: a save still
   // pending would only write the same again after it.
   void Cancel();

@@ -100,7 +100,10 @@ void TTarnelFrm::DeferredStartup() {
         EnableCommands();
         layoutEnabled_ = true;
         PlaceWindow();
-        ThePrefs.Save();
+        // A tournament reopened above has saved the preferences already: a
+        // refusal it told, with the file as it still stands, is not told a
+        // second time for the same start-up.
+        ThePrefs.Save(PrefsMaster::Retell::IfFileChanged);
         regGrid_->GoToCell(RegGUI::RegColumns::Name, regGrid_->RowCount() - 1);
         regGrid_->ScrollToCurrent();
         // The keys work on the register at once, unless the Find button

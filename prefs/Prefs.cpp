@@ -265,9 +265,9 @@ void GPrefsTube::Load() {
   ToolsGUI::MessageBox(ErrorClasses::Operator, text);
 }
 
-bool GPrefsTube::Save() {
+bool GPrefsTube::Save(Retell retell) {
   PrefsSaver* saver = CurrentPrefsSaver();
-  if (this == &ThePrefs && saver != nullptr) return saver->SaveNow() != SaveTry::Refused;
+  if (this == &ThePrefs && saver != nullptr) return saver->SaveNow(retell) != SaveTry::Refused;
   return SaveWaiting();
 }
 

@@ -61,6 +61,20 @@ inline constexpr const char* WishListFile = "GoWish.txt";
 // The country of an imported player whose line names none.
 inline constexpr const char* DefaultCountryCode = "UK";
 
+// How one try of a save went.
+enum class SaveTry {
+  Saved,     // the file was written
+  TryAgain,  // another copy's write holds the file; nothing shown
+  Refused,   // not written; a box naming the file told the director, now or before (Retell)
+};
+
+// Whether a refused try tells a refusal the director was told already.
+enum class Retell {
+  Always,         // a save that the start-up, a command or the close asks for
+  IfFileChanged,  // the window's place, and the start-up's own save after its reopening's: told again
+                  // only once the file is no longer as it was when told
+};
+
 // The preferences; the one instance is ThePrefs. Texts are 1252 bytes except
 // the folders and file names, which are native paths: their bytes go to and
 // from the file unchanged.
@@ -87,8 +101,10 @@ class GPrefsTube {
   // names the file in a box should it stay held; without a saver, or for
   // any tube but ThePrefs, it waits as SaveWaiting does. Returns false when
   // the save was refused (its box shown), true when the file was written or
-  // its tries go on (callers go on either way).
-  bool Save();
+  // its tries go on (callers go on either way). With the saver set, retell
+  // says whether a refusal it told last, with the file as it still stands,
+  // is told again (SaveInTries::Try); a save that waits tells every one.
+  bool Save(Retell retell = Retell::Always);
 
   // The same, waiting on the caller's thread for another copy's write to
   // let go of the file (some 3 s at most), showing nothing meanwhile: for
@@ -161,19 +177,6 @@ class GPrefsTube {
   GPrefsTube& operator=(const GPrefsTube&) = default;
 };
 
-// How one try of a save went.
-enum class SaveTry {
-  Saved,     // the file was written
-  TryAgain,  // another copy's write holds the file; nothing shown
-  Refused,   // not written; a box naming the file told the director, now or before (Retell)
-};
-
-// Whether a refused try tells a refusal the director was told already.
-enum class Retell {
-  Always,         // a save that the start-up, a command or the close asks for
-  IfFileChanged,  // the window's place: told again only once the file is no longer as it was when told
-};
-
 // A save of the preferences in single tries that never wait, for a caller
 // whose thread must not stop: the main window, which saves as it is resized
 // or moved and for the start-up and its commands, tries again from a timer
@@ -224,9 +227,10 @@ class SaveInTries {
 class PrefsSaver {
  public:
   virtual ~PrefsSaver() = default;
-  // Saves ThePrefs as they stand: Saved, Refused (its box shown), or
-  // TryAgain when the file was held and the tries go on later.
-  virtual SaveTry SaveNow() = 0;
+  // Saves ThePrefs as they stand: Saved, Refused (its box shown unless
+  // retell lets a refusal told already pass), or TryAgain when the file was
+  // held and the tries go on later.
+  virtual SaveTry SaveNow(Retell retell) = 0;
 
  protected:
   PrefsSaver() = default;

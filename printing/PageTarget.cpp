@@ -36,32 +36,47 @@ Printing::PageMetrics LayoutMetrics(const QPageLayout& layout, int resolution) {
 // --- PDF ---------------------------------------------------------------------------
 
 PdfPageTarget::PdfPageTarget(const QString& fileName, int resolution, double edgeMillimetres)
-    : writer_(fileName) {
-  writer_.setResolution(resolution);
-  writer_.setCreator(QStringLiteral("Tarnel"));
-  writer_.setPageSize(QPageSize(QPageSize::A4));
-  writer_.setPageMargins(QMarginsF(edgeMillimetres, edgeMillimetres, edgeMillimetres, edgeMillimetres),
-                         QPageLayout::Millimeter);
+    : file_(fileName.toStdString()) {
+  QPdfWriter& writer = pdf_.Writer();
+  writer.setResolution(resolution);
+  writer.setCreator(QStringLiteral("Tarnel"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(edgeMillimetres, edgeMillimetres, edgeMillimetres, edgeMillimetres),
+                        QPageLayout::Millimeter);
+}
+
+PdfPageTarget::~PdfPageTarget() {
+  // The painter of a stopped printout has ended with its sheet.
+  if (!begun_ || !pdf_.Begun() || pdf_.Writer().paintingActive()) return;
+  try {
+    (void)pdf_.SaveAs(file_);
+  } catch (...) {
+    // The printout's own error is what its caller hears of.
+  }
 }
 
 void PdfPageTarget::SetPaperSize(double widthMillimetres, double heightMillimetres) {
-  writer_.setPageSize(QPageSize(QSizeF(widthMillimetres, heightMillimetres), QPageSize::Millimeter));
+  pdf_.Writer().setPageSize(QPageSize(QSizeF(widthMillimetres, heightMillimetres), QPageSize::Millimeter));
 }
 
-bool PdfPageTarget::SetPageLayout(const QPageLayout& layout) { return writer_.setPageLayout(layout); }
+bool PdfPageTarget::SetPageLayout(const QPageLayout& layout) { return pdf_.Writer().setPageLayout(layout); }
 
 Printing::PageMetrics PdfPageTarget::Metrics() const {
-  return LayoutMetrics(writer_.pageLayout(), writer_.resolution());
+  return LayoutMetrics(pdf_.Writer().pageLayout(), pdf_.Writer().resolution());
 }
 
 bool PdfPageTarget::BeginDocument(const std::string& name) {
-  writer_.setTitle(Tools::ToAnsi(name));
+  pdf_.Writer().setTitle(Tools::ToAnsi(name));
+  begun_ = true;
   return true;
 }
 
-bool PdfPageTarget::NewPage(QPainter& /*painter*/) { return writer_.newPage(); }
+bool PdfPageTarget::NewPage(QPainter& /*painter*/) { return pdf_.Writer().newPage(); }
 
-bool PdfPageTarget::EndDocument(QPainter& painter) { return painter.end(); }
+bool PdfPageTarget::EndDocument(QPainter& painter) {
+  begun_ = false;
+  return painter.end() && pdf_.SaveAs(file_) == Tools::FileResult::Ok;
+}
 
 // --- Images ---------------------------------------------------------------------------
 

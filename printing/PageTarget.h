@@ -5,12 +5,13 @@
 // device of the current page, its metrics, and turns the pages.
 
 #include "printing/PagePlan.h"
+#include "printing/PdfInMemory.h"
 
 #include <QImage>
-#include <QPdfWriter>
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,17 +55,24 @@ class PageTarget {
 Printing::PageMetrics LayoutMetrics(const QPageLayout& layout, int resolution);
 
 // Pages of a PDF file, A4 by default, with an unprintable edge of its own so
-// that the page behaves as a printer's page does.
+// that the page behaves as a printer's page does. The file is written whole
+// as the document ends, or not at all; a document stopped by an error keeps
+// the pages painted before it, written as the target goes, as a printer
+// prints the pages it was sent.
 class PdfPageTarget final : public PageTarget {
  public:
   // resolution in units per inch; edgeMillimetres is the unprintable edge
   // on every side.
   explicit PdfPageTarget(const QString& fileName, int resolution = 600, double edgeMillimetres = 4.0);
+  ~PdfPageTarget() override;
+  PdfPageTarget(const PdfPageTarget&) = delete;
+  PdfPageTarget& operator=(const PdfPageTarget&) = delete;
 
-  QPaintDevice& Device() override { return writer_; }
+  QPaintDevice& Device() override { return pdf_.Writer(); }
   Printing::PageMetrics Metrics() const override;
   bool BeginDocument(const std::string& name) override;
   bool NewPage(QPainter& painter) override;
+  // False also when the file could not be written whole.
   bool EndDocument(QPainter& painter) override;
 
   // Sets the paper, in millimetres (before the document begins).
@@ -75,7 +83,9 @@ class PdfPageTarget final : public PageTarget {
   bool SetPageLayout(const QPageLayout& layout);
 
  private:
-  QPdfWriter writer_;
+  PdfInMemory pdf_;
+  std::filesystem::path file_;
+  bool begun_ = false;  // a document was begun and not yet written
 };
 
 // Pages as images (white, one per page) of a printable area of the given

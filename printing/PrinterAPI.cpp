@@ -2,6 +2,7 @@
 
 #include "prefs/Paths.h"
 #include "printing/FontFaces.h"
+#include "printing/PdfInMemory.h"
 #include "printing/PdfPageSetup.h"
 #include "printing/PrinterPageTarget.h"
 #include "printing/TestPage.h"
@@ -18,10 +19,12 @@
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -43,6 +46,10 @@ struct PrinterState {
   bool open = false;
   // The painter of the running document; inactive outside one.
   QPainter painter;
+  // The running document when the printer writes PDF: painted in memory,
+  // written to pdfTarget whole as it ends. Null otherwise.
+  std::unique_ptr<PdfInMemory> pdf;
+  std::filesystem::path pdfTarget;
   // Pages started in the running document.
   int pages = 0;
   // The printing font's face name; empty at the start.
@@ -88,12 +95,18 @@ void ProposePdfFile(const std::filesystem::path& pdfFile) {
 }
 
 // Closes the open printer; a running document ends, aborted when abort.
+// The pages of a PDF document stopped by an error are written as a printer
+// prints the pages it was sent, whole or not at all; the error is what the
+// director hears of.
 void Close(bool abort) {
   PrinterState& state = State();
   if (state.painter.isActive()) {
-    if (abort) state.printer->abort();
+    if (abort && !state.pdf) state.printer->abort();
     state.painter.end();
+    if (state.pdf) (void)state.pdf->SaveAs(state.pdfTarget);
   }
+  state.pdf.reset();
+  state.pdfTarget.clear();
   ForgetPdfFile();
   state.open = false;
   state.pages = 0;
@@ -111,19 +124,32 @@ void MarkOpen() {
   state.open = true;
 }
 
-// The refusal of a PDF file that cannot be written, naming it: the file
-// where it exists, else its folder, may not be written (read-only bits
-// respected whoever runs the program, as for every file it writes). No
-// refusal for one that can. The printer would fail on such a file only as
-// the document starts, and say no more than that printing failed.
+// The refusal of the PDF file with text, naming the file.
+Refusals::Refusal PdfRefusal(int text, const std::filesystem::path& file) {
+  return {text, {}, ToolsGUI::WithNameBelow(Tools::LoadText(text), file.string())};
+}
+
+// The refusal of a PDF file that cannot be written, naming it; no refusal
+// for one that can. The attempt decides: the file's save is made up to
+// where the document would be written (ProbeSaveFileSafely), so a missing
+// folder, a folder part that is a file, a folder under the file's name, a
+// file system that takes no new file and read-only bits (respected
+// whoever runs the program, as for every file it writes) are all caught as
+// the file is chosen.
 Refusals::Refusal UnwritablePdfRefusal(const std::filesystem::path& file) {
-  std::error_code error;
-  const bool writable = std::filesystem::exists(file, error) ? Tools::IsWritableFile(file)
-                                                             : !error && Tools::IsWritableFolderOf(file);
-  if (writable) return {};
-  return {TextId::MessagePdfFileNotWritable,
-          {},
-          ToolsGUI::WithNameBelow(Tools::LoadText(TextId::MessagePdfFileNotWritable), file.string())};
+  if (Tools::ProbeSaveFileSafely(file) == Tools::FileResult::Ok) return {};
+  return PdfRefusal(TextId::MessagePdfFileNotWritable, file);
+}
+
+// The refusal of a PDF file whose document could not be written into it:
+// what stopped it, naming the file.
+Refusals::Refusal FailedPdfRefusal(Tools::FileResult result, int failure, const std::filesystem::path& file) {
+  int text = TextId::MessagePdfWriteFailed;
+  if (result == Tools::FileResult::ReadOnly) text = TextId::MessagePdfFileNotWritable;
+  if (result == Tools::FileResult::InUse) text = TextId::MessagePdfFileHeld;
+  if (result == Tools::FileResult::Failed && (failure == ENOSPC || failure == EDQUOT))
+    text = TextId::MessagePdfDiskFull;
+  return PdfRefusal(text, file);
 }
 
 // The refusal of the PDF file printer writes, when it writes PDF to a file
@@ -259,26 +285,70 @@ bool StartDoc(const std::string& documentName) {
     printer.setOutputFileName(QString::fromStdString(file.string()));
   }
   printer.setDocName(Tools::ToAnsi(documentName));
-  if (!state.painter.begin(&printer))
+  QPaintDevice* device = &printer;
+  if (InPdf(printer)) {
+    // Painted in memory as the printer lays the pages out, and written as
+    // the document ends.
+    state.pdf = std::make_unique<PdfInMemory>();
+    state.pdfTarget = printer.outputFileName().toStdString();
+    QPdfWriter& writer = state.pdf->Writer();
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setPdfVersion(printer.pdfVersion());
+    // Laid out otherwise than the printer, the pages would not be those the
+    // printout measures.
+    if (!writer.setPageLayout(printer.pageLayout()))
+      RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+    device = &writer;
+  }
+  if (!state.painter.begin(device))
     RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
   state.pages = 0;
   return true;
 }
 
-void EndDoc() {
+namespace {
+
+// Writes the ended PDF document into its file whole. A file that cannot be
+// written is told, what stopped it and its name, and the director is asked
+// for another, which gets the same document: false when he cancels
+// (nothing written). The file that stood under a name stays as it was.
+bool WritePdfDocument() {
+  PrinterState& state = State();
+  std::filesystem::path file = state.pdfTarget;
+  for (;;) {
+    int failure = 0;
+    const Tools::FileResult result = state.pdf->SaveAs(file, &failure);
+    if (result == Tools::FileResult::Ok) return true;
+    Refusals::ShowIfRefused(FailedPdfRefusal(result, failure, file));
+    state.pdfFile = file;
+    file = AskPdfFile(Tools::ToStd(state.printer->docName()));
+    if (file.empty()) return false;
+  }
+}
+
+}  // namespace
+
+bool EndDoc() {
   PrinterState& state = State();
   // An error during the printout has closed the printer already.
-  if (!state.open) return;
+  if (!state.open) return true;
   if (!state.painter.isActive() || !state.painter.end())
     RaiseError(ErrorClasses::Software, TextId::FunctionEndDoc, TextId::MessagePrintApiFailed);
   state.pages = 0;
+  if (!state.pdf) return true;
+  const bool written = WritePdfDocument();
+  state.pdf.reset();
+  state.pdfTarget.clear();
+  return written;
 }
 
 void StartPage() {
   PrinterState& state = State();
   if (!state.open || !state.painter.isActive())
     RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
-  if (state.pages > 0 && !state.printer->newPage())
+  if (state.pages > 0 && !(state.pdf ? state.pdf->Writer().newPage() : state.printer->newPage()))
     RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
   ++state.pages;
 }
@@ -289,7 +359,14 @@ void EndPage() {
     RaiseError(ErrorClasses::Software, TextId::FunctionEndPage, TextId::MessagePrintApiFailed);
 }
 
-QPaintDevice* Device() { return State().open ? State().printer.get() : nullptr; }
+QPaintDevice* Device() {
+  PrinterState& state = State();
+  if (!state.open) return nullptr;
+  if (state.pdf) return &state.pdf->Writer();
+  return state.printer.get();
+}
+
+const QPrinter* OpenPrinter() { return State().open ? State().printer.get() : nullptr; }
 
 QPainter* Painter() { return State().painter.isActive() ? &State().painter : nullptr; }
 
@@ -371,6 +448,8 @@ bool TestPage() { return PrintOnPrinter(&TestPage::PrintTestPage); }
 void ResetPrinter() {
   PrinterState& state = State();
   if (state.painter.isActive()) state.painter.end();
+  state.pdf.reset();
+  state.pdfTarget.clear();
   state.printer.reset();
   state.created = false;
   state.open = false;

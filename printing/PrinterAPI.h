@@ -9,14 +9,16 @@
 //
 // A machine without any printer still prints: the current printer is then
 // PDF output, and the director names the PDF file at the start of each
-// document (the UI services' save chooser).
+// document (the UI services' save chooser). A PDF document is painted in
+// memory and written to its file whole as it ends, or not at all.
 //
 // A printout runs:
 //   StartPrinter() (quick print) or StartNewPrinter() (print dialog; false:
 //   stop, nothing is open);
 //   StartDoc(name) (false: the director cancelled the PDF file; EndPrinter
 //   and stop), then for each page StartPage(), drawing on Painter(),
-//   EndPage(); EndDoc();
+//   EndPage(); EndDoc() (false: the PDF file could not be written and the
+//   director cancelled another; nothing was printed);
 //   EndPrinter().
 // Texts are 1252 bytes, as everywhere in the program.
 
@@ -131,19 +133,28 @@ void AbandonPrinter();
 // PDF, the director is first asked for the file (unless the print dialog
 // named one), offered the printout's own: false, nothing started, when he
 // cancels. A file that cannot be written (the file, or the folder of a new
-// one, read-only) is refused as he chooses it, in an OPERATOR ERROR box
-// naming it (1555), and the chooser asks again.
+// one, read-only, a folder that is missing or takes no new file) is
+// refused as he chooses it, in an OPERATOR ERROR box naming it (1555), and
+// the chooser asks again.
 [[nodiscard]] bool StartDoc(const std::string& documentName);
 // Ends the document, which sends it to the printer or writes the PDF file.
-// After an error closed the printer it does nothing.
-void EndDoc();
+// A PDF file that cannot be written whole is told in an OPERATOR ERROR box
+// naming it and what stopped it (1555 not writable, 1556 a full disk, 1557
+// held by another program, 1558 any other failure), and the chooser asks
+// for another, which gets the same document: false when he cancels. No
+// broken file is left, and a file that stood under the name stays as it
+// was. After an error closed the printer it does nothing (true).
+[[nodiscard]] bool EndDoc();
 // Starts a page, and ends it. Qt starts the first page with the document;
 // each later StartPage moves to a new sheet.
 void StartPage();
 void EndPage();
 
-// The open printer, null when none is open: what a printout draws on.
+// What a printout draws on: the open printer, or while a PDF document
+// runs the document in memory; null when no printer is open.
 QPaintDevice* Device();
+// The open printer, which lays the pages out; null when none is open.
+const QPrinter* OpenPrinter();
 // The painter on the open printer between StartDoc and EndDoc; null
 // otherwise.
 QPainter* Painter();

@@ -10,8 +10,8 @@
 namespace {
 
 // The open printer; raises "Init DC" under function when none is open.
-QPrinter& OpenPrinter(int function) {
-  auto* printer = dynamic_cast<QPrinter*>(PrinterAPI::Device());
+const QPrinter& OpenPrinter(int function) {
+  const QPrinter* printer = PrinterAPI::OpenPrinter();
   if (printer == nullptr) PrinterAPI::RaiseError(ErrorClasses::Software, function, TextId::MessageInitDc);
   return *printer;
 }
@@ -28,7 +28,12 @@ class OpenPrinterGuard {
 
 }  // namespace
 
-QPaintDevice& PrinterPageTarget::Device() { return OpenPrinter(TextId::FunctionPrSheet); }
+QPaintDevice& PrinterPageTarget::Device() {
+  QPaintDevice* device = PrinterAPI::Device();
+  if (device == nullptr)
+    PrinterAPI::RaiseError(ErrorClasses::Software, TextId::FunctionPrSheet, TextId::MessageInitDc);
+  return *device;
+}
 
 Printing::PageMetrics PrinterPageTarget::Metrics() const {
   const QPrinter& printer = OpenPrinter(TextId::FunctionPrSheet);
@@ -54,7 +59,12 @@ bool PrinterPageTarget::NewPage(QPainter& painter) {
 
 bool PrinterPageTarget::EndDocument(QPainter& /*painter*/) {
   PrinterAPI::EndPage();
-  PrinterAPI::EndDoc();
+  if (!PrinterAPI::EndDoc()) {
+    // Told already: the PDF file could not be written, and the director
+    // named no other.
+    cancelled_ = true;
+    throw DocumentCancelled{};
+  }
   return true;
 }
 

@@ -29,6 +29,9 @@ class PrinterPageTarget final : public PageTarget {
   bool BeginDocument(const std::string& name) override;
   QPainter* DocumentPainter() override;
   bool NewPage(QPainter& painter) override;
+  // PrinterAPI::EndDoc. When the PDF file could not be written and the
+  // director named no other, it throws DocumentCancelled as BeginDocument
+  // does: the failure was told, and nothing is printed.
   bool EndDocument(QPainter& painter) override;
 
   // The director cancelled the PDF file: nothing is printed.

@@ -293,13 +293,19 @@ bool IsWritableFile(const fs::path& file) { return HasWriteAccess(file) && !Mark
 
 bool IsWritableFolderOf(const fs::path& file) { return HasWriteAccess(FolderOf(file)); }
 
-FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write) {
+FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryFile&)>& write, int* failure) {
+  // Every way out that fails says why, where the caller asks.
+  const auto failed = [failure](FileResult result, int error) {
+    if (failure != nullptr) *failure = error;
+    return result;
+  };
+  if (failure != nullptr) *failure = 0;
   std::error_code error;
   // Replace what a link points at, not the link.
   fs::path target = file;
   if (fs::is_symlink(file, error)) {
     target = fs::canonical(file, error);
-    if (error) return FileResult::Failed;
+    if (error) return failed(FileResult::Failed, error.value());
   }
   // Hold the old file's lock throughout, so no other opener is mid-work on
   // the file that is being replaced.
@@ -307,27 +313,44 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
   std::optional<fs::perms> keep;
   if (fs::exists(target, error)) {
     // A rename would replace a read-only file as readily as any other.
-    if (!IsWritableFile(target)) return FileResult::ReadOnly;
+    if (!IsWritableFile(target)) return failed(FileResult::ReadOnly, EACCES);
     const FileResult held = old.Open(target, BinaryFile::Mode::ReadOnly);
-    if (held == FileResult::InUse || held == FileResult::Failed) return held;
+    if (held == FileResult::InUse || held == FileResult::Failed) return failed(held, old.LastError());
     keep = fs::status(target, error).permissions();
   } else if (MarkedReadOnly(FolderOf(target))) {
-    return FileResult::ReadOnly;
+    return failed(FileResult::ReadOnly, EACCES);
   }
   const fs::path temp = SafeSaveTempPath(target);
   // A temporary file left by a crash is ours to drop; removing it removes a
   // link itself, never what it points at.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return CreateFailure(errno, FileResult::Failed);
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    const int unlinkError = errno;
+    return failed(CreateFailure(unlinkError, FileResult::Failed), unlinkError);
+  }
   BinaryFile out;
   const FileResult opened = out.Open(temp, BinaryFile::Mode::CreateNew);
-  if (opened != FileResult::Ok) return CreateFailure(out.LastError(), opened);
+  if (opened != FileResult::Ok) return failed(CreateFailure(out.LastError(), opened), out.LastError());
+  int why = 0;
   bool ok = !keep || (fs::permissions(temp, *keep, error), !error);
+  if (!ok) why = error.value();
   ok = ok && write(out);
-  ok = out.Close() && ok;
-  ok = ok && InjectedFault(FileStep::Rename) == 0 && (fs::rename(temp, target, error), !error);
+  if (!ok && why == 0) why = out.LastError();
+  if (!out.Close() && ok) {
+    ok = false;
+    why = out.LastError();
+  }
+  if (ok) {
+    if (const int fault = InjectedFault(FileStep::Rename); fault != 0) {
+      ok = false;
+      why = fault;
+    } else if (fs::rename(temp, target, error); error) {
+      ok = false;
+      why = error.value();
+    }
+  }
   if (!ok) {
     fs::remove(temp, error);
-    return FileResult::Failed;
+    return failed(FileResult::Failed, why);
   }
   if (!SyncFolder(target.parent_path())) UnconfirmedWrites::NoteUnconfirmed(target);
   // The file under the name of an open file is a new one now: its lock goes
@@ -336,8 +359,23 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
   return FileResult::Ok;
 }
 
-FileResult SaveFileSafely(const fs::path& file, std::string_view bytes) {
-  return SaveFileSafely(file, [bytes](BinaryFile& out) { return out.Write(bytes) == bytes.size(); });
+FileResult ProbeSaveFileSafely(const fs::path& file, int* failure) {
+  bool reached = false;
+  const FileResult result = SaveFileSafely(
+      file,
+      [&reached](BinaryFile& /*out*/) {
+        reached = true;
+        return false;
+      },
+      failure);
+  if (!reached) return result;
+  if (failure != nullptr) *failure = 0;
+  return FileResult::Ok;
+}
+
+FileResult SaveFileSafely(const fs::path& file, std::string_view bytes, int* failure) {
+  return SaveFileSafely(
+      file, [bytes](BinaryFile& out) { return out.Write(bytes) == bytes.size(); }, failure);
 }
 
 // --- Lock of an open file ---------------------------------------------------------

@@ -129,10 +129,21 @@ std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
 // that refuses its sync after the rename leaves the new file in place, so the
 // save is done (Ok) for every caller alike, and the doubt goes to the note of
 // the work that saved (UnconfirmedWrites), which tells the director.
-FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write);
+// failure, when given, gets the errno of the step that failed (EACCES for a
+// file or folder whose bits say read-only; 0 when write gave false by itself
+// or nothing failed).
+FileResult SaveFileSafely(const std::filesystem::path& file, const std::function<bool(BinaryFile&)>& write,
+                          int* failure = nullptr);
 
 // The same with the whole new content given.
-FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes);
+FileResult SaveFileSafely(const std::filesystem::path& file, std::string_view bytes, int* failure = nullptr);
+
+// Whether a whole-file save of file could be made now, found by making it
+// up to the point where the new content would be written (the file's lock
+// and permissions checked, the temporary file created), then dropping it:
+// file is never touched. Ok, or what SaveFileSafely would give, failure as
+// there. A folder under file's name fails as its save would (Failed).
+FileResult ProbeSaveFileSafely(const std::filesystem::path& file, int* failure = nullptr);
 
 // True when file exists and may be written: the system allows it and both
 // the file and its folder have at least one write permission bit (bits that

@@ -6,6 +6,7 @@
 
 #include "commands/PlayerImport.h"
 #include "common/FakeUiServices.h"
+#include "common/HelpSection.h"
 #include "common/ImportListFixture.h"
 #include "common/TestFolder.h"
 #include "common/TourFixture.h"
@@ -223,6 +224,30 @@ TEST_F(PlayerImportTest, NameLayouts) {
   }
   // FAMILY alone takes one word only.
   ExpectRefused({"FAMILY\tGRADE\tCLUB", "hart smith\t3d\tBath"}, TextId::ImportNameSyntax, 2);
+}
+
+// The example list the Help shows with the list's format, its cells joined
+// by TABs as a spreadsheet saves them, imports as it stands.
+TEST_F(PlayerImportTest, TheHelpsExampleListImports) {
+  constexpr int ImportTopic = 15400;  // the list's format on the main help page
+  const TestSupport::HelpSection help = TestSupport::ReadHelpSection("Tarnel.html", ImportTopic);
+  ASSERT_EQ(help.heading, "Importing a player list");
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& cells : help.rows) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "NAME-FG\tGRADE\tCLUB\tCOUNTRY\tROUNDS");
+
+  const ImportOutcome outcome = Import(lines);
+  ASSERT_TRUE(outcome.Imported()) << Refusals::TextOf(outcome.refusal);
+  EXPECT_EQ(outcome.imported, 2);
+  EXPECT_EQ(PlayerNumbered(11).name, "Smith,Adam");
+  EXPECT_EQ(PlayerNumbered(12).name, "Lee,Ann");
+  EXPECT_FALSE(PlayerNumbered(12).PlaysInRound(1));
+  EXPECT_TRUE(PlayerNumbered(12).PlaysInRound(3));
 }
 
 TEST_F(PlayerImportTest, AnAccentedNameIsRefusedAtItsLine) {

@@ -1,6 +1,7 @@
 // Entry of the window test program: the offscreen platform unless another is
-// asked for, a QApplication, a temporary start folder, fresh globals for each
-// test, and the offscreen platform's own warnings kept out of the output.
+// asked for, a QApplication with the program's key filters, a temporary
+// start folder, fresh globals for each test, and the offscreen platform's
+// own warnings kept out of the output.
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
@@ -8,6 +9,7 @@
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/WindowActivation.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // The keys reach the windows through the filters the program installs,
+  // for every test alike, whatever the order the tests run in.
+  ToolsGUI::InstallHelpKey(app);
+  ToolsGUI::InstallActivationByKeys(app);
   passOn = qInstallMessageHandler(DropOffscreenPlatformWarnings);
   TestSupport::InstallGlobalsReset();
   testing::UnitTest::GetInstance()->listeners().Append(new WindowGlobalsReset);

@@ -1,6 +1,7 @@
 #include "dialogs/MonitorForm.h"
 
 #include "common/FakeUiServices.h"
+#include "common/HelpSection.h"
 #include "common/TourFixture.h"
 #include "dialogs/MonitorTube.h"
 #include "dialogs/PairMUI.h"
@@ -8,7 +9,6 @@
 #include "dialogs/ViewGrid.h"
 #include "guisupport/Children.h"
 #include "guisupport/HelpKey.h"
-#include "guisupport/HelpSection.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/TestTimers.h"
 #include "mainwindow/RegisterFixture.h"

@@ -6,7 +6,6 @@
 #include "prefs/Paths.h"
 #include "widgets/HelpViewer.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -26,7 +25,6 @@ inline void InstallHelpPage(const char* helpFile) {
 // The topic that F1 on control opens: 0 for the top of the page, -1 when no
 // help window opened.
 inline int TopicOnF1(QWidget& control) {
-  ToolsGUI::InstallHelpKey(*qApp);
   ToolsGUI::CloseHelpViewer();
   QTest::keyClick(&control, Qt::Key_F1);
   if (!ToolsGUI::HelpViewerVisible()) return -1;

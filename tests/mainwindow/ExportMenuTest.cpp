@@ -5,11 +5,11 @@
 // reported with the earlier file kept; and the register order put back.
 
 #include "common/FullDisk.h"
+#include "common/HelpSection.h"
 #include "common/TestFolder.h"
 #include "dialogs/GoRForm.h"
 #include "dialogs/ReportHelp.h"
 #include "guisupport/HelpKey.h"
-#include "guisupport/HelpSection.h"
 #include "guisupport/Screenshots.h"
 #include "guisupport/WindowSystem.h"
 #include "mainwindow/MainWindowFixture.h"

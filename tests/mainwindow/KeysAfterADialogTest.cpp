@@ -11,7 +11,6 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/RegGrid.h"
 #include "widgets/QtUiServices.h"
-#include "widgets/WindowActivation.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -40,7 +39,6 @@ class KeysAfterADialogTest : public TestSupport::MainWindowFixture {
 };
 
 TEST_F(KeysAfterADialogTest, AltAndAMenusLetterOpenTheMenuOnceAWindowClosedByAKey) {
-  ToolsGUI::InstallActivationByKeys(*qApp);
   ASSERT_NO_FATAL_FAILURE(StartWithRegister(4, 0, "keys.kpf"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return TestSupport::OnTheScreen(*window_); }, 10000));
   ASSERT_TRUE(TestSupport::WindowsSettled());

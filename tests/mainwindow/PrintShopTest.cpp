@@ -4,20 +4,24 @@
 // buttons), and is read back. Refusals, cancels and failures print nothing
 // and leave no closing message; after a failure the next print works.
 
+#include "common/FileSizeLimit.h"
 #include "common/FullDisk.h"
 #include "common/ReadOnlyFolder.h"
+#include "common/SmallFileSystem.h"
 #include "common/TestFolder.h"
 #include "dialogs/CardsForm.h"
 #include "guisupport/ScriptedPrinters.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "prefs/Paths.h"
 #include "printing/PdfReadBack.h"
+#include "tools/BinaryFile.h"
 #include "tools/Text.h"
 #include "tools/TextIds.h"
 
 #include <QPageSize>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using RegGUI::RegColumns::Name;
+using TestSupport::ReadFileBytes;
 using TestSupport::TestFolder;
 using TestSupport::WriteFileBytes;
 
@@ -112,44 +117,158 @@ TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
   ExpectRegisterByName(TestFolder() / "again.pdf");
 }
 
-// A PDF file in a folder that may not be written is refused as it is
-// chosen, in a box that names it, and asked for again there; a file that
-// can be written is then printed. The print dialog's file is refused the
-// same way, and the dialog asks again with it.
+// A PDF file that cannot be written is refused as it is chosen, in a box
+// that names it, and asked for again there; a file that can be written is
+// then printed. The print dialog's file is refused the same way, and the
+// dialog asks again with it. The attempt decides: a folder that may not be
+// written, a folder part that is a file, a folder under the file's name and
+// a name the file system cannot create alike.
 TEST_F(PrintShopTest, APdfFileThatCannotBeWrittenIsRefusedAndAskedForAgain) {
   const TestSupport::ReadOnlyFolder locked(TestFolder() / "write-protected");
-  const fs::path refused = locked.Path() / "register.pdf";
-  const std::string refusal =
-      "Cannot print to this PDF file - it cannot be written - choose another name or folder\r\n" +
-      refused.string();
+  WriteFileBytes(TestFolder() / "players.txt", "not a folder\r\n");
+  fs::create_directories(TestFolder() / "folder.pdf");
+  const struct {
+    const char* name;
+    fs::path refused;
+  } cases[] = {
+      {"a read-only folder", locked.Path() / "register.pdf"},
+      {"a folder part that is a file", TestFolder() / "players.txt" / "register.pdf"},
+      {"a folder under the name", TestFolder() / "folder.pdf"},
+      {"a name too long to create", TestFolder() / (std::string(300, 'r') + ".pdf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string refusal =
+        "Cannot print to this PDF file - it cannot be written - choose another name or folder\r\n" +
+        c.refused.string();
+    ui_.clear();
+    ui_.setNextFileName(c.refused);
+    ui_.setNextFileName(TestFolder() / "button.pdf");
+    Click("PrRegBtn");
+    ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+    EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+    EXPECT_EQ(ui_.boxes()[0].text, refusal);
+    ASSERT_EQ(ui_.fileRequests().size(), 2u);
+    EXPECT_EQ(ui_.fileRequests()[1].caption, "PRINT TO PDF FILE");
+    EXPECT_EQ(ui_.fileRequests()[1].startFolder / ui_.fileRequests()[1].suggestedName, c.refused);
+    ExpectRegisterByName(TestFolder() / "button.pdf");
+    EXPECT_EQ(Status(0), "Register printed");
+
+    ui_.clear();
+    printers_.prints = 0;
+    printers_.proposed.clear();
+    printers_.pdfFile = c.refused;
+    printers_.choose = [this](QPrinter& printer) {
+      if (printers_.prints == 2)
+        printer.setOutputFileName(QString::fromStdString((TestFolder() / "menu.pdf").string()));
+    };
+    Trigger("PrShopReg");
+    EXPECT_EQ(printers_.prints, 2);
+    ASSERT_EQ(printers_.proposed.size(), 2u);
+    EXPECT_EQ(printers_.proposed[1], c.refused);
+    EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{refusal});
+    EXPECT_TRUE(ui_.fileRequests().empty());
+    ExpectRegisterByName(TestFolder() / "menu.pdf");
+    EXPECT_EQ(Status(0), "Register printed");
+    printers_.choose = {};
+    printers_.pdfFile.clear();
+  }
+  EXPECT_TRUE(fs::is_empty(locked.Path()));
+  EXPECT_TRUE(fs::is_empty(TestFolder() / "folder.pdf"));
+  EXPECT_EQ(ReadFileBytes(TestFolder() / "players.txt"), "not a folder\r\n");
+}
+
+// The PDF file cannot be written whole as the printout ends (a full disk,
+// a file larger than the system lets the program write): the box names
+// the file and what stopped it, nothing is printed there, the file that
+// stood under the name is as it was and no part of the new one is left.
+// The chooser then asks for another file, which gets the same printout.
+TEST_F(PrintShopTest, APdfFileThatCannotBeWrittenWholeIsToldAndNothingIsSaidPrinted) {
+  const fs::path menu = TestFolder() / "menu.pdf";
+  const std::string old = "%PDF-1.4 the printout of the day before\n";
+  WriteFileBytes(menu, old);
+  // The disk fills once the print dialog has closed: after the print file,
+  // as the PDF file is written.
+  bool full = false;
+  Tools::SetFileFaultHook(
+      [&full](Tools::FileStep step) { return full && step == Tools::FileStep::Write ? ENOSPC : 0; });
+  printers_.pdfFile = menu;
+  printers_.choose = [&full](QPrinter& /*printer*/) { full = true; };
+  ui_.setWhileBoxShows([&full](const TestSupport::RecordedBox&) { full = false; });
+  ui_.setNextFileName(TestFolder() / "again.pdf");
+  Trigger("PrShopReg");
+  Tools::SetFileFaultHook({});
+  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "Cannot print to this PDF file - the disk is full - make room on the disk or choose another "
+            "folder\r\n" +
+                menu.string());
+  EXPECT_EQ(ReadFileBytes(menu), old);
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(menu)));
+  ASSERT_EQ(ui_.fileRequests().size(), 1u);
+  EXPECT_EQ(ui_.fileRequests()[0].startFolder / ui_.fileRequests()[0].suggestedName, menu);
+  ExpectRegisterByName(TestFolder() / "again.pdf");
+  EXPECT_EQ(Status(0), "Register printed");
+
+  // A real failure of the system's: the file may not grow past 4 KB. The
+  // director names no other file: nothing is printed, and nothing says so.
+  ui_.clear();
+  ui_.setNextFileName(TestFolder() / "button.pdf");
+  {
+    const TestSupport::FileSizeLimit limit(4096);
+    Click("PrRegBtn");
+  }
+  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "Cannot print to this PDF file - writing it failed - choose another name or folder\r\n" +
+                (TestFolder() / "button.pdf").string());
+  EXPECT_EQ(ui_.fileRequests().size(), 2u);
+  EXPECT_EQ(Status(0), "");
+  EXPECT_FALSE(fs::exists(TestFolder() / "button.pdf"));
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(TestFolder() / "button.pdf")));
+  ExpectSortKept();
+}
+
+// The same on real file systems: one with a few kilobytes free, where the
+// printout's file does not fit as it is written, and one that takes no new
+// file, where the file is refused as it is chosen.
+TEST_F(PrintShopTest, APdfFileOnAFullFileSystemIsToldAndAskedForAgain) {
+  const TestSupport::SmallFileSystem nearlyFull(TestFolder() / "nearly-full", 64 * 1024, 16);
+  if (!nearlyFull.Mounted()) GTEST_SKIP() << "no file system can be mounted here: " << nearlyFull.Refusal();
+  const fs::path stood = nearlyFull.Path() / "register.pdf";
+  const std::string old = "%PDF-1.4 the printout of the day before\n";
+  WriteFileBytes(stood, old);
+  WriteFileBytes(nearlyFull.Path() / "filler", std::string(56 * 1024, 'x'));  // 4 KB left
+  ui_.setNextFileName(stood);
+  Click("PrRegBtn");
+  ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
+  EXPECT_EQ(ui_.boxes()[0].text,
+            "Cannot print to this PDF file - the disk is full - make room on the disk or choose another "
+            "folder\r\n" +
+                stood.string());
+  EXPECT_EQ(ui_.fileRequests().size(), 2u) << "the chooser asks again";
+  EXPECT_EQ(Status(0), "");
+  EXPECT_EQ(ReadFileBytes(stood), old);
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(stood)));
+
+  // The folder itself and one file: no room for another.
+  const TestSupport::SmallFileSystem noNewFile(TestFolder() / "no-new-file", 64 * 1024, 2);
+  ASSERT_TRUE(noNewFile.Mounted());
+  WriteFileBytes(noNewFile.Path() / "only", "x");
+  const fs::path refused = noNewFile.Path() / "register.pdf";
+  ui_.clear();
   ui_.setNextFileName(refused);
   ui_.setNextFileName(TestFolder() / "button.pdf");
   Click("PrRegBtn");
-  ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
-  EXPECT_EQ(ui_.boxes()[0].text, refusal);
+  EXPECT_EQ(ui_.boxTexts(),
+            std::vector<std::string>{
+                "Cannot print to this PDF file - it cannot be written - choose another name or folder\r\n" +
+                refused.string()});
   ASSERT_EQ(ui_.fileRequests().size(), 2u);
-  EXPECT_EQ(ui_.fileRequests()[1].caption, "PRINT TO PDF FILE");
   EXPECT_EQ(ui_.fileRequests()[1].startFolder / ui_.fileRequests()[1].suggestedName, refused);
   ExpectRegisterByName(TestFolder() / "button.pdf");
   EXPECT_EQ(Status(0), "Register printed");
-  EXPECT_TRUE(fs::is_empty(locked.Path()));
-
-  ui_.clear();
-  printers_.pdfFile = refused;
-  printers_.choose = [this](QPrinter& printer) {
-    if (printers_.prints == 2)
-      printer.setOutputFileName(QString::fromStdString((TestFolder() / "menu.pdf").string()));
-  };
-  Trigger("PrShopReg");
-  EXPECT_EQ(printers_.prints, 2);
-  ASSERT_EQ(printers_.proposed.size(), 2u);
-  EXPECT_EQ(printers_.proposed[1], refused);
-  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{refusal});
-  EXPECT_TRUE(ui_.fileRequests().empty());
-  ExpectRegisterByName(TestFolder() / "menu.pdf");
-  EXPECT_EQ(Status(0), "Register printed");
-  EXPECT_TRUE(fs::is_empty(locked.Path()));
 }
 
 TEST_F(PrintShopTest, ACancelledPrintDialogPrintsNothingAndSaysNothing) {

@@ -230,36 +230,50 @@ class PrefsSaveTest : public TestSupport::MainWindowFixture {
 // The start-up saves the preferences, and the file is held by another copy
 // longer than its write takes, or may not be written. The save is named in
 // one box, also though the window is placed while that box is open: the
-// place is not tried again under the box that names the file.
+// place is not tried again under the box that names the file. A tournament
+// reopened at the start saves the preferences too, before the start-up's
+// own save: still one box for a file that may not be written. (A file held
+// forever holds the tournament's file too, which then does not open.)
 TEST_F(PrefsSaveTest, OneRefusedSaveAtTheStartUpIsOneBox) {
   struct Case {
     const char* name;
+    bool held;    // another copy holds the file; else it is read-only
+    bool reopen;  // a tournament is opened at the start
     int message;  // the box's text
   };
+  TestSupport::BuildRegister(4, 0, "reopened.kpf");
+  const std::string tournament = TheTourMaster.fileName;
   for (const Case c :
-       {Case{"held", TextId::MessageCannotOpenFile}, Case{"read-only", TextId::MessageCannotWriteFile}}) {
+       {Case{"held", true, false, TextId::MessageCannotOpenFile},
+        Case{"read-only", false, false, TextId::MessageCannotWriteFile},
+        Case{"read-only, a tournament reopened", false, true, TextId::MessageCannotWriteFile}}) {
     SCOPED_TRACE(c.name);
+    window_.reset();
+    TheTourMaster.New(TourStates::NoTournament);
+    ThePrefs.AutostartFile = c.reopen ? tournament : std::string();
     ASSERT_TRUE(ThePrefs.Save());
     const std::string before = ReadFileBytes(PrefsFile());
     ui_.clear();
     placed_ = false;
-    PlacedWhileTheFirstBoxShows();
+    // The reopening's box shows before the window is laid out, when no
+    // place of it is kept yet.
+    if (!c.reopen) PlacedWhileTheFirstBoxShows();
     {
-      const bool held = std::string(c.name) == "held";
-      const HeldFile holder(held ? HeldFile::Forever : 0);
-      if (!held) fs::permissions(PrefsFile(), fs::perms::owner_read);
+      const HeldFile holder(c.held ? HeldFile::Forever : 0);
+      if (!c.held) fs::permissions(PrefsFile(), fs::perms::owner_read);
       ASSERT_NO_FATAL_FAILURE(Start());
       ASSERT_NO_FATAL_FAILURE(WaitForPrefsSave());
       fs::permissions(PrefsFile(), fs::perms::owner_read | fs::perms::owner_write);
     }
-    EXPECT_TRUE(placed_);
+    EXPECT_EQ(placed_, !c.reopen);
     ASSERT_EQ(ui_.boxes().size(), 1u) << testing::PrintToString(ui_.boxTexts());
     EXPECT_EQ(ui_.boxes()[0].caption, "OPERATOR ERROR");
     EXPECT_EQ(ui_.boxes()[0].text, Tools::LoadText(c.message) + "\r\n" + PrefsFile().string());
     EXPECT_EQ(ReadFileBytes(PrefsFile()), before);
+    EXPECT_EQ(TheTourMaster.fileName, c.reopen ? tournament : std::string());
     ui_.setWhileBoxShows({});
-    window_.reset();
   }
+  window_.reset();
 }
 
 // Another copy holds the file as a command saves the preferences: the

@@ -428,7 +428,7 @@ TEST_F(PrefsTest, ASaveWaitsForAWriteThatHoldsTheFile) {
 TEST_F(PrefsTest, ASaveOfThePrefsGoesToTheSaverSet) {
   using PrefsMaster::SaveTry;
   struct CountingSaver final : PrefsMaster::PrefsSaver {
-    SaveTry SaveNow() override {
+    SaveTry SaveNow(PrefsMaster::Retell /*retell*/) override {
       ++saves;
       return answer;
     }

@@ -103,7 +103,7 @@ TEST_F(PrinterAPITest, WithoutAPrinterAQuickPrintWritesThePdfTheDirectorNames) {
   ASSERT_TRUE(PrinterAPI::StartDoc("RegPRI.txt"));
   PrintPage("Spring Cup register");
   PrintPage("Second sheet");
-  PrinterAPI::EndDoc();
+  ASSERT_TRUE(PrinterAPI::EndDoc());
   PrinterAPI::EndPrinter();
   EXPECT_EQ(PrinterAPI::Device(), nullptr);
 
@@ -150,13 +150,15 @@ TEST_F(PrinterAPITest, AnErrorInAPrintoutEndsItAndEndDocThenDoesNothing) {
   EXPECT_EQ(RaisedBy([] { (void)PrinterAPI::StartDoc("DrawPRI.txt"); }).message, "Print API Failed");
   EXPECT_EQ(PrinterAPI::Painter(), nullptr);
   EXPECT_EQ(RaisedBy(PrinterAPI::EndDoc).message, "") << "the printout's own clean-up raises nothing";
+  // The page printed before the error stays, as a printer prints it.
+  EXPECT_NE(PdfText(TestSupport::TestFolder() / "broken.pdf").find("half a draw"), std::string::npos);
 
   const std::filesystem::path pdf = TestSupport::TestFolder() / "after.pdf";
   ui_.setNextFileName(pdf);
   PrinterAPI::StartPrinter();
   ASSERT_TRUE(PrinterAPI::StartDoc("DrawPRI.txt"));
   PrintPage("whole draw");
-  PrinterAPI::EndDoc();
+  ASSERT_TRUE(PrinterAPI::EndDoc());
   PrinterAPI::EndPrinter();
   EXPECT_NE(PdfText(pdf).find("whole draw"), std::string::npos);
 }
@@ -175,7 +177,7 @@ TEST_F(PrinterAPITest, ThePrintDialogOpensOnlyWhenConfirmed) {
   EXPECT_EQ(system_.prints, 2);
   ASSERT_TRUE(PrinterAPI::StartDoc("RankPRI.txt"));
   PrintPage("rank list");
-  PrinterAPI::EndDoc();
+  ASSERT_TRUE(PrinterAPI::EndDoc());
   PrinterAPI::EndPrinter();
   EXPECT_TRUE(ui_.fileRequests().empty());
   EXPECT_NE(PdfText(system_.pdfFile).find("rank list"), std::string::npos);

@@ -1,8 +1,8 @@
 #include "widgets/HelpViewer.h"
 
+#include "common/HelpSection.h"
 #include "common/TestFolder.h"
 #include "dialogs/NewFormHelp.h"
-#include "guisupport/HelpSection.h"
 #include "guisupport/HelpView.h"
 #include "mainwindow/MainHelp.h"
 #include "prefs/Paths.h"

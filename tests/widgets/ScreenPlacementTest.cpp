@@ -151,7 +151,6 @@ class QtDialogsOnScreenTest : public testing::Test {
   // The help window F1 on the window below opens, once it stands where the
   // program placed it; nullptr when none opened.
   QWidget* HelpOnF1() {
-    ToolsGUI::InstallHelpKey(*qApp);
     QApplication::setActiveWindow(&owner_);
     QTest::keyClick(&owner_, Qt::Key_F1);
     QWidget* help = ToolsGUI::HelpViewerWindow();

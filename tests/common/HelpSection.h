@@ -1,8 +1,9 @@
 #pragma once
 // One topic of a checked-in help page as the director reads it: its words,
-// and the terms it sets in bold (the texts and headings it explains), so that
-// a test can check that the Help explains what a message or a heading sends
-// the director to it for.
+// the terms it sets in bold (the texts and headings it explains) and the
+// rows of its tables (the examples it shows), so that a test can check that
+// the Help explains what a message or a heading sends the director to it
+// for, and that its examples work as it says.
 
 #include "common/TestFolder.h"
 
@@ -19,6 +20,9 @@ struct HelpSection {
   std::string text;                // every word of the topic, one blank between words
   std::vector<std::string> terms;  // the bold terms, blanks likewise made single
   std::vector<std::string> links;  // the anchors its links go to ("15400")
+  // The rows of its tables in order, each row's cells as written (blanks
+  // inside a cell kept as they stand).
+  std::vector<std::vector<std::string>> rows;
 };
 
 // The topic anchored at topic (its heading's id) in the checked-in page
@@ -44,6 +48,13 @@ inline HelpSection ReadHelpSection(const std::string& page, int topic) {
       if (!inside) continue;
       if (name == "a" && xml.attributes().hasAttribute("href"))
         section.links.push_back(xml.attributes().value("href").toString().mid(1).toStdString());
+      if (name == "tr") section.rows.emplace_back();
+      if (name == "td" && !section.rows.empty()) {
+        const QString cell = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        section.rows.back().push_back(cell.toStdString());
+        text += QLatin1Char(' ') + cell + QLatin1Char(' ');
+        continue;
+      }
       if (name == "b") {
         const QString term = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         section.terms.push_back(single(term));
