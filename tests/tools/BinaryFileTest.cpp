@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -246,6 +248,61 @@ TEST(BinaryFileTest, AReadOnlyFolderIsRespected) {
   EXPECT_FALSE(fs::exists(folder / "new.kpf"));
   EXPECT_FALSE(fs::exists(Tools::LockFilePath(path)));
   EXPECT_TRUE(Tools::IsWritableFile(path));
+}
+
+// A probe makes a save up to where the content would be written and drops
+// it: what the save would meet is found, the file is never touched, and no
+// temporary file is left. A save that fails says which errno stopped it.
+TEST(BinaryFileTest, AProbeFindsWhatASaveWouldMeetAndTouchesNothing) {
+  const fs::path kept = FreshFile("kept.pdf", "old");
+  const auto written = fs::last_write_time(kept);
+  WriteFileBytes(TestFolder() / "plain.txt", "a file, not a folder");
+  fs::create_directory(TestFolder() / "folder.pdf");
+  const struct {
+    const char* name;
+    fs::path file;
+    FileResult result;
+    int failure;
+  } cases[] = {
+      {"an existing file", kept, FileResult::Ok, 0},
+      {"a new file", TestFolder() / "new.pdf", FileResult::Ok, 0},
+      {"a folder part that is a file", TestFolder() / "plain.txt" / "x.pdf", FileResult::Failed, ENOTDIR},
+      {"a missing folder", TestFolder() / "missing" / "x.pdf", FileResult::Failed, ENOENT},
+      {"a folder under the name", TestFolder() / "folder.pdf", FileResult::Failed, EISDIR},
+      {"a name too long", TestFolder() / (std::string(300, 'n') + ".pdf"), FileResult::Failed, ENAMETOOLONG},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int failure = -1;
+    EXPECT_EQ(Tools::ProbeSaveFileSafely(c.file, &failure), c.result);
+    EXPECT_EQ(failure, c.failure);
+    std::error_code unnamable;  // the name too long is no file's
+    EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(c.file), unnamable));
+  }
+  EXPECT_EQ(ReadFileBytes(kept), "old");
+  EXPECT_EQ(fs::last_write_time(kept), written);
+  EXPECT_FALSE(fs::exists(TestFolder() / "new.pdf"));
+
+  fs::permissions(kept, fs::perms::owner_read);
+  int failure = 0;
+  EXPECT_EQ(Tools::ProbeSaveFileSafely(kept, &failure), FileResult::ReadOnly);
+  EXPECT_EQ(failure, EACCES);
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A full disk as the content is written, and a folder that refuses the
+  // rename: the save fails with that errno, the old file kept.
+  for (const auto& [step, error] :
+       {std::pair{Tools::FileStep::Write, ENOSPC}, std::pair{Tools::FileStep::Rename, EIO}}) {
+    Tools::SetFileFaultHook(
+        [step = step, error = error](Tools::FileStep at) { return at == step ? error : 0; });
+    failure = 0;
+    EXPECT_EQ(Tools::SaveFileSafely(kept, "new"), FileResult::Failed);
+    EXPECT_EQ(Tools::SaveFileSafely(kept, "new", &failure), FileResult::Failed);
+    EXPECT_EQ(failure, error);
+    Tools::SetFileFaultHook({});
+    EXPECT_EQ(ReadFileBytes(kept), "old");
+    EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(kept)));
+  }
 }
 
 // Only a file that was written to is synced at close: reading never waits
