@@ -47,7 +47,7 @@ PdfPageTarget::PdfPageTarget(const QString& fileName, int resolution, double edg
 
 PdfPageTarget::~PdfPageTarget() {
   // The painter of a stopped printout has ended with its sheet.
-  if (!begun_ || !pdf_.Begun() || pdf_.Writer().paintingActive()) return;
+  if (ended_ || !pdf_.Begun() || pdf_.Writer().paintingActive()) return;
   try {
     (void)pdf_.SaveAs(file_);
   } catch (...) {
@@ -67,14 +67,13 @@ Printing::PageMetrics PdfPageTarget::Metrics() const {
 
 bool PdfPageTarget::BeginDocument(const std::string& name) {
   pdf_.Writer().setTitle(Tools::ToAnsi(name));
-  begun_ = true;
   return true;
 }
 
 bool PdfPageTarget::NewPage(QPainter& /*painter*/) { return pdf_.Writer().newPage(); }
 
 bool PdfPageTarget::EndDocument(QPainter& painter) {
-  begun_ = false;
+  ended_ = true;
   return painter.end() && pdf_.SaveAs(file_) == Tools::FileResult::Ok;
 }
 

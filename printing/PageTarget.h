@@ -85,7 +85,7 @@ class PdfPageTarget final : public PageTarget {
  private:
   PdfInMemory pdf_;
   std::filesystem::path file_;
-  bool begun_ = false;  // a document was begun and not yet written
+  bool ended_ = false;  // EndDocument has written the document, or tried to
 };
 
 // Pages as images (white, one per page) of a printable area of the given
