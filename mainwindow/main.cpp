@@ -5,6 +5,7 @@
 
 #include "mainwindow/Application.h"
 #include "mainwindow/TarnelForm.h"
+#include "tools/BinaryFile.h"
 #include "tools/ErrorReport.h"
 #include "tools/Platform.h"
 #include "tools/SystemServices.h"
@@ -22,6 +23,9 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+  // A file-size limit set on the program fails a write that passes it, as a
+  // full disk does, rather than ending the program.
+  Tools::LetOversizedWritesFail();
   QApplication app(argc, argv);
   TarnelApp::NameApplication();
   TarnelApp::GiveApplicationIcon();

@@ -26,6 +26,10 @@ class PdfInMemory {
   // True once a painter has begun on Writer(): there is a document to write.
   bool Begun() const { return !bytes_.data().isEmpty(); }
 
+  // The document as painted so far; whole once the painter on Writer() has
+  // ended.
+  const QByteArray& Bytes() const { return bytes_.data(); }
+
   // Once the painter on Writer() has ended: writes the document into file
   // as a whole (Tools::SaveFileSafely). Ok, or why not, with the errno of
   // the step that failed in failure.

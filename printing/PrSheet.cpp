@@ -316,6 +316,11 @@ QPainter& PrSheet::Painter(std::int16_t function) {
 
 void PrSheet::ApplyTools() {
   painter_->setFont(curFont_);
+  // A painter passes a pen on to its device only when it differs from the
+  // pen the painter holds. A new painter holds the default pen, which the
+  // pen of width 1 equals, and the device would draw its own hairline in
+  // its place; no pen first makes every pen reach the device.
+  painter_->setPen(Qt::NoPen);
   painter_->setPen(QPen(Qt::black, penWidth_, Qt::SolidLine));
   painter_->setBrush(Qt::NoBrush);
 }

@@ -4,9 +4,11 @@
 #include "printing/FontFaces.h"
 #include "printing/PdfInMemory.h"
 #include "printing/PdfPageSetup.h"
+#include "printing/PrintServerJob.h"
 #include "printing/PrinterPageTarget.h"
 #include "printing/TestPage.h"
 #include "tools/BinaryFile.h"
+#include "tools/Cp1252.h"
 #include "tools/ErrorReport.h"
 #include "tools/Refusals.h"
 #include "tools/Text.h"
@@ -17,6 +19,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,8 +49,9 @@ struct PrinterState {
   bool open = false;
   // The painter of the running document; inactive outside one.
   QPainter painter;
-  // The running document when the printer writes PDF: painted in memory,
-  // written to pdfTarget whole as it ends. Null otherwise.
+  // The running document, painted in memory as PDF: written to pdfTarget
+  // whole as it ends when the printer writes PDF, else handed to the print
+  // server as one job. Null outside a document.
   std::unique_ptr<PdfInMemory> pdf;
   std::filesystem::path pdfTarget;
   // Pages started in the running document.
@@ -74,36 +78,48 @@ PrinterSystem& System() {
 }
 
 // A PDF file is named anew for every printout, so one never overwrites
-// another without the director knowing.
+// another without the director knowing. PDF output stays the current
+// printer: Qt turns a printer whose file name is cleared back into the
+// system's printer, where there is one.
 void ForgetPdfFile() {
   PrinterState& state = State();
   state.pdfFile.clear();
-  if (state.printer && InPdf(*state.printer)) state.printer->setOutputFileName(QString());
-}
-
-// Makes pdfFile the file the printout about to open proposes: the file the
-// print dialog offers when the printer writes PDF, and the name it offers
-// when the director turns a printer's output into a file.
-void ProposePdfFile(const std::filesystem::path& pdfFile) {
-  PrinterState& state = State();
-  state.pdfFile = pdfFile;
-  if (InPdf(*state.printer)) {
-    state.printer->setOutputFileName(QString::fromStdString(pdfFile.string()));
-  } else {
-    state.printer->setDocName(QString::fromStdString(pdfFile.stem().string()));
+  if (state.printer && InPdf(*state.printer)) {
+    state.printer->setOutputFileName(QString());
+    state.printer->setOutputFormat(QPrinter::PdfFormat);
   }
 }
 
-// Closes the open printer; a running document ends, aborted when abort.
-// The pages of a PDF document stopped by an error are written as a printer
-// prints the pages it was sent, whole or not at all; the error is what the
+// Makes pdfFile the file the printout about to open proposes: the file the
+// print dialog offers, whether the printer writes PDF or the director turns
+// a printer's output into a PDF file (QtPrinterSystem::PrintDialog).
+void ProposePdfFile(const std::filesystem::path& pdfFile) {
+  PrinterState& state = State();
+  state.pdfFile = pdfFile;
+  if (InPdf(*state.printer)) state.printer->setOutputFileName(QString::fromStdString(pdfFile.string()));
+}
+
+// Hands the ended document to the print server as one job on printer.
+PrintServerJob::Answer SendToPrintServer(const QPrinter& printer, const PdfInMemory& document) {
+  return PrintServerJob::HandOver(printer.printerName(), printer.docName(), document.Bytes(),
+                                  PrintServerJob::JobOptions(printer, document.Writer().pageLayout()));
+}
+
+// Closes the open printer; a running document ends. The pages of a
+// document stopped by an error go where a printer's pages go, whole or not
+// at all, as a printer prints the pages it was sent; the error is what the
 // director hears of.
-void Close(bool abort) {
+void Close() {
   PrinterState& state = State();
   if (state.painter.isActive()) {
-    if (abort && !state.pdf) state.printer->abort();
     state.painter.end();
-    if (state.pdf) (void)state.pdf->SaveAs(state.pdfTarget);
+    if (state.pdf) {
+      if (InPdf(*state.printer)) {
+        (void)state.pdf->SaveAs(state.pdfTarget);
+      } else {
+        (void)SendToPrintServer(*state.printer, *state.pdf);
+      }
+    }
   }
   state.pdf.reset();
   state.pdfTarget.clear();
@@ -202,6 +218,15 @@ bool QtPrinterSystem::PrintDialog(QPrinter& printer) {
   // Its owner is the main window also just after the dialog before it (the
   // cards' range) closed, when no window is active yet.
   ToolsGUI::OnScreen<QPrintDialog> dialog(&printer, ToolsGUI::DialogOwner());
+  // With a printer chosen, Qt would offer a file of its own in the home
+  // folder for "Print to File (PDF)"; the printout's own file is offered
+  // there as it is without a printer. (A printer given a file name would
+  // write PDF, so the name goes into the dialog's file box.)
+  const std::filesystem::path& proposed = State().pdfFile;
+  if (!InPdf(printer) && !proposed.empty()) {
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); file != nullptr)
+      file->setText(QString::fromStdString(proposed.string()));
+  }
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -267,11 +292,11 @@ void StartPrinter(const std::filesystem::path& pdfFile) {
 
 void EndPrinter() {
   if (!State().open) RaiseError(ErrorClasses::Software, TextId::FunctionEndPrinter, TextId::MessageInitDc);
-  Close(false);
+  Close();
 }
 
 void AbandonPrinter() {
-  if (State().open) Close(true);
+  if (State().open) Close();
 }
 
 bool StartDoc(const std::string& documentName) {
@@ -285,23 +310,20 @@ bool StartDoc(const std::string& documentName) {
     printer.setOutputFileName(QString::fromStdString(file.string()));
   }
   printer.setDocName(Tools::ToAnsi(documentName));
-  QPaintDevice* device = &printer;
-  if (InPdf(printer)) {
-    // Painted in memory as the printer lays the pages out, and written as
-    // the document ends.
-    state.pdf = std::make_unique<PdfInMemory>();
-    state.pdfTarget = printer.outputFileName().toStdString();
-    QPdfWriter& writer = state.pdf->Writer();
-    writer.setResolution(printer.resolution());
-    writer.setTitle(printer.docName());
-    writer.setCreator(printer.creator());
-    writer.setPdfVersion(printer.pdfVersion());
-    // Laid out otherwise than the printer, the pages would not be those the
-    // printout measures.
-    if (!writer.setPageLayout(printer.pageLayout()))
-      RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
-    device = &writer;
-  }
+  // Painted in memory as the printer lays the pages out, and written or
+  // handed to the print server as the document ends.
+  state.pdf = std::make_unique<PdfInMemory>();
+  if (InPdf(printer)) state.pdfTarget = printer.outputFileName().toStdString();
+  QPdfWriter& writer = state.pdf->Writer();
+  writer.setResolution(printer.resolution());
+  writer.setTitle(printer.docName());
+  writer.setCreator(printer.creator());
+  writer.setPdfVersion(printer.pdfVersion());
+  // Laid out otherwise than the printer, the pages would not be those the
+  // printout measures.
+  if (!writer.setPageLayout(printer.pageLayout()))
+    RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
+  QPaintDevice* device = &writer;
   if (!state.painter.begin(device))
     RaiseError(ErrorClasses::Software, TextId::FunctionStartDoc, TextId::MessagePrintApiFailed);
   state.pages = 0;
@@ -328,6 +350,66 @@ bool WritePdfDocument() {
   }
 }
 
+// The refusal of a printout the print server did not take on printer:
+// what stopped it, naming the printer, and the server's own words.
+Refusals::Refusal PrinterRefusal(const PrintServerJob::Answer& answer, const QString& printer) {
+  int text = TextId::MessagePrintServerRefused;
+  switch (answer.stop) {
+    case PrintServerJob::Stop::PrinterGone:
+      text = TextId::MessagePrinterGone;
+      break;
+    case PrintServerJob::Stop::NotAccepting:
+      text = TextId::MessagePrinterNotAccepting;
+      break;
+    case PrintServerJob::Stop::Unreachable:
+      text = TextId::MessagePrintServerUnreachable;
+      break;
+    case PrintServerJob::Stop::None:
+    case PrintServerJob::Stop::Refused:
+      break;
+  }
+  std::string told = ToolsGUI::WithNameBelow(Tools::LoadText(text), printer.toStdString());
+  if (!answer.words.empty()) {
+    told += Tools::TextConstants::CrLf + Tools::LoadText(TextId::PrintServerSays) + " " +
+            Cp1252::FromUtf8(answer.words);
+  }
+  return {text, {}, told};
+}
+
+// The print dialog again, after a printer did not take the printout: the
+// director picks another printer or a PDF file, refused and asked again as
+// the first time. False when he cancels.
+bool AskPrinterAgain() {
+  QPrinter& printer = *State().printer;
+  do {
+    if (!System().PrintDialog(printer)) return false;
+  } while (Refusals::ShowIfRefused(NamedPdfRefusal(printer)));
+  if (!printer.isValid()) DialogError(TextId::FunctionEndDoc, DialogFault::NoDriver);
+  return true;
+}
+
+// Sends the ended document where the printer puts it: a PDF file written
+// whole, or one job the print server took. A printout the server did not
+// take is told, naming the printer and what stopped it, and the print
+// dialog asks again: another printer, or a PDF file named there, gets the
+// same document. False when the director cancels; nothing was printed.
+bool SendDocument() {
+  PrinterState& state = State();
+  for (;;) {
+    const QPrinter& printer = *state.printer;
+    if (InPdf(printer)) {
+      // A PDF file named in the print dialog after a printer failed.
+      if (state.pdfTarget.empty()) state.pdfTarget = printer.outputFileName().toStdString();
+      if (state.pdfTarget.empty()) state.pdfTarget = AskPdfFile(Tools::ToStd(printer.docName()));
+      return !state.pdfTarget.empty() && WritePdfDocument();
+    }
+    const PrintServerJob::Answer answer = SendToPrintServer(printer, *state.pdf);
+    if (answer.Taken()) return true;
+    Refusals::ShowIfRefused(PrinterRefusal(answer, printer.printerName()));
+    if (!AskPrinterAgain()) return false;
+  }
+}
+
 }  // namespace
 
 bool EndDoc() {
@@ -337,18 +419,17 @@ bool EndDoc() {
   if (!state.painter.isActive() || !state.painter.end())
     RaiseError(ErrorClasses::Software, TextId::FunctionEndDoc, TextId::MessagePrintApiFailed);
   state.pages = 0;
-  if (!state.pdf) return true;
-  const bool written = WritePdfDocument();
+  const bool sent = SendDocument();
   state.pdf.reset();
   state.pdfTarget.clear();
-  return written;
+  return sent;
 }
 
 void StartPage() {
   PrinterState& state = State();
   if (!state.open || !state.painter.isActive())
     RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
-  if (state.pages > 0 && !(state.pdf ? state.pdf->Writer().newPage() : state.printer->newPage()))
+  if (state.pages > 0 && !state.pdf->Writer().newPage())
     RaiseError(ErrorClasses::Software, TextId::FunctionStartPage, TextId::MessagePrintApiFailed);
   ++state.pages;
 }
@@ -411,7 +492,7 @@ std::vector<std::string> ListPrinterFonts() {
 }
 
 void RaiseError(ErrorClass cls, int function, int message) {
-  if (State().open) Close(true);
+  if (State().open) Close();
   ToolsGUI::ThrowTour(cls, TextId::ModulePrinterAPI, function, message);
 }
 

@@ -9,16 +9,19 @@
 //
 // A machine without any printer still prints: the current printer is then
 // PDF output, and the director names the PDF file at the start of each
-// document (the UI services' save chooser). A PDF document is painted in
-// memory and written to its file whole as it ends, or not at all.
+// document (the UI services' save chooser). Every document is painted in
+// memory as PDF: for PDF output it is written to its file whole as it ends,
+// or not at all; for a printer it is handed to the print server as one job,
+// and "printed" only when the server took it.
 //
 // A printout runs:
 //   StartPrinter() (quick print) or StartNewPrinter() (print dialog; false:
 //   stop, nothing is open);
 //   StartDoc(name) (false: the director cancelled the PDF file; EndPrinter
 //   and stop), then for each page StartPage(), drawing on Painter(),
-//   EndPage(); EndDoc() (false: the PDF file could not be written and the
-//   director cancelled another; nothing was printed);
+//   EndPage(); EndDoc() (false: the PDF file could not be written, or the
+//   printer did not take the printout, and the director cancelled another
+//   choice; nothing was printed);
 //   EndPrinter().
 // Texts are 1252 bytes, as everywhere in the program.
 
@@ -108,9 +111,10 @@ bool SetupPrinter();
 
 // The print dialog; after OK the printer chosen is open for a printout and
 // is the current printer from then on. False when cancelled: nothing open.
-// pdfFile is the file the printout proposes: the dialog offers it when the
-// printer writes PDF (and its name for a printer's output turned into a
-// file); empty: the document's name in the start folder. A PDF file named
+// pdfFile is the file the printout proposes: the dialog offers it for PDF
+// output, whether the printer writes PDF or the director turns a printer's
+// output into a file; empty: the document's name in the start folder (Qt's
+// proposal, for a printer). A PDF file named
 // in the dialog that cannot be written is refused in an OPERATOR ERROR box
 // naming it (1555), and the dialog asks again.
 bool StartNewPrinter(const std::filesystem::path& pdfFile = {});
@@ -137,21 +141,27 @@ void AbandonPrinter();
 // refused as he chooses it, in an OPERATOR ERROR box naming it (1555), and
 // the chooser asks again.
 [[nodiscard]] bool StartDoc(const std::string& documentName);
-// Ends the document, which sends it to the printer or writes the PDF file.
-// A PDF file that cannot be written whole is told in an OPERATOR ERROR box
-// naming it and what stopped it (1555 not writable, 1556 a full disk, 1557
-// held by another program, 1558 any other failure), and the chooser asks
-// for another, which gets the same document: false when he cancels. No
-// broken file is left, and a file that stood under the name stays as it
-// was. After an error closed the printer it does nothing (true).
+// Ends the document, which hands it to the print server or writes the PDF
+// file. A PDF file that cannot be written whole is told in an OPERATOR
+// ERROR box naming it and what stopped it (1555 not writable, 1556 a full
+// disk, 1557 held by another program, 1558 any other failure), and the
+// chooser asks for another, which gets the same document: false when he
+// cancels. No broken file is left, and a file that stood under the name
+// stays as it was. A printout the print server did not take is told in an
+// OPERATOR ERROR box naming the printer and what stopped it, with the
+// server's own words (1565 the printer is gone, 1566 it refuses jobs, 1567
+// no server answers, 1568 any other refusal), and the print dialog asks
+// again: another printer, or a PDF file named there, gets the same
+// document; false when he cancels. After an error closed the printer it
+// does nothing (true).
 [[nodiscard]] bool EndDoc();
 // Starts a page, and ends it. Qt starts the first page with the document;
 // each later StartPage moves to a new sheet.
 void StartPage();
 void EndPage();
 
-// What a printout draws on: the open printer, or while a PDF document
-// runs the document in memory; null when no printer is open.
+// What a printout draws on: while a document runs the document in memory,
+// else the open printer; null when no printer is open.
 QPaintDevice* Device();
 // The open printer, which lays the pages out; null when none is open.
 const QPrinter* OpenPrinter();

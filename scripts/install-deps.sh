@@ -14,9 +14,10 @@ set -euo pipefail
 packages=(
   # The compiler, CMake and Ninja.
   build-essential cmake ninja-build
-  # Qt's widgets and printing, and the font configuration the printing faces
-  # are looked up in.
-  qt6-base-dev libfontconfig-dev
+  # Qt's widgets and printing, the font configuration the printing faces
+  # are looked up in, and the print server's library, through which a
+  # printout is handed to a printer and the server's answer read.
+  qt6-base-dev libfontconfig-dev libcups2-dev
   # The face the windows are drawn in (the font configuration's standard
   # one), and the faces the printouts are laid out for: made with Arial's
   # and Times New Roman's widths, which the font configuration puts in their
@@ -39,6 +40,10 @@ case "${1:-}" in
       # window manager, keys typed from a script, xprop that asks whether the
       # window manager is up, and pictures of the screen (import).
       xvfb evilwm xdotool x11-utils imagemagick
+      # A print server of the tests' own, started by a test in a folder of
+      # its own with a printer of its own: the server and its client tools
+      # (no driver and no queue come with them).
+      cups-daemon cups-client
     )
     ;;
   *)

@@ -38,6 +38,11 @@ if [ -z "${TARNEL_XVFB_CHECK_SCREEN:-}" ]; then
   exec "$(dirname "$0")/on-x-server.sh" --window-manager "$0" "$program" "$pictures"
 fi
 
+# The program runs on a machine without a printer, whatever printers this
+# machine has, so that its print goes to a PDF file: the print server it
+# asks is one that is not there.
+export CUPS_SERVER=/dev/null/no-print-server
+
 folder="$(mktemp -d)"
 app=""
 # Whatever is still running goes, and the folder with it; the script's own

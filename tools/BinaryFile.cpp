@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -252,13 +253,20 @@ bool BinaryFile::Sync() {
 
 // --- Whole-file save -------------------------------------------------------------
 
-fs::path SafeSaveTempPath(const fs::path& file) {
+void LetOversizedWritesFail() { (void)std::signal(SIGXFSZ, SIG_IGN); }
+
+fs::path SafeSaveTempPath(const fs::path& file, int attempt) {
   fs::path temp = file;
+  if (attempt > 0) temp += "." + std::to_string(attempt);
   temp += ".tmp";
   return temp;
 }
 
 namespace {
+
+// The names a whole-file save tries for its temporary file beyond the
+// first, before it gives up.
+constexpr int MaxTempAttempts = 100;
 
 // A refusal that means the folder (or file) may not be written.
 bool IsReadOnlyError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -320,15 +328,17 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
   } else if (MarkedReadOnly(FolderOf(target))) {
     return failed(FileResult::ReadOnly, EACCES);
   }
-  const fs::path temp = SafeSaveTempPath(target);
-  // A temporary file left by a crash is ours to drop; removing it removes a
-  // link itself, never what it points at.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-    const int unlinkError = errno;
-    return failed(CreateFailure(unlinkError, FileResult::Failed), unlinkError);
-  }
+  // The temporary file is made under a name no file has, so that what the
+  // save removes is only what it made: a file of the director's under such
+  // a name, or one a kill left behind, is never touched.
+  fs::path temp;
   BinaryFile out;
-  const FileResult opened = out.Open(temp, BinaryFile::Mode::CreateNew);
+  FileResult opened = FileResult::Failed;
+  for (int attempt = 0; attempt <= MaxTempAttempts; ++attempt) {
+    temp = SafeSaveTempPath(target, attempt);
+    opened = out.Open(temp, BinaryFile::Mode::CreateNew);
+    if (opened == FileResult::Ok || out.LastError() != EEXIST) break;
+  }
   if (opened != FileResult::Ok) return failed(CreateFailure(out.LastError(), opened), out.LastError());
   int why = 0;
   bool ok = !keep || (fs::permissions(temp, *keep, error), !error);

@@ -113,22 +113,30 @@ enum class FileStep { Write, Sync, Rename, FolderSync, Lock, Hold };
 // program never sets it. An empty hook removes it.
 void SetFileFaultHook(std::function<int(FileStep)> hook);
 
+// Lets a write past the process's file-size limit (RLIMIT_FSIZE) fail with
+// EFBIG, told as every failed write is, rather than end the program by the
+// signal SIGXFSZ. The program calls it as it starts.
+void LetOversizedWritesFail();
+
 // The temporary file a whole-file save writes beside file: its name with
-// ".tmp" appended.
-std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file);
+// ".tmp" appended, the first it tries; when a file has that name, attempt
+// n (1, 2, ...) gives the name with "." n ".tmp" appended.
+std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file, int attempt = 0);
 
 // Replaces file as a whole so that a crash leaves either the old or the new
 // file, never a torn one: write fills the temporary file, which is synced and
-// renamed over file, and the folder is synced. A stale temporary file (left
-// by a crash) is removed and the new one created exclusively, so a link
-// planted under its name is never followed. While it runs file itself is
-// locked, so a file in use gives InUse and is not touched. A file without
-// write permission is never replaced (ReadOnly). A false from write or any
-// failure removes the temporary file and leaves file as it was. A symbolic
-// link is followed and kept; a replaced file keeps its permissions. A folder
-// that refuses its sync after the rename leaves the new file in place, so the
-// save is done (Ok) for every caller alike, and the doubt goes to the note of
-// the work that saved (UnconfirmedWrites), which tells the director.
+// renamed over file, and the folder is synced. The temporary file is created
+// exclusively under the first of its names (SafeSaveTempPath) that no file
+// or link has: a file under one of them (the director's own, or one a crash
+// left) is never touched, and a link is never followed. While it runs file
+// itself is locked, so a file in use gives InUse and is not touched. A file
+// without write permission is never replaced (ReadOnly). A false from write
+// or any failure removes the temporary file it made and leaves file as it
+// was. A symbolic link is followed and kept; a replaced file keeps its
+// permissions. A folder that refuses its sync after the rename leaves the
+// new file in place, so the save is done (Ok) for every caller alike, and
+// the doubt goes to the note of the work that saved (UnconfirmedWrites),
+// which tells the director.
 // failure, when given, gets the errno of the step that failed (EACCES for a
 // file or folder whose bits say read-only; 0 when write gave false by itself
 // or nothing failed).

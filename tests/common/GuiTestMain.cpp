@@ -1,11 +1,12 @@
 // Entry of the window test program: the offscreen platform unless another is
-// asked for, a QApplication with the program's key filters, a temporary
-// start folder, fresh globals for each test, and the offscreen platform's
-// own warnings kept out of the output.
+// asked for, no printer, a QApplication with the program's key filters, a
+// temporary start folder, fresh globals for each test, and the offscreen
+// platform's own warnings kept out of the output.
 
 #include "common/GlobalsReset.h"
 #include "common/TestFolder.h"
 #include "printing/PrinterAPI.h"
+#include "tools/BinaryFile.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpViewer.h"
 #include "widgets/ScreenPlacement.h"
@@ -52,7 +53,13 @@ void DropOffscreenPlatformWarnings(QtMsgType type, const QMessageLogContext& con
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Every test runs on a machine without a printer, whatever printers this
+  // machine has: the print server asked is one that is not there. A test of
+  // a printer starts a server of its own (PrivatePrintServer).
+  setenv("CUPS_SERVER", "/dev/null/no-print-server", 1);
   testing::InitGoogleTest(&argc, argv);
+  // As the program starts: a write past a file-size limit fails.
+  Tools::LetOversizedWritesFail();
   QApplication app(argc, argv);
   // The keys reach the windows through the filters the program installs,
   // for every test alike, whatever the order the tests run in.

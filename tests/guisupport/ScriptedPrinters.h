@@ -1,7 +1,7 @@
 #pragma once
-// A machine without printers whose printer dialogs answer as the test
-// says: installed as the printer layer's system while it lives, so that no
-// dialog ever blocks and every print goes to a PDF file.
+// A machine without printers, or with the one the test gives, whose printer
+// dialogs answer as the test says: installed as the printer layer's system
+// while it lives, so that no dialog ever blocks.
 
 #include "printing/PrinterAPI.h"
 
@@ -22,7 +22,7 @@ class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
   ScriptedPrinters(const ScriptedPrinters&) = delete;
   ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
 
-  QPrinterInfo DefaultPrinter() override { return {}; }
+  QPrinterInfo DefaultPrinter() override { return defaultPrinter; }
   bool PageSetupDialog(QPrinter& /*printer*/) override {
     ++setups;
     return confirm;
@@ -36,6 +36,8 @@ class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
     return true;
   }
 
+  // The system's default printer; none: every print goes to a PDF file.
+  QPrinterInfo defaultPrinter;
   bool confirm = true;  // the director presses OK
   // Named in the print dialog when set; else the director keeps the file
   // the dialog proposes.

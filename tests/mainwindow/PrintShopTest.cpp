@@ -96,6 +96,10 @@ TEST_F(PrintShopTest, TheMenuPrintsTheRegisterInTheGridsColumnAndKeepsItsSort) {
 }
 
 TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
+  // A file of the director's named as the PDF's temporary file would be is
+  // his: the check of the file and its save leave it as it is.
+  const fs::path notes = Tools::SafeSaveTempPath(TestFolder() / "button.pdf");
+  WriteFileBytes(notes, "MY NOTES");
   ui_.setNextFileName(TestFolder() / "button.pdf");
   QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
   EXPECT_EQ(printers_.prints, 0);
@@ -104,6 +108,7 @@ TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
   ExpectRegisterByName(TestFolder() / "button.pdf");
   EXPECT_EQ(Status(0), "Register printed");
   ExpectSortKept();
+  EXPECT_EQ(ReadFileBytes(notes), "MY NOTES");
 
   // The PDF file not named: nothing printed, nothing said, and the printer
   // is free for the next print.

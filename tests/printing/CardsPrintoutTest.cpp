@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ TEST_F(CardsPrintoutTest, APortraitPageHoldsTwentyFourCardsThreeAcross) {
   ASSERT_EQ(PrintToPdf(WriteCards(1, 30), pdf), "");
   ASSERT_TRUE(PrintTest::PdfPictures(pdf, "cards"));
   ASSERT_EQ(PrintTest::PdfPageCount(pdf), 2);
+  // The cards' lines at the width the printout sets, one unit of the page.
+  EXPECT_EQ(PrintTest::PdfLineWidths(pdf), std::set<double>{1});
   const std::vector<std::string> pages = PrintTest::PdfPageTexts(pdf);
   ASSERT_EQ(pages.size(), 2u);
   // The first row of cards is places 1 to 3 from left to right, the fourth

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRect>
@@ -171,6 +172,31 @@ std::string PdfPageSize(const std::filesystem::path& pdf) {
       QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption)
           .match(Run(QStringLiteral("pdfinfo"), {Native(pdf)}));
   return match.hasMatch() ? match.captured(1).trimmed().toStdString() : std::string();
+}
+
+std::set<double> PdfLineWidths(const std::filesystem::path& pdf) {
+  QFile file(Native(pdf));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  std::set<double> widths;
+  // Each stream, its content compressed as Qt writes it; a stream that is
+  // not (a font's, an image's) is passed over.
+  static const QRegularExpression streams(QStringLiteral("stream\\r?\\n(.*?)endstream"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression lineWidth(QStringLiteral("(?:^|\\s)(\\d+(?:\\.\\d+)?) w\\b"));
+  const QString latin = QString::fromLatin1(bytes);
+  for (auto stream = streams.globalMatch(latin); stream.hasNext();) {
+    const QByteArray packed = stream.next().captured(1).toLatin1();
+    if (!packed.startsWith('\x78')) continue;  // no zlib stream
+    // qUncompress takes the size to expect first; it grows past a small one.
+    QByteArray sized(4, '\0');
+    sized[3] = 1;
+    const QByteArray content = qUncompress(sized + packed);
+    if (content.isEmpty()) continue;
+    for (auto width = lineWidth.globalMatch(QString::fromLatin1(content)); width.hasNext();)
+      widths.insert(width.next().captured(1).toDouble());
+  }
+  return widths;
 }
 
 std::vector<std::string> PdfFontNames(const std::filesystem::path& pdf) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ int PdfPageCount(const std::filesystem::path& pdf);
 struct PdfWord {
   std::string text;
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  bool operator==(const PdfWord&) const = default;
 };
 
 // The words of the first page, in pdftotext's order; none when it cannot be
@@ -91,6 +94,12 @@ std::vector<std::vector<PdfWord>> PdfPageWords(const std::filesystem::path& pdf)
 // The first page's size as pdfinfo reports it ("595.276 x 841.89 pts
 // (A4)"); empty when it cannot be read.
 std::string PdfPageSize(const std::filesystem::path& pdf);
+
+// The widths the PDF's pages give their lines, each once, in the units the
+// printout draws in (its device's): what each line was stroked at. A line
+// drawn with no width of its own given to the PDF is stroked at the PDF's
+// hairline, or filled as a shape, and adds none.
+std::set<double> PdfLineWidths(const std::filesystem::path& pdf);
 
 // The PostScript names of the fonts the PDF uses, each once, without the
 // tag that marks an embedded subset ("ABCDEF+DejaVuSans" is "DejaVuSans").

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,9 +121,13 @@ TEST(PrSheetTest, FieldsRowsAndLinesArePrintedOnTheirPages) {
     sheet.StartPage();
     sheet.SelectPen(3);
     sheet.DrawField(4, "Second page", x, sheet.topMargin(), sheet.rightMargin(), sheet.bottomMargin());
+    sheet.DrawBox(x, y, y + h, x + 10 * w);
     sheet.EndPage();
     sheet.EndDoc();
   }
+  // Every line has the width the sheet sets, the default pen of the first
+  // page's too, not the PDF's own hairline.
+  EXPECT_EQ(PrintTest::PdfLineWidths(pdf), (std::set<double>{1, 3}));
   EXPECT_EQ(PrintTest::PdfPageCount(pdf), 2);
   const std::vector<std::string> pages = PrintTest::PdfPageTexts(pdf);
   ASSERT_EQ(pages.size(), 2u);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ TEST(TestPageTest, PrintsTheThreeSampleTablesOnOnePage) {
   }
   ASSERT_EQ(PrintTest::PdfPageCount(pdf), 1);
   ASSERT_TRUE(PrintTest::PdfPictures(pdf, "testpage"));
+  // Its lines and marks at the width the printout sets, one unit of the
+  // page.
+  EXPECT_EQ(PrintTest::PdfLineWidths(pdf), std::set<double>{1});
   const std::string text = PrintTest::PdfText(pdf);
   EXPECT_TRUE(InOrder(text, {"....", "NAME", "G", "CLUB", "LAND", "GP", "ROUNDS", "NOTE", "REG", "0001",
                              "Ashworth,Helen", "3d", "Northgate", "0015", "Oakley,Rosa"}))

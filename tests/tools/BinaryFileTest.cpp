@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -167,6 +171,15 @@ TEST(BinaryFileTest, CreateEmptiesAnExistingFile) {
   EXPECT_EQ(ReadFileBytes(path), "new");
 }
 
+// The files in the test folder, by name.
+std::vector<std::string> FolderFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(TestFolder()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(BinaryFileTest, SafeSaveReplacesTheWholeFile) {
   const fs::path path = FreshFile("whole.kpf", "old and longer content");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
@@ -174,7 +187,7 @@ TEST(BinaryFileTest, SafeSaveReplacesTheWholeFile) {
   WriteFileBytes(Tools::SafeSaveTempPath(path), "torn remains of an earlier save");
   EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::Ok);
   EXPECT_EQ(ReadFileBytes(path), "new");
-  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path)));
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path, 1)));
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
   EXPECT_EQ(Tools::SaveFileSafely(TestFolder() / "fresh.kpf", "first"), FileResult::Ok);
@@ -207,9 +220,9 @@ TEST(BinaryFileTest, SafeSaveThroughALinkKeepsTheLink) {
   EXPECT_EQ(ReadFileBytes(real), "new");
 }
 
-// A stale temporary file that is a link (planted, or left by anything) is
-// removed as a link: the file it points at is never written or cut.
-TEST(BinaryFileTest, AStaleTemporaryLinkIsRemovedNotFollowed) {
+// A link under a temporary file's name (planted, or left by anything) is
+// never followed: the file it points at is never written or cut.
+TEST(BinaryFileTest, ALinkUnderTheTemporaryNameIsNotFollowed) {
   const fs::path path = FreshFile("linked.kpf", "old");
   const fs::path victim = FreshFile("victim.txt", "must stay");
   fs::create_symlink(victim, Tools::SafeSaveTempPath(path));
@@ -217,6 +230,65 @@ TEST(BinaryFileTest, AStaleTemporaryLinkIsRemovedNotFollowed) {
   EXPECT_EQ(ReadFileBytes(path), "new");
   EXPECT_EQ(ReadFileBytes(victim), "must stay");
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(path)));
+}
+
+// Files of the director's under the names a save tries for its temporary
+// file ("keep.pdf.tmp", "keep.pdf.1.tmp") are his: a probe, a save and a
+// save that fails each leave them as they are, and leave nothing of their
+// own.
+TEST(BinaryFileTest, FilesUnderTheTemporaryNamesAreNeverTouched) {
+  const fs::path kept = FreshFile("keep.pdf", "old");
+  WriteFileBytes(Tools::SafeSaveTempPath(kept), "MY NOTES");
+  WriteFileBytes(Tools::SafeSaveTempPath(kept, 1), "MORE NOTES");
+  const std::vector<std::string> before = FolderFiles();
+  const auto expectNotesKept = [&] {
+    EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(kept)), "MY NOTES");
+    EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(kept, 1)), "MORE NOTES");
+    EXPECT_EQ(FolderFiles(), before);
+  };
+
+  EXPECT_EQ(Tools::ProbeSaveFileSafely(kept), FileResult::Ok);
+  expectNotesKept();
+  const auto failing = [](BinaryFile& out) {
+    out.Write(std::string("half"));
+    return false;
+  };
+  EXPECT_EQ(Tools::SaveFileSafely(kept, failing), FileResult::Failed);
+  Tools::SetFileFaultHook([](Tools::FileStep at) { return at == Tools::FileStep::Rename ? EIO : 0; });
+  EXPECT_EQ(Tools::SaveFileSafely(kept, "new"), FileResult::Failed);
+  Tools::SetFileFaultHook({});
+  EXPECT_EQ(ReadFileBytes(kept), "old");
+  expectNotesKept();
+  EXPECT_EQ(Tools::SaveFileSafely(kept, "new"), FileResult::Ok);
+  EXPECT_EQ(ReadFileBytes(kept), "new");
+  expectNotesKept();
+}
+
+// A file-size limit on the program fails the write that passes it (EFBIG),
+// to be told like any failed save, once the program has set itself up as
+// it does at its start; without that the signal would end it. Run in a
+// child with the signal's own action, as a program starts.
+TEST(BinaryFileTest, AFileSizeLimitFailsTheSaveAndDoesNotEndTheProgram) {
+  const fs::path kept = FreshFile("limited.pdf", "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    Tools::LetOversizedWritesFail();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int failure = 0;
+    const FileResult result = Tools::SaveFileSafely(kept, std::string(10000, 'x'), &failure);
+    std::_Exit(result == FileResult::Failed && failure == EFBIG ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with EFBIG";
+  EXPECT_EQ(ReadFileBytes(kept), "old");
+  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(kept)));
 }
 
 TEST(BinaryFileTest, AReadOnlyFileIsNeverReplaced) {

@@ -1,0 +1,195 @@
+#include "guisupport/PrivatePrintServer.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace TestSupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Daemon = "/usr/sbin/cupsd";
+constexpr const char* DaemonPrograms = "/usr/lib/cups/daemon";
+// How long the server may take to start, or a job to be printed: a guard
+// against a hang only.
+constexpr std::chrono::seconds Patience{60};
+
+void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The number in a job file's name ("job12.pdf").
+int JobNumber(const fs::path& job) { return std::atoi(job.stem().string().c_str() + 3); }
+
+}  // namespace
+
+PrivatePrintServer::PrivatePrintServer() {
+  if (const char* server = std::getenv("CUPS_SERVER"); server != nullptr) {
+    previousServer_ = server;
+    hadPreviousServer_ = true;
+  }
+  if (!Start()) return;
+  // From here on the library asks this server, and forgets the one it had.
+  setenv("CUPS_SERVER", socket_.c_str(), 1);
+  cupsSetServer(nullptr);
+}
+
+PrivatePrintServer::~PrivatePrintServer() {
+  Stop();
+  if (hadPreviousServer_) {
+    setenv("CUPS_SERVER", previousServer_.c_str(), 1);
+  } else {
+    unsetenv("CUPS_SERVER");
+  }
+  cupsSetServer(nullptr);
+  std::error_code ignored;
+  if (!folder_.empty()) fs::remove_all(folder_, ignored);
+}
+
+void PrivatePrintServer::Fail(const std::string& why) {
+  whyNot_ = why;
+  Stop();
+}
+
+bool PrivatePrintServer::Start() {
+  if (::access(Daemon, X_OK) != 0 || ::access(DaemonPrograms, X_OK) != 0) {
+    whyNot_ = "no print server here: scripts/install-deps.sh --tests installs cups-daemon and cups-client";
+    return false;
+  }
+  // A short folder: a socket's path has room for some 100 characters.
+  std::string name = "/tmp/tarnel-print-XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr) {
+    whyNot_ = "no folder for the print server in /tmp";
+    return false;
+  }
+  folder_ = name;
+  socket_ = (folder_ / "cups.sock").string();
+  for (const char* sub : {"root", "spool/tmp", "cache", "state", "log", "jobs", "bin/backend"})
+    fs::create_directories(folder_ / sub);
+  fs::create_directory_symlink(DaemonPrograms, folder_ / "bin" / "daemon");
+  // The printer's device: keeps each job's bytes, then names the file, so
+  // that a job file is whole once it is there. Readable by its owner alone,
+  // the server runs it as that owner.
+  const fs::path jobs = folder_ / "jobs";
+  const fs::path device = folder_ / "bin" / "backend" / "tarnel";
+  WriteFile(
+      device,
+      "#!/bin/sh\n"
+      "[ $# -eq 0 ] && { echo 'direct tarnel \"Unknown\" \"Test printer\"'; exit 0; }\n"
+      "jobs='" +
+          jobs.string() +
+          "'\n"
+          "cat \"${6:-/dev/stdin}\" > \"$jobs/job$1.part\" && mv \"$jobs/job$1.part\" \"$jobs/job$1.pdf\"\n");
+  ::chmod(device.c_str(), 0700);
+  WriteFile(folder_ / "cupsd.conf", "Listen " + socket_ +
+                                        "\nBrowsing No\nWebInterface No\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                        "  </Limit>\n</Policy>\n");
+  const std::string at = folder_.string();
+  WriteFile(folder_ / "files.conf", "ServerRoot " + at + "/root\nRequestRoot " + at + "/spool\nTempDir " +
+                                        at + "/spool/tmp\nCacheDir " + at + "/cache\nStateDir " + at +
+                                        "/state\nAccessLog " + at + "/log/access_log\nErrorLog " + at +
+                                        "/log/error_log\nPageLog " + at + "/log/page_log\nServerBin " + at +
+                                        "/bin\nDataDir /usr/share/cups\n");
+
+  daemon_ = std::make_unique<QProcess>();
+  daemon_->setProcessChannelMode(QProcess::MergedChannels);
+  daemon_->setStandardOutputFile(QString::fromStdString((folder_ / "log" / "cupsd.out").string()));
+  daemon_->start(
+      QString::fromLatin1(Daemon),
+      {QStringLiteral("-f"), QStringLiteral("-c"), QString::fromStdString((folder_ / "cupsd.conf").string()),
+       QStringLiteral("-s"), QString::fromStdString((folder_ / "files.conf").string())});
+  if (!daemon_->waitForStarted()) {
+    Fail("the print server did not start: " + daemon_->errorString().toStdString());
+    return false;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  while (!Tool(QStringLiteral("lpstat"), {QStringLiteral("-r")})) {
+    if (daemon_->state() == QProcess::NotRunning || std::chrono::steady_clock::now() > deadline) {
+      const std::string said = ReadFile(folder_ / "log" / "cupsd.out") + Log();
+      Fail("the print server did not come up: " + said);
+      return false;
+    }
+    QThread::msleep(50);
+  }
+  QString said;
+  if (!Tool(
+          QStringLiteral("lpadmin"),
+          {QStringLiteral("-p"), QString::fromLatin1(Printer), QStringLiteral("-v"),
+           QStringLiteral("tarnel:/hall"), QStringLiteral("-m"), QStringLiteral("raw"), QStringLiteral("-E")},
+          &said) ||
+      !Tool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QString::fromLatin1(Printer)}, &said)) {
+    Fail("the print server took no printer: " + said.toStdString());
+    return false;
+  }
+  return true;
+}
+
+bool PrivatePrintServer::Tool(const QString& program, const QStringList& arguments, QString* output) const {
+  QProcess tool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(socket_));
+  tool.setProcessEnvironment(environment);
+  tool.setProcessChannelMode(QProcess::MergedChannels);
+  tool.start(program, arguments);
+  const bool finished = tool.waitForFinished(static_cast<int>(Patience.count() * 1000));
+  if (output != nullptr) *output = finished ? QString::fromUtf8(tool.readAll()) : tool.errorString();
+  return finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+void PrivatePrintServer::Stop() {
+  if (!daemon_) return;
+  daemon_->terminate();
+  if (!daemon_->waitForFinished(static_cast<int>(Patience.count() * 1000))) daemon_->kill();
+  daemon_->waitForFinished();
+  daemon_.reset();
+}
+
+std::vector<fs::path> PrivatePrintServer::Jobs() const {
+  std::vector<fs::path> jobs;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder_ / "jobs", error)) {
+    if (entry.path().extension() == ".pdf") jobs.push_back(entry.path());
+  }
+  std::sort(jobs.begin(), jobs.end(),
+            [](const fs::path& a, const fs::path& b) { return JobNumber(a) < JobNumber(b); });
+  return jobs;
+}
+
+std::vector<fs::path> PrivatePrintServer::WaitForJobs(std::size_t count) const {
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  std::vector<fs::path> jobs = Jobs();
+  while (jobs.size() < count && std::chrono::steady_clock::now() < deadline) {
+    QThread::msleep(50);
+    jobs = Jobs();
+  }
+  return jobs;
+}
+
+std::string PrivatePrintServer::Log() const { return ReadFile(folder_ / "log" / "error_log"); }
+
+int PrivatePrintServer::QueuedJobs() const {
+  QString listed;
+  if (!Tool(QStringLiteral("lpstat"), {QStringLiteral("-o"), QString::fromLatin1(Printer)}, &listed))
+    return -1;
+  return static_cast<int>(listed.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
+}  // namespace TestSupport
