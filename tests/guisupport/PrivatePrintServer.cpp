@@ -106,8 +106,8 @@ bool PrivatePrintServer::Start() {
   WriteFile(folder_ / "files.conf", "ServerRoot " + at + "/root\nRequestRoot " + at + "/spool\nTempDir " +
                                         at + "/spool/tmp\nCacheDir " + at + "/cache\nStateDir " + at +
                                         "/state\nAccessLog " + at + "/log/access_log\nErrorLog " + at +
-                                        "/log/error_log\nPageLog " + at + "/log/page_log\nServerBin " + at +
-                                        "/bin\nDataDir /usr/share/cups\n");
+                                        "/log/error_log\nPageLog " + at + "/log/page_log\nPrintcap " + at +
+                                        "/printcap\nServerBin " + at + "/bin\nDataDir /usr/share/cups\n");
 
   daemon_ = std::make_unique<QProcess>();
   daemon_->setProcessChannelMode(QProcess::MergedChannels);
@@ -120,8 +120,11 @@ bool PrivatePrintServer::Start() {
     Fail("the print server did not start: " + daemon_->errorString().toStdString());
     return false;
   }
+  // Up once it answers: lpstat says whether it does, succeeding either way.
   const auto deadline = std::chrono::steady_clock::now() + Patience;
-  while (!Tool(QStringLiteral("lpstat"), {QStringLiteral("-r")})) {
+  QString answer;
+  while (!Tool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &answer) ||
+         !answer.startsWith(QStringLiteral("scheduler is running"))) {
     if (daemon_->state() == QProcess::NotRunning || std::chrono::steady_clock::now() > deadline) {
       const std::string said = ReadFile(folder_ / "log" / "cupsd.out") + Log();
       Fail("the print server did not come up: " + said);
@@ -146,6 +149,8 @@ bool PrivatePrintServer::Tool(const QString& program, const QStringList& argumen
   QProcess tool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(socket_));
+  // The tools' own words, as the tests read them.
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   tool.setProcessEnvironment(environment);
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start(program, arguments);
