@@ -1,5 +1,7 @@
 #include "guisupport/PrivatePrintServer.h"
 
+#include "common/TestFolder.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace TestSupport {
@@ -25,13 +26,6 @@ constexpr const char* DaemonPrograms = "/usr/lib/cups/daemon";
 // How long the server may take to start, or a job to be printed: a guard
 // against a hang only.
 constexpr std::chrono::seconds Patience{60};
-
-void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The number in a job file's name ("job12.pdf").
 int JobNumber(const fs::path& job) { return std::atoi(job.stem().string().c_str() + 3); }
@@ -87,7 +81,7 @@ bool PrivatePrintServer::Start() {
   // the server runs it as that owner.
   const fs::path jobs = folder_ / "jobs";
   const fs::path device = folder_ / "bin" / "backend" / "tarnel";
-  WriteFile(
+  WriteFileBytes(
       device,
       "#!/bin/sh\n"
       "[ $# -eq 0 ] && { echo 'direct tarnel \"Unknown\" \"Test printer\"'; exit 0; }\n"
@@ -96,18 +90,20 @@ bool PrivatePrintServer::Start() {
           "'\n"
           "cat \"${6:-/dev/stdin}\" > \"$jobs/job$1.part\" && mv \"$jobs/job$1.part\" \"$jobs/job$1.pdf\"\n");
   ::chmod(device.c_str(), 0700);
-  WriteFile(folder_ / "cupsd.conf", "Listen " + socket_ +
-                                        "\nBrowsing No\nWebInterface No\n"
-                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                        "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                        "  </Limit>\n</Policy>\n");
+  WriteFileBytes(folder_ / "cupsd.conf",
+                 "Listen " + socket_ +
+                     "\nBrowsing No\nWebInterface No\n"
+                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                     "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                     "  </Limit>\n</Policy>\n");
   const std::string at = folder_.string();
-  WriteFile(folder_ / "files.conf", "ServerRoot " + at + "/root\nRequestRoot " + at + "/spool\nTempDir " +
-                                        at + "/spool/tmp\nCacheDir " + at + "/cache\nStateDir " + at +
-                                        "/state\nAccessLog " + at + "/log/access_log\nErrorLog " + at +
-                                        "/log/error_log\nPageLog " + at + "/log/page_log\nPrintcap " + at +
-                                        "/printcap\nServerBin " + at + "/bin\nDataDir /usr/share/cups\n");
+  WriteFileBytes(folder_ / "files.conf", "ServerRoot " + at + "/root\nRequestRoot " + at +
+                                             "/spool\nTempDir " + at + "/spool/tmp\nCacheDir " + at +
+                                             "/cache\nStateDir " + at + "/state\nAccessLog " + at +
+                                             "/log/access_log\nErrorLog " + at + "/log/error_log\nPageLog " +
+                                             at + "/log/page_log\nPrintcap " + at + "/printcap\nServerBin " +
+                                             at + "/bin\nDataDir /usr/share/cups\n");
 
   daemon_ = std::make_unique<QProcess>();
   daemon_->setProcessChannelMode(QProcess::MergedChannels);
@@ -126,7 +122,7 @@ bool PrivatePrintServer::Start() {
   while (!Tool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &answer) ||
          !answer.startsWith(QStringLiteral("scheduler is running"))) {
     if (daemon_->state() == QProcess::NotRunning || std::chrono::steady_clock::now() > deadline) {
-      const std::string said = ReadFile(folder_ / "log" / "cupsd.out") + Log();
+      const std::string said = ReadFileBytes(folder_ / "log" / "cupsd.out") + Log();
       Fail("the print server did not come up: " + said);
       return false;
     }
@@ -188,7 +184,7 @@ std::vector<fs::path> PrivatePrintServer::WaitForJobs(std::size_t count) const {
   return jobs;
 }
 
-std::string PrivatePrintServer::Log() const { return ReadFile(folder_ / "log" / "error_log"); }
+std::string PrivatePrintServer::Log() const { return ReadFileBytes(folder_ / "log" / "error_log"); }
 
 int PrivatePrintServer::QueuedJobs() const {
   QString listed;
