@@ -3,6 +3,7 @@
 #include "tools/UnconfirmedWrites.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,18 +257,69 @@ bool BinaryFile::Sync() {
 
 void LetOversizedWritesFail() { (void)std::signal(SIGXFSZ, SIG_IGN); }
 
-fs::path SafeSaveTempPath(const fs::path& file, int attempt) {
+fs::path SafeSaveTempPath(const fs::path& file, std::string_view part) {
   fs::path temp = file;
-  if (attempt > 0) temp += "." + std::to_string(attempt);
+  if (!part.empty()) temp += "." + std::string(part);
   temp += ".tmp";
   return temp;
 }
 
 namespace {
 
-// The names a whole-file save tries for its temporary file beyond the
-// first, before it gives up.
+// The folder a file of that name is in.
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The names with a random part a whole-file save tries for its temporary
+// file, each taken already, before it gives up: with 36^8 parts that never
+// happens, however many files earlier saves left behind.
 constexpr int MaxTempAttempts = 100;
+
+// Eight letters and digits from the system's random source, never from the
+// draw's generator, so that a save leaves every draw as it would be.
+std::string RandomPart() {
+  static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+  std::string part(8, 'x');
+  for (char& letter : part) letter = Letters[pick(source)];
+  return part;
+}
+
+// True when the folder can hold a file under target's own name: its name
+// and its whole path are within the system's limits.
+bool NameFits(const fs::path& target, const fs::path& folder) {
+  const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+  return target.filename().native().size() <= limit && target.native().size() < PATH_MAX;
+}
+
+// The temporary file of a save of target, created exclusively: "<name>.tmp"
+// first, then "<name>.<random>.tmp" while a file has the name. A name too
+// long for its temporary names gets a short one in the same folder,
+// "tarnel-<random>.tmp", so that it is saved as any other. Ok, or why no
+// temporary file could be made (out's LastError).
+FileResult CreateTemporaryFile(const fs::path& target, BinaryFile& out, fs::path& temp) {
+  const fs::path folder = FolderOf(target);
+  bool shortName = false;
+  FileResult opened = FileResult::Failed;
+  for (int attempt = 0; attempt <= MaxTempAttempts; ++attempt) {
+    if (shortName) {
+      temp = folder / ("tarnel-" + RandomPart() + ".tmp");
+    } else {
+      temp = SafeSaveTempPath(target, attempt == 0 ? std::string() : RandomPart());
+    }
+    opened = out.Open(temp, BinaryFile::Mode::CreateNew);
+    if (opened == FileResult::Ok) break;
+    if (out.LastError() == ENAMETOOLONG && !shortName && NameFits(target, folder)) {
+      shortName = true;
+      continue;
+    }
+    if (out.LastError() != EEXIST) break;
+  }
+  return opened;
+}
 
 // A refusal that means the folder (or file) may not be written.
 bool IsReadOnlyError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -288,11 +341,6 @@ bool HasWriteAccess(const fs::path& path) {
 bool MarkedReadOnly(const fs::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The folder a file of that name is in.
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 }  // namespace
@@ -330,15 +378,11 @@ FileResult SaveFileSafely(const fs::path& file, const std::function<bool(BinaryF
   }
   // The temporary file is made under a name no file has, so that what the
   // save removes is only what it made: a file of the director's under such
-  // a name, or one a kill left behind, is never touched.
+  // a name, or one a kill left behind, is never touched, and never stops a
+  // save.
   fs::path temp;
   BinaryFile out;
-  FileResult opened = FileResult::Failed;
-  for (int attempt = 0; attempt <= MaxTempAttempts; ++attempt) {
-    temp = SafeSaveTempPath(target, attempt);
-    opened = out.Open(temp, BinaryFile::Mode::CreateNew);
-    if (opened == FileResult::Ok || out.LastError() != EEXIST) break;
-  }
+  const FileResult opened = CreateTemporaryFile(target, out, temp);
   if (opened != FileResult::Ok) return failed(CreateFailure(out.LastError(), opened), out.LastError());
   int why = 0;
   bool ok = !keep || (fs::permissions(temp, *keep, error), !error);

@@ -119,16 +119,20 @@ void SetFileFaultHook(std::function<int(FileStep)> hook);
 void LetOversizedWritesFail();
 
 // The temporary file a whole-file save writes beside file: its name with
-// ".tmp" appended, the first it tries; when a file has that name, attempt
-// n (1, 2, ...) gives the name with "." n ".tmp" appended.
-std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file, int attempt = 0);
+// ".tmp" appended, the first it tries; when a file has that name, the save
+// tries the name with "." part ".tmp" appended, part random letters and
+// digits, until one is free.
+std::filesystem::path SafeSaveTempPath(const std::filesystem::path& file, std::string_view part = {});
 
 // Replaces file as a whole so that a crash leaves either the old or the new
 // file, never a torn one: write fills the temporary file, which is synced and
 // renamed over file, and the folder is synced. The temporary file is created
 // exclusively under the first of its names (SafeSaveTempPath) that no file
 // or link has: a file under one of them (the director's own, or one a crash
-// left) is never touched, and a link is never followed. While it runs file
+// left) is never touched, a link is never followed, and however many such
+// files stand the save still finds a name. Where file's name is too long to
+// take a temporary name's ending, the temporary file has a short name of
+// its own in the same folder ("tarnel-" random ".tmp"). While it runs file
 // itself is locked, so a file in use gives InUse and is not touched. A file
 // without write permission is never replaced (ReadOnly). A false from write
 // or any failure removes the temporary file it made and leaves file as it

@@ -6,6 +6,7 @@
 
 #include "common/FileSizeLimit.h"
 #include "common/FullDisk.h"
+#include "common/PlantedLeftovers.h"
 #include "common/ReadOnlyFolder.h"
 #include "common/SmallFileSystem.h"
 #include "common/TestFolder.h"
@@ -96,10 +97,10 @@ TEST_F(PrintShopTest, TheMenuPrintsTheRegisterInTheGridsColumnAndKeepsItsSort) {
 }
 
 TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
-  // A file of the director's named as the PDF's temporary file would be is
-  // his: the check of the file and its save leave it as it is.
-  const fs::path notes = Tools::SafeSaveTempPath(TestFolder() / "button.pdf");
-  WriteFileBytes(notes, "MY NOTES");
+  // Files named as the PDF's temporary file would be, the director's own or
+  // left by saves a crash cut short, are his: the check of the file and its
+  // save leave them as they are, however many stand.
+  const TestSupport::PlantedLeftovers planted(TestFolder() / "button.pdf");
   ui_.setNextFileName(TestFolder() / "button.pdf");
   QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
   EXPECT_EQ(printers_.prints, 0);
@@ -108,7 +109,21 @@ TEST_F(PrintShopTest, TheButtonPrintsOnTheCurrentPrinterWithoutADialog) {
   ExpectRegisterByName(TestFolder() / "button.pdf");
   EXPECT_EQ(Status(0), "Register printed");
   ExpectSortKept();
-  EXPECT_EQ(ReadFileBytes(notes), "MY NOTES");
+  EXPECT_EQ(planted.Changed(), std::vector<std::string>{});
+
+  // A name that leaves no room for the temporary name's ending once a file
+  // stands under "<name>.tmp" is printed all the same.
+  const fs::path longName = TestFolder() / (std::string(246, 'r') + ".pdf");
+  WriteFileBytes(Tools::SafeSaveTempPath(longName), "MY NOTES");
+  ui_.clear();
+  ui_.setNextFileName(longName);
+  QTest::mouseClick(Child<QPushButton>("PrRegBtn"), Qt::LeftButton);
+  EXPECT_TRUE(ui_.boxes().empty());
+  ExpectRegisterByName(longName);
+  EXPECT_EQ(Status(0), "Register printed");
+  EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(longName)), "MY NOTES");
+  fs::remove(longName);
+  fs::remove(Tools::SafeSaveTempPath(longName));
 
   // The PDF file not named: nothing printed, nothing said, and the printer
   // is free for the next print.

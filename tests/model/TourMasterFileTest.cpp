@@ -7,6 +7,7 @@
 #include "common/FakeUiServices.h"
 #include "common/FileSizeLimit.h"
 #include "common/LegacyFixture.h"
+#include "common/PlantedLeftovers.h"
 #include "common/TestFolder.h"
 #include "common/UnsyncedFolders.h"
 #include "model/ByteStream.h"
@@ -412,6 +413,22 @@ TEST_F(TourMasterFile, EverySaveWritesTheWholeTournament) {
     EXPECT_EQ(TourFileTest::Dump(back), TourFileTest::Dump(m));
     EXPECT_EQ(std::filesystem::file_size(m.fileName), size);
   }
+}
+
+// Files that saves cut short by a crash left beside the tournament file,
+// under every name a save once took in turn, never stop a save and are
+// never touched.
+TEST_F(TourMasterFile, FilesLeftByEarlierSavesNeverStopASave) {
+  GTourMaster& m = TheTourMaster;
+  ASSERT_TRUE(m.Load(WriteSample("left.kpf", 4, 3, 12)));
+  const TestSupport::PlantedLeftovers planted(m.fileName);
+  for (const auto& [form, save] : SaveForms()) {
+    SCOPED_TRACE(form);
+    m.year = form[0] == 'h' ? 1999 : 2001;
+    ASSERT_TRUE(save(m));
+    EXPECT_EQ(TourFileTest::Dump(TourFileTest::LoadWhole(m.fileName)), TourFileTest::Dump(m));
+  }
+  EXPECT_EQ(planted.Changed(), std::vector<std::string>{});
 }
 
 TEST_F(TourMasterFile, NewPlayerExtendsTheFileAndBringsHisClubIntoTheCodesArea) {

@@ -3,6 +3,7 @@
 #include "common/FakeUiServices.h"
 #include "common/FileSizeLimit.h"
 #include "common/HeldFile.h"
+#include "common/PlantedLeftovers.h"
 #include "common/TestFolder.h"
 #include "prefs/Paths.h"
 #include "tools/BinaryFile.h"
@@ -548,6 +549,19 @@ TEST_F(PrefsTest, ASaveInTriesRetellsARefusalOnlyForAChangedFile) {
   const std::string heldBox = Tools::LoadText(TextId::MessageCannotOpenFile) + "\r\n" + File().string();
   EXPECT_EQ(ui_.boxTexts(),
             (std::vector<std::string>{readOnlyBox, readOnlyBox, readOnlyBox, heldBox, readOnlyBox}));
+}
+
+// Files that saves cut short by a crash left beside the preferences file,
+// under every name a save once took in turn, never stop a save and are
+// never touched.
+TEST_F(PrefsTest, FilesLeftByEarlierSavesNeverStopASave) {
+  TestSupport::WriteFileBytes(File(), DefaultFile);
+  const TestSupport::PlantedLeftovers planted(File());
+  ThePrefs.ClubStyle = 0;
+  EXPECT_TRUE(ThePrefs.Save());
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_NE(FileBytes().find("CLUBSTYLE=0\r\n"), std::string::npos) << FileBytes();
+  EXPECT_EQ(planted.Changed(), std::vector<std::string>{});
 }
 
 TEST_F(PrefsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {

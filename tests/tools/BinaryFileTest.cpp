@@ -1,5 +1,6 @@
 #include "tools/BinaryFile.h"
 
+#include "common/PlantedLeftovers.h"
 #include "common/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -185,9 +186,10 @@ TEST(BinaryFileTest, SafeSaveReplacesTheWholeFile) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   // A torn temporary file left by a crash must not leak into the new file.
   WriteFileBytes(Tools::SafeSaveTempPath(path), "torn remains of an earlier save");
+  const std::vector<std::string> before = FolderFiles();
   EXPECT_EQ(Tools::SaveFileSafely(path, "new"), FileResult::Ok);
   EXPECT_EQ(ReadFileBytes(path), "new");
-  EXPECT_FALSE(fs::exists(Tools::SafeSaveTempPath(path, 1)));
+  EXPECT_EQ(FolderFiles(), before);
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
   EXPECT_EQ(Tools::SaveFileSafely(TestFolder() / "fresh.kpf", "first"), FileResult::Ok);
@@ -232,18 +234,17 @@ TEST(BinaryFileTest, ALinkUnderTheTemporaryNameIsNotFollowed) {
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(path)));
 }
 
-// Files of the director's under the names a save tries for its temporary
-// file ("keep.pdf.tmp", "keep.pdf.1.tmp") are his: a probe, a save and a
-// save that fails each leave them as they are, and leave nothing of their
-// own.
+// Files under the names a save tries or once tried for its temporary file
+// ("keep.pdf.tmp", "keep.pdf.1.tmp" ... "keep.pdf.100.tmp"), the director's
+// own or left by saves a crash cut short, are never touched and never stop
+// a save: a probe, a save and a save that fails each leave them as they
+// are, and leave nothing of their own.
 TEST(BinaryFileTest, FilesUnderTheTemporaryNamesAreNeverTouched) {
   const fs::path kept = FreshFile("keep.pdf", "old");
-  WriteFileBytes(Tools::SafeSaveTempPath(kept), "MY NOTES");
-  WriteFileBytes(Tools::SafeSaveTempPath(kept, 1), "MORE NOTES");
+  const TestSupport::PlantedLeftovers planted(kept);
   const std::vector<std::string> before = FolderFiles();
   const auto expectNotesKept = [&] {
-    EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(kept)), "MY NOTES");
-    EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(kept, 1)), "MORE NOTES");
+    EXPECT_EQ(planted.Changed(), std::vector<std::string>{});
     EXPECT_EQ(FolderFiles(), before);
   };
 
@@ -259,9 +260,24 @@ TEST(BinaryFileTest, FilesUnderTheTemporaryNamesAreNeverTouched) {
   Tools::SetFileFaultHook({});
   EXPECT_EQ(ReadFileBytes(kept), "old");
   expectNotesKept();
+  for (const char* content : {"new", "newer", "newest"}) {
+    EXPECT_EQ(Tools::SaveFileSafely(kept, content), FileResult::Ok);
+    EXPECT_EQ(ReadFileBytes(kept), content);
+    expectNotesKept();
+  }
+}
+
+// A name that leaves no room for a temporary name's ending once a leftover
+// has "<name>.tmp" is saved through a short temporary name in its folder.
+TEST(BinaryFileTest, ALongNameWithALeftoverBesideItIsSaved) {
+  const fs::path kept = FreshFile(std::string(246, 'n') + ".pdf", "old");
+  WriteFileBytes(Tools::SafeSaveTempPath(kept), "left by a save");
+  const std::vector<std::string> before = FolderFiles();
+  EXPECT_EQ(Tools::ProbeSaveFileSafely(kept), FileResult::Ok);
   EXPECT_EQ(Tools::SaveFileSafely(kept, "new"), FileResult::Ok);
   EXPECT_EQ(ReadFileBytes(kept), "new");
-  expectNotesKept();
+  EXPECT_EQ(ReadFileBytes(Tools::SafeSaveTempPath(kept)), "left by a save");
+  EXPECT_EQ(FolderFiles(), before);
 }
 
 // A file-size limit on the program fails the write that passes it (EFBIG),
