@@ -50,18 +50,60 @@ class CupsOptions {
   cups_option_t* list_ = nullptr;
 };
 
-// True when a print server answers at all: the answer to a request that
-// failed does not tell a server that is down from a printer it lacks.
-bool ServerAnswers() {
-  http_t* http =
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-  if (http == nullptr) return false;
-  httpClose(http);
-  return true;
-}
+// The program's own connection to the print server, whose waits are all
+// bounded: the library's own waits a minute on every request and then
+// answers a server that did not answer as one without the printer. It
+// remembers whether the server went without answering for too long.
+class Connection {
+ public:
+  Connection() : http_(Connect()) {
+    if (http_ != nullptr) httpSetTimeout(http_, AnswerSeconds, &Connection::GiveUp, this);
+  }
+  ~Connection() {
+    if (http_ != nullptr) httpClose(http_);
+    if (!server_.empty()) cupsSetServer(server_.c_str());
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // A new connection to the print server; null when none takes it in time.
+  static http_t* Connect() {
+    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectMilliseconds,
+                        nullptr);
+  }
+
+  http_t* Http() const { return http_; }
+  // True when no server took the connection, or the server left it without
+  // an answer for longer than the bound.
+  bool Unanswered() const { return http_ == nullptr || silent_; }
+
+ private:
+  // Called by the library after AnswerSeconds without a byte: stop waiting.
+  // The library tries a failed request again, and looks the printer up once
+  // more over a connection of its own that waits a minute on each request:
+  // once the server has kept silent, each try gives up at once, and the
+  // library's own connection is pointed at no server until the job is
+  // done.
+  static int GiveUp(http_t* http, void* self) {
+    auto* connection = static_cast<Connection*>(self);
+    connection->silent_ = true;
+    if (connection->server_.empty()) {
+      connection->server_ = cupsServer();
+      cupsSetServer(NoServer);
+    }
+    httpSetTimeout(http, GivenUpSeconds, &Connection::GiveUp, self);
+    return 0;
+  }
+  static constexpr double GivenUpSeconds = 0.01;
+  static constexpr const char* NoServer = "/dev/null/no-print-server";
+
+  http_t* http_;
+  bool silent_ = false;
+  std::string server_;  // the library's server while it is pointed at none
+};
 
 // The printer's state message ("out of paper"), where the server has one.
-std::string StateMessage(const cups_dest_t& dest) {
+std::string StateMessage(const Connection& server, const cups_dest_t& dest) {
   const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
   if (uri == nullptr) return {};
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
@@ -69,7 +111,7 @@ std::string StateMessage(const cups_dest_t& dest) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "printer-state-message");
-  const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+  const Ipp response(cupsDoRequest(server.Http(), request, "/"));
   ipp_attribute_t* message =
       response ? ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT) : nullptr;
   const char* text = message != nullptr ? ippGetString(message, 0, nullptr) : nullptr;
@@ -77,15 +119,25 @@ std::string StateMessage(const cups_dest_t& dest) {
 }
 
 // The answer to a job that failed with status, told by the server in
-// words; dest when the server named the printer.
-Answer Failed(ipp_status_t status, std::string words, const cups_dest_t* dest) {
-  if (!ServerAnswers()) return {Stop::Unreachable, {}};
+// words; dest when the server named the printer. A server that did not
+// answer in time has said nothing about the printer, whatever the library
+// made of it.
+Answer Failed(const Connection& server, ipp_status_t status, std::string words, const cups_dest_t* dest) {
+  if (server.Unanswered()) return {Stop::Unreachable, {}};
+  // A server that went away during the job leaves the library's answer
+  // about the printer meaningless too.
+  if (http_t* again = Connection::Connect(); again != nullptr) {
+    httpClose(again);
+  } else {
+    return {Stop::Unreachable, {}};
+  }
   switch (status) {
     case IPP_STATUS_ERROR_NOT_FOUND:
       return {Stop::PrinterGone, std::move(words)};
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: {
       if (dest != nullptr) {
-        if (const std::string state = StateMessage(*dest); !state.empty()) words += " (" + state + ")";
+        if (const std::string state = StateMessage(server, *dest); !state.empty())
+          words += " (" + state + ")";
       }
       return {Stop::NotAccepting, std::move(words)};
     }
@@ -94,10 +146,10 @@ Answer Failed(ipp_status_t status, std::string words, const cups_dest_t* dest) {
   }
 }
 
-Answer LastFailure(const cups_dest_t* dest) {
+Answer LastFailure(const Connection& server, const cups_dest_t* dest) {
   const ipp_status_t status = cupsLastError();
   const char* words = cupsLastErrorString();
-  return Failed(status, words != nullptr ? words : "", dest);
+  return Failed(server, status, words != nullptr ? words : "", dest);
 }
 
 bool Succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
@@ -142,31 +194,34 @@ Answer HandOver(const QString& printer, const QString& title, const QByteArray& 
   const qsizetype slash = printer.indexOf(u'/');
   const QByteArray name = printer.left(slash).toLocal8Bit();
   const QByteArray instance = slash < 0 ? QByteArray() : printer.mid(slash + 1).toLocal8Bit();
-  const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                   instance.isEmpty() ? nullptr : instance.constData()));
-  if (!dest) return LastFailure(nullptr);
-  const Info info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
-  if (!info) return LastFailure(dest.get());
+  Connection server;  // not const: the library's callback marks it
+  if (server.Unanswered()) return {Stop::Unreachable, {}};
+  http_t* http = server.Http();
+  const Dest dest(
+      cupsGetNamedDest(http, name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+  if (!dest) return LastFailure(server, nullptr);
+  const Info info(cupsCopyDestInfo(http, dest.get()));
+  if (!info) return LastFailure(server, dest.get());
 
   const QByteArray jobTitle = title.toUtf8();
   const CupsOptions jobOptions(options);
   int job = 0;
-  if (!Succeeded(cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &job, jobTitle.constData(),
+  if (!Succeeded(cupsCreateDestJob(http, dest.get(), info.get(), &job, jobTitle.constData(),
                                    jobOptions.Count(), jobOptions.List()))) {
-    return LastFailure(dest.get());
+    return LastFailure(server, dest.get());
   }
-  const bool started =
-      cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, jobTitle.constData(),
-                            CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+  const bool started = cupsStartDestDocument(http, dest.get(), info.get(), job, jobTitle.constData(),
+                                             CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
   if (started) {
     // A failed write is in the answer to the document, which says why.
-    (void)cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.constData(),
-                               static_cast<std::size_t>(document.size()));
-    if (Succeeded(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get()))) return {};
+    (void)cupsWriteRequestData(http, document.constData(), static_cast<std::size_t>(document.size()));
+    if (Succeeded(cupsFinishDestDocument(http, dest.get(), info.get()))) return {};
   }
-  Answer failed = LastFailure(dest.get());
-  // A job left without its document would wait in the queue for ever.
-  (void)cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
+  Answer failed = LastFailure(server, dest.get());
+  // A job left without its document would wait in the queue for ever; a
+  // server that stopped answering would not hear the cancel either, and
+  // ends such a job itself once it has waited for the document long enough.
+  if (!server.Unanswered()) (void)cupsCancelDestJob(http, dest.get(), job);
   return failed;
 }
 

@@ -19,12 +19,19 @@ class QPrinter;
 
 namespace PrintServerJob {
 
+// The longest the program waits for the print server: to take the
+// connection, and then for each answer (a server that answers slowly but
+// answers still gets the job). A server that keeps it waiting longer is
+// told as one that cannot be reached.
+inline constexpr int ConnectMilliseconds = 5000;
+inline constexpr double AnswerSeconds = 10;
+
 // What stopped a job; None: the server took it.
 enum class Stop {
   None,
   PrinterGone,   // the server does not have the printer (deleted, renamed)
   NotAccepting,  // the printer's queue refuses jobs
-  Unreachable,   // no print server answers
+  Unreachable,   // no print server answers, or none in time
   Refused,       // the server refused the job for another reason
 };
 
@@ -48,7 +55,8 @@ using Options = std::vector<std::pair<std::string, std::string>>;
 Options JobOptions(const QPrinter& printer, const QPageLayout& layout);
 
 // Hands document, a PDF, to the print server as one job titled title on
-// printer (a printer name, or "name/instance"), and reads the answer.
+// printer (a printer name, or "name/instance"), and reads the answer, over
+// a connection of its own whose waits are bounded as above.
 Answer HandOver(const QString& printer, const QString& title, const QByteArray& document,
                 const Options& options);
 

@@ -16,6 +16,8 @@
 #include "tools/UiServices.h"
 #include "widgets/ScreenPlacement.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -90,17 +92,10 @@ void ForgetPdfFile() {
   }
 }
 
-// Makes pdfFile the file the printout about to open proposes: the file the
-// print dialog offers, whether the printer writes PDF or the director turns
-// a printer's output into a PDF file (QtPrinterSystem::PrintDialog).
-void ProposePdfFile(const std::filesystem::path& pdfFile) {
-  PrinterState& state = State();
-  state.pdfFile = pdfFile;
-  if (InPdf(*state.printer)) state.printer->setOutputFileName(QString::fromStdString(pdfFile.string()));
-}
-
-// Hands the ended document to the print server as one job on printer.
+// Hands the ended document to the print server as one job on printer,
+// with the wait cursor while the server is asked.
 PrintServerJob::Answer SendToPrintServer(const QPrinter& printer, const PdfInMemory& document) {
+  const Platform::WaitCursor wait;
   return PrintServerJob::HandOver(printer.printerName(), printer.docName(), document.Bytes(),
                                   PrintServerJob::JobOptions(printer, document.Writer().pageLayout()));
 }
@@ -204,6 +199,69 @@ std::string PrintedFace(const std::string& name) {
   return StorableName(FontFaces::InstalledFamily(Tools::ToAnsi(name)));
 }
 
+// A printer set up as printer is: the same printer or PDF output, paper,
+// orientation, margins and copies, for a print dialog to change while
+// printer stays as it is.
+std::unique_ptr<QPrinter> CopyOf(const QPrinter& printer) {
+  auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (InPdf(printer)) {
+    copy->setOutputFormat(QPrinter::PdfFormat);
+  } else {
+    copy->setPrinterName(printer.printerName());
+  }
+  copy->setPageLayout(printer.pageLayout());
+  copy->setCopyCount(printer.copyCount());
+  copy->setCollateCopies(printer.collateCopies());
+  copy->setDuplex(printer.duplex());
+  copy->setColorMode(printer.colorMode());
+  copy->setPageOrder(printer.pageOrder());
+  copy->setFullPage(printer.fullPage());
+  copy->setDocName(printer.docName());
+  copy->setCreator(printer.creator());
+  return copy;
+}
+
+// The print dialog, on a copy of the current printer that becomes the
+// current printer only when the director confirms: Qt's dialog changes its
+// printer as it is built and as he works in it, so a cancelled dialog
+// leaves the printer, its output, paper, orientation and copies as they
+// were. A PDF file named there that cannot be written is refused as the
+// dialog closes, and the dialog asks again with it. copies gives the copy
+// count the dialog starts from. False when cancelled.
+bool AskPrintDialog(int copies) {
+  PrinterState& state = State();
+  std::unique_ptr<QPrinter> choice = CopyOf(*state.printer);
+  choice->setCopyCount(copies);
+  // The dialog offers the printout's own file for PDF output.
+  if (InPdf(*choice)) choice->setOutputFileName(QString::fromStdString(state.pdfFile.string()));
+  do {
+    if (!System().PrintDialog(*choice)) return false;
+  } while (Refusals::ShowIfRefused(NamedPdfRefusal(*choice)));
+  state.printer = std::move(choice);
+  return true;
+}
+
+// Hides the print dialog's page range box each time the dialog shows,
+// after Qt has set up its widgets for the printer.
+class NoPageRange : public QObject {
+ public:
+  explicit NoPageRange(QDialog& dialog) : dialog_(dialog) { dialog_.installEventFilter(this); }
+  ~NoPageRange() override { dialog_.removeEventFilter(this); }
+  NoPageRange(const NoPageRange&) = delete;
+  NoPageRange& operator=(const NoPageRange&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      if (auto* range = dialog_.findChild<QWidget*>(QStringLiteral("gbPrintRange")); range != nullptr)
+        range->hide();
+    }
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+};
+
 }  // namespace
 
 QPrinterInfo QtPrinterSystem::DefaultPrinter() { return QPrinterInfo::defaultPrinter(); }
@@ -217,7 +275,16 @@ bool QtPrinterSystem::PageSetupDialog(QPrinter& printer) {
 bool QtPrinterSystem::PrintDialog(QPrinter& printer) {
   // Its owner is the main window also just after the dialog before it (the
   // cards' range) closed, when no window is active yet.
+  printer.setPrintRange(QPrinter::AllPages);
   ToolsGUI::OnScreen<QPrintDialog> dialog(&printer, ToolsGUI::DialogOwner());
+  // Every printout prints all its pages: the dialog offers no page range,
+  // current page or selection. Qt shows its range box even so, for a page
+  // choice made by the print server, which neither a PDF file nor a raw
+  // printer gets; so the box goes as the dialog shows.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  const NoPageRange noPageRange(dialog);
   // With a printer chosen, Qt would offer a file of its own in the home
   // folder for "Print to File (PDF)"; the printout's own file is offered
   // there as it is without a printer. (A printer given a file name would
@@ -263,16 +330,12 @@ bool StartNewPrinter(const std::filesystem::path& pdfFile) {
   RequireCreated(TextId::FunctionStartNewPrinter);
   PrinterState& state = State();
   if (state.open) RaiseError(ErrorClasses::Software, TextId::FunctionStartNewPrinter, TextId::MessageInitDc);
-  state.printer->setCopyCount(1);
-  ProposePdfFile(pdfFile);
-  // A PDF file named in the dialog that cannot be written is refused as
-  // the dialog closes, and the dialog asks again with it.
-  do {
-    if (!System().PrintDialog(*state.printer)) {
-      ForgetPdfFile();
-      return false;
-    }
-  } while (Refusals::ShowIfRefused(NamedPdfRefusal(*state.printer)));
+  state.pdfFile = pdfFile;
+  // Each print dialog starts from one copy.
+  if (!AskPrintDialog(1)) {
+    ForgetPdfFile();
+    return false;
+  }
   if (!state.printer->isValid()) DialogError(TextId::FunctionStartNewPrinter, DialogFault::NoDriver);
   MarkOpen();
   return true;
@@ -378,13 +441,11 @@ Refusals::Refusal PrinterRefusal(const PrintServerJob::Answer& answer, const QSt
 
 // The print dialog again, after a printer did not take the printout: the
 // director picks another printer or a PDF file, refused and asked again as
-// the first time. False when he cancels.
+// the first time. False when he cancels, the printer that failed staying
+// the current one.
 bool AskPrinterAgain() {
-  QPrinter& printer = *State().printer;
-  do {
-    if (!System().PrintDialog(printer)) return false;
-  } while (Refusals::ShowIfRefused(NamedPdfRefusal(printer)));
-  if (!printer.isValid()) DialogError(TextId::FunctionEndDoc, DialogFault::NoDriver);
+  if (!AskPrintDialog(State().printer->copyCount())) return false;
+  if (!State().printer->isValid()) DialogError(TextId::FunctionEndDoc, DialogFault::NoDriver);
   return true;
 }
 
@@ -406,6 +467,14 @@ bool SendDocument() {
     const PrintServerJob::Answer answer = SendToPrintServer(printer, *state.pdf);
     if (answer.Taken()) return true;
     Refusals::ShowIfRefused(PrinterRefusal(answer, printer.printerName()));
+    if (answer.stop == PrintServerJob::Stop::Unreachable) {
+      // No printer can be reached through a server that does not answer,
+      // and the print dialog would wait on it: the PDF file is asked for
+      // as on a machine without a printer, and the printer stays the
+      // current one, for its server may answer the next printout.
+      state.pdfTarget = AskPdfFile(Tools::ToStd(printer.docName()));
+      return !state.pdfTarget.empty() && WritePdfDocument();
+    }
     if (!AskPrinterAgain()) return false;
   }
 }

@@ -110,7 +110,10 @@ bool PrintsToPdf();
 bool SetupPrinter();
 
 // The print dialog; after OK the printer chosen is open for a printout and
-// is the current printer from then on. False when cancelled: nothing open.
+// is the current printer from then on. False when cancelled: nothing open,
+// and the current printer, its output, paper, orientation and copies as
+// they were, whatever was changed in the dialog. The dialog offers no page
+// range, current page or selection: every printout prints all its pages.
 // pdfFile is the file the printout proposes: the dialog offers it for PDF
 // output, whether the printer writes PDF or the director turns a printer's
 // output into a file; empty: the document's name in the start folder (Qt's
@@ -150,10 +153,13 @@ void AbandonPrinter();
 // stays as it was. A printout the print server did not take is told in an
 // OPERATOR ERROR box naming the printer and what stopped it, with the
 // server's own words (1565 the printer is gone, 1566 it refuses jobs, 1567
-// no server answers, 1568 any other refusal), and the print dialog asks
-// again: another printer, or a PDF file named there, gets the same
-// document; false when he cancels. After an error closed the printer it
-// does nothing (true).
+// no server answers, or none within PrintServerJob's bounds, 1568 any
+// other refusal), and the print dialog asks again: another printer, or a
+// PDF file named there, gets the same document; false when he cancels,
+// the printer that failed staying the current one. After 1567 the PDF file
+// is asked for instead, as without a printer (no printer can be reached,
+// and the print dialog would wait on the server), the printer staying the
+// current one. After an error closed the printer it does nothing (true).
 [[nodiscard]] bool EndDoc();
 // Starts a page, and ends it. Qt starts the first page with the document;
 // each later StartPage moves to a new sheet.

@@ -8,8 +8,13 @@
 
 #include <cups/cups.h>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +32,23 @@ constexpr const char* DaemonPrograms = "/usr/lib/cups/daemon";
 // against a hang only.
 constexpr std::chrono::seconds Patience{60};
 
-// The number in a job file's name ("job12.pdf").
+// The number in a job file's name ("job12-Hall.pdf").
 int JobNumber(const fs::path& job) { return std::atoi(job.stem().string().c_str() + 3); }
+
+// The folders of the servers of test processes that are gone (killed, say):
+// each names the process that made it in "owner"; a folder whose process no
+// longer runs is removed. A folder of a live process, or without its
+// owner's name yet, is left alone.
+void RemoveFoldersOfEndedTests() {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/tmp", error)) {
+    if (entry.path().filename().string().rfind("tarnel-print-", 0) != 0) continue;
+    std::ifstream owner(entry.path() / "owner");
+    long pid = 0;
+    if (!(owner >> pid) || pid <= 0) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), error);
+  }
+}
 
 }  // namespace
 
@@ -65,6 +85,7 @@ bool PrivatePrintServer::Start() {
     whyNot_ = "no print server here: scripts/install-deps.sh --tests installs cups-daemon and cups-client";
     return false;
   }
+  RemoveFoldersOfEndedTests();
   // A short folder: a socket's path has room for some 100 characters.
   std::string name = "/tmp/tarnel-print-XXXXXX";
   if (::mkdtemp(name.data()) == nullptr) {
@@ -72,6 +93,7 @@ bool PrivatePrintServer::Start() {
     return false;
   }
   folder_ = name;
+  WriteFileBytes(folder_ / "owner", std::to_string(::getpid()) + "\n");
   socket_ = (folder_ / "cups.sock").string();
   for (const char* sub : {"root", "spool/tmp", "cache", "state", "log", "jobs", "bin/backend"})
     fs::create_directories(folder_ / sub);
@@ -81,14 +103,14 @@ bool PrivatePrintServer::Start() {
   // the server runs it as that owner.
   const fs::path jobs = folder_ / "jobs";
   const fs::path device = folder_ / "bin" / "backend" / "tarnel";
-  WriteFileBytes(
-      device,
-      "#!/bin/sh\n"
-      "[ $# -eq 0 ] && { echo 'direct tarnel \"Unknown\" \"Test printer\"'; exit 0; }\n"
-      "jobs='" +
-          jobs.string() +
-          "'\n"
-          "cat \"${6:-/dev/stdin}\" > \"$jobs/job$1.part\" && mv \"$jobs/job$1.part\" \"$jobs/job$1.pdf\"\n");
+  WriteFileBytes(device,
+                 "#!/bin/sh\n"
+                 "[ $# -eq 0 ] && { echo 'direct tarnel \"Unknown\" \"Test printer\"'; exit 0; }\n"
+                 "jobs='" +
+                     jobs.string() +
+                     "'\n"
+                     "cat \"${6:-/dev/stdin}\" > \"$jobs/job$1.part\" && mv \"$jobs/job$1.part\" "
+                     "\"$jobs/job$1-$PRINTER.pdf\"\n");
   ::chmod(device.c_str(), 0700);
   WriteFileBytes(folder_ / "cupsd.conf",
                  "Listen " + socket_ +
@@ -106,6 +128,13 @@ bool PrivatePrintServer::Start() {
                                              at + "/bin\nDataDir /usr/share/cups\n");
 
   daemon_ = std::make_unique<QProcess>();
+  // The server ends with this process however it ends, a kill at a test's
+  // time limit included; its folder goes with the next test's server.
+  const pid_t test = ::getpid();
+  daemon_->setChildProcessModifier([test] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != test) ::_exit(1);
+  });
   daemon_->setProcessChannelMode(QProcess::MergedChannels);
   daemon_->setStandardOutputFile(QString::fromStdString((folder_ / "log" / "cupsd.out").string()));
   daemon_->start(
@@ -155,8 +184,19 @@ bool PrivatePrintServer::Tool(const QString& program, const QStringList& argumen
   return finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+qint64 PrivatePrintServer::ProcessId() const { return daemon_ ? daemon_->processId() : 0; }
+
+void PrivatePrintServer::Hang() const {
+  if (daemon_) ::kill(static_cast<pid_t>(daemon_->processId()), SIGSTOP);
+}
+
+void PrivatePrintServer::Answer() const {
+  if (daemon_) ::kill(static_cast<pid_t>(daemon_->processId()), SIGCONT);
+}
+
 void PrivatePrintServer::Stop() {
   if (!daemon_) return;
+  Answer();
   daemon_->terminate();
   if (!daemon_->waitForFinished(static_cast<int>(Patience.count() * 1000))) daemon_->kill();
   daemon_->waitForFinished();

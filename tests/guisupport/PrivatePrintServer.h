@@ -2,7 +2,8 @@
 // A print server of the test's own for as long as the object lives: a CUPS
 // server whose configuration, spool, log and socket are in a temporary
 // folder of its own, with one printer "Hall", the server's default, whose
-// jobs the test reads back. The machine's own print server is never asked
+// jobs the test reads back (a test may add printers to the same device with
+// lpadmin). The machine's own print server is never asked
 // or configured, no driver is used: "Hall" is a raw queue to a small device
 // program of the test's that keeps each job's bytes, the program's own PDF.
 //
@@ -11,6 +12,10 @@
 // (CUPS_SERVER), and the server the process had before is given back
 // afterwards (the test mains give one that does not exist, so that every
 // other test runs on a machine without a printer).
+//
+// The server ends with the test process however that ends (a kill at a
+// test's time limit included), and the folder of a server whose test
+// process is gone is removed as the next one starts.
 //
 // Where the server cannot start (its packages missing, a machine that lets
 // no server run) WhyNot() says why and the test skips.
@@ -47,9 +52,17 @@ class PrivatePrintServer {
 
   // Ends the server, as a server that stopped; the process still asks it.
   void Stop();
+  // Stops the server where it stands, as a server that hangs: it still
+  // takes connections and answers nothing until Answer().
+  void Hang() const;
+  void Answer() const;
+  // The server's process; 0 when none runs.
+  qint64 ProcessId() const;
+  // The server's folder; empty when none was made.
+  const std::filesystem::path& Folder() const { return folder_; }
 
-  // The jobs the printer has printed so far, in order: files holding each
-  // job's bytes.
+  // The jobs the printers have printed so far, in order: files holding each
+  // job's bytes, named "job<number>-<printer>.pdf".
   std::vector<std::filesystem::path> Jobs() const;
   // Waits until the printer has printed count jobs, or a minute has passed
   // (a guard against a hang only); the jobs printed.

@@ -30,7 +30,10 @@ class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
   bool PrintDialog(QPrinter& printer) override {
     ++prints;
     proposed.push_back(printer.outputFileName().toStdString());
-    if (!confirm) return false;
+    if (!confirm) {
+      if (changeBeforeCancel) changeBeforeCancel(printer);
+      return false;
+    }
     if (!pdfFile.empty()) printer.setOutputFileName(QString::fromStdString(pdfFile.string()));
     if (choose) choose(printer);
     return true;
@@ -44,6 +47,8 @@ class ScriptedPrinters final : public PrinterAPI::PrinterSystem {
   std::filesystem::path pdfFile;
   // What else the director chooses in the print dialog (the paper, say).
   std::function<void(QPrinter&)> choose;
+  // What the director changes in a print dialog he then cancels.
+  std::function<void(QPrinter&)> changeBeforeCancel;
   int setups = 0;  // page set-up dialogs shown
   int prints = 0;  // print dialogs shown
   // The PDF file each print dialog proposed as it opened, in order.
