@@ -548,6 +548,9 @@ TEST(PrivatePrintServerTest, EndsWithTheTestProcessHoweverItEnds) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(ServerNote), QString::fromStdString(note.string()));
   environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(childFolder.string()));
+  // The test runs alone there, whatever share of the tests this run has.
+  for (const char* shard : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE"})
+    environment.remove(QString::fromLatin1(shard));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start(QCoreApplication::applicationFilePath(),
@@ -555,9 +558,7 @@ TEST(PrivatePrintServerTest, EndsWithTheTestProcessHoweverItEnds) {
   ASSERT_TRUE(child.waitForStarted());
   // A guard against a hang only.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!fs::exists(note) && child.state() != QProcess::NotRunning &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (!fs::exists(note) && !child.waitForFinished(50) && std::chrono::steady_clock::now() < deadline) {
   }
   const std::string said = TestSupport::ReadFileBytes(note);
   if (said.rfind("skip ", 0) == 0) {
