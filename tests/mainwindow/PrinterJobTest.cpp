@@ -1,10 +1,10 @@
 // Printing on a printer, through the real main window and a print server of
-// the test's own with one printer, "Hall": each printout reaches the printer
-// as one job laid out as its PDF file is, "printed" only when the server took
-// the job; a printer that is gone and a queue refusing jobs are told, and the
-// print dialog asks again; a server that cannot be reached, or does not
-// answer in time, is told and the PDF file asked for; a cancelled print
-// dialog leaves the printer as it was.
+// the test's own with the printer "Hall" (and "Desk", where a test adds it):
+// each printout reaches the printer as one job laid out as its PDF file is,
+// "printed" only when the server took the job; a printer that is gone and a
+// queue refusing jobs are told, and the print dialog asks again; a server
+// that cannot be reached, or does not answer in time, is told and the PDF
+// file asked for; a cancelled print dialog leaves the printer as it was.
 
 #include "common/TestFolder.h"
 #include "guisupport/PrivatePrintServer.h"
@@ -24,10 +24,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
-
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
